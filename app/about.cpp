@@ -1,7 +1,6 @@
 #include "app/about.h"
 
 #include "core/taskresult.h"
-#include "theory/contentcontext.h"
 #include "core/versioninfo.h"
 #include "database/dbconnections.h"
 #include "settings/programsettings.h"
@@ -94,15 +93,6 @@ TfrmAbout::TfrmAbout(const TUser &user, QWidget *parent, const QPixmap &givenPic
         setMaximumSize(logical);
     }
 
-    const TProgramSettings *settings = programSettings();
-    if (settings && settings->databaseCloud) {
-        QStringList lines;
-        const TContentOptionList &options = TContentOptionList::instance();
-        for (int i = 0; i < options.count(); ++i)
-            if (const TContentOption *option = options.at(i))
-                lines << translateContentIn("g_content_option.description", option->description);
-        m_contentText = lines.join(QLatin1Char('\n'));
-    }
     setTexts();
 }
 
@@ -115,6 +105,15 @@ void TfrmAbout::setTexts()
 {
     const TProgramSettings *settings = programSettings();
     const QString name = settings ? settings->programName : QString();
+    m_contentText.clear();
+    if (settings && settings->databaseCloud) {
+        QStringList lines;
+        const TContentOptionList &options = TContentOptionList::instance();
+        for (int i = 0; i < options.count(); ++i)
+            if (const TContentOption *option = options.at(i))
+                lines << option->description;
+        m_contentText = lines.join(QLatin1Char('\n'));
+    }
     const TProgramVersionInfo *info = TProgramVersionInfo::instance();
     setWindowTitle(tr("About %1").arg(name));
     labelVersion->setText(QStringLiteral("%1 %2").arg(name, info->versionText()));

@@ -1,6 +1,7 @@
 #include "app/referenceloaders.h"
 
 #include "lessons/lessonlist.h"
+#include "reports/reportparams.h"
 #include "theory/cadencefiles.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
@@ -128,4 +129,6 @@ void retranslateReferenceLists()
     TOrnamentList::instance().translateAndSort();
     TTimeZoneList::instance().translateAndSort();
     TLessonList::instance().retranslate();
+    TContentOptionList::instance().retranslate();
+    reportTypes.retranslate();
 }

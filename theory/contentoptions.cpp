@@ -1,5 +1,7 @@
 #include "theory/contentoptions.h"
 
+#include "theory/contentcontext.h"
+
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
 
@@ -25,8 +27,15 @@ bool TContentOptionList::load(TTaskResult &result, const QSqlDatabase &db)
         auto *o = new TContentOption;
         o->crmId = query.valueInt(cId);
         o->insertDate = query.valueDateTime(cDate);
-        o->description = o->storedDescription = query.valueString(cDesc);
+        o->storedDescription = query.valueString(cDesc);
         add(o);
     }
+    retranslate();
     return true;
+}
+
+void TContentOptionList::retranslate()
+{
+    for (TContentOption *o : *this)
+        o->description = translateContentIn("g_content_option.description", o->storedDescription);
 }

@@ -23,4 +23,6 @@ class TContentOptionList : public TOwnedPointerList<TContentOption>
 public:
     static TContentOptionList &instance();
     bool load(TTaskResult &result, const QSqlDatabase &db);
+    // Descriptions in the program's language.
+    void retranslate();
 };

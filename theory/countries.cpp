@@ -1,5 +1,7 @@
 #include "theory/countries.h"
 
+#include "theory/contentcontext.h"
+
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
 
@@ -53,13 +55,18 @@ TCountry *TCountryList::countryForCode(const QString &code) const
     return index < 0 ? nullptr : at(index);
 }
 
+QString TCountry::displayName() const
+{
+    return translateContentIn("g_country.printable_country_name", PRINTABLE_COUNTRY_NAME);
+}
+
 void TCountryList::fillCombo(QComboBox *combo) const
 {
     if (!combo)
         return;
     combo->clear();
     for (int i = 0; i < count(); ++i)
-        combo->addItem(QIcon(), at(i)->PRINTABLE_COUNTRY_NAME);
+        combo->addItem(QIcon(), at(i)->displayName());
 }
 
 QString systemCountryCode()

@@ -17,6 +17,9 @@ struct TCountry
     QString PRINTABLE_COUNTRY_NAME;
     QString ISO3;
     int NUMCODE = 0;
+
+    // The printable name in the program's language.
+    QString displayName() const;
 };
 
 class TCountryList : public TOwnedPointerList<TCountry>

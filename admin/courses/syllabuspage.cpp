@@ -155,7 +155,7 @@ TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget
     connect(entries, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
     connect(entries, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
     for (const TCountry *c : TCountryList::instance())
-        comboCountry->addItem(c->PRINTABLE_COUNTRY_NAME, c->ISO);
+        comboCountry->addItem(c->displayName(), c->ISO);
     const int maxChars = TSqlQuery::fieldMaxChars(session->mainDatabase(), QStringLiteral("G_SYLLABUS"),
                                                   QStringLiteral("SYLLABUS_NAME"));
     if (maxChars > 0)
@@ -297,6 +297,9 @@ void TAdminSyllabusPage::retranslateForm()
     labelSyllabusDetails->setText(TAdminSyllabusPageTexts::tr("Syllabus Details"));
     labelName->setText(TAdminSyllabusPageTexts::tr("Name:"));
     labelCountry->setText(TAdminSyllabusPageTexts::tr("Country:"));
+    for (int i = 0; i < comboCountry->count(); ++i)
+        if (const TCountry *c = TCountryList::instance().countryForCode(comboCountry->itemData(i).toString()))
+            comboCountry->setItemText(i, c->displayName());
     labelDescription->setText(TAdminSyllabusPageTexts::tr("Description:"));
     labelCopyright->setText(TAdminSyllabusPageTexts::tr("Copyright (if applicable):"));
     label->setText(TAdminSyllabusPageTexts::tr("Options:"));

@@ -98,7 +98,7 @@ void TVPolRhyInfoWidget::on_patterns_currentRowChanged(int index)
             left->playChannel = 10;
             left->playInstrument = leftHandNote;
         } else {
-            showErrorBox(this, tr("Load pattern"), tr("The pattern does not have two parts."));
+            showErrorBox(this, tr("Load pattern"), tr("Pattern does not have 2 parts."));
         }
     }
     // Play reads the two hands' tracks: only a pattern of two parts has them

@@ -1,4 +1,5 @@
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/random.h"
@@ -7,12 +8,27 @@
 #include "tests/support/firebirdfixture.h"
 #include "theory/cadencefiles.h"
 #include "theory/contentoptions.h"
+#include "theory/countries.h"
 #include "theory/drumlists.h"
 #include "theory/guitarsymbols.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
 
 namespace {
+
+// Marks the supplied texts of two contexts, as a translation of them would.
+class TPlaceTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "g_country.printable_country_name") == 0
+            || qstrcmp(context, "g_content_option.description") == 0)
+            return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 const char *const fixtureRows[] = {
     "INSERT INTO C_DRUSTI_PATTERN VALUES (1, 'RLRR', NULL, 16, NULL)",
@@ -174,6 +190,33 @@ private slots:
         QCOMPARE(list.at(0)->description, QStringLiteral("First"));
         QVERIFY(!list.at(0)->insertDate.isValid());
         QCOMPARE(list.at(1)->insertDate.date(), QDate(2025, 6, 1));
+    }
+
+    // Country names and content options are shown in the program's language, and follow a change of it.
+    void suppliedNamesFollowTheLanguage()
+    {
+        TTaskResult result;
+        TCountryList &countries = TCountryList::instance();
+        QVERIFY2(countries.load(result, supplied.database()), qPrintable(result.text()));
+        const TCountry *france = countries.countryForCode(QStringLiteral("FR"));
+        QVERIFY(france);
+        QCOMPARE(france->displayName(), france->PRINTABLE_COUNTRY_NAME);
+        TContentOptionList &options = TContentOptionList::instance();
+        QVERIFY2(options.load(result, supplied.database()), qPrintable(result.text()));
+        QVERIFY(options.count() > 0);
+        const QString stored = options.at(0)->storedDescription;
+        QCOMPARE(options.at(0)->description, stored);
+
+        TPlaceTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = france->displayName();
+        options.retranslate();
+        const QString option = options.at(0)->description;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, QStringLiteral("<%1>").arg(france->PRINTABLE_COUNTRY_NAME));
+        QCOMPARE(option, QStringLiteral("<%1>").arg(stored));
+        options.retranslate();
+        QCOMPARE(options.at(0)->description, stored);
     }
 
     void failingQueriesLeaveListsEmpty()

@@ -1151,644 +1151,6 @@
     </message>
 </context>
 <context>
-    <name>c_chord_user.chord_name_classical</name>
-    <message>
-        <source>Altered dominant seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented seventh with augmented eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented seventh with augmented ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented triad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented-major seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented-major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented-major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented-major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished triad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant minor ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant minor ninth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant minor ninth with minor thirteenth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant ninth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant ninth with diminished fifth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant ninth with suspended fourth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh</source>
-        <translation type="unfinished">Septième de dominante</translation>
-    </message>
-    <message>
-        <source>Dominant seventh with augmented eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh with augmented ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh with diminished fifth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh with suspended fourth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh with suspended fourth and minor ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant thirteenth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant thirteenth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant thirteenth with minor ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant thirteenth with suspended fourth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>French augmented sixth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>German augmented sixth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Half-diminished ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Half-diminished seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Half-diminished seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Half-diminished seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Italian augmented sixth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major ninth with raised eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major seventh with raised eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major thirteenth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad with added ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad with added second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad with added sixth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad with added sixth and ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor eleventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor thirteenth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor triad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor triad with added ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor triad with added sixth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor-major ninth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor-major seventh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor-major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor-major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor-major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suspended fourth chord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suspended second chord</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>c_chord_user.chord_name_jazz</name>
-    <message>
-        <source>13 flat 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13 sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13sus4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 flat 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 flat 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 flat 9 flat 13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 flat 9 sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 sharp 5 sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 sharp 5 sharp 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 sharp 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7alt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7sus flat 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7sus4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9 flat 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9 sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9sus4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
-    </message>
-    <message>
-        <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
-    </message>
-    <message>
-        <source>Diminished 7th</source>
-        <translation type="unfinished">9e diminuée {7t?}</translation>
-    </message>
-    <message>
-        <source>Diminished 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diminished, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant 11th</source>
-        <translation type="unfinished">Onzième de dominante</translation>
-    </message>
-    <message>
-        <source>Dominant 13th</source>
-        <translation type="unfinished">Treizième de dominante</translation>
-    </message>
-    <message>
-        <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
-    </message>
-    <message>
-        <source>Dominant 7th sharp 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dominant 9th</source>
-        <translation type="unfinished">Neuvième de dominante</translation>
-    </message>
-    <message>
-        <source>French sixth</source>
-        <translation type="unfinished">Sixte augmentée française</translation>
-    </message>
-    <message>
-        <source>German sixth</source>
-        <translation type="unfinished">Sixte augmentée allemande</translation>
-    </message>
-    <message>
-        <source>Italian sixth</source>
-        <translation type="unfinished">Sixte augmentée italienne</translation>
-    </message>
-    <message>
-        <source>Major</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 13th</source>
-        <translation type="unfinished">9e majeure {13t?}</translation>
-    </message>
-    <message>
-        <source>Major 6/9</source>
-        <translation type="unfinished">Majeur avec sixte et neuvième</translation>
-    </message>
-    <message>
-        <source>Major 6th</source>
-        <translation type="unfinished">9e majeure {6t?}</translation>
-    </message>
-    <message>
-        <source>Major 7th</source>
-        <translation type="unfinished">9e majeure {7t?}</translation>
-    </message>
-    <message>
-        <source>Major 7th sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th sharp 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th sharp 5, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th sharp 5, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th sharp 5, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 9th</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major 9th sharp 11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major add 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major add 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
-    </message>
-    <message>
-        <source>Minor (major 7th)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor (major 7th), 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor (major 7th), 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor (major 7th), 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor (major 9th)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 11th</source>
-        <translation type="unfinished">Onzième mineure</translation>
-    </message>
-    <message>
-        <source>Minor 13th</source>
-        <translation type="unfinished">9e mineure {13t?}</translation>
-    </message>
-    <message>
-        <source>Minor 6th</source>
-        <translation type="unfinished">9e mineure {6t?}</translation>
-    </message>
-    <message>
-        <source>Minor 7th</source>
-        <translation type="unfinished">9e mineure {7t?}</translation>
-    </message>
-    <message>
-        <source>Minor 7th flat 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th flat 5, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th flat 5, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th flat 5, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor 9th flat 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor add 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor, 5th in the bass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suspended 2nd</source>
-        <translation type="unfinished">Seconde suspendue</translation>
-    </message>
-    <message>
-        <source>Suspended 4th</source>
-        <translation type="unfinished">Quarte suspendue</translation>
-    </message>
-</context>
-<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
@@ -4272,683 +3634,683 @@
     <name>c_content_extract.extract_name</name>
     <message>
         <source>A four-bar tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Un air de quatre mesures en do</translation>
     </message>
     <message>
         <source>A high note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note aiguë</translation>
     </message>
     <message>
         <source>A jig in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Une gigue à 6/8</translation>
     </message>
     <message>
         <source>A low note</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note grave</translation>
     </message>
     <message>
         <source>A march pulse in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pulsation de marche à 2/4</translation>
     </message>
     <message>
         <source>A melody in G ending on the dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie en sol finissant sur la dominante</translation>
     </message>
     <message>
         <source>A minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur</translation>
     </message>
     <message>
         <source>A rhythm to tap in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme à frapper à 4/4</translation>
     </message>
     <message>
         <source>A stepwise tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Un air par degrés conjoints en do</translation>
     </message>
     <message>
         <source>A walking bass in F</source>
-        <translation type="unfinished"></translation>
+        <translation>Une walking bass en fa</translation>
     </message>
     <message>
         <source>A waltz in A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valse en la mineur</translation>
     </message>
     <message>
         <source>A waltz pulse in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pulsation de valse à 3/4</translation>
     </message>
     <message>
         <source>Bar 3 of the tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 3 de l’air</translation>
     </message>
     <message>
         <source>C major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de do majeur</translation>
     </message>
     <message>
         <source>C minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de do mineur</translation>
     </message>
     <message>
         <source>C up to E</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à mi</translation>
     </message>
     <message>
         <source>C up to E flat</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à mi bémol</translation>
     </message>
     <message>
         <source>C up to G</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à sol</translation>
     </message>
     <message>
         <source>D major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait de ré majeur</translation>
     </message>
     <message>
         <source>I-IV-V-I in C</source>
-        <translation type="unfinished"></translation>
+        <translation>I-IV-V-I en do</translation>
     </message>
     <message>
         <source>I-IV-V-I in C major</source>
-        <translation type="unfinished"></translation>
+        <translation>I-IV-V-I en do majeur</translation>
     </message>
     <message>
         <source>I-vi-ii-V turnaround in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround I-vi-ii-V en do</translation>
     </message>
     <message>
         <source>Imperfect cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence en do</translation>
     </message>
     <message>
         <source>Keyboard: C and E flat, a minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier&#xa0;: do et mi bémol, une tierce mineure</translation>
     </message>
     <message>
         <source>Keyboard: C diminished triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier&#xa0;: accord de quinte diminuée sur do</translation>
     </message>
     <message>
         <source>Keyboard: C major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier&#xa0;: accord parfait de do majeur</translation>
     </message>
     <message>
         <source>Keyboard: C minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier&#xa0;: accord parfait de do mineur</translation>
     </message>
     <message>
         <source>Keyboard: D major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier&#xa0;: accord parfait de ré majeur</translation>
     </message>
     <message>
         <source>Perfect cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite en do</translation>
     </message>
     <message>
         <source>Plagal cadence in C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence plagale en do</translation>
     </message>
     <message>
         <source>The four-bar tune with one note changed</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air de quatre mesures avec une note modifiée</translation>
     </message>
     <message>
         <source>The stepwise tune in C</source>
-        <translation type="unfinished"></translation>
+        <translation>L’air par degrés conjoints en do</translation>
     </message>
     <message>
         <source>i-iv-V-i in A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>i-iv-V-i en la mineur</translation>
     </message>
     <message>
         <source>ii7-V7-Imaj7 in C</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7-V7-Imaj7 en do</translation>
     </message>
     <message>
         <source>ii7-V7-Imaj7 in C major</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7-V7-Imaj7 en do majeur</translation>
     </message>
 </context>
 <context>
     <name>c_content_file.copyright</name>
     <message>
         <source>Selvane supplied content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu fourni avec Selvane</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Describe the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez le morceau</translation>
     </message>
     <message>
         <source>Find the changed note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez la note modifiée</translation>
     </message>
     <message>
         <source>Find the highest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez la note la plus aiguë</translation>
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est-elle aiguë ou grave&#xa0;?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet accord est-il majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet air est-il en mesure simple ou composée&#xa0;?</translation>
     </message>
     <message>
         <source>Name the chords in Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les accords en chiffres romains</translation>
     </message>
     <message>
         <source>On which degree does it end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quel degré se termine-t-il&#xa0;?</translation>
     </message>
     <message>
         <source>Tap the rhythm back</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau le rythme</translation>
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que fait la ligne de basse&#xa0;?</translation>
     </message>
     <message>
         <source>Which bar is played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle mesure est jouée&#xa0;?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle cadence termine cette phrase&#xa0;?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement jazz entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel clavier montre l’accord&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement en mineur entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which triad is marked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel accord est marqué&#xa0;?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel turnaround entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Write the ii-V-I in jazz chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le ii-V-I en symboles d’accords jazz</translation>
     </message>
     <message>
         <source>Write the second bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez la deuxième mesure</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.instructions</name>
     <message>
         <source>A cadence sets the key of G major and a bar of clicks gives the pulse; then listen to the melody and choose the degree of its last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence installe la tonalité de sol majeur et une mesure de clics donne la pulsation&#xa0;; écoutez ensuite la mélodie et choisissez le degré de sa dernière note.</translation>
     </message>
     <message>
         <source>Count the pulse with the strong beats, then choose the number of beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptez la pulsation avec les temps forts, puis choisissez le nombre de temps par mesure.</translation>
     </message>
     <message>
         <source>Feel how each beat divides: into two or into three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentez comment chaque temps se divise&#xa0;: en deux ou en trois.</translation>
     </message>
     <message>
         <source>Follow the score while the recording plays: one note is played differently. Highlight that note in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez la partition pendant l’enregistrement&#xa0;: une note est jouée différemment. Mettez cette note en évidence sur la partition.</translation>
     </message>
     <message>
         <source>Listen for the major chord on the fifth degree with its raised leading note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord majeur du cinquième degré avec sa sensible haussée.</translation>
     </message>
     <message>
         <source>Listen to one bar of the tune, then highlight that bar in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez une mesure de l’air, puis mettez cette mesure en évidence sur la partition.</translation>
     </message>
     <message>
         <source>Listen to the bass and the chords, then choose the Roman numerals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la basse et les accords, puis choisissez les chiffres romains.</translation>
     </message>
     <message>
         <source>Listen to the bass line, then choose what it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la ligne de basse, puis choisissez ce qu’elle fait.</translation>
     </message>
     <message>
         <source>Listen to the bass of the four chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la basse des quatre accords.</translation>
     </message>
     <message>
         <source>Listen to the four chords in C major and name each in Roman numerals; the first, I, is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les quatre accords en do majeur et nommez chacun en chiffres romains&#xa0;; le premier, I, est donné.</translation>
     </message>
     <message>
         <source>Listen to the ii-V-I in C major and write each chord as a jazz chord symbol: its root, then its quality and seventh. The first chord, Dm7, is given; the last chord lasts two bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez le ii-V-I en do majeur et notez chaque accord en symbole d’accord jazz&#xa0;: sa fondamentale, puis sa couleur et sa septième. Le premier accord, Dm7, est donné&#xa0;; le dernier dure deux mesures.</translation>
     </message>
     <message>
         <source>Listen to the melody while you follow the score, then highlight its highest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la mélodie en suivant la partition, puis mettez en évidence sa note la plus aiguë.</translation>
     </message>
     <message>
         <source>Listen to the note, then choose High or Low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la note, puis choisissez Aigu ou Grave.</translation>
     </message>
     <message>
         <source>Listen to the notes of the triad, then choose the scale degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les notes de l’accord, puis choisissez les degrés de la gamme.</translation>
     </message>
     <message>
         <source>Listen to the recording of the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement de la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure&#xa0;: noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Listen to the recording of two notes, one after the other and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement de deux notes, l’une après l’autre puis ensemble.</translation>
     </message>
     <message>
         <source>Listen to the recording, then write a few sentences: how many beats there are in a bar, whether the key is major or minor, and how the accompaniment moves. Your teacher reads your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’enregistrement, puis écrivez quelques phrases&#xa0;: combien de temps il y a par mesure, si la tonalité est majeure ou mineure, et comment l’accompagnement se déplace. Votre professeur lit votre réponse.</translation>
     </message>
     <message>
         <source>Listen to the three chords and their bass notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les trois accords et leurs notes de basse.</translation>
     </message>
     <message>
         <source>Listen to the triad on C, played note by note and then together, then choose the keyboard with its notes marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord sur do, joué note par note puis plaqué, puis choisissez le clavier où ses notes sont marquées.</translation>
     </message>
     <message>
         <source>Listen to the triad, played note by note and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l’accord, joué note par note puis plaqué.</translation>
     </message>
     <message>
         <source>Listen to the two bars, then tap one tap for every note: the first tap starts the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux mesures, puis frappez une fois pour chaque note&#xa0;: la première frappe lance le rythme.</translation>
     </message>
     <message>
         <source>Listen to the two chords at the end of the phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux accords à la fin de la phrase.</translation>
     </message>
     <message>
         <source>Listen to the two chords of the recording: does the phrase come to rest on the tonic, or does it stay open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux accords de l’enregistrement&#xa0;: la phrase se repose-t-elle sur la tonique, ou reste-t-elle ouverte&#xa0;?</translation>
     </message>
     <message>
         <source>Listen to the two notes, one after the other and then together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les deux notes, l’une après l’autre puis ensemble.</translation>
     </message>
     <message>
         <source>Listen to the two-bar melody in C major, then write the notes of the second bar: crotchet, crotchet, minim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la mélodie de deux mesures en do majeur, puis notez les notes de la deuxième mesure&#xa0;: noire, noire, blanche.</translation>
     </message>
     <message>
         <source>Read the three marked keys from the lowest up and name the triad they make; the recording plays it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez les trois touches marquées de la plus grave à la plus aiguë et nommez l’accord qu’elles forment&#xa0;; l’enregistrement le joue.</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_name</name>
     <message>
         <source>Bass line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de basse</translation>
     </message>
     <message>
         <source>Beats in a bar (march)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure (marche)</translation>
     </message>
     <message>
         <source>Beats in a bar (waltz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure (valse)</translation>
     </message>
     <message>
         <source>Cadence (imperfect, recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (demi-cadence, enregistrement)</translation>
     </message>
     <message>
         <source>Cadence (perfect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (parfaite)</translation>
     </message>
     <message>
         <source>Cadence (plagal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence (plagale)</translation>
     </message>
     <message>
         <source>Describe the waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrire la valse</translation>
     </message>
     <message>
         <source>Find the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la mesure</translation>
     </message>
     <message>
         <source>Finish the melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la mélodie</translation>
     </message>
     <message>
         <source>High or low (high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu ou grave (aigu)</translation>
     </message>
     <message>
         <source>High or low (low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu ou grave (grave)</translation>
     </message>
     <message>
         <source>Interval (major third)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (tierce majeure)</translation>
     </message>
     <message>
         <source>Interval (minor third, recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (tierce mineure, enregistrement)</translation>
     </message>
     <message>
         <source>Interval (perfect fifth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (quinte juste)</translation>
     </message>
     <message>
         <source>Jazz ii-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-I jazz</translation>
     </message>
     <message>
         <source>Major or minor (A minor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur (la mineur)</translation>
     </message>
     <message>
         <source>Major or minor (C major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur (do majeur)</translation>
     </message>
     <message>
         <source>Minor-key progression</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement en mineur</translation>
     </message>
     <message>
         <source>Name the chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords</translation>
     </message>
     <message>
         <source>Progression in Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement en chiffres romains</translation>
     </message>
     <message>
         <source>Read the chord on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l’accord sur le clavier</translation>
     </message>
     <message>
         <source>Simple or compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple ou composée</translation>
     </message>
     <message>
         <source>Spot the changed note</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer la note modifiée</translation>
     </message>
     <message>
         <source>Tap the rhythm back</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper à nouveau le rythme</translation>
     </message>
     <message>
         <source>The chord on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord sur le clavier</translation>
     </message>
     <message>
         <source>The highest note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note la plus aiguë</translation>
     </message>
     <message>
         <source>Tonic triad</source>
-        <translation type="unfinished">Accord de tonique</translation>
+        <translation>Accord de tonique</translation>
     </message>
     <message>
         <source>Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround</translation>
     </message>
     <message>
         <source>Where the melody ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Où finit la mélodie</translation>
     </message>
     <message>
         <source>Write the ii-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le ii-V-I</translation>
     </message>
     <message>
         <source>Write the second bar (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la deuxième mesure (enregistrement)</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_text</name>
     <message>
         <source>How does the melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mélodie se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How does the recorded melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mélodie enregistrée se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>How many beats are in each bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps y a-t-il dans chaque mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is this note high or low?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est-elle aiguë ou grave&#xa0;?</translation>
     </message>
     <message>
         <source>Is this triad major or minor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet accord est-il majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is this tune in simple or compound time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet air est-il en mesure simple ou composée&#xa0;?</translation>
     </message>
     <message>
         <source>On which degree of the scale does the melody end?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quel degré de la gamme la mélodie se termine-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>Tap back the rhythm you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau le rythme que vous entendez.</translation>
     </message>
     <message>
         <source>What do you hear in this piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’entendez-vous dans ce morceau&#xa0;?</translation>
     </message>
     <message>
         <source>What does the bass line do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que fait la ligne de basse&#xa0;?</translation>
     </message>
     <message>
         <source>Which bar of the tune is played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle mesure de l’air est jouée&#xa0;?</translation>
     </message>
     <message>
         <source>Which cadence ends this phrase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle cadence termine cette phrase&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords are played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords sont joués&#xa0;?</translation>
     </message>
     <message>
         <source>Which chords follow the Dm7?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels accords suivent le Dm7&#xa0;?</translation>
     </message>
     <message>
         <source>Which degrees of the scale make this tonic triad?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels degrés de la gamme forment cet accord de tonique&#xa0;?</translation>
     </message>
     <message>
         <source>Which interval do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which is the highest note of the melody?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la note la plus aiguë de la mélodie&#xa0;?</translation>
     </message>
     <message>
         <source>Which jazz progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement jazz entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which keyboard shows the chord you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel clavier montre l’accord que vous entendez&#xa0;?</translation>
     </message>
     <message>
         <source>Which note of the recording differs from the score?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle note de l’enregistrement diffère de la partition&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which progression in the minor key do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel enchaînement en mineur entendez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Which triad is marked on the keyboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel accord est marqué sur le clavier&#xa0;?</translation>
     </message>
     <message>
         <source>Which turnaround do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel turnaround entendez-vous&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name</name>
     <message>
         <source>Grade 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Grade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Grade 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Grade 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Grade 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Grade 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Grade 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Grade 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_uk</name>
     <message>
         <source>Grade 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Grade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Grade 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Grade 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Grade 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Grade 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Grade 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Grade 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_us</name>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4</translation>
     </message>
     <message>
         <source>Level 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>Level 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6</translation>
     </message>
     <message>
         <source>Level 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7</translation>
     </message>
     <message>
         <source>Level 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8</translation>
     </message>
 </context>
 <context>
@@ -7753,167 +7115,167 @@
     <name>c_question_choice.choice_text</name>
     <message>
         <source>1 (doh), the tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (do), la tonique</translation>
     </message>
     <message>
         <source>3 (mi), the mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (mi), la médiante</translation>
     </message>
     <message>
         <source>5 (soh), the dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>5 (sol), la dominante</translation>
     </message>
     <message>
         <source>B minor</source>
-        <translation type="unfinished">Si mineur</translation>
+        <translation>Si mineur</translation>
     </message>
     <message>
         <source>C diminished (C - E flat - G flat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do diminué (do - mi bémol - sol bémol)</translation>
     </message>
     <message>
         <source>C major (C - E - G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do majeur (do - mi - sol)</translation>
     </message>
     <message>
         <source>C minor (C - E flat - G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mineur (do - mi bémol - sol)</translation>
     </message>
     <message>
         <source>Compound time (6/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée (6/8)</translation>
     </message>
     <message>
         <source>D major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré majeur</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished">Ré mineur</translation>
+        <translation>Ré mineur</translation>
     </message>
     <message>
         <source>F sharp minor</source>
-        <translation type="unfinished">Fa dièse mineur</translation>
+        <translation>Fa dièse mineur</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigu</translation>
     </message>
     <message>
         <source>I - IV - I - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - IV - I - V</translation>
     </message>
     <message>
         <source>I - IV - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>I - IV - V - I</translation>
     </message>
     <message>
         <source>I - V - IV - I</source>
-        <translation type="unfinished"></translation>
+        <translation>I - V - IV - I</translation>
     </message>
     <message>
         <source>I - vi - IV - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi - IV - V</translation>
     </message>
     <message>
         <source>I - vi - ii - V</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi - ii - V</translation>
     </message>
     <message>
         <source>I - vi7 - ii7 - V7</source>
-        <translation type="unfinished"></translation>
+        <translation>I - vi7 - ii7 - V7</translation>
     </message>
     <message>
         <source>IV - V7 - I</source>
-        <translation type="unfinished"></translation>
+        <translation>IV - V7 - I</translation>
     </message>
     <message>
         <source>Imperfect (I - V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence (I - V)</translation>
     </message>
     <message>
         <source>Interrupted (V - vi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompue (V - vi)</translation>
     </message>
     <message>
         <source>It holds one note throughout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle tient une seule note tout du long</translation>
     </message>
     <message>
         <source>It plays only the root on each first beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle ne joue que la fondamentale sur chaque premier temps</translation>
     </message>
     <message>
         <source>It walks in crotchets through the chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle marche en noires à travers les accords</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Majeure</translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave</translation>
     </message>
     <message>
         <source>Perfect (V - I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite (V - I)</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">5te juste {4t?}</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Plagal (IV - I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plagale (IV - I)</translation>
     </message>
     <message>
         <source>Simple time (2/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple (2/4)</translation>
     </message>
     <message>
         <source>Simple time (3/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple (3/4)</translation>
     </message>
     <message>
         <source>i - VI - III - VII</source>
-        <translation type="unfinished"></translation>
+        <translation>i - VI - III - VII</translation>
     </message>
     <message>
         <source>i - iv - V - i</source>
-        <translation type="unfinished"></translation>
+        <translation>i - iv - V - i</translation>
     </message>
     <message>
         <source>i - iv - i - V</source>
-        <translation type="unfinished"></translation>
+        <translation>i - iv - i - V</translation>
     </message>
     <message>
         <source>ii - V - I - I</source>
-        <translation type="unfinished"></translation>
+        <translation>ii - V - I - I</translation>
     </message>
     <message>
         <source>ii7 - V7 - Imaj7</source>
-        <translation type="unfinished"></translation>
+        <translation>ii7 - V7 - Imaj7</translation>
     </message>
 </context>
 <context>
@@ -9757,54 +9119,54 @@
     <name>g_access.access_name</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur système</translation>
     </message>
     <message>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Professeur</translation>
     </message>
 </context>
 <context>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Classes and Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes et utilisateurs</translation>
     </message>
     <message>
         <source>Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositeurs</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions</translation>
     </message>
     <message>
         <source>Content Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de contenu</translation>
     </message>
     <message>
         <source>Content Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de contenus</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Courses and Syllabuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours et programmes</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
@@ -9812,23 +9174,23 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Notation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de partitions</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Reference Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de référence</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -9836,1597 +9198,1597 @@
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes</translation>
     </message>
     <message>
         <source>School Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages de l’école</translation>
     </message>
     <message>
         <source>Security and Record Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité et archivage</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons et images</translation>
     </message>
     <message>
         <source>Syllabuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du système</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termes</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations</translation>
     </message>
     <message>
         <source>Topic Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de sujets</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>g_class.class_name</name>
     <message>
         <source>Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe par défaut</translation>
     </message>
 </context>
 <context>
     <name>g_content_option.description</name>
     <message>
         <source>Standard content: drills, levels and reference lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu standard&#xa0;: exercices, niveaux et listes de référence</translation>
     </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanie</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algérie</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa américaines</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorre</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua-et-Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentine</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménie</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Autriche</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaïdjan</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahreïn</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbade</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgique</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudes</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhoutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivie</translation>
     </message>
     <message>
         <source>Bonaire, Sint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Saint-Eustache et Saba</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnie-Herzégovine</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Bouvet</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brésil</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territoire britannique de l’océan Indien</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunéi Darussalam</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarie</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap-Vert</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambodge</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameroun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Caïmans</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République centrafricaine</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chili</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Chine</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Christmas</translation>
     </message>
     <message>
         <source>Cocos (Keeling) Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cocos (Keeling)</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombie</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comores</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Congo, The Democratic Republic of the</source>
-        <translation type="unfinished"></translation>
+        <translation>République démocratique du Congo</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cook</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croatie</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Curaçao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chypre</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchéquie</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d’Ivoire</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danemark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominique</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République dominicaine</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Équateur</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Égypte</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvador</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée équatoriale</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Érythrée</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonie</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Éthiopie</translation>
     </message>
     <message>
         <source>Falkland Islands (Malvinas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Malouines (Falkland)</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Féroé</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidji</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlande</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>France</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyane française</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynésie française</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Terres australes françaises</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambie</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemagne</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grèce</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenade</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernesey</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haïti</translation>
     </message>
     <message>
         <source>Heard Island and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Heard-et-MacDonald</translation>
     </message>
     <message>
         <source>Holy See (Vatican City State)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Siège (Vatican)</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrie</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islande</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésie</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlande</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Île de Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israël</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italie</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaïque</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japon</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanie</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Koweït</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirghizistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettonie</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Liban</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libéria</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libye</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituanie</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxembourg</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaisie</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldives</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malte</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Marshall</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritanie</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexique</translation>
     </message>
     <message>
         <source>Micronesia, Federated States of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronésie</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavie</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolie</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Monténégro</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroc</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmanie</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibie</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Népal</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays-Bas</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Calédonie</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Zélande</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nioue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Norfolk</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Nord</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macédoine du Nord</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Mariannes du Nord</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvège</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaos</translation>
     </message>
     <message>
         <source>Palestine, State of</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestine</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papouasie-Nouvelle-Guinée</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérou</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippines</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Pitcairn</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pologne</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Roumanie</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Russie</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Réunion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Réunion</translation>
     </message>
     <message>
         <source>Saint Barthélemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Saint Helena, Ascension and Tristan da Cunha</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Hélène, Ascension et Tristan da Cunha</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Christophe-et-Niévès</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Lucie</translation>
     </message>
     <message>
         <source>Saint Martin (French part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie française)</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre-et-Miquelon</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Vincent-et-les-Grenadines</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Marin</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao Tomé-et-Principe</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabie saoudite</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sénégal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbie</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapour</translation>
     </message>
     <message>
         <source>Sint Maarten (Dutch part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie néerlandaise)</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovaquie</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovénie</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Salomon</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalie</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique du Sud</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie du Sud et les îles Sandwich du Sud</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Sud</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan du Sud</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagne</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard et île Jan Mayen</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suède</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suisse</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrie</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taïwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadjikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzanie</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaïlande</translation>
     </message>
     <message>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor oriental</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinité-et-Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisie</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkménistan</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Turques-et-Caïques</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquie</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Émirats arabes unis</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume-Uni</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>États-Unis</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles mineures éloignées des États-Unis</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouzbékistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Viêt Nam</translation>
     </message>
     <message>
         <source>Virgin Islands, British</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges britanniques</translation>
     </message>
     <message>
         <source>Virgin Islands, U.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges des États-Unis</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis et Futuna</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahara occidental</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yémen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambie</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Åland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Åland</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_desc</name>
     <message>
         <source>A timed test of the first year: naming intervals, comparing pitches and recognising triads. You have 20 minutes and four minutes for each part; two attempts are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une évaluation chronométrée de première année&#xa0;: nommer des intervalles, comparer des hauteurs et reconnaître des accords de trois sons. Vous disposez de 20 minutes, et de quatre minutes pour chaque partie&#xa0;; deux tentatives sont permises.</translation>
     </message>
     <message>
         <source>Hearing and naming intervals: which of two intervals is larger, then the major 3rd, perfect 5th and octave, the 2nd and 4th, minor 3rds and all the 2nds and 3rds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre et nommer les intervalles&#xa0;: lequel de deux intervalles est le plus grand, puis la tierce majeure, la quinte juste et l’octave, la seconde et la quarte, les tierces mineures et toutes les secondes et tierces.</translation>
     </message>
     <message>
         <source>Recognising major and minor triads as block chords and arpeggios, then augmented and diminished triads and the inversions of major and minor triads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les accords parfaits majeurs et mineurs, plaqués et arpégés, puis les accords de quinte augmentée et diminuée et les renversements des accords parfaits majeurs et mineurs.</translation>
     </message>
     <message>
         <source>Telling which of two notes is higher, from wide leaps down to a semitone, and hearing when two notes are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire laquelle de deux notes est la plus aiguë, des grands sauts jusqu’au demi-ton, et entendre quand deux notes sont identiques.</translation>
     </message>
     <message>
         <source>The lessons of the Absolute Pitch topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Oreille absolue&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords avancés&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Advanced Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée à plusieurs voix avancée&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Cadences topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Cadences&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Note Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant des notes d’un accord&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’accords&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Form topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Forme&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Growing Chord Sequences topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Suites d’accords croissantes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Interval Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’intervalles&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Progressions topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Enchaînements d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Chord Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant d’accords de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Form topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Forme jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de gammes de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Jazz Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant de gammes de jazz&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de mélodies&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Melody Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée mélodique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Metre Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de la mesure&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Modulation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Modulation&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Outer Voice Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant des voix extrêmes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Part Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée à plusieurs voix&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pitch Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation de hauteurs&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Pulse Tapping topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Frappe de la pulsation&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Comparison topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Comparaison de rythmes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée rythmique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Element Dictation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Dictée d’éléments rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Elements topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Éléments rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Imitation topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Imitation rythmique&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Rhythm Styles topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Styles rythmiques&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Recognition topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Reconnaissance de gammes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Scale Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Chant de gammes&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Sight Singing topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Lecture chantée&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
     <message>
         <source>The lessons of the Tuning topic, from first notions to its hardest levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons du sujet «&#xa0;Justesse&#xa0;», des premières notions à ses niveaux les plus difficiles.</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_name</name>
     <message>
         <source>First-Year Aural Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation auditive de première année</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Accords</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Intervalles</translation>
     </message>
     <message>
         <source>First-Year Ear Training - Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année - Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Oreille absolue</translation>
     </message>
     <message>
         <source>Lessons - Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords avancés</translation>
     </message>
     <message>
         <source>Lessons - Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée à plusieurs voix avancée</translation>
     </message>
     <message>
         <source>Lessons - Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Cadences</translation>
     </message>
     <message>
         <source>Lessons - Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Note Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant des notes d’un accord</translation>
     </message>
     <message>
         <source>Lessons - Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’accords</translation>
     </message>
     <message>
         <source>Lessons - Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’accords</translation>
     </message>
     <message>
         <source>Lessons - Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Forme</translation>
     </message>
     <message>
         <source>Lessons - Growing Chord Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Suites d’accords croissantes</translation>
     </message>
     <message>
         <source>Lessons - Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’intervalles</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Enchaînements d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant d’accords de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Forme jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de gammes de jazz</translation>
     </message>
     <message>
         <source>Lessons - Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant de gammes de jazz</translation>
     </message>
     <message>
         <source>Lessons - Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de mélodies</translation>
     </message>
     <message>
         <source>Lessons - Melody Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée mélodique</translation>
     </message>
     <message>
         <source>Lessons - Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de la mesure</translation>
     </message>
     <message>
         <source>Lessons - Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Modulation</translation>
     </message>
     <message>
         <source>Lessons - Outer Voice Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant des voix extrêmes</translation>
     </message>
     <message>
         <source>Lessons - Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée à plusieurs voix</translation>
     </message>
     <message>
         <source>Lessons - Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation de hauteurs</translation>
     </message>
     <message>
         <source>Lessons - Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Frappe de la pulsation</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Comparaison de rythmes</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée rythmique</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Dictée d’éléments rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Éléments rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Imitation rythmique</translation>
     </message>
     <message>
         <source>Lessons - Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Styles rythmiques</translation>
     </message>
     <message>
         <source>Lessons - Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Reconnaissance de gammes</translation>
     </message>
     <message>
         <source>Lessons - Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Chant de gammes</translation>
     </message>
     <message>
         <source>Lessons - Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Lecture chantée</translation>
     </message>
     <message>
         <source>Lessons - Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons - Justesse</translation>
     </message>
 </context>
 <context>
     <name>g_course.group_name</name>
     <message>
         <source>First-Year Ear Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l’oreille, première année</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons</translation>
     </message>
 </context>
 <context>
     <name>g_course_entry.entry_title</name>
     <message>
         <source>Chord Recognition - Arpeggios Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Arpèges ascendants et descendants</translation>
     </message>
     <message>
         <source>Chord Recognition - Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Augmenté et diminué</translation>
     </message>
     <message>
         <source>Chord Recognition - Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Renversements</translation>
     </message>
     <message>
         <source>Chord Recognition - Major or Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Majeur ou mineur</translation>
     </message>
     <message>
         <source>Chord Recognition - Major or Minor, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords - Majeur ou mineur, arpégé</translation>
     </message>
     <message>
         <source>Interval Comparison - 4ths and 5ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles - Quartes et quintes ascendantes</translation>
     </message>
     <message>
         <source>Interval Comparison - Major 3rd or Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles - Tierce majeure ou quinte juste</translation>
     </message>
     <message>
         <source>Interval Recognition - 2nds and 3rds Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Secondes et tierces ascendantes</translation>
     </message>
     <message>
         <source>Interval Recognition - Major 2nd, Major 3rd, 4th and 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Seconde majeure, tierce majeure, quarte et quinte</translation>
     </message>
     <message>
         <source>Interval Recognition - Major 3rd, Perfect 5th and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Tierce majeure, quinte juste et octave</translation>
     </message>
     <message>
         <source>Interval Recognition - Major and Minor 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles - Tierces majeures et mineures</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 2nds</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: secondes</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: tierces</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 4ths to 6ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher or Lower: 5ths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu ou plus grave&#xa0;: de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Pitch Comparison - Higher, Lower or Same: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs - Plus aigu, plus grave ou identique&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Well Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo</translation>
     </message>
 </context>
 <context>
     <name>g_course_entry_type.entry_desc</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Harmony and Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie et forme</translation>
     </message>
     <message>
         <source>Intervals and Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles et gammes</translation>
     </message>
     <message>
         <source>Pitch and Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur et mélodie</translation>
     </message>
     <message>
         <source>Rhythm and Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et mesure</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name_formatted</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Harmony &amp;&amp; Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie &amp;&amp; forme</translation>
     </message>
     <message>
         <source>Intervals &amp;&amp; Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles &amp;&amp; gammes</translation>
     </message>
     <message>
         <source>Pitch &amp;&amp; Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur &amp;&amp; mélodie</translation>
     </message>
     <message>
         <source>Rhythm &amp;&amp; Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme &amp;&amp; mesure</translation>
     </message>
 </context>
 <context>
@@ -11444,3396 +10806,3396 @@
     <name>g_lesson.lesson_desc</name>
     <message>
         <source>A method for melody and part dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une méthode pour la dictée mélodique et la dictée à plusieurs voix.</translation>
     </message>
     <message>
         <source>A method for rhythm dictation, and polyrhythms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une méthode pour la dictée rythmique, et les polyrythmies.</translation>
     </message>
     <message>
         <source>Beats, cents and sounding pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Battements, cents et hauteur réelle.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes binaire, ternaire, rondo, AABA et variations.</translation>
     </message>
     <message>
         <source>Concepts, guitar chord shapes and chord-scale relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions, positions d’accords à la guitare et relations accord-gamme.</translation>
     </message>
     <message>
         <source>Dominant, major and minor seventh chords and their jazz symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième de dominante, de septième majeure et de septième mineure, et leurs symboles jazz.</translation>
     </message>
     <message>
         <source>Duple, triple and quadruple metre, simple and compound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures à deux, à trois et à quatre temps, simples et composées.</translation>
     </message>
     <message>
         <source>Each mode with the scale and degree it starts from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mode avec la gamme et le degré dont il part.</translation>
     </message>
     <message>
         <source>Half steps, whole steps and larger gaps in the major and minor scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons, tons et écarts plus grands dans les gammes majeures et mineures.</translation>
     </message>
     <message>
         <source>Hearing melody notes as degrees of the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les notes d’une mélodie comme des degrés de la tonalité.</translation>
     </message>
     <message>
         <source>How melodies move, and how to compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les mélodies se déplacent, et comment les comparer.</translation>
     </message>
     <message>
         <source>Interval numbers and their sizes in semitones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom des intervalles et leur taille en demi-tons.</translation>
     </message>
     <message>
         <source>Intervals one after the other and together, and how to sing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles successifs et simultanés, et comment les chanter.</translation>
     </message>
     <message>
         <source>Major, minor, diminished and augmented triads by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords parfaits majeurs et mineurs, les accords de quinte diminuée et augmentée, à l’oreille.</translation>
     </message>
     <message>
         <source>Major, minor, perfect, augmented and diminished intervals, and inversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles majeurs, mineurs, justes, augmentés et diminués, et leur renversement.</translation>
     </message>
     <message>
         <source>Modulations to the closely related keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modulations vers les tons voisins.</translation>
     </message>
     <message>
         <source>Music symbols and terms for sight singing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles et termes musicaux pour la lecture chantée.</translation>
     </message>
     <message>
         <source>Naming intervals that fall, and intervals wider than an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les intervalles descendants, et les intervalles plus grands que l’octave.</translation>
     </message>
     <message>
         <source>Naming notes with and without a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les notes avec et sans référence.</translation>
     </message>
     <message>
         <source>Octaves, frequencies and the colours of instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaves, fréquences et timbres des instruments.</translation>
     </message>
     <message>
         <source>Perfect, plagal, half and interrupted cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues.</translation>
     </message>
     <message>
         <source>Pitch, absolute pitch, melody dictation, sight singing and tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur, oreille absolue, dictée mélodique, lecture chantée et justesse.</translation>
     </message>
     <message>
         <source>Polyrhythms for two hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyrythmies à deux mains.</translation>
     </message>
     <message>
         <source>Progressions, cadences, part dictation, modulation and form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements, cadences, dictée à plusieurs voix, modulation et forme.</translation>
     </message>
     <message>
         <source>Pulse, rhythm dictation and imitation, metre and rhythm styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsation, dictée et imitation rythmiques, mesure et styles rythmiques.</translation>
     </message>
     <message>
         <source>Reading a line before singing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire une ligne avant de la chanter.</translation>
     </message>
     <message>
         <source>Rock, shuffle, bossa nova and reggae grooves, and fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grooves rock, shuffle, bossa nova et reggae, et breaks.</translation>
     </message>
     <message>
         <source>Root position, first and second inversion by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>État fondamental, premier et deuxième renversement à l’oreille.</translation>
     </message>
     <message>
         <source>Soprano and bass of a progression, and how they name the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soprano et la basse d’un enchaînement, et comment ils désignent les accords.</translation>
     </message>
     <message>
         <source>Stresses off the beat, tied notes and three in the time of two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accents à contretemps, notes liées et trois dans le temps de deux.</translation>
     </message>
     <message>
         <source>The 12-bar blues and the AABA of rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues de 12 mesures et la forme AABA de l’anatole.</translation>
     </message>
     <message>
         <source>The II-V-I and its guide tones, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le II-V-I et ses notes guides, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The chord topics: qualities, inversions, singing and jazz chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sujets sur les accords&#xa0;: couleurs, renversements, chant et accords de jazz.</translation>
     </message>
     <message>
         <source>The functions of the chords of a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fonctions des accords d’une tonalité.</translation>
     </message>
     <message>
         <source>The pulse and the note values measured in beats.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation et les valeurs de notes mesurées en temps.</translation>
     </message>
     <message>
         <source>The tonic, the raised seventh and the three minor scales in melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonique, la septième haussée et les trois gammes mineures dans les mélodies.</translation>
     </message>
     <message>
         <source>What the interval and scale topics train, and how to practise them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que travaillent les sujets sur les intervalles et les gammes, et comment s’y entraîner.</translation>
     </message>
     <message>
         <source>Written and sounding pitch, instrument facts and their sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur écrite et hauteur réelle, caractéristiques des instruments et leur son.</translation>
     </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
     <message>
         <source>Absolute and relative pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille absolue et oreille relative</translation>
     </message>
     <message>
         <source>Cadences: how phrases end</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences&#xa0;: comment finissent les phrases</translation>
     </message>
     <message>
         <source>Chords: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Falling and compound intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles descendants et redoublés</translation>
     </message>
     <message>
         <source>Harmony and form: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie et forme&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Hearing the bass line</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre la ligne de basse</translation>
     </message>
     <message>
         <source>Interval qualities: major, minor, perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualités des intervalles&#xa0;: majeurs, mineurs, justes</translation>
     </message>
     <message>
         <source>Interval sizes: counting steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des intervalles&#xa0;: compter les degrés</translation>
     </message>
     <message>
         <source>Intervals and scales: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles et gammes&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Inversions: which note is in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements&#xa0;: quelle note est à la basse</translation>
     </message>
     <message>
         <source>Jazz forms: blues and rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes jazz&#xa0;: blues et anatole</translation>
     </message>
     <message>
         <source>Jazz progressions: II-V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements jazz&#xa0;: II-V-I</translation>
     </message>
     <message>
         <source>Melodic and harmonic intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles mélodiques et harmoniques</translation>
     </message>
     <message>
         <source>Melodies in minor keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mineur</translation>
     </message>
     <message>
         <source>Metre: simple and compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure&#xa0;: simple et composée</translation>
     </message>
     <message>
         <source>Modes and their home keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes et leur gamme d’origine</translation>
     </message>
     <message>
         <source>Modulation: moving to a new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation&#xa0;: passer dans une nouvelle tonalité</translation>
     </message>
     <message>
         <source>Music concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions musicales</translation>
     </message>
     <message>
         <source>Musical form: sections and repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme musicale&#xa0;: sections et reprises</translation>
     </message>
     <message>
         <source>Pitch and melody: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur et mélodie&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Pitch, register and note names</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur, registre et noms des notes</translation>
     </message>
     <message>
         <source>Rhythm and metre: an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et mesure&#xa0;: vue d’ensemble</translation>
     </message>
     <message>
         <source>Rhythm styles: grooves</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles rythmiques&#xa0;: les grooves</translation>
     </message>
     <message>
         <source>Scale degrees and the tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de la gamme et tonique</translation>
     </message>
     <message>
         <source>Scales and their steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes&#xa0;: tons et demi-tons</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Sight singing: before you sing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture chantée&#xa0;: avant de chanter</translation>
     </message>
     <message>
         <source>Signs and words on the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes et mots de la partition</translation>
     </message>
     <message>
         <source>Steps and leaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés conjoints et sauts</translation>
     </message>
     <message>
         <source>Syncopation, ties and triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncopes, liaisons et triolets</translation>
     </message>
     <message>
         <source>The beat and note values</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps et les valeurs de notes</translation>
     </message>
     <message>
         <source>Tonic, subdominant and dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique, sous-dominante et dominante</translation>
     </message>
     <message>
         <source>Transposing instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments transpositeurs</translation>
     </message>
     <message>
         <source>Triads: the four qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons&#xa0;: les quatre couleurs</translation>
     </message>
     <message>
         <source>Tuning and intonation</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord et justesse</translation>
     </message>
     <message>
         <source>Two against three</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux contre trois</translation>
     </message>
     <message>
         <source>Writing down a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter une mélodie</translation>
     </message>
     <message>
         <source>Writing down a rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter un rythme</translation>
     </message>
 </context>
 <context>
     <name>g_level.level_desc</name>
     <message>
         <source>3/8, 5/8, 6/8 and 7/8 on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>3/8, 5/8, 6/8 et 7/8 sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>6 and m6 chords with maj7 and m7, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 6 et m6 avec maj7 et m7, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>6, m6, maj9, 9 and m9 chords, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 6, m6, maj9, 9 et m9, nom masqué.</translation>
     </message>
     <message>
         <source>6/8, 9/8 or 12/8 on a drum: two, three or four dotted-crotchet beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8, 9/8 ou 12/8 sur un tambour&#xa0;: deux, trois ou quatre temps à la noire pointée par mesure.</translation>
     </message>
     <message>
         <source>A blues or a section of rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un blues ou une section d’anatole.</translation>
     </message>
     <message>
         <source>A flute plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une flûte joue la note&#xa0;; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>A major or a minor turnaround: I - VI - II - V or its minor form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un turnaround majeur ou mineur&#xa0;: I - VI - II - V ou sa forme mineure.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué&#xa0;; chantez ses notes du grave à l’aigu.</translation>
     </message>
     <message>
         <source>A major or minor triad is played as a block chord; sing its notes from the top down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué plaqué&#xa0;; chantez ses notes de l’aigu au grave.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the bottom; sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis le grave&#xa0;; rechantez-le.</translation>
     </message>
     <message>
         <source>A major or minor triad is played one note after another from the top; sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur ou mineur est joué note après note depuis l’aigu&#xa0;; rechantez-le.</translation>
     </message>
     <message>
         <source>A note is named and shown; sing it into the microphone without hearing it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note est nommée et affichée&#xa0;; chantez-la dans le microphone sans l’avoir entendue.</translation>
     </message>
     <message>
         <source>A quaver and two semiquavers, in either order, among quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une croche et deux doubles croches, dans un ordre ou dans l’autre, parmi des croches et des doubles croches.</translation>
     </message>
     <message>
         <source>A starting note, then a two-note chord grown from it by a semitone, a tone or a fourth. Write both on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis un accord de deux notes construit à partir d’elle par un demi-ton, un ton ou une quarte. Notez les deux sur la portée.</translation>
     </message>
     <message>
         <source>A starting note, then three chords of two, three and four notes, each growing out of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis trois accords de deux, trois et quatre notes, chacun issu du précédent.</translation>
     </message>
     <message>
         <source>A starting note, then two chords of two and three notes, each growing out of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de départ, puis deux accords de deux et trois notes, chacun issu du précédent.</translation>
     </message>
     <message>
         <source>A straight rock beat in four or a waltz in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme rock droit à quatre temps ou une valse à trois temps.</translation>
     </message>
     <message>
         <source>A violin plays the note; sing it back in the octave it is played. Nothing is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un violon joue la note&#xa0;; rechantez-la dans l’octave où elle est jouée. Rien n’est affiché.</translation>
     </message>
     <message>
         <source>Adds the four-on-the-floor bass drum and open hi-hats of disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la grosse caisse sur chaque temps et la charleston ouverte du disco.</translation>
     </message>
     <message>
         <source>Adds the imperfect cadence, which ends on the dominant, in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la demi-cadence, qui se termine sur la dominante, dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write eight notes in a major or minor key of up to three accidentals, or name their scale degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez huit notes dans une tonalité majeure ou mineure jusqu’à trois altérations, ou nommez leurs degrés.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write or name sixteen notes in any clef and any key of up to seven sharps or flats. No note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez ou nommez seize notes dans n’importe quelle clé et n’importe quelle tonalité jusqu’à sept dièses ou sept bémols. Aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write or name twelve notes in any of the four clefs, in keys of up to four accidentals. No note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez ou nommez douze notes dans l’une des quatre clés, dans des tonalités jusqu’à quatre altérations. Aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>After a perfect cadence, write ten notes in the treble, alto or bass clef, in keys of up to three accidentals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une cadence parfaite, notez dix notes en clé de sol, en clé d’ut 3e ligne ou en clé de fa, dans des tonalités jusqu’à trois altérations.</translation>
     </message>
     <message>
         <source>After the tonic chord of C major, write three notes of the tonic triad on the treble staff. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique de do majeur, notez trois notes de l’accord de tonique sur la portée en clé de sol. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic chord, name the scale degree of four notes on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, nommez le degré de quatre notes sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic chord, write five notes over the whole major scale, in keys of up to two sharps or flats, in the treble or bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, notez cinq notes sur toute la gamme majeure, dans des tonalités jusqu’à deux dièses ou deux bémols, en clé de sol ou en clé de fa.</translation>
     </message>
     <message>
         <source>After the tonic chord, write four notes on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l’accord de tonique, notez quatre notes sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>After the tonic note, write six notes in a minor key of up to two sharps or flats, harmonic or melodic form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la tonique, notez six notes dans une tonalité mineure jusqu’à deux dièses ou deux bémols, forme harmonique ou mélodique.</translation>
     </message>
     <message>
         <source>All eight chord pairs in major and minor keys, with IV6 - V in minor keys, alone or ending a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huit paires d’accords dans les tonalités majeures et mineures, avec IV6 - V en mineur, seules ou à la fin d’une mélodie.</translation>
     </message>
     <message>
         <source>All five blues forms, the Parker and Coltrane blues among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes de blues, dont les blues de Parker et de Coltrane.</translation>
     </message>
     <message>
         <source>All five forms, on one sound or on different sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes, sur un même son ou sur des sons différents.</translation>
     </message>
     <message>
         <source>All four cadences in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences dans les tonalités majeures et mineures.</translation>
     </message>
     <message>
         <source>All nine chord types including the dominant 7th, broken or block; one note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf types d’accords, y compris la septième de dominante, arpégés ou plaqués&#xa0;; une note change.</translation>
     </message>
     <message>
         <source>All nine chord types, broken or block; a different second chord changes two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf types d’accords, arpégés ou plaqués&#xa0;; un deuxième accord différent change deux notes.</translation>
     </message>
     <message>
         <source>Any of the seventeen rhythm styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’un des dix-sept styles rythmiques.</translation>
     </message>
     <message>
         <source>Any of the six metres, on a drum or as a melody, tapped to the semiquaver; start before bar 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une des six mesures, sur un tambour ou en mélodie, frappée à la double croche&#xa0;; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Any of the twelve jazz forms.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une des douze formes jazz.</translation>
     </message>
     <message>
         <source>Any of the twelve time signatures, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’un des douze chiffrages de mesure, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Are two bars of 4/4 on a drum the same, or has one bar changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 sur un tambour sont-elles identiques, ou une mesure a-t-elle changé&#xa0;?</translation>
     </message>
     <message>
         <source>As before, but the chord is not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme précédemment, mais l’accord n’est pas nommé.</translation>
     </message>
     <message>
         <source>As before, but the chord is not named: listen for its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme précédemment, mais l’accord n’est pas nommé&#xa0;: écoutez sa couleur.</translation>
     </message>
     <message>
         <source>Bebop dominant, bebop major or Mixolydian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop dominante, bebop majeure ou mixolydien, joués en montant.</translation>
     </message>
     <message>
         <source>Binary or ternary form, all on one sound: listen for the return of the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire ou ternaire, tout sur un même son&#xa0;: écoutez le retour du début.</translation>
     </message>
     <message>
         <source>Binary, ternary or rondo (ABACA), each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire ou rondo (ABACA), chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Binary, ternary or rondo form on one sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire ou rondo sur un même son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo or AABA form on one sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire, rondo ou AABA sur un même son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo or AABA form, each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire, ternaire, rondo ou AABA, chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Binary, ternary, rondo, AABA or theme and variations, each section on its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire, rondo, AABA ou thème et variations, chaque section sur son propre son.</translation>
     </message>
     <message>
         <source>Borrowed chords from the tonic minor together with the Neapolitan sixth in major; the Neapolitan sixth and VII in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés au mineur homonyme avec la sixte napolitaine en majeur&#xa0;; la sixte napolitaine et VII en mineur.</translation>
     </message>
     <message>
         <source>Both in three: the oom-pah-pah of the waltz or the swung ride of the jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes deux à trois temps&#xa0;: le «&#xa0;poum-tchac-tchac&#xa0;» de la valse ou la ride ternaire de la valse jazz.</translation>
     </message>
     <message>
         <source>Chords I, IV and V in major keys and i, iv and V in minor keys, with keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords I, IV et V dans les tonalités majeures et i, iv et V dans les tonalités mineures, jusqu’à deux dièses ou deux bémols à l’armure.</translation>
     </message>
     <message>
         <source>Chords borrowed from the tonic minor in major keys: i, iv, bVI, bVII, iiø7 and iv7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés au mineur homonyme dans les tonalités majeures&#xa0;: i, iv, bVI, bVII, iiø7 et iv7.</translation>
     </message>
     <message>
         <source>Coltrane changes and slash chords in all keys over a walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les «&#xa0;Coltrane changes&#xa0;» et des accords à basse indiquée dans toutes les tonalités, sur une walking bass.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of a 2 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 2 mesures.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of a 4 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 4 mesures.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of an 8 bar melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note d’une mélodie de 8 mesures.</translation>
     </message>
     <message>
         <source>Compound figures beginning with a crotchet, quaver or semiquaver rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures composées commençant par un soupir, un demi-soupir ou un quart de soupir.</translation>
     </message>
     <message>
         <source>Correct a copy of the first rhythm so that it matches the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez une copie du premier rythme pour qu’elle corresponde au second.</translation>
     </message>
     <message>
         <source>Cycles of fifths, descending II - Vs and other progressions of the standard repertoire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de quintes, II - V descendants et autres enchaînements du répertoire des standards.</translation>
     </message>
     <message>
         <source>Does the passage modulate from a major key to its dominant or its subdominant? Keys with up to one sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passage module-t-il d’une tonalité majeure vers sa dominante ou sa sous-dominante&#xa0;? Tonalités jusqu’à un dièse ou un bémol.</translation>
     </message>
     <message>
         <source>Dominant chords with altered fifths, ninths and elevenths: 7b5, 7#5, 7b9, 7#9, 7#11 and the altered dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de dominante avec quinte, neuvième et onzième altérées&#xa0;: 7b5, 7#5, 7b9, 7#9, 7#11 et la dominante altérée.</translation>
     </message>
     <message>
         <source>Dominant minor, subdominant minor, tonic major and relative major, from minor keys with up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante mineure, sous-dominante mineure, homonyme majeur et relatif majeur, depuis des tonalités mineures jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>Dominant, subdominant or relative minor, from keys with up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante, sous-dominante ou relatif mineur, depuis des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Drum rhythms and melodies with dotted crotchets; start before bar 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes de batterie et mélodies avec des noires pointées&#xa0;; commencez avant la mesure 4.</translation>
     </message>
     <message>
         <source>Early jazz, swing and the jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jazz des origines, le swing et la valse jazz.</translation>
     </message>
     <message>
         <source>Eight bars in every key and time signature, with rests and quaver triplets. A perfect cadence is played first and no note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans toutes les tonalités et toutes les mesures, avec des silences et des triolets de croches. Une cadence parfaite est jouée d’abord et aucune note n’est donnée.</translation>
     </message>
     <message>
         <source>Eight bars in every key and time signature, with rests and triplets. Any question type, with four changes of up to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans toutes les tonalités et toutes les mesures, avec des silences et des triolets. N’importe quel type de question, avec quatre modifications d’une octave au plus.</translation>
     </message>
     <message>
         <source>Eight bars in keys of up to four sharps or flats. No note is given: find the first note from the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures dans des tonalités jusqu’à quatre dièses ou quatre bémols. Aucune note n’est donnée&#xa0;: trouvez la première note à partir de l’accord de tonique.</translation>
     </message>
     <message>
         <source>Eight notes in major and harmonic minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes en majeur et en mineur harmonique.</translation>
     </message>
     <message>
         <source>Eight notes; only the tonic chord is played, so find the first note yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes&#xa0;; seul l’accord de tonique est joué&#xa0;: trouvez vous-même la première note.</translation>
     </message>
     <message>
         <source>Eleventh and thirteenth chords: m11, 11, maj7#11, 9#11, 13, maj13 and m13.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de onzième et de treizième&#xa0;: m11, 11, maj7#11, 9#11, 13, maj13 et m13.</translation>
     </message>
     <message>
         <source>Every distinct scale, played up, down, or up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes distinctes, jouées en montant, en descendant, ou en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Every figure of quavers and semiquavers in a crotchet beat, the syncopated semiquaver-quaver-semiquaver included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures de croches et de doubles croches sur un temps à la noire, y compris la syncope double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>Every figure of quavers and semiquavers in a dotted-crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures de croches et de doubles croches sur un temps à la noire pointée.</translation>
     </message>
     <message>
         <source>Every interval from a minor 2nd to an octave, with both notes sounding together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles de la seconde mineure à l’octave, les deux notes sonnant ensemble.</translation>
     </message>
     <message>
         <source>Every interval from a minor 2nd to an octave; both intervals rise or both fall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles de la seconde mineure à l’octave&#xa0;; les deux intervalles montent ou les deux descendent.</translation>
     </message>
     <message>
         <source>Every interval melodic or harmonic, in any direction, and the name is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, mélodiques ou harmoniques, dans tous les sens, et le nom n’est pas affiché.</translation>
     </message>
     <message>
         <source>Every interval rising or falling; the second interval starts up to a perfect 5th away from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, ascendants ou descendants&#xa0;; le deuxième intervalle commence jusqu’à une quinte juste du premier.</translation>
     </message>
     <message>
         <source>Every interval sounding as a chord; sing it back bottom to top or top to bottom as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque intervalle sonne comme un accord&#xa0;; rechantez-le du grave à l’aigu ou de l’aigu au grave, comme demandé.</translation>
     </message>
     <message>
         <source>Every interval, rising, falling or harmonic, from starting notes up to an octave apart; the second interval may go the other way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, ascendants, descendants ou harmoniques, depuis des notes de départ distantes d’une octave au plus&#xa0;; le deuxième intervalle peut aller dans l’autre sens.</translation>
     </message>
     <message>
         <source>Every jazz scale, played upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes de jazz, jouées en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Every modulation from a major or a minor key, with up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modulations depuis une tonalité majeure ou mineure, jusqu’à quatre dièses ou quatre bémols.</translation>
     </message>
     <message>
         <source>Every rhythm element of simple and compound time, rests included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments rythmiques de la mesure simple et composée, silences compris.</translation>
     </message>
     <message>
         <source>Every seventh chord quality in jazz voicings: maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 and 7sus4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les couleurs d’accords de septième dans des dispositions jazz&#xa0;: maj7, m7, 7, m7b5, dim7, m(maj7), maj7#5 et 7sus4.</translation>
     </message>
     <message>
         <source>Extracts with semiquavers and dotted quavers in simple time; tap to the semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits avec des doubles croches et des croches pointées en mesure simple&#xa0;; frappez à la double croche.</translation>
     </message>
     <message>
         <source>Figures beginning with a quaver, semiquaver or dotted quaver rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures commençant par un demi-soupir, un quart de soupir ou un demi-soupir pointé.</translation>
     </message>
     <message>
         <source>Figures of both kinds: the count-in tells you whether the beat is a crotchet or a dotted crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures des deux sortes&#xa0;: le décompte vous indique si le temps est une noire ou une noire pointée.</translation>
     </message>
     <message>
         <source>Five notes over the whole major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur toute la gamme majeure.</translation>
     </message>
     <message>
         <source>Five or seven crotchet beats in a bar among 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq ou sept temps à la noire par mesure, parmi des 3/4 et 4/4, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Four bars in 2/4, 3/4 or 4/4 with semibreves to quavers, dotted notes and crotchet rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 2/4, 3/4 ou 4/4 de la ronde à la croche, avec des notes pointées et des soupirs.</translation>
     </message>
     <message>
         <source>Four bars in any of the seven time signatures, with rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures dans l’un des sept chiffrages de mesure, avec des silences.</translation>
     </message>
     <message>
         <source>Four bars in major and harmonic minor keys, with rests. The tonic note is played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en majeur et en mineur harmonique, avec des silences. La tonique est jouée d’abord.</translation>
     </message>
     <message>
         <source>Four bars in major and harmonic minor keys. Say whether the melodies differ, or highlight the two changed notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en majeur et en mineur harmonique. Dites si les mélodies diffèrent, ou mettez en évidence les deux notes modifiées.</translation>
     </message>
     <message>
         <source>Four bars in simple or compound time mixing every value, rest, dot, syncopation and tuplet so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple ou composée mêlant toutes les valeurs, silences, points, syncopes et n-olets vus jusqu’ici.</translation>
     </message>
     <message>
         <source>Four bars in simple or compound time with two bars changed: highlight or notate the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple ou composée dont deux ont changé&#xa0;: mettez en évidence ou notez les modifications.</translation>
     </message>
     <message>
         <source>Four bars in simple time with two bars changed: say whether they differ or highlight the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mesure simple dont deux ont changé&#xa0;: dites si elles diffèrent ou mettez en évidence les modifications.</translation>
     </message>
     <message>
         <source>Four bars in treble or bass clef with leaps of up to an octave, in simple and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en clé de sol ou en clé de fa avec des sauts jusqu’à l’octave, en mesure simple et composée.</translation>
     </message>
     <message>
         <source>Four bars in treble or bass clef, up to two sharps or flats. Correct the two changed notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en clé de sol ou en clé de fa, jusqu’à deux dièses ou deux bémols. Corrigez les deux notes modifiées.</translation>
     </message>
     <message>
         <source>Four bars of 2/4, 3/4 or 4/4 with quavers, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 2/4, 3/4 ou 4/4 avec des croches, dans des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Four bars of 6/8 in major and minor keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 6/8 dans des tonalités majeures et mineures jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Four bars of 6/8. Two notes move by a step (a minor or major 2nd): highlight them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 6/8. Deux notes bougent par degré conjoint (seconde mineure ou majeure)&#xa0;: mettez-les en évidence.</translation>
     </message>
     <message>
         <source>Four bars of simple-time rhythms mixing dots, quavers and semiquavers; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures de rythmes en mesure simple mêlant points, croches et doubles croches&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets and minims: is the metre two or three beats in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour en noires et blanches&#xa0;: la mesure est-elle à deux ou à trois temps&#xa0;?</translation>
     </message>
     <message>
         <source>Four bars on a drum in crotchets, minims and longer notes: three or four beats in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour en noires, blanches et valeurs plus longues&#xa0;: trois ou quatre temps par mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Four bars on a drum with quavers added: 2/4, 3/4 or 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures sur un tambour avec en plus des croches&#xa0;: 2/4, 3/4 ou 4/4.</translation>
     </message>
     <message>
         <source>Four bars with rests, up to three sharps or flats, in simple and compound time. Any of the three question types, with three changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures avec des silences, jusqu’à trois dièses ou trois bémols, en mesure simple et composée. L’un des trois types de questions, avec trois modifications.</translation>
     </message>
     <message>
         <source>Four notes on the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes sur les cinq premiers degrés de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four quicker bars in simple or compound time with syncopation and semiquavers; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures plus rapides en mesure simple ou composée, avec syncopes et doubles croches&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Four-bar melodies in 2/4, 3/4, 4/4 or 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies de quatre mesures à 2/4, 3/4, 4/4 ou 6/8.</translation>
     </message>
     <message>
         <source>Highlight changes in rhythms with semiquavers and dotted quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez en évidence les modifications dans des rythmes avec des doubles croches et des croches pointées.</translation>
     </message>
     <message>
         <source>I - VI - II - V, III - VI - II - V and their relatives, in keys of up to two accidentals.</source>
-        <translation type="unfinished"></translation>
+        <translation>I - VI - II - V, III - VI - II - V et leurs variantes, dans des tonalités jusqu’à deux altérations.</translation>
     </message>
     <message>
         <source>I, IV and V in C, G and F major, ending with a perfect or plagal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV et V en do, sol et fa majeur, avec une cadence parfaite ou plagale à la fin.</translation>
     </message>
     <message>
         <source>I, IV, V and V7 in C, G, F and D major, i, iv, V and V7 in A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV, V et V7 en do, sol, fa et ré majeur, i, iv, V et V7 en la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>I, IV, V and V7 in major keys, i, iv, V and V7 in minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>I, IV, V et V7 dans les tonalités majeures, i, iv, V et V7 dans les tonalités mineures.</translation>
     </message>
     <message>
         <source>Ionian, Dorian, Mixolydian, Lydian or Aeolian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionien, dorien, mixolydien, lydien ou éolien, joués en montant.</translation>
     </message>
     <message>
         <source>Is a note high or low, and how many beats are in a bar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note est-elle aiguë ou grave, et combien de temps y a-t-il par mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Is the cadence perfect (V - I) or plagal (IV - I)? A tonic chord is played first, in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadence est-elle parfaite (V - I) ou plagale (IV - I)&#xa0;? Un accord de tonique est joué d’abord, dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? Played as a block chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord est-il majeur ou mineur&#xa0;? Joué en accord plaqué.</translation>
     </message>
     <message>
         <source>Is the chord major or minor? The notes are played one after another, from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accord est-il majeur ou mineur&#xa0;? Les notes sont jouées l’une après l’autre, du grave à l’aigu.</translation>
     </message>
     <message>
         <source>Is the piece in binary (AB) or ternary (ABA) form? Each section has its own sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le morceau est-il en forme binaire (AB) ou ternaire (ABA)&#xa0;? Chaque section a son propre son.</translation>
     </message>
     <message>
         <source>Is the progression a major or a minor II - V - I?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement est-il un II - V - I majeur ou mineur&#xa0;?</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a minor or major 3rd apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 4th to a major 6th apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une quarte juste à une sixte majeure.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are a perfect 5th to an octave apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes sont distantes d’une quinte juste à une octave.</translation>
     </message>
     <message>
         <source>Is the second note higher or lower than the first? The notes are only a semitone or a tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë ou plus grave que la première&#xa0;? Les notes ne sont distantes que d’un demi-ton ou d’un ton.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? From a unison to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première&#xa0;? De l’unisson à l’octave.</translation>
     </message>
     <message>
         <source>Is the second note higher than, lower than or the same as the first? The notes are at most a tone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note est-elle plus aiguë, plus grave ou identique à la première&#xa0;? Les notes sont distantes d’un ton au plus.</translation>
     </message>
     <message>
         <source>Is the second note of a unison or an octave sharp or flat? It is 20 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson ou d’une octave est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 20 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 25 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 25 cents.</translation>
     </message>
     <message>
         <source>Is the second note of a unison sharp or flat? It is 40 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est-elle trop haute ou trop basse&#xa0;? Elle est fausse de 40 cents.</translation>
     </message>
     <message>
         <source>Major 7th and minor 7th chords with the dominant 7th: maj7, m7 and 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure et de septième mineure avec la septième de dominante&#xa0;: maj7, m7 et 7.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée, nom masqué.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major 7th, dominant 7th, minor 7th, half-diminished 7th and diminished 7th chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième de dominante, de septième mineure, de septième de sensible (demi-diminué) et de septième diminuée.</translation>
     </message>
     <message>
         <source>Major 7th, minor 7th and dominant 7th chords with the half-diminished (m7b5) and diminished 7th chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième majeure, de septième mineure et de septième de dominante avec les accords demi-diminué (m7b5) et de septième diminuée.</translation>
     </message>
     <message>
         <source>Major and minor triads in every position; sing the top, middle, bottom note or the root, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs dans toutes les positions&#xa0;; chantez la note supérieure, médiane, inférieure ou la fondamentale, comme demandé.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, as block chords; one note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués&#xa0;; une note change.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, name hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, nom masqué.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position and both inversions; sing the root of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements&#xa0;; chantez la fondamentale de l’accord.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first inversion and second inversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental, au premier et au deuxième renversement.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major and minor triads with the dominant 7th and the diminished 7th chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs avec l’accord de septième de dominante et l’accord de septième diminuée.</translation>
     </message>
     <message>
         <source>Major or minor triads, and two or three beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs ou mineurs, et deux ou trois temps par mesure.</translation>
     </message>
     <message>
         <source>Major pentatonic, minor pentatonic or blues scale, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeure, pentatonique mineure ou gamme blues, jouées en montant.</translation>
     </message>
     <message>
         <source>Major triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or as block chords, sung back in the order asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués, rechantés dans l’ordre demandé.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, broken or block; one note changes in a different second chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués&#xa0;; un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung downward from the top note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en descendant depuis la note supérieure.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads, sung upward or downward as named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, chantés en montant ou en descendant selon l’indication.</translation>
     </message>
     <message>
         <source>Major, minor, augmented or diminished triads, arpeggiated upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée ou diminuée, arpégés en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Major, minor, augmented or diminished triads, played as a block chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, accords de quinte augmentée ou diminuée, joués en accord plaqué.</translation>
     </message>
     <message>
         <source>Major, natural minor, pentatonics, Dorian and Mixolydian, played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure, mineure naturelle, pentatoniques, dorien et mixolydien, joués en montant.</translation>
     </message>
     <message>
         <source>Minor keys with the Neapolitan sixth, the diminished seventh and its inversions and the minor dominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures avec la sixte napolitaine, la septième diminuée et ses renversements, et la dominante mineure.</translation>
     </message>
     <message>
         <source>Minor triads in root position; sing the top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits mineurs à l’état fondamental&#xa0;; chantez la note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Name both notes of a pair a major 3rd to an octave apart, any of the twelve notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux notes d’une paire distantes d’une tierce majeure à une octave, parmi les douze notes.</translation>
     </message>
     <message>
         <source>Name both notes of a pair of white keys a perfect 5th to an octave apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux notes d’une paire de touches blanches distantes d’une quinte juste à une octave.</translation>
     </message>
     <message>
         <source>Name every note of a major or minor triad in root position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez chaque note d’un accord parfait majeur ou mineur à l’état fondamental.</translation>
     </message>
     <message>
         <source>Name every note of a major, minor, augmented or diminished triad or a dominant 7th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez chaque note d’un accord parfait majeur ou mineur, d’un accord de quinte augmentée ou diminuée ou d’un accord de septième de dominante.</translation>
     </message>
     <message>
         <source>Name the cadence in the middle of an eight-bar melody and the one at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la cadence au milieu d’une mélodie de huit mesures et celle de la fin.</translation>
     </message>
     <message>
         <source>Name the cadences or their chords: every cadence in major and minor keys, alone or in a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les cadences ou leurs accords&#xa0;: toutes les cadences dans les tonalités majeures et mineures, seules ou dans une mélodie.</translation>
     </message>
     <message>
         <source>Name the chords of short progressions of I and V in C major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les accords de courts enchaînements de I et V en do majeur.</translation>
     </message>
     <message>
         <source>Name the church mode played upwards or downwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode ecclésiastique joué en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Name the church mode played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode ecclésiastique joué en montant.</translation>
     </message>
     <message>
         <source>Name the falling interval, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle descendant, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the falling interval: 2nds, 3rds, perfect 4th, perfect 5th or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle descendant&#xa0;: secondes, tierces, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the interval whose notes sound together, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle dont les notes sonnent ensemble, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the interval, rising or falling, from a minor 2nd to two octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle, ascendant ou descendant, de la seconde mineure à la double octave.</translation>
     </message>
     <message>
         <source>Name the interval, rising, falling or harmonic, from a unison to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle, ascendant, descendant ou harmonique, de l’unisson à l’octave.</translation>
     </message>
     <message>
         <source>Name the key a major-key passage modulates to: its dominant or subdominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité vers laquelle module un passage en majeur&#xa0;: sa dominante ou sa sous-dominante.</translation>
     </message>
     <message>
         <source>Name the key reached by any of the four modulations from a major key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité atteinte par l’une des quatre modulations depuis une tonalité majeure.</translation>
     </message>
     <message>
         <source>Name the key reached by the modulations from a minor key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la tonalité atteinte par les modulations depuis une tonalité mineure.</translation>
     </message>
     <message>
         <source>Name the melodic minor scale or mode played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure mélodique ou le mode qui en est issu, joué en montant.</translation>
     </message>
     <message>
         <source>Name the minor scale played upwards, or up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure jouée en montant, ou en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Name the minor scale played upwards: natural, harmonic or melodic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme mineure jouée en montant&#xa0;: naturelle, harmonique ou mélodique.</translation>
     </message>
     <message>
         <source>Name the mode played upwards: Ionian, Dorian or Mixolydian.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le mode joué en montant&#xa0;: ionien, dorien ou mixolydien.</translation>
     </message>
     <message>
         <source>Name the modulation or the key it reaches, all nine types, from keys with up to seven sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la modulation ou la tonalité atteinte, les neuf types, depuis des tonalités jusqu’à sept dièses ou sept bémols.</translation>
     </message>
     <message>
         <source>Name the pentatonic scale played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme pentatonique jouée en montant.</translation>
     </message>
     <message>
         <source>Name the rising interval, from a minor 2nd to an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant, de la seconde mineure à l’octave.</translation>
     </message>
     <message>
         <source>Name the rising interval, from an octave to two octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant, de l’octave à la double octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: a major 3rd, a perfect 5th or an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: une tierce majeure, une quinte juste ou une octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 2nd, major 3rd, perfect 4th or perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: seconde majeure, tierce majeure, quarte juste ou quinte juste.</translation>
     </message>
     <message>
         <source>Name the rising interval: major 3rd, perfect 5th, minor or major 6th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: tierce majeure, quinte juste, sixte mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: minor or major 3rd, perfect 4th, perfect 5th or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: tierce mineure ou majeure, quarte juste, quinte juste ou octave.</translation>
     </message>
     <message>
         <source>Name the rising interval: tritone, major 6th, minor or major 7th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez l’intervalle ascendant&#xa0;: triton, sixte majeure, septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major or natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure ou mineure naturelle.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or either pentatonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure, mineure naturelle ou l’une des deux pentatoniques.</translation>
     </message>
     <message>
         <source>Name the scale played upwards: major, natural minor or harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme jouée en montant&#xa0;: majeure, mineure naturelle ou mineure harmonique.</translation>
     </message>
     <message>
         <source>Name the single note played as a pure sine tone, with no instrument colour to help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule en son sinusoïdal pur, sans timbre d’instrument pour vous aider.</translation>
     </message>
     <message>
         <source>Name the single note played on the piano, any of the twelve, octave included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule au piano, l’une des douze, octave comprise.</translation>
     </message>
     <message>
         <source>Name the single note played on the piano: it is a C or an A, in any octave of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule au piano&#xa0;: c’est un do ou un la, dans n’importe quelle octave de l’ambitus.</translation>
     </message>
     <message>
         <source>Name the single note; each question sounds on a different instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note jouée seule&#xa0;; chaque question sonne sur un instrument différent.</translation>
     </message>
     <message>
         <source>Name the single white-key note played on the piano, octave included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la note des touches blanches jouée seule au piano, octave comprise.</translation>
     </message>
     <message>
         <source>Name the symmetric or altered scale played upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la gamme symétrique ou altérée jouée en montant.</translation>
     </message>
     <message>
         <source>Name the two chords of a perfect or plagal cadence in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez les deux accords d’une cadence parfaite ou plagale dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Ninth chords on each quality: maj9, m9, 9 and the half-diminished 9th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de neuvième sur chaque couleur&#xa0;: maj9, m9, 9 et la neuvième demi-diminuée.</translation>
     </message>
     <message>
         <source>One bar of 2/4: two quavers or four semiquavers on each beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure à 2/4&#xa0;: deux croches ou quatre doubles croches sur chaque temps.</translation>
     </message>
     <message>
         <source>One bar of two has changed: highlight the notes of the first rhythm that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure sur deux a changé&#xa0;: mettez en évidence les notes du premier rythme qui ont changé.</translation>
     </message>
     <message>
         <source>Perfect and plagal cadences at the end of a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites et plagales à la fin d’une phrase.</translation>
     </message>
     <message>
         <source>Perfect fifths and major thirds, and the degrees of the tonic triad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintes justes et tierces majeures, et les degrés de l’accord de tonique.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites, plagales, demi-cadences et cadences rompues dans les tonalités mineures.</translation>
     </message>
     <message>
         <source>Pick the major II - V - I you hear among five, in keys of up to one sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez, parmi cinq, le II - V - I majeur que vous entendez, dans des tonalités jusqu’à un dièse ou un bémol.</translation>
     </message>
     <message>
         <source>Progressions in a minor key with the raised leading note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements dans une tonalité mineure avec la sensible haussée.</translation>
     </message>
     <message>
         <source>Quaver triplets in 2/4 and 4/4, and duplets in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches à 2/4 et 4/4, et duolets à 6/8.</translation>
     </message>
     <message>
         <source>Rock in even quavers, the 12/8 rock ballad and the shuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rock en croches égales, la ballade rock à 12/8 et le shuffle.</translation>
     </message>
     <message>
         <source>Root position and first-inversion triads: I6, V6, ii6 and vii°6 in major, i6, V6 and ii°6 in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords à l’état fondamental et au premier renversement&#xa0;: I6, V6, ii6 et vii°6 en majeur, i6, V6 et ii°6 en mineur.</translation>
     </message>
     <message>
         <source>Same or different, in 2/4, 3/4 or 4/4 with dotted notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, à 2/4, 3/4 ou 4/4 avec des notes pointées.</translation>
     </message>
     <message>
         <source>Same or different, or highlight the change, in 3/4 and 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, ou mettre en évidence la modification, à 3/4 et 6/8.</translation>
     </message>
     <message>
         <source>Same or different, or write the second chord: all nine chord types, broken or block, with two note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent, ou écrire le deuxième accord&#xa0;: les neuf types d’accords, arpégés ou plaqués, avec deux notes changées.</translation>
     </message>
     <message>
         <source>Say whether the second note is sharp or flat, or tune it from 10 cents out to within 4 cents, on all four intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites si la deuxième note est trop haute ou trop basse, ou accordez-la, fausse de 10 cents, à 4 cents près, sur les quatre intervalles.</translation>
     </message>
     <message>
         <source>Simple and compound extracts at quicker tempi, tapped to the semiquaver; start before bar 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits en mesure simple et composée à des tempos plus rapides, frappés à la double croche&#xa0;; commencez avant la mesure 3.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd or perfect 5th above the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce majeure ou une quinte juste au-dessus de la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, major 3rd, perfect 4th, perfect 5th or octave above the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce majeure, une quarte juste, une quinte juste ou une octave au-dessus de la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing a major 2nd, minor or major 3rd, perfect 4th, perfect 5th or octave below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde majeure, une tierce mineure ou majeure, une quarte juste, une quinte juste ou une octave au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing a major or minor triad upward from the given root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez un accord parfait majeur ou mineur en montant depuis la fondamentale donnée.</translation>
     </message>
     <message>
         <source>Sing a major triad upward from the given root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez un accord parfait majeur en montant depuis la fondamentale donnée.</translation>
     </message>
     <message>
         <source>Sing any second, third or perfect interval above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde, une tierce ou un intervalle juste au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Sing any second, third, sixth or perfect interval above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez une seconde, une tierce, une sixte ou un intervalle juste au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Sing back C, E or G. The note&apos;s name and its place on the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez do, mi ou sol. Le nom de la note et sa place sur la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a note from C to G. The name and the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une note de do à sol. Le nom et la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back a rising major 3rd, perfect 5th or octave; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une tierce majeure, une quinte juste ou une octave ascendante&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. Nothing is shown: listen only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Rien n’est affiché&#xa0;: écoutez seulement.</translation>
     </message>
     <message>
         <source>Sing back any of the twelve notes in the octave it is played. The name and the staff are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez l’une des douze notes dans l’octave où elle est jouée. Le nom et la portée sont affichés.</translation>
     </message>
     <message>
         <source>Sing back any second or third, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez une seconde ou une tierce, ascendante ou descendante&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back any white-key note in the octave it is played. Only the staff is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez n’importe quelle note des touches blanches dans l’octave où elle est jouée. Seule la portée est affichée.</translation>
     </message>
     <message>
         <source>Sing back any white-key note. The name and the staff are shown; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez n’importe quelle note des touches blanches. Le nom et la portée sont affichés&#xa0;; toutes les octaves sont acceptées.</translation>
     </message>
     <message>
         <source>Sing back every interval from a minor 2nd to an octave, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez tous les intervalles de la seconde mineure à l’octave, ascendants ou descendants&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, perfect 4ths, 5ths and octaves, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez des tierces, des quartes et des quintes justes et des octaves, ascendantes ou descendantes&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing back thirds, sixths and perfect intervals, rising or falling; the interval is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechantez des tierces, des sixtes et des intervalles justes, ascendants ou descendants&#xa0;; l’intervalle est nommé.</translation>
     </message>
     <message>
         <source>Sing every interval but the tritone, above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles sauf le triton, au-dessus ou au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave above the given note, the tritone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave au-dessus de la note donnée, sauf le triton.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave below the given note, the tritone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave au-dessous de la note donnée, sauf le triton.</translation>
     </message>
     <message>
         <source>Sing every interval from a minor 2nd to an octave, the tritone included, above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez tous les intervalles de la seconde mineure à l’octave, triton compris, au-dessus ou au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing maj7 and 7 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez des accords maj7 et 7 en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Sing the Dorian or Mixolydian mode up or down, over minor seventh and dominant chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien ou mixolydien en montant ou en descendant, sur des accords de septième mineure et de septième de dominante.</translation>
     </message>
     <message>
         <source>Sing the Dorian or Mixolydian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien ou mixolydien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the Dorian, Phrygian, Lydian, Mixolydian, Aeolian or Locrian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode dorien, phrygien, lydien, mixolydien, éolien ou locrien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the Lydian or Aeolian mode up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez le mode lydien ou éolien en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the altered or the half-diminished (Locrian #2) scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme altérée ou la gamme demi-diminuée (locrien #2) en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the bass line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la ligne de basse d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the bebop dominant or bebop major scale up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme bebop dominante ou bebop majeure en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Sing the blues scale up or down; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme blues en montant ou en descendant&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the harmonic minor scale up or down from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure harmonique en montant ou en descendant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the major or minor pentatonic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the major or minor pentatonic scale up or down; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme pentatonique majeure ou mineure en montant ou en descendant&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure en montant depuis la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major scale up or down from the given note; the notes show on the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure en montant ou en descendant depuis la note donnée&#xa0;; les notes s’affichent sur le clavier.</translation>
     </message>
     <message>
         <source>Sing the major, natural, harmonic or melodic minor scale up and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme majeure, mineure naturelle, harmonique ou mélodique en montant puis en descendant.</translation>
     </message>
     <message>
         <source>Sing the melodic minor or the Lydian dominant scale up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure mélodique ou la gamme lydienne dominante en montant.</translation>
     </message>
     <message>
         <source>Sing the melodic minor up and back down; coming down it takes the natural minor form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure mélodique en montant puis en descendant&#xa0;; en descendant, elle prend la forme de la mineure naturelle.</translation>
     </message>
     <message>
         <source>Sing the natural minor scale up or down from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme mineure naturelle en montant ou en descendant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the top line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a five-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de cinq accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a four-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de quatre accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a seven-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de sept accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a six-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de six accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of a three-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de trois accords.</translation>
     </message>
     <message>
         <source>Sing the top or the bottom line of an eight-chord progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la voix supérieure ou la voix inférieure d’un enchaînement de huit accords.</translation>
     </message>
     <message>
         <source>Sing the whole tone or either octatonic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme par tons ou l’une des deux gammes octatoniques en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing the whole tone or the chromatic scale up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme par tons ou la gamme chromatique en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing three notes on the first three degrees of C major. The first note is played, any octave is accepted and each note lights as you sing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez trois notes sur les trois premiers degrés de do majeur. La première note est jouée, toutes les octaves sont acceptées et chaque note s’allume quand vous la chantez.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed, from the C an octave below middle C to the C an octave above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés, du do une octave sous le do 3 au do une octave au-dessus.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed, over four octaves from the C two octaves below middle C to the C two octaves above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés, sur quatre octaves, du do deux octaves sous le do 3 au do deux octaves au-dessus.</translation>
     </message>
     <message>
         <source>Single notes, pairs, chords and recall, mixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes seules, paires, accords et restitution, mêlés.</translation>
     </message>
     <message>
         <source>Six notes with leaps of up to a fifth, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes avec des sauts jusqu’à la quinte, dans des tonalités jusqu’à deux dièses ou deux bémols.</translation>
     </message>
     <message>
         <source>Six quavers in a bar grouped as three crotchets or as two dotted crotchets, on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six croches par mesure, groupées en trois noires ou en deux noires pointées, sur un tambour.</translation>
     </message>
     <message>
         <source>Sixteen notes in every key, in the written octave, after a perfect cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seize notes dans toutes les tonalités, à l’octave écrite, après une cadence parfaite.</translation>
     </message>
     <message>
         <source>Sixth chords among the major and minor sevenths: 6, m6, 6/9, maj7 and m7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte parmi les septièmes majeures et mineures&#xa0;: 6, m6, 6/9, maj7 et m7.</translation>
     </message>
     <message>
         <source>Tap back one bar of 4/4 crotchets, minims and quavers; taps within a quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau une mesure à 4/4 de noires, de blanches et de croches&#xa0;; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap back two bars of 2/4, 3/4 or 4/4 with minims, crotchets and quavers; taps within a quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez à nouveau deux mesures à 2/4, 3/4 ou 4/4 avec des blanches, des noires et des croches&#xa0;; une frappe compte à une croche près.</translation>
     </message>
     <message>
         <source>Tap the crotchet pulse of an eight-bar drum rhythm in 4/4, starting before bar 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez la pulsation à la noire d’un rythme de batterie de huit mesures à 4/4, en commençant avant la mesure 5.</translation>
     </message>
     <message>
         <source>Ten notes without solfege syllables under the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes sans les syllabes de solfège sous la portée.</translation>
     </message>
     <message>
         <source>Ten-bar progressions in major keys with mixture, the Neapolitan sixth and the diminished seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements de dix mesures dans les tonalités majeures avec emprunts, sixte napolitaine et septième diminuée.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes and its III - VI variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A de l’anatole et sa variante III - VI.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes, plain or with jazz substitutions, or its bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A de l’anatole, simple ou avec des substitutions jazz, ou son pont.</translation>
     </message>
     <message>
         <source>The Cuban dances and the Caribbean groove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les danses cubaines et le groove des Caraïbes.</translation>
     </message>
     <message>
         <source>The I - vi - ii - V turnaround and walking bass lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le turnaround I - vi - ii - V et les lignes de walking bass.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth as a predominant chord in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine comme accord de préparation à la dominante, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor and bebop blues in the blues keys, with two-feel or walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues simple, jazz, mineur et bebop dans les tonalités du blues, avec une basse en deux temps ou une walking bass.</translation>
     </message>
     <message>
         <source>The bridge of rhythm changes: dominants round the cycle, with II - Vs and substitutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pont de l’anatole&#xa0;: des dominantes le long du cycle des quintes, avec des II - V et des substitutions.</translation>
     </message>
     <message>
         <source>The cadence closes a four-bar phrase, in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadence conclut une phrase de quatre mesures, dans les tonalités majeures et mineures.</translation>
     </message>
     <message>
         <source>The cadential I6/4 before V at cadences, with the triads and inversions so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le I6/4 de cadence avant V aux cadences, avec les accords et renversements vus jusqu’ici.</translation>
     </message>
     <message>
         <source>The dotted quaver and semiquaver, and the reverse, among even quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La croche pointée suivie d’une double croche, et l’inverse, parmi des croches et des doubles croches égales.</translation>
     </message>
     <message>
         <source>The dotted-crotchet pulse of drum rhythms in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation à la noire pointée de rythmes de batterie à 6/8.</translation>
     </message>
     <message>
         <source>The finest level: the second note of each interval is only 5 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau le plus fin&#xa0;: la deuxième note de chaque intervalle n’est trop haute ou trop basse que de 5 cents.</translation>
     </message>
     <message>
         <source>The five common 7th chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième courants, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>The five seventh chords played in jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième joués dans des dispositions jazz.</translation>
     </message>
     <message>
         <source>The four modulations from a major key, with up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre modulations depuis une tonalité majeure, jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>The full diatonic vocabulary with supertonic sevenths, in major and minor keys of up to three sharps or flats, two cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le vocabulaire diatonique avec les septièmes de sus-tonique, dans les tonalités majeures et mineures jusqu’à trois dièses ou trois bémols, deux cadences.</translation>
     </message>
     <message>
         <source>The fully diminished leading-note seventh and its inversions, borrowed in major and native in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième diminuée sur la sensible et ses renversements, empruntée en majeur et propre au mineur.</translation>
     </message>
     <message>
         <source>The half-diminished leading-note seventh viiø7 and its inversions in major, the diminished vii°7 in minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de sensible demi-diminuée viiø7 et ses renversements en majeur, la septième diminuée vii°7 en mineur.</translation>
     </message>
     <message>
         <source>The imperfect cadences I - V, II - V, IV - V and VI - V in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les demi-cadences I - V, II - V, IV - V et VI - V dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>The jazz ii - V - I, and simple or compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ii - V - I du jazz, et la mesure simple ou composée.</translation>
     </message>
     <message>
         <source>The m7, 7 and maj7 chords of a major ii-V-I in C, G, F and D major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords m7, 7 et maj7 d’un ii-V-I majeur en do, sol, fa et ré majeur.</translation>
     </message>
     <message>
         <source>The m7b5, 7 and minor chords of a minor ii-V-i in A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords m7b5, 7 et mineur d’un ii-V-i mineur en la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>The major and minor II - V - I and turnarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les II - V - I et turnarounds majeurs et mineurs.</translation>
     </message>
     <message>
         <source>The note may lie an octave beyond your vocal range. Sing it back in any octave that suits your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note peut se trouver une octave au-delà de votre tessiture vocale. Rechantez-la dans l’octave qui convient à votre voix.</translation>
     </message>
     <message>
         <source>The notes may be up to two octaves apart and the second note may sound on the same or another instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes peuvent être distantes de deux octaves et la deuxième note peut sonner sur le même instrument ou sur un autre.</translation>
     </message>
     <message>
         <source>The off-beat reggae one-drop and the heavy rap groove among rock and disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le «&#xa0;one drop&#xa0;» du reggae, sur le contretemps, et le groove lourd du rap, parmi le rock et le disco.</translation>
     </message>
     <message>
         <source>The primary triads with ii and vi in major and VI in minor, over eight bars with an internal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords principaux avec ii et vi en majeur et VI en mineur, sur huit mesures avec une cadence intermédiaire.</translation>
     </message>
     <message>
         <source>The progression I - IV - V - I in Roman numerals.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement I - IV - V - I en chiffres romains.</translation>
     </message>
     <message>
         <source>The pulse of drum rhythms in 2/4 and 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de rythmes de batterie à 2/4 et 3/4.</translation>
     </message>
     <message>
         <source>The pulse of melodies in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de mélodies à 2/4, 3/4 et 4/4.</translation>
     </message>
     <message>
         <source>The pulse of rhythms and melodies in 6/8, 9/8 and 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulsation de rythmes et de mélodies à 6/8, 9/8 et 12/8.</translation>
     </message>
     <message>
         <source>The quaver triplet among duple figures of quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le triolet de croches parmi les figures binaires de croches et de doubles croches.</translation>
     </message>
     <message>
         <source>The rhythms are melodies: ignore the pitches and find the rhythm that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rythmes sont des mélodies&#xa0;: ignorez les hauteurs et trouvez le rythme qui a changé.</translation>
     </message>
     <message>
         <source>The second note of a unison is 30 cents out of tune. Tune it to within 10 cents of the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note d’un unisson est fausse de 30 cents. Accordez-la à 10 cents près de la première.</translation>
     </message>
     <message>
         <source>The second note sounds on a different instrument and is at most a tone away from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note sonne sur un autre instrument et se trouve à un ton au plus de la première.</translation>
     </message>
     <message>
         <source>The second note sounds on a different instrument. Is it higher than, lower than or the same as the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième note sonne sur un autre instrument. Est-elle plus aiguë, plus grave ou identique à la première&#xa0;?</translation>
     </message>
     <message>
         <source>The swung ride cymbal of swing against the heavy backbeat of the rock shuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cymbale ride ternaire du swing face au backbeat appuyé du shuffle rock.</translation>
     </message>
     <message>
         <source>The tonic and subdominant minor triads (i, iv) and the major dominant (V) of A, E and D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords mineurs de tonique et de sous-dominante (i, iv) et l’accord majeur de dominante (V) de la, mi et ré mineur.</translation>
     </message>
     <message>
         <source>The tonic, subdominant and dominant triads (I, IV, V) of C, G, F and D major, sung from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de tonique, de sous-dominante et de dominante (I, IV, V) de do, sol, fa et ré majeur, chantés depuis leur fondamentale.</translation>
     </message>
     <message>
         <source>The two jazz seventh chords built on a major and on a minor triad: maj7 and m7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux accords de septième du jazz construits sur un accord parfait majeur et sur un accord parfait mineur&#xa0;: maj7 et m7.</translation>
     </message>
     <message>
         <source>The two notes sound together; sing them back from the bottom note to the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux notes sonnent ensemble&#xa0;; rechantez-les de la note grave à la note aiguë.</translation>
     </message>
     <message>
         <source>The whole chromatic vocabulary in major and minor keys of up to three sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le vocabulaire chromatique dans les tonalités majeures et mineures jusqu’à trois dièses ou trois bémols.</translation>
     </message>
     <message>
         <source>Three Latin-American dances: the gentle bossa nova, the quick samba and the tango.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois danses latino-américaines&#xa0;: la douce bossa nova, la samba rapide et le tango.</translation>
     </message>
     <message>
         <source>Three bars of 5/4 or 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mesures à 5/4 ou 12/8.</translation>
     </message>
     <message>
         <source>Three growing chords, then a fourth chord with the same four notes as the third but two of them moved by an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois accords croissants, puis un quatrième accord avec les quatre mêmes notes que le troisième, dont deux déplacées d’une octave.</translation>
     </message>
     <message>
         <source>Three quavers, crotchet and quaver, quaver and crotchet, and six semiquavers in a dotted-crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois croches, noire et croche, croche et noire, et six doubles croches sur un temps à la noire pointée.</translation>
     </message>
     <message>
         <source>Tritone substitutions, the backdoor II - V and chromatic II - Vs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions tritoniques, le II - V «&#xa0;backdoor&#xa0;» et les II - V chromatiques.</translation>
     </message>
     <message>
         <source>Tune the second note of a unison or an octave from 25 cents out to within 8 cents of pure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez la deuxième note d’un unisson ou d’une octave, fausse de 25 cents, à 8 cents près de l’intervalle pur.</translation>
     </message>
     <message>
         <source>Tune the upper note of a perfect 4th or 5th from 20 cents out to within 5 cents of pure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez la note supérieure d’une quarte ou d’une quinte juste, fausse de 20 cents, à 5 cents près de l’intervalle pur.</translation>
     </message>
     <message>
         <source>Twelve notes in treble or bass clef, sung in the written octave, without immediate feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes en clé de sol ou en clé de fa, chantées à l’octave écrite, sans correction immédiate.</translation>
     </message>
     <message>
         <source>Twelve-bar blues: the basic blues, the jazz blues with its II - Vs, or the minor blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues de 12 mesures&#xa0;: le blues simple, le blues jazz avec ses II - V, ou le blues mineur.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 3/4 on a drum, using crotchets and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 sur un tambour, avec des noires et des blanches.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with groups of semiquavers and dotted quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des groupes de doubles croches et des croches pointées.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with notes across the beat; taps within a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des notes par-dessus le temps&#xa0;; une frappe compte à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with quaver triplets; taps within half a triplet quaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des triolets de croches&#xa0;; une frappe compte à une demi-croche de triolet près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with semiquavers and dotted quavers; taps within half a semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des doubles croches et des croches pointées&#xa0;; une frappe compte à une demi-double croche près.</translation>
     </message>
     <message>
         <source>Two bars in 2/4 or 4/4 with syncopated rhythms across the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 4/4 avec des rythmes syncopés par-dessus le temps.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, adding pairs of quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 sur un tambour, avec en plus des paires de croches.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4, on a drum or as a melody, with dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4, sur un tambour ou en mélodie, avec des noires pointées et des croches.</translation>
     </message>
     <message>
         <source>Two bars in 3/4 or 4/4 on a drum, adding semibreves and dotted minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 3/4 ou 4/4 sur un tambour, avec en plus des rondes et des blanches pointées.</translation>
     </message>
     <message>
         <source>Two bars in C, G or F major over the whole scale. Click the one note of the first melody that the second melody changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en do, sol ou fa majeur sur toute la gamme. Cliquez sur la note de la première mélodie que la deuxième mélodie modifie.</translation>
     </message>
     <message>
         <source>Two bars in C, G or F major. Write the one changed note of the second melody into the copy of the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en do, sol ou fa majeur. Notez la note modifiée de la deuxième mélodie sur la copie de la première.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 in C, G or F major. One note may change by up to a perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 en do, sol ou fa majeur. Une note peut changer, d’une quinte juste au plus.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 with every figure of quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 avec toutes les figures de croches et de doubles croches.</translation>
     </message>
     <message>
         <source>Two bars of 2/4, 3/4 or 4/4 adding the dotted quaver and semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4, avec en plus la croche pointée et la double croche.</translation>
     </message>
     <message>
         <source>Two bars of 3/4 or 4/4 over the whole major scale. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 3/4 ou 4/4 sur toute la gamme majeure. La première note est donnée.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first five degrees. Is the second melody the same? At most one note changes, by no more than a major 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les cinq premiers degrés. La deuxième mélodie est-elle identique&#xa0;? Une note au plus change, d’une tierce majeure au plus.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 on the first five degrees of C, G or F major. The first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 sur les cinq premiers degrés de do, sol ou fa majeur. La première note est donnée.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 or 9/8 with semiquaver figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 ou 9/8 avec des figures de doubles croches.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with dotted crotchets, crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec des noires pointées, des noires et des croches&#xa0;; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with dotted minims, dotted crotchets, crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec des blanches pointées, des noires pointées, des noires et des croches.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 with three quavers, crotchet and quaver, and quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec trois croches, noire et croche, et croche et noire.</translation>
     </message>
     <message>
         <source>Two bars of 6/8, 9/8 or 12/8 with dotted crotchets, crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8, 9/8 ou 12/8 avec des noires pointées, des noires et des croches.</translation>
     </message>
     <message>
         <source>Two bars of a melody in 3/4 or 4/4 with crotchet and minim rests; write only the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures d’une mélodie à 3/4 ou 4/4 avec des soupirs et des demi-pauses&#xa0;; notez seulement le rythme.</translation>
     </message>
     <message>
         <source>Two bars of simple-time rhythms with dots and quavers; taps must be within a semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures de rythmes en mesure simple avec des points et des croches&#xa0;; les frappes doivent tomber à une double croche près.</translation>
     </message>
     <message>
         <source>Two bars with dotted minims, dotted crotchets and quavers; taps within a dotted semiquaver count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec des blanches pointées, des noires pointées et des croches&#xa0;; une frappe compte à une double croche pointée près.</translation>
     </message>
     <message>
         <source>Two bars with figures that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec des figures qui commencent par un silence.</translation>
     </message>
     <message>
         <source>Two bars with the quaver triplet and the semiquaver-quaver-semiquaver figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures avec le triolet de croches et la figure double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>Two beats in a bar, each divided in two (2/4) or in three (6/8), on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps par mesure, chacun divisé en deux (2/4) ou en trois (6/8), sur un tambour.</translation>
     </message>
     <message>
         <source>Two block chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords plaqués, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two broken chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords arpégés, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
     </message>
     <message>
         <source>Two falling intervals from the same note, each a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles descendants depuis la même note, chacun une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Two falling intervals from the same note, from a perfect 4th to a major 7th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles descendants depuis la même note, de la quarte juste à la septième majeure.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the lower one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus grave.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus aiguë.</translation>
     </message>
     <message>
         <source>Two notes sound together; sing the upper or the lower one, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes sonnent ensemble&#xa0;; chantez la plus aiguë ou la plus grave, comme demandé.</translation>
     </message>
     <message>
         <source>Two quavers or four semiquavers in one crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux croches ou quatre doubles croches sur un temps à la noire.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note, each a minor or major 2nd or 3rd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note, chacun une seconde ou une tierce mineure ou majeure.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: a major 3rd and a perfect 5th. Which was larger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: une tierce majeure et une quinte juste. Lequel était le plus grand&#xa0;?</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: major 3rd, perfect 4th, tritone or perfect 5th.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: tierce majeure, quarte juste, triton ou quinte juste.</translation>
     </message>
     <message>
         <source>Two rising intervals from the same note: perfect 5th, minor or major 6th or 7th, or octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux intervalles ascendants depuis la même note&#xa0;: quinte juste, sixte ou septième mineure ou majeure, ou octave.</translation>
     </message>
     <message>
         <source>Two-note chords and triads mixed; sing the note that is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de deux notes et accords de trois sons mêlés&#xa0;; chantez la note nommée.</translation>
     </message>
     <message>
         <source>Unisons, perfect 4ths, perfect 5ths and octaves whose second note is 10 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons, quartes justes, quintes justes et octaves dont la deuxième note est trop haute ou trop basse de 10 cents.</translation>
     </message>
     <message>
         <source>Unisons, perfect 4ths, perfect 5ths and octaves whose second note is 15 cents sharp or flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons, quartes justes, quintes justes et octaves dont la deuxième note est trop haute ou trop basse de 15 cents.</translation>
     </message>
     <message>
         <source>V - I, IV - I and V - VI in major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>V - I, IV - I et V - VI dans les tonalités majeures.</translation>
     </message>
     <message>
         <source>V7 and its inversions V6/5, V4/3 and V4/2 with the diatonic triads, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>V7 et ses renversements V6/5, V4/3 et V4/2 avec les accords diatoniques, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>Write all four voices of the progression; the first note of each voice is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez les quatre voix de l’enchaînement&#xa0;; la première note de chaque voix est donnée.</translation>
     </message>
     <message>
         <source>Write down two bars of 4/4 played on a drum, using crotchets and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez deux mesures à 4/4 jouées sur un tambour, avec des noires et des blanches.</translation>
     </message>
     <message>
         <source>Write or pick the minor II - V - I: half-diminished II, dominant V with its altered ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez ou choisissez le II - V - I mineur&#xa0;: II demi-diminué, V de dominante avec sa neuvième altérée.</translation>
     </message>
     <message>
         <source>Write the alto; the soprano, tenor and bass are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez l’alto&#xa0;; le soprano, le ténor et la basse sont donnés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh and the Neapolitan sixth in major and minor; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée et la sixte napolitaine en majeur et en mineur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of diatonic progressions with the diminished seventh in C major; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements diatoniques avec la septième diminuée en do majeur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I and V in C major; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements de I et V en do majeur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of progressions of I, IV and V in major and minor; the chord names are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la basse d’enchaînements de I, IV et V en majeur et en mineur&#xa0;; les noms des accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the chord symbols of a major II - V - I; the first chord is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez les symboles d’accords d’un II - V - I majeur&#xa0;; le premier accord est donné.</translation>
     </message>
     <message>
         <source>Write the melody in the soprano over the given bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez la mélodie du soprano sur la basse donnée.</translation>
     </message>
     <message>
         <source>Write the second chord: all nine chord types as block chords; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième accord&#xa0;: les neuf types d’accords, plaqués&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second chord: major, minor, augmented and diminished triads, broken or block; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième accord&#xa0;: accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the second of two chords on the staff: major and minor triads in root position, broken; one note may change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le deuxième de deux accords sur la portée&#xa0;: accords parfaits majeurs et mineurs à l’état fondamental, arpégés&#xa0;; une note peut changer.</translation>
     </message>
     <message>
         <source>Write the soprano and the bass and name the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le soprano et la basse, et nommez les accords.</translation>
     </message>
     <message>
         <source>Write the soprano and the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le soprano et la basse.</translation>
     </message>
     <message>
         <source>Write the tenor; the soprano, alto and bass are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le ténor&#xa0;; le soprano, l’alto et la basse sont donnés.</translation>
     </message>
     <message>
         <source>i, iv and V in A, E and D minor, with the raised leading note in V.</source>
-        <translation type="unfinished"></translation>
+        <translation>i, iv et V en la, mi et ré mineur, avec la sensible haussée dans V.</translation>
     </message>
     <message>
         <source>maj7 and 7 chords played from the top down; sing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7 et 7 joués de l’aigu vers le grave&#xa0;; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7 and 7 chords played one note after another from the bottom; sing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7 et 7 joués note après note depuis le grave&#xa0;; rechantez-les.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués&#xa0;; chantez-les du grave à l’aigu.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords played as block chords; sing them from the top down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7 joués plaqués&#xa0;; chantez-les de l’aigu au grave.</translation>
     </message>
     <message>
         <source>maj7, 7 and m7 chords, sung upward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7 et m7, chantés en montant.</translation>
     </message>
     <message>
         <source>maj7, 7, m7 and m7b5 chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7, m7 et m7b5, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>maj7, 7, m7, m7b5 and dim7 chords, broken or block, sung in the order asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, 7, m7, m7b5 et dim7, arpégés ou plaqués, chantés dans l’ordre demandé.</translation>
     </message>
     <message>
         <source>maj9, 9 and m9 chords, up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj9, 9 et m9, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 en do majeur sur les trois premiers degrés, en noires et blanches&#xa0;; la dernière note peut être une ronde. L’accord de tonique est joué d’abord et la première note est donnée.</translation>
     </message>
 </context>
 <context>
     <name>g_level.level_name</name>
     <message>
         <source>2 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 2 mesures</translation>
     </message>
     <message>
         <source>2/4 and 3/4 Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures à 2/4 et 3/4</translation>
     </message>
     <message>
         <source>2/4 or 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4 ou 3/4</translation>
     </message>
     <message>
         <source>2nds and 3rds Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces ascendantes</translation>
     </message>
     <message>
         <source>2nds and 3rds Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces dans les deux sens</translation>
     </message>
     <message>
         <source>2nds and 3rds Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces descendantes</translation>
     </message>
     <message>
         <source>2nds, 3rds and Perfect Intervals Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes, tierces et intervalles justes ascendants</translation>
     </message>
     <message>
         <source>3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 et 6/8</translation>
     </message>
     <message>
         <source>3/4 or 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 ou 4/4</translation>
     </message>
     <message>
         <source>3/4 or 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 ou 6/8</translation>
     </message>
     <message>
         <source>4 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 4 mesures</translation>
     </message>
     <message>
         <source>4ths and 5ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartes et quintes ascendantes</translation>
     </message>
     <message>
         <source>4ths to 7ths Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartes à septièmes descendantes</translation>
     </message>
     <message>
         <source>6ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes ascendantes</translation>
     </message>
     <message>
         <source>6ths Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des sixtes</translation>
     </message>
     <message>
         <source>6ths and 7ths Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes et septièmes ascendantes</translation>
     </message>
     <message>
         <source>7ths and the Tritone Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes et triton ascendants</translation>
     </message>
     <message>
         <source>8 Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie de 8 mesures</translation>
     </message>
     <message>
         <source>9/8 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>9/8 et 12/8</translation>
     </message>
     <message>
         <source>AABA, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA, un seul son</translation>
     </message>
     <message>
         <source>Adding AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de AABA</translation>
     </message>
     <message>
         <source>Adding Rondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du rondo</translation>
     </message>
     <message>
         <source>Adding ii and vi</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de ii et vi</translation>
     </message>
     <message>
         <source>Adding m7b5 and dim7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de m7b5 et dim7</translation>
     </message>
     <message>
         <source>Adding the Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la septième de dominante</translation>
     </message>
     <message>
         <source>Adding the Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du relatif mineur</translation>
     </message>
     <message>
         <source>All Chords, Both Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords, les deux types de questions</translation>
     </message>
     <message>
         <source>All Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments</translation>
     </message>
     <message>
         <source>All Five Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes</translation>
     </message>
     <message>
         <source>All Five Forms, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes, un seul son</translation>
     </message>
     <message>
         <source>All Four Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre voix</translation>
     </message>
     <message>
         <source>All Harmonic, Either Way</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous harmoniques, dans un sens ou dans l’autre</translation>
     </message>
     <message>
         <source>All Intervals Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles ascendants</translation>
     </message>
     <message>
         <source>All Intervals Ascending or Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles ascendants ou descendants</translation>
     </message>
     <message>
         <source>All Intervals Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles descendants</translation>
     </message>
     <message>
         <source>All Intervals Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles harmoniques</translation>
     </message>
     <message>
         <source>All Intervals to Two Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles jusqu’à deux octaves</translation>
     </message>
     <message>
         <source>All Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures</translation>
     </message>
     <message>
         <source>All Modulations from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modulations depuis le majeur</translation>
     </message>
     <message>
         <source>All Nine Modulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf modulations</translation>
     </message>
     <message>
         <source>All Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions</translation>
     </message>
     <message>
         <source>All Question Types: Four Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions&#xa0;: quatre octaves</translation>
     </message>
     <message>
         <source>All Question Types: Two Octaves around Middle C</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions&#xa0;: deux octaves autour du do 3</translation>
     </message>
     <message>
         <source>All Seventeen Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dix-sept styles</translation>
     </message>
     <message>
         <source>All Seventh Chord Qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les couleurs d’accords de septième</translation>
     </message>
     <message>
         <source>All Simple Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les figures simples</translation>
     </message>
     <message>
         <source>All Simple Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles simples</translation>
     </message>
     <message>
         <source>All Twelve Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze dans les deux sens</translation>
     </message>
     <message>
         <source>All Twelve Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze formes</translation>
     </message>
     <message>
         <source>All Twelve Melodic</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze mélodiques</translation>
     </message>
     <message>
         <source>All Twelve Notes: Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes&#xa0;: masquées</translation>
     </message>
     <message>
         <source>All Twelve Notes: Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes&#xa0;: affichées</translation>
     </message>
     <message>
         <source>All Twelve Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze chiffrages de mesure</translation>
     </message>
     <message>
         <source>All Types: Three Changes, Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types&#xa0;: trois modifications, silences</translation>
     </message>
     <message>
         <source>All but the Tritone Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, dans les deux sens</translation>
     </message>
     <message>
         <source>All but the Tritone Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, descendants</translation>
     </message>
     <message>
         <source>All but the Tritone Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous sauf le triton, ascendants</translation>
     </message>
     <message>
         <source>Altered Dominants</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes altérées</translation>
     </message>
     <message>
         <source>Altered and Half-Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Altérée et demi-diminuée</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Any Note of a Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quelle note d’un accord</translation>
     </message>
     <message>
         <source>Arpeggios Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpèges ascendants et descendants</translation>
     </message>
     <message>
         <source>At the End of a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin d’une mélodie</translation>
     </message>
     <message>
         <source>Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté et diminué</translation>
     </message>
     <message>
         <source>Augmented and Diminished, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmentés et diminués, ascendants</translation>
     </message>
     <message>
         <source>Basic, Jazz and Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple, jazz et mineur</translation>
     </message>
     <message>
         <source>Bass Clef, Leaps to the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa, sauts jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Bass of I and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse de I et V</translation>
     </message>
     <message>
         <source>Bass with Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec accords chromatiques</translation>
     </message>
     <message>
         <source>Bass with the Diminished Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec la septième diminuée</translation>
     </message>
     <message>
         <source>Bass with the Primary Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse avec les accords principaux</translation>
     </message>
     <message>
         <source>Bebop Scales Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes bebop ascendantes puis descendantes</translation>
     </message>
     <message>
         <source>Bebop Scales and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes bebop et mixolydien</translation>
     </message>
     <message>
         <source>Binary or Ternary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire ou ternaire</translation>
     </message>
     <message>
         <source>Binary or Ternary, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire ou ternaire, un seul son</translation>
     </message>
     <message>
         <source>Block Chords, Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords plaqués, du grave à l’aigu</translation>
     </message>
     <message>
         <source>Block Chords, Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords plaqués, de l’aigu au grave</translation>
     </message>
     <message>
         <source>Blues Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la gamme blues</translation>
     </message>
     <message>
         <source>Blues Scale</source>
-        <translation type="unfinished">Gamme blues</translation>
+        <translation>Gamme blues</translation>
     </message>
     <message>
         <source>Blues or Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues ou anatole</translation>
     </message>
     <message>
         <source>Bottom Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix inférieure, trois accords</translation>
     </message>
     <message>
         <source>C to G: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>De do à sol&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>C, E and G: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi et sol&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>Chord Numbers: All Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords&#xa0;: les huit</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on I and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords&#xa0;: conclusions sur I et VI</translation>
     </message>
     <message>
         <source>Chord Numbers: Endings on V</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords&#xa0;: conclusions sur V</translation>
     </message>
     <message>
         <source>Chord Numbers: V - I or IV - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords&#xa0;: V - I ou IV - I</translation>
     </message>
     <message>
         <source>Chords in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans une tonalité</translation>
     </message>
     <message>
         <source>Chords: All Five Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords&#xa0;: les cinq types</translation>
     </message>
     <message>
         <source>Chords: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords&#xa0;: majeurs et mineurs</translation>
     </message>
     <message>
         <source>Chromatic Harmony in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie chromatique en mineur</translation>
     </message>
     <message>
         <source>Common Intervals Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles courants descendants</translation>
     </message>
     <message>
         <source>Compound Intervals Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles redoublés ascendants</translation>
     </message>
     <message>
         <source>Compound Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures composées</translation>
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée</translation>
     </message>
     <message>
         <source>Compound Time with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée avec doubles croches</translation>
     </message>
     <message>
         <source>Compound Time: 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée&#xa0;: 6/8</translation>
     </message>
     <message>
         <source>Correct One Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger une modification</translation>
     </message>
     <message>
         <source>Correct Two Changes, Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger deux modifications, clé de fa</translation>
     </message>
     <message>
         <source>Crotchets and Minims in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires et blanches à 4/4</translation>
     </message>
     <message>
         <source>Degrees 1 to 5 in C, G and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés 1 à 5 en do, sol et fa</translation>
     </message>
     <message>
         <source>Diatonic Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements diatoniques</translation>
     </message>
     <message>
         <source>Different Instrument: up to a Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre instrument&#xa0;: jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Different Instrument: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre instrument&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Different Starting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de départ différentes</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished">9e diminuée {7t?}</translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes diminuées</translation>
     </message>
     <message>
         <source>Dominant Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de dominante</translation>
     </message>
     <message>
         <source>Dominant and Diminished 7ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de dominante et diminuée</translation>
     </message>
     <message>
         <source>Dominant or Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante ou sous-dominante</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien et mixolydien</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du dorien et du mixolydien</translation>
     </message>
     <message>
         <source>Dotted Crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires pointées</translation>
     </message>
     <message>
         <source>Dotted Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures pointées</translation>
     </message>
     <message>
         <source>Dotted Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches pointées</translation>
     </message>
     <message>
         <source>Dotted Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes pointés</translation>
     </message>
     <message>
         <source>Eight Bars without the First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures sans la première note</translation>
     </message>
     <message>
         <source>Eight Bars, All Signatures, Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures, toutes armures, cadence parfaite</translation>
     </message>
     <message>
         <source>Eight Bars, Four Changes, All Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures, quatre modifications, toutes armures</translation>
     </message>
     <message>
         <source>Eight Notes in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes en mineur</translation>
     </message>
     <message>
         <source>Eight Notes without the First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes sans la première note</translation>
     </message>
     <message>
         <source>Eight Notes, Major and Minor, after a Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit notes, majeur et mineur, après une cadence</translation>
     </message>
     <message>
         <source>Either Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les deux sens</translation>
     </message>
     <message>
         <source>Either Line, Eight Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, huit accords</translation>
     </message>
     <message>
         <source>Either Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, cinq accords</translation>
     </message>
     <message>
         <source>Either Line, Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, quatre accords</translation>
     </message>
     <message>
         <source>Either Line, Seven Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, sept accords</translation>
     </message>
     <message>
         <source>Either Line, Six Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, six accords</translation>
     </message>
     <message>
         <source>Either Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L’une ou l’autre voix, trois accords</translation>
     </message>
     <message>
         <source>Elevenths and Thirteenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzièmes et treizièmes</translation>
     </message>
     <message>
         <source>Every Jazz Scale Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes de jazz dans les deux sens</translation>
     </message>
     <message>
         <source>Every Scale, Any Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes, dans tous les sens</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Everything, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout, nom masqué</translation>
     </message>
     <message>
         <source>Find the Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la fondamentale</translation>
     </message>
     <message>
         <source>First Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers renversements</translation>
     </message>
     <message>
         <source>Five Notes over the Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur la gamme majeure</translation>
     </message>
     <message>
         <source>Five Notes over the Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes sur la gamme</translation>
     </message>
     <message>
         <source>Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures</translation>
     </message>
     <message>
         <source>Four Bars with Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures avec croches</translation>
     </message>
     <message>
         <source>Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre accords</translation>
     </message>
     <message>
         <source>Four Notes as Scale Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes en degrés de la gamme</translation>
     </message>
     <message>
         <source>Four Notes in C, G and F</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes en do, sol et fa</translation>
     </message>
     <message>
         <source>Four Notes, Degrees 1 to 5: C, G and F Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre notes, degrés 1 à 5&#xa0;: do, sol et fa majeur</translation>
     </message>
     <message>
         <source>Four Quicker Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures plus rapides</translation>
     </message>
     <message>
         <source>Grade 1: Pulse, high and low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1&#xa0;: pulsation, aigu et grave</translation>
     </message>
     <message>
         <source>Grade 2: Major or minor, simple metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2&#xa0;: majeur ou mineur, mesures simples</translation>
     </message>
     <message>
         <source>Grade 3: Intervals and the tonic triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3&#xa0;: intervalles et accord de tonique</translation>
     </message>
     <message>
         <source>Grade 4: Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4&#xa0;: cadences</translation>
     </message>
     <message>
         <source>Grade 5: Roman numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 5&#xa0;: chiffres romains</translation>
     </message>
     <message>
         <source>Grade 6: Jazz ii-V-I, compound time</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 6&#xa0;: II-V-I jazz, mesure composée</translation>
     </message>
     <message>
         <source>Grade 7: Minor-key harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 7&#xa0;: harmonie en mineur</translation>
     </message>
     <message>
         <source>Grade 8: Turnarounds and bass lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 8&#xa0;: turnarounds et lignes de basse</translation>
     </message>
     <message>
         <source>Half-Diminished 7th</source>
-        <translation type="unfinished">Septième demi-diminuée</translation>
+        <translation>Septième demi-diminuée</translation>
     </message>
     <message>
         <source>Harmonic 3rds, 6ths and Perfect Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, sixtes et intervalles justes harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Major 3rd, Perfect 5th, Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste, octave harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Minor Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure harmonique dans les deux sens</translation>
     </message>
     <message>
         <source>Harmonic Minor Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la mineure harmonique</translation>
     </message>
     <message>
         <source>Higher or Lower: 2nds</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave&#xa0;: secondes</translation>
     </message>
     <message>
         <source>Higher or Lower: 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave&#xa0;: tierces</translation>
     </message>
     <message>
         <source>Higher or Lower: 4ths to 6ths</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave&#xa0;: de la quarte à la sixte</translation>
     </message>
     <message>
         <source>Higher or Lower: 5ths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave&#xa0;: de la quinte à l’octave</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to a Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu, plus grave ou identique&#xa0;: jusqu’à la seconde majeure</translation>
     </message>
     <message>
         <source>Higher, Lower or Same: up to an Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu, plus grave ou identique&#xa0;: jusqu’à l’octave</translation>
     </message>
     <message>
         <source>Highlight One Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence une modification</translation>
     </message>
     <message>
         <source>Highlight in 6/8: Seconds Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en évidence à 6/8&#xa0;: secondes seulement</translation>
     </message>
     <message>
         <source>Highlight the Changed Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la mesure modifiée</translation>
     </message>
     <message>
         <source>II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I</translation>
     </message>
     <message>
         <source>II - V - I or Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I ou turnaround</translation>
     </message>
     <message>
         <source>Identify and Tune: 10 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître et accorder&#xa0;: 10 cents</translation>
     </message>
     <message>
         <source>Intervals Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles descendants</translation>
     </message>
     <message>
         <source>Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements</translation>
     </message>
     <message>
         <source>Ionian, Dorian, Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionien, dorien, mixolydien</translation>
     </message>
     <message>
         <source>Irregular Metres in Crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures irrégulières à la noire</translation>
     </message>
     <message>
         <source>Irregular Metres in Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures irrégulières à la croche</translation>
     </message>
     <message>
         <source>Jazz Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles jazz</translation>
     </message>
     <message>
         <source>Latin Styles: Bossa Nova, Samba and Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles latins&#xa0;: bossa nova, samba et tango</translation>
     </message>
     <message>
         <source>Latin Styles: Cha-Cha, Rhumba, Mambo and Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles latins&#xa0;: cha-cha, rumba, mambo et Caraïbes</translation>
     </message>
     <message>
         <source>Leading-Note Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de sensible</translation>
     </message>
     <message>
         <source>Longer Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements plus longs</translation>
     </message>
     <message>
         <source>Lydian and Aeolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien et éolien</translation>
     </message>
     <message>
         <source>Lydian and Aeolian Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du lydien et de l’éolien</translation>
     </message>
     <message>
         <source>Major 2nd, Major 3rd, 4th and 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure, tierce majeure, quarte et quinte</translation>
     </message>
     <message>
         <source>Major 2nd, Major 3rd, Perfect 5th Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure, tierce majeure, quinte juste ascendantes</translation>
     </message>
     <message>
         <source>Major 3rd or Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure ou quinte juste</translation>
     </message>
     <message>
         <source>Major 3rd, Perfect 5th and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste et octave</translation>
     </message>
     <message>
         <source>Major 3rd, Perfect 5th, Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure, quinte juste, octave</translation>
     </message>
     <message>
         <source>Major 7th and Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure et septième de dominante</translation>
     </message>
     <message>
         <source>Major 7th and Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure et septième mineure</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <source>Major Scale Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme majeure dans les deux sens</translation>
     </message>
     <message>
         <source>Major Scale Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme majeure ascendante</translation>
     </message>
     <message>
         <source>Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs</translation>
     </message>
     <message>
         <source>Major Triads, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs, ascendants</translation>
     </message>
     <message>
         <source>Major and Minor 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces majeures et mineures</translation>
     </message>
     <message>
         <source>Major and Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités majeures et mineures</translation>
     </message>
     <message>
         <source>Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs</translation>
     </message>
     <message>
         <source>Major and Minor, Broken Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, arpégés en descendant</translation>
     </message>
     <message>
         <source>Major and Minor, Broken Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, arpégés en montant</translation>
     </message>
     <message>
         <source>Major and Minor, Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs et mineurs, ascendants</translation>
     </message>
     <message>
         <source>Major and Three Minors Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure et trois mineures, ascendantes puis descendantes</translation>
     </message>
     <message>
         <source>Major or Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur</translation>
     </message>
     <message>
         <source>Major or Minor, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur ou mineur, arpégé</translation>
     </message>
     <message>
         <source>Major or Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure ou mineure naturelle</translation>
     </message>
     <message>
         <source>Major, Minor and Pentatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure, mineure et pentatoniques</translation>
     </message>
     <message>
         <source>Major-Third Cycles and Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de tierces majeures et accords à basse indiquée</translation>
     </message>
     <message>
         <source>Melodic Minor Up then Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique ascendante puis descendante</translation>
     </message>
     <message>
         <source>Melodic Minor and Lydian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique et lydienne dominante</translation>
     </message>
     <message>
         <source>Melodic Minor, Lydian Dominant, Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique, lydienne dominante, altérée</translation>
     </message>
     <message>
         <source>Melodic Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes mélodiques</translation>
     </message>
     <message>
         <source>Melodies in Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mesure simple et composée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished">9e mineure {7t?}</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <source>Minor Keys with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures avec silences</translation>
     </message>
     <message>
         <source>Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits mineurs</translation>
     </message>
     <message>
         <source>Mixed Four-Bar Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes variés sur quatre mesures</translation>
     </message>
     <message>
         <source>Mixture and the Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt et sixte napolitaine</translation>
     </message>
     <message>
         <source>Modal Mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt modal</translation>
     </message>
     <message>
         <source>Modulations from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulations depuis le mineur</translation>
     </message>
     <message>
         <source>Names and Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et degrés</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation type="unfinished">Mineure naturelle</translation>
+        <translation>Mineure naturelle</translation>
     </message>
     <message>
         <source>Ninth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de neuvième</translation>
     </message>
     <message>
         <source>Notate Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les modifications en quatre mesures</translation>
     </message>
     <message>
         <source>Notate the Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter la modification</translation>
     </message>
     <message>
         <source>One Bar: Crotchets and Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure&#xa0;: noires et croches</translation>
     </message>
     <message>
         <source>One Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord</translation>
     </message>
     <message>
         <source>One Pitch: All Twelve Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note&#xa0;: les douze notes</translation>
     </message>
     <message>
         <source>One Pitch: C and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note&#xa0;: do et la</translation>
     </message>
     <message>
         <source>One Pitch: Random Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note&#xa0;: instruments au hasard</translation>
     </message>
     <message>
         <source>One Pitch: Sine Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note&#xa0;: sons sinusoïdaux</translation>
     </message>
     <message>
         <source>One Pitch: the White Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note&#xa0;: les touches blanches</translation>
     </message>
     <message>
         <source>Outer Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix extrêmes</translation>
     </message>
     <message>
         <source>Outer Voices and Chord Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix extrêmes et noms des accords</translation>
     </message>
     <message>
         <source>Outside the Vocal Range: Any Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors de la tessiture vocale&#xa0;: toutes octaves</translation>
     </message>
     <message>
         <source>Pentatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatoniques</translation>
     </message>
     <message>
         <source>Perfect 4th and Octave Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de la quarte juste et de l’octave</translation>
     </message>
     <message>
         <source>Perfect Intervals and 3rds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles justes et tierces</translation>
     </message>
     <message>
         <source>Perfect or Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite ou plagale</translation>
     </message>
     <message>
         <source>Perfect, Plagal or Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale ou demi-cadence</translation>
     </message>
     <message>
         <source>Pitch Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Restitution d’une hauteur</translation>
     </message>
     <message>
         <source>Played on a Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouée à la flûte</translation>
     </message>
     <message>
         <source>Played on a Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouée au violon</translation>
     </message>
     <message>
         <source>Primary Triads in Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux en majeur</translation>
     </message>
     <message>
         <source>Primary Triads in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux en mineur</translation>
     </message>
     <message>
         <source>Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Quavers and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches et doubles croches</translation>
     </message>
     <message>
         <source>Quavers with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches avec doubles croches</translation>
     </message>
     <message>
         <source>Quicker Tempi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos plus rapides</translation>
     </message>
     <message>
         <source>Reggae, Rap and Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae, rap et disco</translation>
     </message>
     <message>
         <source>Rests in Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences en mesure composée</translation>
     </message>
     <message>
         <source>Rests in Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences dans les mélodies</translation>
     </message>
     <message>
         <source>Rests in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences en mesure simple</translation>
     </message>
     <message>
         <source>Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole</translation>
     </message>
     <message>
         <source>Rhythm Changes: A Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole&#xa0;: section A</translation>
     </message>
     <message>
         <source>Rhythm Changes: Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Anatole&#xa0;: pont</translation>
     </message>
     <message>
         <source>Rock or Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock ou valse</translation>
     </message>
     <message>
         <source>Rock, Waltz or Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock, valse ou disco</translation>
     </message>
     <message>
         <source>Rondo, One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo, un seul son</translation>
     </message>
     <message>
         <source>Same or Different: 2 Bars in C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: 2 mesures en do majeur</translation>
     </message>
     <message>
         <source>Same or Different: 2/4 and 3/4, One Accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: 2/4 et 3/4, une altération</translation>
     </message>
     <message>
         <source>Same or Different: Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: augmenté et diminué</translation>
     </message>
     <message>
         <source>Same or Different: Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: septième de dominante</translation>
     </message>
     <message>
         <source>Same or Different: Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: renversements</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: majeur et mineur, plaqués</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor, Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: majeur et mineur, arpégés</translation>
     </message>
     <message>
         <source>Same or Different: Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: mesure simple</translation>
     </message>
     <message>
         <source>Same or Different: Two Bars of 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: deux mesures à 4/4</translation>
     </message>
     <message>
         <source>Same or Different: Two Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique ou différent&#xa0;: deux changements</translation>
     </message>
     <message>
         <source>Semibreves and Dotted Minims</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches pointées</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Semiquavers and Dotted Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles croches et croches pointées</translation>
     </message>
     <message>
         <source>Seven Modes Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept modes dans les deux sens</translation>
     </message>
     <message>
         <source>Seven Modes Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept modes ascendants</translation>
     </message>
     <message>
         <source>Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Seventh Chords, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième, nom masqué</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 10 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 10 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 15 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 15 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: All Intervals at 5 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: tous les intervalles à 5 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison and Octave at 20 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson et octave à 20 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 25 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson à 25 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat: Unison at 40 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas&#xa0;: unisson à 40 cents</translation>
     </message>
     <message>
         <source>Simple Duple, Triple and Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures simples à deux, trois et quatre temps</translation>
     </message>
     <message>
         <source>Simple Time Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en mesure simple</translation>
     </message>
     <message>
         <source>Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure simple et composée</translation>
     </message>
     <message>
         <source>Simple or Compound Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>À deux temps, simple ou composée</translation>
     </message>
     <message>
         <source>Six Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six modes</translation>
     </message>
     <message>
         <source>Six Notes in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes en mineur</translation>
     </message>
     <message>
         <source>Six Notes with Triad Leaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Six notes avec sauts d’accord</translation>
     </message>
     <message>
         <source>Sixteen Notes in Every Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Seize notes dans toutes les tonalités</translation>
     </message>
     <message>
         <source>Sixth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte</translation>
     </message>
     <message>
         <source>Sixth and Ninth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte et de neuvième</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Standard Extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits de standards</translation>
     </message>
     <message>
         <source>Steady Beat in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsation régulière à 4/4</translation>
     </message>
     <message>
         <source>Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions</translation>
     </message>
     <message>
         <source>Swing or Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing ou shuffle</translation>
     </message>
     <message>
         <source>Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncope</translation>
     </message>
     <message>
         <source>Ten Notes with the Alto Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes avec la clé d’ut 3e ligne</translation>
     </message>
     <message>
         <source>Ten Notes without Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix notes sans solfège</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>The Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues</translation>
     </message>
     <message>
         <source>The Blues Variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variantes du blues</translation>
     </message>
     <message>
         <source>The Cadential Six-Four</source>
-        <translation type="unfinished"></translation>
+        <translation>La quarte et sixte de cadence</translation>
     </message>
     <message>
         <source>The Common 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de septième courants</translation>
     </message>
     <message>
         <source>The Dominant 7th in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante dans une tonalité</translation>
     </message>
     <message>
         <source>The Five Common 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième courants</translation>
     </message>
     <message>
         <source>The Four Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences</translation>
     </message>
     <message>
         <source>The Four Cadences in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences en mineur</translation>
     </message>
     <message>
         <source>The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons</translation>
     </message>
     <message>
         <source>The Four Triads, Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, descendants</translation>
     </message>
     <message>
         <source>The Four Triads, Name Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, nom masqué</translation>
     </message>
     <message>
         <source>The Four Triads, Up or Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, ascendants ou descendants</translation>
     </message>
     <message>
         <source>The Key Reached from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée depuis le majeur</translation>
     </message>
     <message>
         <source>The Key Reached from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée depuis le mineur</translation>
     </message>
     <message>
         <source>The Key Reached: Dominant or Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité d’arrivée&#xa0;: dominante ou sous-dominante</translation>
     </message>
     <message>
         <source>The Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine</translation>
     </message>
     <message>
         <source>The Triplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le triolet</translation>
     </message>
     <message>
         <source>The White Keys: Name and Staff Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches blanches&#xa0;: nom et portée affichés</translation>
     </message>
     <message>
         <source>The White Keys: Staff Only, Right Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches blanches&#xa0;: portée seule, bonne octave</translation>
     </message>
     <message>
         <source>The Whole Scale in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la gamme à 3/4</translation>
     </message>
     <message>
         <source>Three Bars in 5/4 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mesures à 5/4 et 12/8</translation>
     </message>
     <message>
         <source>Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois accords</translation>
     </message>
     <message>
         <source>Three Kinds of Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois sortes de rock</translation>
     </message>
     <message>
         <source>Three Minors Both Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mineures dans les deux sens</translation>
     </message>
     <message>
         <source>Three Minors Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mineures ascendantes</translation>
     </message>
     <message>
         <source>Three Notes of the Tonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois notes de l’accord de tonique</translation>
     </message>
     <message>
         <source>Three Notes: Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois notes&#xa0;: do, ré, mi</translation>
     </message>
     <message>
         <source>Tighter Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision accrue</translation>
     </message>
     <message>
         <source>Tonic and Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique et dominante</translation>
     </message>
     <message>
         <source>Top Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix supérieure, trois accords</translation>
     </message>
     <message>
         <source>Triads and the Dominant 7th in Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords et septième de dominante dans une tonalité</translation>
     </message>
     <message>
         <source>Triads in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans les tonalités majeures</translation>
     </message>
     <message>
         <source>Triads in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords dans les tonalités mineures</translation>
     </message>
     <message>
         <source>Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets</translation>
     </message>
     <message>
         <source>Triplets and Duplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets et duolets</translation>
     </message>
     <message>
         <source>Triplets and Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets et syncopes</translation>
     </message>
     <message>
         <source>Tune 4ths and 5ths: from 20 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder quartes et quintes&#xa0;: à partir de 20 cents</translation>
     </message>
     <message>
         <source>Tune Unisons and Octaves: from 25 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder unissons et octaves&#xa0;: à partir de 25 cents</translation>
     </message>
     <message>
         <source>Tune the Unison: from 30 cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l’unisson&#xa0;: à partir de 30 cents</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Twelve Notes in All Clefs, First Note Not Given</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes dans toutes les clés, première note non donnée</translation>
     </message>
     <message>
         <source>Twelve Notes in the Written Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze notes dans la clé écrite</translation>
     </message>
     <message>
         <source>Two Bars in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures en mesure simple</translation>
     </message>
     <message>
         <source>Two Bars on Do-Re-Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures sur do-ré-mi</translation>
     </message>
     <message>
         <source>Two Cadences in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cadences dans une mélodie</translation>
     </message>
     <message>
         <source>Two Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux modifications en quatre mesures</translation>
     </message>
     <message>
         <source>Two Changes in Four Bars, Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux modifications en quatre mesures, tonalités mineures</translation>
     </message>
     <message>
         <source>Two Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords</translation>
     </message>
     <message>
         <source>Two Elements in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux éléments à 2/4</translation>
     </message>
     <message>
         <source>Two Notes: Upper or Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes&#xa0;: supérieure ou inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Lower Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes&#xa0;: la note inférieure</translation>
     </message>
     <message>
         <source>Two Notes: the Upper Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes&#xa0;: la note supérieure</translation>
     </message>
     <message>
         <source>Two Pitches: All Notes, a Major 3rd or More Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes&#xa0;: toutes les notes, à une tierce majeure ou plus</translation>
     </message>
     <message>
         <source>Two Pitches: White Keys, a 5th or More Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes&#xa0;: touches blanches, à une quinte ou plus</translation>
     </message>
     <message>
         <source>Two and Three Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux et trois temps</translation>
     </message>
     <message>
         <source>Two and Three Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de deux et trois notes</translation>
     </message>
     <message>
         <source>Type or Key, All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Type ou tonalité, toutes tonalités</translation>
     </message>
     <message>
         <source>Up to the Compound Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à la double octave</translation>
     </message>
     <message>
         <source>Voiced 7th Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième disposés</translation>
     </message>
     <message>
         <source>Waltz or Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse ou valse jazz</translation>
     </message>
     <message>
         <source>Whole Tone and Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons et chromatique</translation>
     </message>
     <message>
         <source>Whole Tone and Octatonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons et octatoniques</translation>
     </message>
     <message>
         <source>Whole Tone, Octatonics, Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons, octatoniques, altérée</translation>
     </message>
     <message>
         <source>Write the Second Chord: Augmented and Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord&#xa0;: augmenté et diminué</translation>
     </message>
     <message>
         <source>Write the Second Chord: Inversions and Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord&#xa0;: renversements et septième de dominante</translation>
     </message>
     <message>
         <source>Write the Second Chord: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le deuxième accord&#xa0;: majeur et mineur</translation>
     </message>
     <message>
         <source>Writing Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un II - V - I majeur</translation>
     </message>
     <message>
         <source>ii-V-I in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-I dans les tonalités majeures</translation>
     </message>
     <message>
         <source>ii-V-i in Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ii-V-i dans les tonalités mineures</translation>
     </message>
     <message>
         <source>maj7 and 7, Broken Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7 et 7, arpégés en descendant</translation>
     </message>
     <message>
         <source>maj7 and 7, Broken Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7 et 7, arpégés en montant</translation>
     </message>
 </context>
 <context>
@@ -15546,2197 +14908,2197 @@
     <name>g_report_type.report_desc</name>
     <message>
         <source>Each course with its attempts, classes and the dates it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque cours avec ses tentatives, ses classes et ses dates de disponibilité.</translation>
     </message>
     <message>
         <source>Each student&apos;s course attempts: entries done, score and time spent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives de cours de chaque élève&#xa0;: étapes faites, score et temps passé.</translation>
     </message>
     <message>
         <source>Each student&apos;s course results entry by entry, for the chosen attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de cours de chaque élève, étape par étape, pour la tentative choisie.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, level by level.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, niveau par niveau.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, syllabus by syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, programme par programme.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range, topic by topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période, sujet par sujet.</translation>
     </message>
     <message>
         <source>Each student&apos;s practice over the date range: questions, correct answers and percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entraînement de chaque élève sur la période&#xa0;: questions, bonnes réponses et pourcentages.</translation>
     </message>
     <message>
         <source>Each student&apos;s test results entry by entry, for the chosen attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d’évaluation de chaque élève, étape par étape, pour les tentatives choisies.</translation>
     </message>
     <message>
         <source>Each student&apos;s test score for the chosen attempts, with the date and time taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score d’évaluation de chaque élève pour les tentatives choisies, avec la date et le temps passé.</translation>
     </message>
     <message>
         <source>Each test with its attempts, time limit, classes and the dates it is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque évaluation avec ses tentatives, son temps imparti, ses classes et ses dates de disponibilité.</translation>
     </message>
     <message>
         <source>Students who did not practise, take tests or courses, or log in during the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves qui ne se sont pas entraînés, n’ont passé ni évaluation ni cours, ou ne se sont pas connectés pendant la période.</translation>
     </message>
     <message>
         <source>The description, country, instrument, drum sounds and rhythm terms of each syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description, le pays, l’instrument, les sons de batterie et les termes rythmiques de chaque programme.</translation>
     </message>
     <message>
         <source>The entries of each course: kind, title, syllabus level or test, questions and time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de chaque cours&#xa0;: type, titre, niveau du programme ou évaluation, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The entries of each test: topic, level, syllabus, questions and time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de chaque évaluation&#xa0;: sujet, niveau, programme, questions et temps imparti.</translation>
     </message>
     <message>
         <source>The levels of each syllabus, topic by topic, with their descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de chaque programme, sujet par sujet, avec leurs descriptions.</translation>
     </message>
     <message>
         <source>The minimum level of each topic and syllabus that each class sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau minimal de chaque sujet et de chaque programme fixé par chaque classe.</translation>
     </message>
     <message>
         <source>The syllabuses of each class and the practice options the class gives its students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les programmes de chaque classe et les options d’entraînement que la classe donne à ses élèves.</translation>
     </message>
     <message>
         <source>The topics of each class, whether they are active and the level change percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sujets de chaque classe, s’ils sont actifs, et les pourcentages de changement de niveau.</translation>
     </message>
     <message>
         <source>The users of each class with their login names, access levels and email addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les utilisateurs de chaque classe avec leurs identifiants, niveaux d’accès et adresses e-mail.</translation>
     </message>
     <message>
         <source>What each student did day by day during the date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que chaque élève a fait, jour par jour, pendant la période.</translation>
     </message>
     <message>
         <source>What each student did during the date range, with the latest day of each activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que chaque élève a fait pendant la période, avec le dernier jour de chaque activité.</translation>
     </message>
     <message>
         <source>Which students of each class have attempted each test, with their latest result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves de chaque classe qui ont tenté chaque évaluation, avec leur dernier résultat.</translation>
     </message>
     <message>
         <source>Which students of each class have started each course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves de chaque classe qui ont commencé chaque cours.</translation>
     </message>
 </context>
 <context>
     <name>g_report_type.report_title</name>
     <message>
         <source>Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé d’activité</translation>
     </message>
     <message>
         <source>Activity by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par date</translation>
     </message>
     <message>
         <source>Class Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des classes</translation>
     </message>
     <message>
         <source>Class Syllabuses and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes et options des classes</translation>
     </message>
     <message>
         <source>Class Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets des classes</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des cours</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les cours</translation>
     </message>
     <message>
         <source>Course Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des cours</translation>
     </message>
     <message>
         <source>Course Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours par étape</translation>
     </message>
     <message>
         <source>Course Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des cours</translation>
     </message>
     <message>
         <source>Detailed Practise Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement détaillés</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <source>Practise Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement globaux</translation>
     </message>
     <message>
         <source>Practise Results by Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par programme</translation>
     </message>
     <message>
         <source>Practise Results by Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement par sujet</translation>
     </message>
     <message>
         <source>Syllabus Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des programmes</translation>
     </message>
     <message>
         <source>Syllabus Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des programmes</translation>
     </message>
     <message>
         <source>Test Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes des évaluations</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les évaluations</translation>
     </message>
     <message>
         <source>Test Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des évaluations</translation>
     </message>
     <message>
         <source>Test Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations par étape</translation>
     </message>
     <message>
         <source>Test Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des évaluations</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Every topic of the program in graded levels, from the first steps of hearing intervals, chords and rhythms to advanced dictation, harmony and sight singing. Start at the first level of a topic and move on when you are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sujets du programme en niveaux progressifs, des premiers pas dans l’écoute des intervalles, des accords et des rythmes jusqu’à la dictée, l’harmonie et la lecture chantée avancées. Commencez au premier niveau d’un sujet et passez au suivant quand vous êtes prêt.</translation>
     </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_name</name>
     <message>
         <source>Complete Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme complet</translation>
     </message>
 </context>
 <context>
     <name>g_time_zone.time_zone_name</name>
     <message>
         <source>Africa/Abidjan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Abidjan</translation>
     </message>
     <message>
         <source>Africa/Accra</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Accra</translation>
     </message>
     <message>
         <source>Africa/Addis Ababa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Addis-Abeba</translation>
     </message>
     <message>
         <source>Africa/Algiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Alger</translation>
     </message>
     <message>
         <source>Africa/Asmara</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Asmara</translation>
     </message>
     <message>
         <source>Africa/Bamako</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bamako</translation>
     </message>
     <message>
         <source>Africa/Bangui</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bangui</translation>
     </message>
     <message>
         <source>Africa/Banjul</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Banjul</translation>
     </message>
     <message>
         <source>Africa/Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bissau</translation>
     </message>
     <message>
         <source>Africa/Blantyre</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Blantyre</translation>
     </message>
     <message>
         <source>Africa/Brazzaville</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Brazzaville</translation>
     </message>
     <message>
         <source>Africa/Bujumbura</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Bujumbura</translation>
     </message>
     <message>
         <source>Africa/Cairo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Le Caire</translation>
     </message>
     <message>
         <source>Africa/Casablanca</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Casablanca</translation>
     </message>
     <message>
         <source>Africa/Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Ceuta</translation>
     </message>
     <message>
         <source>Africa/Conakry</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Conakry</translation>
     </message>
     <message>
         <source>Africa/Dakar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Dakar</translation>
     </message>
     <message>
         <source>Africa/Dar es Salaam</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Dar es Salam</translation>
     </message>
     <message>
         <source>Africa/Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Djibouti</translation>
     </message>
     <message>
         <source>Africa/Douala</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Douala</translation>
     </message>
     <message>
         <source>Africa/El Aaiun</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Laâyoune</translation>
     </message>
     <message>
         <source>Africa/Freetown</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Freetown</translation>
     </message>
     <message>
         <source>Africa/Gaborone</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Gaborone</translation>
     </message>
     <message>
         <source>Africa/Harare</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Harare</translation>
     </message>
     <message>
         <source>Africa/Johannesburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Johannesburg</translation>
     </message>
     <message>
         <source>Africa/Juba</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Juba</translation>
     </message>
     <message>
         <source>Africa/Kampala</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kampala</translation>
     </message>
     <message>
         <source>Africa/Khartoum</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Khartoum</translation>
     </message>
     <message>
         <source>Africa/Kigali</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kigali</translation>
     </message>
     <message>
         <source>Africa/Kinshasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Kinshasa</translation>
     </message>
     <message>
         <source>Africa/Lagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lagos</translation>
     </message>
     <message>
         <source>Africa/Libreville</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Libreville</translation>
     </message>
     <message>
         <source>Africa/Lome</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lomé</translation>
     </message>
     <message>
         <source>Africa/Luanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Luanda</translation>
     </message>
     <message>
         <source>Africa/Lubumbashi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lubumbashi</translation>
     </message>
     <message>
         <source>Africa/Lusaka</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Lusaka</translation>
     </message>
     <message>
         <source>Africa/Malabo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Malabo</translation>
     </message>
     <message>
         <source>Africa/Maputo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Maputo</translation>
     </message>
     <message>
         <source>Africa/Maseru</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Maseru</translation>
     </message>
     <message>
         <source>Africa/Mbabane</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Mbabane</translation>
     </message>
     <message>
         <source>Africa/Mogadishu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Mogadiscio</translation>
     </message>
     <message>
         <source>Africa/Monrovia</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Monrovia</translation>
     </message>
     <message>
         <source>Africa/Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Nairobi</translation>
     </message>
     <message>
         <source>Africa/Ndjamena</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/N’Djaména</translation>
     </message>
     <message>
         <source>Africa/Niamey</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Niamey</translation>
     </message>
     <message>
         <source>Africa/Nouakchott</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Nouakchott</translation>
     </message>
     <message>
         <source>Africa/Ouagadougou</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Ouagadougou</translation>
     </message>
     <message>
         <source>Africa/Porto-Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Porto-Novo</translation>
     </message>
     <message>
         <source>Africa/Sao Tome</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/São Tomé</translation>
     </message>
     <message>
         <source>Africa/Tripoli</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Tripoli</translation>
     </message>
     <message>
         <source>Africa/Tunis</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Tunis</translation>
     </message>
     <message>
         <source>Africa/Windhoek</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique/Windhoek</translation>
     </message>
     <message>
         <source>America/Adak</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Adak</translation>
     </message>
     <message>
         <source>America/Anchorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Anchorage</translation>
     </message>
     <message>
         <source>America/Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Anguilla</translation>
     </message>
     <message>
         <source>America/Antigua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Antigua</translation>
     </message>
     <message>
         <source>America/Araguaina</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Araguaína</translation>
     </message>
     <message>
         <source>America/Argentina/Buenos Aires</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Buenos Aires</translation>
     </message>
     <message>
         <source>America/Argentina/Catamarca</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Catamarca</translation>
     </message>
     <message>
         <source>America/Argentina/Cordoba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Córdoba</translation>
     </message>
     <message>
         <source>America/Argentina/Jujuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Jujuy</translation>
     </message>
     <message>
         <source>America/Argentina/La Rioja</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/La Rioja</translation>
     </message>
     <message>
         <source>America/Argentina/Mendoza</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Mendoza</translation>
     </message>
     <message>
         <source>America/Argentina/Rio Gallegos</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Rio Gallegos</translation>
     </message>
     <message>
         <source>America/Argentina/Salta</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Salta</translation>
     </message>
     <message>
         <source>America/Argentina/San Juan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/San Juan</translation>
     </message>
     <message>
         <source>America/Argentina/San Luis</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/San Luis</translation>
     </message>
     <message>
         <source>America/Argentina/Tucuman</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Tucumán</translation>
     </message>
     <message>
         <source>America/Argentina/Ushuaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Argentine/Ushuaia</translation>
     </message>
     <message>
         <source>America/Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Aruba</translation>
     </message>
     <message>
         <source>America/Asuncion</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Asunción</translation>
     </message>
     <message>
         <source>America/Atikokan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Atikokan</translation>
     </message>
     <message>
         <source>America/Bahia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bahia</translation>
     </message>
     <message>
         <source>America/Bahia Banderas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bahia Banderas</translation>
     </message>
     <message>
         <source>America/Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Barbade</translation>
     </message>
     <message>
         <source>America/Belem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Belém</translation>
     </message>
     <message>
         <source>America/Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Belize</translation>
     </message>
     <message>
         <source>America/Blanc-Sablon</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Blanc-Sablon</translation>
     </message>
     <message>
         <source>America/Boa Vista</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Boa Vista</translation>
     </message>
     <message>
         <source>America/Bogota</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Bogota</translation>
     </message>
     <message>
         <source>America/Boise</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Boise</translation>
     </message>
     <message>
         <source>America/Cambridge Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cambridge Bay</translation>
     </message>
     <message>
         <source>America/Campo Grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Campo Grande</translation>
     </message>
     <message>
         <source>America/Cancun</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cancún</translation>
     </message>
     <message>
         <source>America/Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Caracas</translation>
     </message>
     <message>
         <source>America/Cayenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cayenne</translation>
     </message>
     <message>
         <source>America/Cayman</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Caïmans</translation>
     </message>
     <message>
         <source>America/Chicago</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Chicago</translation>
     </message>
     <message>
         <source>America/Chihuahua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Chihuahua</translation>
     </message>
     <message>
         <source>America/Ciudad Juarez</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Ciudad Juárez</translation>
     </message>
     <message>
         <source>America/Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Costa Rica</translation>
     </message>
     <message>
         <source>America/Coyhaique</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Coyhaique</translation>
     </message>
     <message>
         <source>America/Creston</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Creston</translation>
     </message>
     <message>
         <source>America/Cuiaba</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Cuiabá</translation>
     </message>
     <message>
         <source>America/Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Curaçao</translation>
     </message>
     <message>
         <source>America/Danmarkshavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Danmarkshavn</translation>
     </message>
     <message>
         <source>America/Dawson</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dawson</translation>
     </message>
     <message>
         <source>America/Dawson Creek</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dawson Creek</translation>
     </message>
     <message>
         <source>America/Denver</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Denver</translation>
     </message>
     <message>
         <source>America/Detroit</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Detroit</translation>
     </message>
     <message>
         <source>America/Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dominique</translation>
     </message>
     <message>
         <source>America/Edmonton</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Edmonton</translation>
     </message>
     <message>
         <source>America/Eirunepe</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Eirunepé</translation>
     </message>
     <message>
         <source>America/El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Salvador</translation>
     </message>
     <message>
         <source>America/Fort Nelson</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Fort Nelson</translation>
     </message>
     <message>
         <source>America/Fortaleza</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Fortaleza</translation>
     </message>
     <message>
         <source>America/Glace Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Glace Bay</translation>
     </message>
     <message>
         <source>America/Goose Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Goose Bay</translation>
     </message>
     <message>
         <source>America/Grand Turk</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Grand Turk</translation>
     </message>
     <message>
         <source>America/Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Grenade</translation>
     </message>
     <message>
         <source>America/Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guadeloupe</translation>
     </message>
     <message>
         <source>America/Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guatemala</translation>
     </message>
     <message>
         <source>America/Guayaquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guayaquil</translation>
     </message>
     <message>
         <source>America/Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Guyana</translation>
     </message>
     <message>
         <source>America/Halifax</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Halifax</translation>
     </message>
     <message>
         <source>America/Havana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/La Havane</translation>
     </message>
     <message>
         <source>America/Hermosillo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Hermosillo</translation>
     </message>
     <message>
         <source>America/Indiana/Indianapolis</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Indianapolis</translation>
     </message>
     <message>
         <source>America/Indiana/Knox</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Knox</translation>
     </message>
     <message>
         <source>America/Indiana/Marengo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Marengo</translation>
     </message>
     <message>
         <source>America/Indiana/Petersburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Petersburg</translation>
     </message>
     <message>
         <source>America/Indiana/Tell City</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Tell City</translation>
     </message>
     <message>
         <source>America/Indiana/Vevay</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Vevay</translation>
     </message>
     <message>
         <source>America/Indiana/Vincennes</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Vincennes</translation>
     </message>
     <message>
         <source>America/Indiana/Winamac</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Indiana/Winamac</translation>
     </message>
     <message>
         <source>America/Inuvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Inuvik</translation>
     </message>
     <message>
         <source>America/Iqaluit</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Iqaluit</translation>
     </message>
     <message>
         <source>America/Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Jamaïque</translation>
     </message>
     <message>
         <source>America/Juneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Juneau</translation>
     </message>
     <message>
         <source>America/Kentucky/Louisville</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Kentucky/Louisville</translation>
     </message>
     <message>
         <source>America/Kentucky/Monticello</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Kentucky/Monticello</translation>
     </message>
     <message>
         <source>America/La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/La Paz</translation>
     </message>
     <message>
         <source>America/Lima</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Lima</translation>
     </message>
     <message>
         <source>America/Los Angeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Los Angeles</translation>
     </message>
     <message>
         <source>America/Maceio</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Maceió</translation>
     </message>
     <message>
         <source>America/Managua</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Managua</translation>
     </message>
     <message>
         <source>America/Manaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Manaus</translation>
     </message>
     <message>
         <source>America/Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Martinique</translation>
     </message>
     <message>
         <source>America/Matamoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Matamoros</translation>
     </message>
     <message>
         <source>America/Mazatlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mazatlán</translation>
     </message>
     <message>
         <source>America/Menominee</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Menominee</translation>
     </message>
     <message>
         <source>America/Merida</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mérida</translation>
     </message>
     <message>
         <source>America/Metlakatla</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Metlakatla</translation>
     </message>
     <message>
         <source>America/Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Mexico</translation>
     </message>
     <message>
         <source>America/Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Miquelon</translation>
     </message>
     <message>
         <source>America/Moncton</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Moncton</translation>
     </message>
     <message>
         <source>America/Monterrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Monterrey</translation>
     </message>
     <message>
         <source>America/Montevideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Montevideo</translation>
     </message>
     <message>
         <source>America/Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Montserrat</translation>
     </message>
     <message>
         <source>America/Nassau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nassau</translation>
     </message>
     <message>
         <source>America/New York</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/New York</translation>
     </message>
     <message>
         <source>America/Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nome</translation>
     </message>
     <message>
         <source>America/Noronha</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Noronha</translation>
     </message>
     <message>
         <source>America/North Dakota/Beulah</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/Beulah</translation>
     </message>
     <message>
         <source>America/North Dakota/Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/Center</translation>
     </message>
     <message>
         <source>America/North Dakota/New Salem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Dakota du Nord/New Salem</translation>
     </message>
     <message>
         <source>America/Nuuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Nuuk</translation>
     </message>
     <message>
         <source>America/Ojinaga</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Ojinaga</translation>
     </message>
     <message>
         <source>America/Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Panama</translation>
     </message>
     <message>
         <source>America/Paramaribo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Paramaribo</translation>
     </message>
     <message>
         <source>America/Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Phoenix</translation>
     </message>
     <message>
         <source>America/Port of Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Port-d’Espagne</translation>
     </message>
     <message>
         <source>America/Port-au-Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Port-au-Prince</translation>
     </message>
     <message>
         <source>America/Porto Velho</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Porto Velho</translation>
     </message>
     <message>
         <source>America/Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Porto Rico</translation>
     </message>
     <message>
         <source>America/Punta Arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Punta Arenas</translation>
     </message>
     <message>
         <source>America/Rankin Inlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Rankin Inlet</translation>
     </message>
     <message>
         <source>America/Recife</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Recife</translation>
     </message>
     <message>
         <source>America/Regina</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Regina</translation>
     </message>
     <message>
         <source>America/Resolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Resolute</translation>
     </message>
     <message>
         <source>America/Rio Branco</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Rio Branco</translation>
     </message>
     <message>
         <source>America/Santarem</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Santarém</translation>
     </message>
     <message>
         <source>America/Santiago</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Santiago</translation>
     </message>
     <message>
         <source>America/Santo Domingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Domingue</translation>
     </message>
     <message>
         <source>America/Sao Paulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/São Paulo</translation>
     </message>
     <message>
         <source>America/Scoresbysund</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Scoresbysund</translation>
     </message>
     <message>
         <source>America/Sitka</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Sitka</translation>
     </message>
     <message>
         <source>America/St Johns</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Jean de Terre-Neuve</translation>
     </message>
     <message>
         <source>America/St Kitts</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Christophe</translation>
     </message>
     <message>
         <source>America/St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Sainte-Lucie</translation>
     </message>
     <message>
         <source>America/St Thomas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Thomas</translation>
     </message>
     <message>
         <source>America/St Vincent</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Saint-Vincent</translation>
     </message>
     <message>
         <source>America/Swift Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Swift Current</translation>
     </message>
     <message>
         <source>America/Tegucigalpa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tegucigalpa</translation>
     </message>
     <message>
         <source>America/Thule</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Thule</translation>
     </message>
     <message>
         <source>America/Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tijuana</translation>
     </message>
     <message>
         <source>America/Toronto</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Toronto</translation>
     </message>
     <message>
         <source>America/Tortola</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Tortola</translation>
     </message>
     <message>
         <source>America/Vancouver</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Vancouver</translation>
     </message>
     <message>
         <source>America/Whitehorse</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Whitehorse</translation>
     </message>
     <message>
         <source>America/Winnipeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Winnipeg</translation>
     </message>
     <message>
         <source>America/Yakutat</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique/Yakutat</translation>
     </message>
     <message>
         <source>Antarctica/Casey</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Casey</translation>
     </message>
     <message>
         <source>Antarctica/Davis</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Davis</translation>
     </message>
     <message>
         <source>Antarctica/DumontDUrville</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Dumont-d’Urville</translation>
     </message>
     <message>
         <source>Antarctica/Macquarie</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Macquarie</translation>
     </message>
     <message>
         <source>Antarctica/Mawson</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Mawson</translation>
     </message>
     <message>
         <source>Antarctica/McMurdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/McMurdo</translation>
     </message>
     <message>
         <source>Antarctica/Palmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Palmer</translation>
     </message>
     <message>
         <source>Antarctica/Rothera</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Rothera</translation>
     </message>
     <message>
         <source>Antarctica/Syowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Syowa</translation>
     </message>
     <message>
         <source>Antarctica/Troll</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Troll</translation>
     </message>
     <message>
         <source>Antarctica/Vostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique/Vostok</translation>
     </message>
     <message>
         <source>Asia/Aden</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aden</translation>
     </message>
     <message>
         <source>Asia/Almaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Almaty</translation>
     </message>
     <message>
         <source>Asia/Amman</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Amman</translation>
     </message>
     <message>
         <source>Asia/Anadyr</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Anadyr</translation>
     </message>
     <message>
         <source>Asia/Aqtau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aqtau</translation>
     </message>
     <message>
         <source>Asia/Aqtobe</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Aqtobe</translation>
     </message>
     <message>
         <source>Asia/Ashgabat</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Achgabat</translation>
     </message>
     <message>
         <source>Asia/Atyrau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Atyrau</translation>
     </message>
     <message>
         <source>Asia/Baghdad</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bagdad</translation>
     </message>
     <message>
         <source>Asia/Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bahreïn</translation>
     </message>
     <message>
         <source>Asia/Baku</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Baku</translation>
     </message>
     <message>
         <source>Asia/Bangkok</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bangkok</translation>
     </message>
     <message>
         <source>Asia/Barnaul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Barnaul</translation>
     </message>
     <message>
         <source>Asia/Beirut</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Beyrouth</translation>
     </message>
     <message>
         <source>Asia/Bishkek</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Bichkek</translation>
     </message>
     <message>
         <source>Asia/Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Brunei</translation>
     </message>
     <message>
         <source>Asia/Chita</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tchita</translation>
     </message>
     <message>
         <source>Asia/Colombo</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Colombo</translation>
     </message>
     <message>
         <source>Asia/Damascus</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Damas</translation>
     </message>
     <message>
         <source>Asia/Dhaka</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dacca</translation>
     </message>
     <message>
         <source>Asia/Dili</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dili</translation>
     </message>
     <message>
         <source>Asia/Dubai</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Dubaï</translation>
     </message>
     <message>
         <source>Asia/Dushanbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Douchanbé</translation>
     </message>
     <message>
         <source>Asia/Famagusta</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Famagouste</translation>
     </message>
     <message>
         <source>Asia/Gaza</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Gaza</translation>
     </message>
     <message>
         <source>Asia/Hebron</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hébron</translation>
     </message>
     <message>
         <source>Asia/Ho Chi Minh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hô-Chi-Minh-Ville</translation>
     </message>
     <message>
         <source>Asia/Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hong Kong</translation>
     </message>
     <message>
         <source>Asia/Hovd</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Hovd</translation>
     </message>
     <message>
         <source>Asia/Irkutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Irkoutsk</translation>
     </message>
     <message>
         <source>Asia/Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jakarta</translation>
     </message>
     <message>
         <source>Asia/Jayapura</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jayapura</translation>
     </message>
     <message>
         <source>Asia/Jerusalem</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Jérusalem</translation>
     </message>
     <message>
         <source>Asia/Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kaboul</translation>
     </message>
     <message>
         <source>Asia/Kamchatka</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kamtchatka</translation>
     </message>
     <message>
         <source>Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Karachi</translation>
     </message>
     <message>
         <source>Asia/Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Katmandou</translation>
     </message>
     <message>
         <source>Asia/Khandyga</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Khandyga</translation>
     </message>
     <message>
         <source>Asia/Kolkata</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Calcutta</translation>
     </message>
     <message>
         <source>Asia/Krasnoyarsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Krasnoyarsk</translation>
     </message>
     <message>
         <source>Asia/Kuala Lumpur</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kuala Lumpur</translation>
     </message>
     <message>
         <source>Asia/Kuching</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Kuching</translation>
     </message>
     <message>
         <source>Asia/Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Koweït</translation>
     </message>
     <message>
         <source>Asia/Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Macao</translation>
     </message>
     <message>
         <source>Asia/Magadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Magadan</translation>
     </message>
     <message>
         <source>Asia/Makassar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Makassar</translation>
     </message>
     <message>
         <source>Asia/Manila</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Manila</translation>
     </message>
     <message>
         <source>Asia/Muscat</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Mascate</translation>
     </message>
     <message>
         <source>Asia/Nicosia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Nicosie</translation>
     </message>
     <message>
         <source>Asia/Novokuznetsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Novokuznetsk</translation>
     </message>
     <message>
         <source>Asia/Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Novossibirsk</translation>
     </message>
     <message>
         <source>Asia/Omsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Omsk</translation>
     </message>
     <message>
         <source>Asia/Oral</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Oral</translation>
     </message>
     <message>
         <source>Asia/Phnom Penh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Phnom Penh</translation>
     </message>
     <message>
         <source>Asia/Pontianak</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Pontianak</translation>
     </message>
     <message>
         <source>Asia/Pyongyang</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Pyongyang</translation>
     </message>
     <message>
         <source>Asia/Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qatar</translation>
     </message>
     <message>
         <source>Asia/Qostanay</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qostanay</translation>
     </message>
     <message>
         <source>Asia/Qyzylorda</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Qyzylorda</translation>
     </message>
     <message>
         <source>Asia/Riyadh</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Riyad</translation>
     </message>
     <message>
         <source>Asia/Sakhalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Sakhaline</translation>
     </message>
     <message>
         <source>Asia/Samarkand</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Samarcande</translation>
     </message>
     <message>
         <source>Asia/Seoul</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Séoul</translation>
     </message>
     <message>
         <source>Asia/Shanghai</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Shanghai</translation>
     </message>
     <message>
         <source>Asia/Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Singapour</translation>
     </message>
     <message>
         <source>Asia/Srednekolymsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Srednekolymsk</translation>
     </message>
     <message>
         <source>Asia/Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Taipei</translation>
     </message>
     <message>
         <source>Asia/Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tachkent</translation>
     </message>
     <message>
         <source>Asia/Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tbilissi</translation>
     </message>
     <message>
         <source>Asia/Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Téhéran</translation>
     </message>
     <message>
         <source>Asia/Thimphu</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Thimphou</translation>
     </message>
     <message>
         <source>Asia/Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tokyo</translation>
     </message>
     <message>
         <source>Asia/Tomsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Tomsk</translation>
     </message>
     <message>
         <source>Asia/Ulaanbaatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Oulan-Bator</translation>
     </message>
     <message>
         <source>Asia/Urumqi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Ürümqi</translation>
     </message>
     <message>
         <source>Asia/Ust-Nera</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Ust-Nera</translation>
     </message>
     <message>
         <source>Asia/Vientiane</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Vientiane</translation>
     </message>
     <message>
         <source>Asia/Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Vladivostok</translation>
     </message>
     <message>
         <source>Asia/Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Iakoutsk</translation>
     </message>
     <message>
         <source>Asia/Yangon</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Rangoun</translation>
     </message>
     <message>
         <source>Asia/Yekaterinburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Iekaterinbourg</translation>
     </message>
     <message>
         <source>Asia/Yerevan</source>
-        <translation type="unfinished"></translation>
+        <translation>Asie/Erevan</translation>
     </message>
     <message>
         <source>Atlantic/Azores</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Açores</translation>
     </message>
     <message>
         <source>Atlantic/Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Bermudes</translation>
     </message>
     <message>
         <source>Atlantic/Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Canaries</translation>
     </message>
     <message>
         <source>Atlantic/Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Cap-Vert</translation>
     </message>
     <message>
         <source>Atlantic/Faroe</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Féroé</translation>
     </message>
     <message>
         <source>Atlantic/Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Madère</translation>
     </message>
     <message>
         <source>Atlantic/Reykjavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Reykjavik</translation>
     </message>
     <message>
         <source>Atlantic/South Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Géorgie du Sud</translation>
     </message>
     <message>
         <source>Atlantic/St Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Sainte-Hélène</translation>
     </message>
     <message>
         <source>Atlantic/Stanley</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantique/Stanley</translation>
     </message>
     <message>
         <source>Australia/Adelaide</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Adelaide</translation>
     </message>
     <message>
         <source>Australia/Brisbane</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Brisbane</translation>
     </message>
     <message>
         <source>Australia/Broken Hill</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Broken Hill</translation>
     </message>
     <message>
         <source>Australia/Darwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Darwin</translation>
     </message>
     <message>
         <source>Australia/Eucla</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Eucla</translation>
     </message>
     <message>
         <source>Australia/Hobart</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Hobart</translation>
     </message>
     <message>
         <source>Australia/Lindeman</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Lindeman</translation>
     </message>
     <message>
         <source>Australia/Lord Howe</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Lord Howe</translation>
     </message>
     <message>
         <source>Australia/Melbourne</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Melbourne</translation>
     </message>
     <message>
         <source>Australia/Perth</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Perth</translation>
     </message>
     <message>
         <source>Australia/Sydney</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie/Sydney</translation>
     </message>
     <message>
         <source>Europe/Amsterdam</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Amsterdam</translation>
     </message>
     <message>
         <source>Europe/Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Andorre</translation>
     </message>
     <message>
         <source>Europe/Astrakhan</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Astrakhan</translation>
     </message>
     <message>
         <source>Europe/Athens</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Athènes</translation>
     </message>
     <message>
         <source>Europe/Belgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Belgrade</translation>
     </message>
     <message>
         <source>Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Berlin</translation>
     </message>
     <message>
         <source>Europe/Brussels</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Bruxelles</translation>
     </message>
     <message>
         <source>Europe/Bucharest</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Bucarest</translation>
     </message>
     <message>
         <source>Europe/Budapest</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Budapest</translation>
     </message>
     <message>
         <source>Europe/Chisinau</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Chișinău</translation>
     </message>
     <message>
         <source>Europe/Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Copenhague</translation>
     </message>
     <message>
         <source>Europe/Dublin</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Dublin</translation>
     </message>
     <message>
         <source>Europe/Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Gibraltar</translation>
     </message>
     <message>
         <source>Europe/Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Guernesey</translation>
     </message>
     <message>
         <source>Europe/Helsinki</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Helsinki</translation>
     </message>
     <message>
         <source>Europe/Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Île de Man</translation>
     </message>
     <message>
         <source>Europe/Istanbul</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Istanbul</translation>
     </message>
     <message>
         <source>Europe/Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Jersey</translation>
     </message>
     <message>
         <source>Europe/Kaliningrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kaliningrad</translation>
     </message>
     <message>
         <source>Europe/Kirov</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kirov</translation>
     </message>
     <message>
         <source>Europe/Kyiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Kyiv</translation>
     </message>
     <message>
         <source>Europe/Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Lisbonne</translation>
     </message>
     <message>
         <source>Europe/Ljubljana</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Ljubljana</translation>
     </message>
     <message>
         <source>Europe/London</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Londres</translation>
     </message>
     <message>
         <source>Europe/Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Luxembourg</translation>
     </message>
     <message>
         <source>Europe/Madrid</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Madrid</translation>
     </message>
     <message>
         <source>Europe/Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Malte</translation>
     </message>
     <message>
         <source>Europe/Minsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Minsk</translation>
     </message>
     <message>
         <source>Europe/Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Monaco</translation>
     </message>
     <message>
         <source>Europe/Moscow</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Moscou</translation>
     </message>
     <message>
         <source>Europe/Oslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Oslo</translation>
     </message>
     <message>
         <source>Europe/Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Paris</translation>
     </message>
     <message>
         <source>Europe/Prague</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Prague</translation>
     </message>
     <message>
         <source>Europe/Riga</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Riga</translation>
     </message>
     <message>
         <source>Europe/Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Rome</translation>
     </message>
     <message>
         <source>Europe/Samara</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Samara</translation>
     </message>
     <message>
         <source>Europe/Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Sarajevo</translation>
     </message>
     <message>
         <source>Europe/Saratov</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Saratov</translation>
     </message>
     <message>
         <source>Europe/Simferopol</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Simferopol</translation>
     </message>
     <message>
         <source>Europe/Skopje</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Skopje</translation>
     </message>
     <message>
         <source>Europe/Sofia</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Sofia</translation>
     </message>
     <message>
         <source>Europe/Stockholm</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Stockholm</translation>
     </message>
     <message>
         <source>Europe/Tallinn</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Tallinn</translation>
     </message>
     <message>
         <source>Europe/Tirane</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Tirana</translation>
     </message>
     <message>
         <source>Europe/Ulyanovsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Oulianovsk</translation>
     </message>
     <message>
         <source>Europe/Vaduz</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vaduz</translation>
     </message>
     <message>
         <source>Europe/Vienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vienne</translation>
     </message>
     <message>
         <source>Europe/Vilnius</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Vilnius</translation>
     </message>
     <message>
         <source>Europe/Volgograd</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Volgograd</translation>
     </message>
     <message>
         <source>Europe/Warsaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Varsovie</translation>
     </message>
     <message>
         <source>Europe/Zagreb</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Zagreb</translation>
     </message>
     <message>
         <source>Europe/Zurich</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe/Zurich</translation>
     </message>
     <message>
         <source>Indian/Antananarivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Antananarivo</translation>
     </message>
     <message>
         <source>Indian/Chagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Chagos</translation>
     </message>
     <message>
         <source>Indian/Christmas</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Christmas</translation>
     </message>
     <message>
         <source>Indian/Cocos</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Cocos</translation>
     </message>
     <message>
         <source>Indian/Comoro</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Comores</translation>
     </message>
     <message>
         <source>Indian/Kerguelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Kerguelen</translation>
     </message>
     <message>
         <source>Indian/Mahe</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Mahé</translation>
     </message>
     <message>
         <source>Indian/Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Maldives</translation>
     </message>
     <message>
         <source>Indian/Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Maurice</translation>
     </message>
     <message>
         <source>Indian/Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Mayotte</translation>
     </message>
     <message>
         <source>Indian/Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien/Réunion</translation>
     </message>
     <message>
         <source>Pacific/Apia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Apia</translation>
     </message>
     <message>
         <source>Pacific/Auckland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Auckland</translation>
     </message>
     <message>
         <source>Pacific/Bougainville</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Bougainville</translation>
     </message>
     <message>
         <source>Pacific/Chatham</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Chatham</translation>
     </message>
     <message>
         <source>Pacific/Chuuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Chuuk</translation>
     </message>
     <message>
         <source>Pacific/Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Île de Pâques</translation>
     </message>
     <message>
         <source>Pacific/Efate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Efate</translation>
     </message>
     <message>
         <source>Pacific/Fakaofo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Fakaofo</translation>
     </message>
     <message>
         <source>Pacific/Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Fidji</translation>
     </message>
     <message>
         <source>Pacific/Funafuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Funafuti</translation>
     </message>
     <message>
         <source>Pacific/Galapagos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Galápagos</translation>
     </message>
     <message>
         <source>Pacific/Gambier</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Gambier</translation>
     </message>
     <message>
         <source>Pacific/Guadalcanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Guadalcanal</translation>
     </message>
     <message>
         <source>Pacific/Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Guam</translation>
     </message>
     <message>
         <source>Pacific/Honolulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Honolulu</translation>
     </message>
     <message>
         <source>Pacific/Kanton</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kanton</translation>
     </message>
     <message>
         <source>Pacific/Kiritimati</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kiritimati</translation>
     </message>
     <message>
         <source>Pacific/Kosrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kosrae</translation>
     </message>
     <message>
         <source>Pacific/Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Kwajalein</translation>
     </message>
     <message>
         <source>Pacific/Majuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Majuro</translation>
     </message>
     <message>
         <source>Pacific/Marquesas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Marquises</translation>
     </message>
     <message>
         <source>Pacific/Midway</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Midway</translation>
     </message>
     <message>
         <source>Pacific/Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Nauru</translation>
     </message>
     <message>
         <source>Pacific/Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Niue</translation>
     </message>
     <message>
         <source>Pacific/Norfolk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Norfolk</translation>
     </message>
     <message>
         <source>Pacific/Noumea</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Nouméa</translation>
     </message>
     <message>
         <source>Pacific/Pago Pago</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pago Pago</translation>
     </message>
     <message>
         <source>Pacific/Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Palaos</translation>
     </message>
     <message>
         <source>Pacific/Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pitcairn</translation>
     </message>
     <message>
         <source>Pacific/Pohnpei</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Pohnpei</translation>
     </message>
     <message>
         <source>Pacific/Port Moresby</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Port Moresby</translation>
     </message>
     <message>
         <source>Pacific/Rarotonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Rarotonga</translation>
     </message>
     <message>
         <source>Pacific/Saipan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Saipan</translation>
     </message>
     <message>
         <source>Pacific/Tahiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tahiti</translation>
     </message>
     <message>
         <source>Pacific/Tarawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tarawa</translation>
     </message>
     <message>
         <source>Pacific/Tongatapu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Tongatapu</translation>
     </message>
     <message>
         <source>Pacific/Wake</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Wake</translation>
     </message>
     <message>
         <source>Pacific/Wallis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifique/Wallis</translation>
     </message>
     <message>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name</name>
     <message>
         <source>Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille absolue</translation>
     </message>
     <message>
         <source>Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’accords</translation>
     </message>
     <message>
         <source>Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords</translation>
     </message>
     <message>
         <source>Chord Note Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des notes d’un accord</translation>
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords</translation>
     </message>
     <message>
         <source>Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords</translation>
     </message>
     <message>
         <source>Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Growing Chord Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Suites d’accords croissantes</translation>
     </message>
     <message>
         <source>Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d’intervalles</translation>
     </message>
     <message>
         <source>Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’intervalles</translation>
     </message>
     <message>
         <source>Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’intervalles</translation>
     </message>
     <message>
         <source>Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes de jazz</translation>
     </message>
     <message>
         <source>Listening and Score Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute et lecture de partition</translation>
     </message>
     <message>
         <source>Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de mélodies</translation>
     </message>
     <message>
         <source>Melody Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique</translation>
     </message>
     <message>
         <source>Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Outer Voice Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des voix extrêmes</translation>
     </message>
     <message>
         <source>Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation de hauteurs</translation>
     </message>
     <message>
         <source>Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de rythmes</translation>
     </message>
     <message>
         <source>Rhythm Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée rythmique</translation>
     </message>
     <message>
         <source>Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d’éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation rythmique</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles rythmiques</translation>
     </message>
     <message>
         <source>Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes</translation>
     </message>
     <message>
         <source>Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes</translation>
     </message>
     <message>
         <source>Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture chantée</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name_formatted</name>
     <message>
         <source>Absolute^Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille^absolue</translation>
     </message>
     <message>
         <source>Advanced Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs^voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord Note^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des notes^d’un accord</translation>
     </message>
     <message>
         <source>Chord^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d’accords</translation>
     </message>
     <message>
         <source>Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d’accords</translation>
     </message>
     <message>
         <source>Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords</translation>
     </message>
     <message>
         <source>Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’accords</translation>
     </message>
     <message>
         <source>Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d’accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Growing Chord^Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Suites d’accords^croissantes</translation>
     </message>
     <message>
         <source>Interval^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’intervalles</translation>
     </message>
     <message>
         <source>Interval^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d’intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d’accords^de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d’accords de jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d’accords^de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes de jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes^de jazz</translation>
     </message>
     <message>
         <source>Jazz^Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme^jazz</translation>
     </message>
     <message>
         <source>Listening and^Score Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute et lecture^de partition</translation>
     </message>
     <message>
         <source>Melody^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de mélodies</translation>
     </message>
     <message>
         <source>Melody^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^mélodique</translation>
     </message>
     <message>
         <source>Metre^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Outer Voice^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant des voix^extrêmes</translation>
     </message>
     <message>
         <source>Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à^plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^de hauteurs</translation>
     </message>
     <message>
         <source>Pulse^Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de^la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Element^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d’éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythm^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de rythmes</translation>
     </message>
     <message>
         <source>Rhythm^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythm^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles^rythmiques</translation>
     </message>
     <message>
         <source>Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes</translation>
     </message>
     <message>
         <source>Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^de gammes</translation>
     </message>
     <message>
         <source>Sight^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture^chantée</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
 </context>
 <context>
@@ -17762,15 +17124,15 @@
     <name>notation_xml</name>
     <message>
         <source>3 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 notes</translation>
     </message>
     <message>
         <source>4 beats</source>
-        <translation type="unfinished"></translation>
+        <translation>4 temps</translation>
     </message>
     <message>
         <source>5 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 notes</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../../core/utilities.cpp" line="+66"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
 </context>
 <context>
@@ -14,53 +14,53 @@
     <message>
         <location filename="../../../session/appsession.cpp" line="+25"/>
         <source>Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe par défaut</translation>
     </message>
     <message>
         <location line="+179"/>
         <source>Unable to read current user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations de l’utilisateur actuel.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+2"/>
         <source>Unable to read default class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations de la classe par défaut.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Reading classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reading class courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours des classes</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Reading courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reading course classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes des cours</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reading course timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des créneaux des cours</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reading syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des programmes</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Reading users</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des utilisateurs</translation>
     </message>
 </context>
 <context>
@@ -69,13 +69,13 @@
         <location filename="../../../core/taskresult.cpp" line="+43"/>
         <location line="+41"/>
         <source>Timer has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti est écoulé.</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+41"/>
         <source>Entry timer has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti à l’étape est écoulé.</translation>
     </message>
 </context>
 <context>
@@ -83,17 +83,17 @@
     <message>
         <location filename="../../../platform/wavepulse.cpp" line="+208"/>
         <source>The sound server has no recording device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de son n’a aucun périphérique d’enregistrement.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The recording device is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement n’est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sound server&apos;s recording device is the monitor of an output, not a microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement du serveur de son est le moniteur d’une sortie, et non un micro.</translation>
     </message>
 </context>
 <context>
@@ -101,19 +101,21 @@
     <message>
         <location filename="../../../core/utilities.cpp" line="+205"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot open internal buffer for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le tampon interne de %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>File %1 contains invalid utf-8 on line %2
 %3
 hex %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contient de l’UTF-8 non valide à la ligne %2
+%3
+hexadécimal %4</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../../../settings/programsettings.cpp" line="+443"/>
         <source>Error loading browser content at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du contenu du navigateur à la position %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Browser content is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du navigateur n’est pas un objet.</translation>
     </message>
 </context>
 <context>
@@ -19,27 +19,27 @@
     <message>
         <location filename="../../../settings/pages/languagepages.cpp" line="+219"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect, plagal, interrupted, imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, imparfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentique, plagale, rompue, demi-cadence</translation>
     </message>
 </context>
 <context>
@@ -47,22 +47,22 @@
     <message>
         <location line="+40"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d’accords</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Figured Bass (I, I6 etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage (I, I6, etc.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letters (I, Ib etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres (I, Ib, etc.)</translation>
     </message>
 </context>
 <context>
@@ -70,22 +70,22 @@
     <message>
         <location line="-202"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load the language file for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier de langue de&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The language will not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue ne sera pas modifiée.</translation>
     </message>
 </context>
 <context>
@@ -93,32 +93,32 @@
     <message>
         <location filename="../../../settings/pages/soundpages.cpp" line="+242"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l’entrée MIDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MIDI Input Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant d’entrée MIDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MIDI through during practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le MIDI Thru pendant l’entraînement</translation>
     </message>
 </context>
 <context>
@@ -126,37 +126,37 @@
     <message>
         <location line="-146"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MIDI Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie MIDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la lecture MIDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play GM reset on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un GM Reset au démarrage</translation>
     </message>
 </context>
 <context>
@@ -164,27 +164,27 @@
     <message>
         <location filename="../../../settings/pages/languagepages.cpp" line="+29"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des notes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US Style (half, quarter notes etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style américain (half note, quarter note, etc.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UK Style (minims, crotchets etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style britannique (minim, crotchet, etc.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use H for note B natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser H pour la note si bécarre</translation>
     </message>
 </context>
 <context>
@@ -192,37 +192,37 @@
     <message>
         <location filename="../../../settings/pages/picturespaper.cpp" line="+103"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endless page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page continue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation du nom d’utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only print login name</source>
-        <translation type="unfinished"></translation>
+        <translation>N’imprimer que l’identifiant</translation>
     </message>
 </context>
 <context>
@@ -230,22 +230,22 @@
     <message>
         <location line="-72"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct and Incorrect Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images des bonnes et des mauvaises réponses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick and cross only</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche et croix seulement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full range of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images</translation>
     </message>
 </context>
 <context>
@@ -253,57 +253,57 @@
     <message>
         <location filename="../../../settings/pages/soundpages.cpp" line="+501"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tapping delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de frappe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This setting controls the delay that is added when performing tapping exercises.  It makes up for the time it takes for sounds to be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce réglage détermine le délai ajouté pendant les exercices de frappe. Il compense le temps nécessaire pour que les sons soient entendus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press Start, then adjust the delay until the indicator flashes in time with the tapping sound. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Commencer, puis réglez le délai jusqu’à ce que le voyant clignote en même temps que le son de frappe. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Indicator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use MIDI for tapping sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le MIDI pour les sons de frappe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
@@ -311,72 +311,72 @@
     <message>
         <location line="-212"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les haut-parleurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;:  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch when new device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer sur un nouveau périphérique connecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically switch when a new device is connected eg headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer automatiquement sur un nouveau périphérique connecté, par exemple un casque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Startup sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct answer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de bonne réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closing sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de fermeture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect answer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de mauvaise réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Students are allowed to override these play sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves peuvent modifier ces réglages de sons</translation>
     </message>
 </context>
 <context>
@@ -384,40 +384,43 @@
     <message>
         <location filename="../../../settings/pages/micsetup.cpp" line="+127"/>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez à un niveau modéré et réglez le curseur jusqu’à ce que le niveau du volume se trouve entre les deux lignes.</translation>
     </message>
     <message>
         <location line="+288"/>
         <source>The recording device &quot;%1&quot; is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d’enregistrement «&#xa0;%1&#xa0;» n’est plus disponible.</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Your
 Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos
+notes</translation>
     </message>
     <message>
         <location line="+160"/>
         <source>Well done: every note was sung in tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;: toutes les notes ont été chantées juste.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every note was right, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les notes étaient justes, mais %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of %2 notes were right. Listen to the recording with &quot;Replay Singing&quot; and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notes justes sur %2. Écoutez l’enregistrement avec «&#xa0;Réécouter le chant&#xa0;» et réessayez.</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas enregistrer vos modifications.
+
+Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il faut en général disposer des droits d’administrateur sur votre ordinateur, mais seulement pour modifier les réglages.)</translation>
     </message>
 </context>
 <context>
@@ -425,22 +428,22 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     <message>
         <location line="-813"/>
         <source>Single pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Note seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -451,72 +454,72 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
         <location line="+101"/>
         <location line="+14"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <location line="-615"/>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>consignes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Built In microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro intégré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>USB Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro USB</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleurs</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>USB Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Casque USB</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Microphone Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du micro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice d’entraînement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -524,32 +527,32 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
         <location line="+24"/>
         <location line="+188"/>
         <source>Replay Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter le chant</translation>
     </message>
     <message>
         <location line="-457"/>
         <source>Example for voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple pour la voix&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+188"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -557,67 +560,67 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     <message>
         <location filename="../../../settings/pages/proxypage.cpp" line="+92"/>
         <source> Proxy server settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Réglages du serveur proxy </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’authentification du proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du proxy</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missing host name or address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou adresse de l’hôte manquant.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid or missing port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port manquant ou non valide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’utilisateur manquant.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mismatching repeat password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux mots de passe ne correspondent pas.</translation>
     </message>
 </context>
 </TS>

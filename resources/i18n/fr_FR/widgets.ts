@@ -6,18 +6,18 @@
     <message>
         <location filename="../../../widgets/forms.cpp" line="+628"/>
         <source>Please contact your instructor if the problem persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre professeur si le problème persiste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va maintenant se fermer.</translation>
     </message>
     <message>
         <location line="+44"/>
         <location filename="../../../widgets/widgetinterface.cpp" line="+66"/>
         <source>Copy Details to Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails dans le presse-papiers...</translation>
     </message>
 </context>
 <context>
@@ -25,27 +25,27 @@
     <message>
         <location filename="../../../widgets/widgetutilities.cpp" line="+143"/>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -53,12 +53,12 @@
     <message>
         <location filename="../../../widgets/beamgrouping.cpp" line="+66"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
     <message>
         <location filename="../../../widgets/checkboxwrap.cpp" line="+12"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -74,57 +74,57 @@
     <message>
         <location filename="../../../widgets/chords/choprobuttons.cpp" line="+36"/>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Major Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en majeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Major Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en majeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Major Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en majeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minor Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en mineur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Minor Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en mineur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minor Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en mineur</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
@@ -132,17 +132,17 @@
     <message>
         <location filename="../../../widgets/chords/chordwidgets.cpp" line="+254"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Non Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Non standard</translation>
     </message>
 </context>
 <context>
@@ -150,18 +150,18 @@
     <message>
         <location filename="../../../widgets/helpsystem.cpp" line="+129"/>
         <source>Help not presently available.  Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aide n’est pas disponible pour le moment. Veuillez contacter %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d’aide&#xa0;: impossible de lancer Qt Assistant depuis %1.</translation>
     </message>
 </context>
 <context>
@@ -169,7 +169,7 @@
     <message>
         <location filename="../../../widgets/dialogs/imageviewer.cpp" line="+24"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse d’images</translation>
     </message>
 </context>
 <context>
@@ -177,27 +177,27 @@
     <message>
         <location filename="../../../widgets/instruments/answerdevices.cpp" line="+72"/>
         <source>keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>clavier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>guitare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>solfege ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>échelle de solfège</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>votre appareil MIDI</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <message>
         <location filename="../../../widgets/listwidget.cpp" line="+130"/>
         <source>Value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur %1</translation>
     </message>
 </context>
 <context>
@@ -214,7 +214,7 @@
         <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
         <location line="+8"/>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@
         <location filename="../../../widgets/namedefaulteditor.cpp" line="+28"/>
         <location line="+12"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -231,12 +231,12 @@
     <message>
         <location filename="../../../widgets/instruments/playcontrols.cpp" line="+119"/>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la lecture</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../../widgets/progress.cpp" line="+101"/>
         <source>progressLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>progressLabel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -257,17 +257,17 @@
     <message>
         <location filename="../../../widgets/instruments/screendevices.cpp" line="+88"/>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfège</translation>
     </message>
 </context>
 <context>
@@ -275,93 +275,93 @@
     <message>
         <location filename="../../../widgets/textedit.cpp" line="+180"/>
         <source>Edit Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions d’édition</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions de mise en forme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exposant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga&amp;uche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;ntrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;roite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Justifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cou&amp;leur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Html</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@
         <location filename="../../../widgets/toolbartempo.cpp" line="+139"/>
         <location line="+31"/>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
 </context>
 <context>
@@ -378,27 +378,27 @@
     <message>
         <location filename="../../../widgets/dialogs/adminpassworddialog.cpp" line="+95"/>
         <source>Administration password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe d’administration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the drill information password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe des informations sur l’exercice.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the administration password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe d’administration.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The password was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect.</translation>
     </message>
 </context>
 <context>
@@ -406,17 +406,17 @@
     <message>
         <location filename="../../../widgets/dialogs/inputlist.cpp" line="+55"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please select an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une entrée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select at least one entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins une entrée.</translation>
     </message>
 </context>
 <context>
@@ -424,17 +424,17 @@
     <message>
         <location filename="../../../widgets/dialogs/inputtuplet.cpp" line="+69"/>
         <source>Left cannot be higher than twice right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de gauche ne peut pas dépasser le double de celui de droite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cannot be lower than half right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de gauche ne peut pas être inférieur à la moitié de celui de droite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cannot be the same as right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de gauche ne peut pas être égal à celui de droite.</translation>
     </message>
 </context>
 <context>
@@ -442,12 +442,12 @@
     <message>
         <location line="-26"/>
         <source>Input tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un n-olet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>N-olet</translation>
     </message>
 </context>
 <context>
@@ -456,12 +456,12 @@
         <location filename="../../../widgets/toolbartempo.cpp" line="-73"/>
         <location line="+17"/>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo&#xa0;:</translation>
     </message>
 </context>
 </TS>
