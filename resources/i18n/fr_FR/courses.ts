@@ -1066,7 +1066,7 @@ You will need to clear the results before you can change the sequence of entries
 <context>
     <name>TCourseTimeslot</name>
     <message>
-        <location filename="../../../courses/coursetimeslot.cpp" line="+58"/>
+        <location filename="../../../courses/coursetimeslot.cpp" line="+74"/>
         <source>You have not selected a day of the week.</source>
         <translation type="unfinished"></translation>
     </message>

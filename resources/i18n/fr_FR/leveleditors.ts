@@ -890,14 +890,19 @@ See the help file for more details.</source>
 <context>
     <name>formSelectDateRange</name>
     <message>
-        <location filename="../../../leveleditors/selectdaterange.cpp" line="+60"/>
+        <location filename="../../../leveleditors/selectdaterange.cpp" line="+16"/>
+        <source>Date Range</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
