@@ -145,17 +145,20 @@ private slots:
     {
         Ti18nSystem *i18n = Ti18nSystem::instance();
         QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
-        const QString systemFormat = shortDateFormat();
+        const QString englishFormat = shortDateFormat();
+        // the short formats are made again when the locale changes
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(shortDateFormat(), QStringLiteral("ddd dd/MM/yyyy"));
+        QCOMPARE(shortDateTimeFormat(), QStringLiteral("ddd dd/MM/yyyy HH:mm"));
+        QCOMPARE(QLocale().toString(QDate(2035, 12, 31), shortDateFormat()), QStringLiteral("lun. 31/12/2035"));
+        // choosing a language sets the locale, for open windows too
         QWidget window;
         QVERIFY(i18n->setLanguage(QStringLiteral("en_IV"), true, QStringLiteral("Selvane")));
-        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
-        // the formats are made again for the new locale, and open windows follow it
-        QCOMPARE(shortDateFormat(), QStringLiteral("ddd M/d/yy"));
-        QCOMPARE(shortDateTimeFormat(), QStringLiteral("ddd M/d/yy h:mm AP"));
-        QCOMPARE(window.locale().name(), QStringLiteral("en_US"));
+        QCOMPARE(QLocale(), Ti18nSystem::displayLocale(QStringLiteral("en_IV")));
+        QCOMPARE(QLocale().language(), QLocale::system().language() == QLocale::C ? QLocale::C : QLocale::English);
+        QCOMPARE(window.locale(), QLocale());
         QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
-        QCOMPARE(QLocale(), Ti18nSystem::displayLocale(QStringLiteral("en_US")));
-        QCOMPARE(shortDateFormat(), systemFormat);
+        QCOMPARE(shortDateFormat(), englishFormat);
     }
 
     // The viewer is started in the program's language.
