@@ -604,6 +604,8 @@ void TDrillForm::fitResultToHost(QWidget *widget)
     const int marginH = frame.height() - inner.height();
     const int w = qMin(area.width(), 1060) - marginW;
     const int h = qMin(area.height(), 800) - marginH;
+    // the page keeps this size: what it shows scrolls within it
+    widget->setProperty("fittedToHost", true);
     widget->resize(w, h);
     QScreen *screen = m_host->screen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);

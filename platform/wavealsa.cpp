@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -66,15 +67,27 @@ public:
             return alsaErrorText("snd_pcm_set_params", rc);
         }
         // playback starts with the first frames written, not once the buffer
-        // is full: a short sound (a tap) is heard at once
+        // is full: a short sound (a tap) is heard at once; played out, the
+        // device goes on (with silence) until it is paused at rest
         snd_pcm_sw_params_t *sw = nullptr;
         snd_pcm_sw_params_alloca(&sw);
-        if (snd_pcm_sw_params_current(m_pcm, sw) == 0 && snd_pcm_sw_params_set_start_threshold(m_pcm, sw, 1) == 0)
+        snd_pcm_uframes_t boundary = 0;
+        if (snd_pcm_sw_params_current(m_pcm, sw) == 0 && snd_pcm_sw_params_set_start_threshold(m_pcm, sw, 1) == 0) {
+            // what the card would play past the frames written is silence
+            if (snd_pcm_sw_params_get_boundary(sw, &boundary) == 0
+                && snd_pcm_sw_params_set_stop_threshold(m_pcm, sw, boundary) == 0) {
+                snd_pcm_sw_params_set_silence_threshold(m_pcm, sw, 0);
+                snd_pcm_sw_params_set_silence_size(m_pcm, sw, boundary);
+            }
             snd_pcm_sw_params(m_pcm, sw);
+        }
         m_channels = channels;
         m_quit = false;
         m_paused = false;
         m_lostTold = false;
+        // nothing to play yet: stopped, which a sound server behind takes as corked
+        snd_pcm_drop(m_pcm);
+        m_rest = Rest::Dropped;
         m_thread = std::thread([this] { run(); });
         return QString();
     }
@@ -132,7 +145,7 @@ public:
             dropped.swap(m_queue);
             if (m_pcm) {
                 snd_pcm_drop(m_pcm);
-                snd_pcm_prepare(m_pcm);
+                m_rest = Rest::Dropped;
             }
         }
         for (TWaveBlock *b : dropped)
@@ -141,6 +154,31 @@ public:
     }
 
 private:
+    // Paused keeps a server's stream, corked; stopped, the next start makes it
+    // anew. Called with the lock held.
+    void rest()
+    {
+        if (m_rest != Rest::Playing)
+            return;
+        if (snd_pcm_state(m_pcm) == SND_PCM_STATE_RUNNING && snd_pcm_pause(m_pcm, 1) == 0) {
+            m_rest = Rest::Paused;
+        } else {
+            snd_pcm_drop(m_pcm);
+            m_rest = Rest::Dropped;
+        }
+    }
+
+    void wakeUp()
+    {
+        if (m_rest == Rest::Paused && snd_pcm_pause(m_pcm, 0) < 0)
+            m_rest = Rest::Dropped;
+        if (m_rest == Rest::Dropped) {
+            snd_pcm_drop(m_pcm);
+            snd_pcm_prepare(m_pcm);
+        }
+        m_rest = Rest::Playing;
+    }
+
     void run()
     {
         for (;;) {
@@ -148,9 +186,16 @@ private:
             unsigned generation = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_quit || (!m_paused && !m_queue.empty()); });
+                auto due = [this] { return m_quit || (!m_paused && !m_queue.empty()); };
+                if (!m_wake.wait_for(lock, std::chrono::milliseconds(kIdleMsecs), due)) {
+                    // played out and nothing after: the device rests, so that
+                    // a sound server behind it has nothing to mix
+                    rest();
+                    m_wake.wait(lock, due);
+                }
                 if (m_quit)
                     return;
+                wakeUp();
                 block = m_queue.front();
                 m_queue.pop_front();
                 generation = m_generation;
@@ -193,7 +238,11 @@ private:
     bool m_quit = false;
     bool m_paused = false;
     bool m_lostTold = false;
+    enum class Rest { Playing, Paused, Dropped };
+    Rest m_rest = Rest::Dropped;
     std::atomic<unsigned> m_generation{0};
+    // The buffer of 100 ms has played out well before.
+    static const int kIdleMsecs = 1000;
 };
 
 // Reads blocks on its own thread while started. The device is opened

@@ -106,11 +106,15 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     const QStringList names = TMidiSystem::instance()->outputNames();
     const int index = qMax(0, names.indexOf(m_settings.midi_output_device));
     const QString name = names.value(index);
-    // the device that failed is not tried again this session; another one is, at once
-    if (m_midiOutputUnavailable && m_settings.MIDI_OUTPUT && name == m_failedMidiOutput)
-        return false;
-    m_midiOutputUnavailable = false;
-    m_failedMidiOutput.clear();
+    // the device that failed is not tried again this session; another one is,
+    // at once: only trying another forgets the failure (a list found empty
+    // meanwhile does not)
+    if (m_settings.MIDI_OUTPUT && !names.isEmpty()) {
+        if (m_midiOutputUnavailable && name == m_failedMidiOutput)
+            return false;
+        m_midiOutputUnavailable = false;
+        m_failedMidiOutput.clear();
+    }
     m_hub->setMidiOutputOpen(false);
     if (!m_settings.MIDI_OUTPUT || names.isEmpty()) {
         m_hub->setMidiPlay(nullptr);

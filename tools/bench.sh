@@ -5,6 +5,7 @@
 # and sound server they run under come from tools/bench-packages.txt.
 #   tools/bench.sh           every benchmark
 #   tools/bench.sh --build   a clean configure and build on 2 cores instead
+# SELVANE_BENCH_ONLY (a CTest name pattern) runs only the benchmarks it matches.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=${SELVANE_BENCH_DIR:-$root/build-bench}
@@ -33,7 +34,7 @@ fi
 SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh"
 cd "$bench"
 log=$(mktemp)
-ctest -L bench -V --timeout 300 > "$log" 2>&1 || true
+ctest -L bench ${SELVANE_BENCH_ONLY:+-R "$SELVANE_BENCH_ONLY"} -V --timeout 300 > "$log" 2>&1 || true
 # one table of the BENCH rows; benchmarks that print tables of their own
 # follow with the end of their output
 python3 - "$log" <<'PY'

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +21,16 @@ struct TSolfegeSyllablesFormTexts
 namespace {
 enum { natural = 0, raised = 1, lowered = 2 };
 
-// Which degrees have a raised or a lowered form on the ladder.
-bool hasVariant(int degree, int variant)
+// The forms the built-in tables leave without a syllable of their own (degree
+// 1 and 4 lowered, 3 and 7 raised): their boxes may stay empty, and then the
+// note is named with the natural syllable and its accidental.
+bool optionalBox(int degree, int variant)
 {
     if (variant == lowered)
-        return degree != 1 && degree != 4;
+        return degree == 1 || degree == 4;
     if (variant == raised)
-        return degree != 3 && degree != 7;
-    return true;
+        return degree == 3 || degree == 7;
+    return false;
 }
 
 const char *variantPrefix(int variant)
@@ -51,36 +54,31 @@ TSolfegeSyllablesForm::TSolfegeSyllablesForm(QWidget *parent)
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("LMDFrame1"));
-    auto *columns = new QHBoxLayout(frame);
+    auto *ladder = new QGridLayout(frame);
+    ladder->setVerticalSpacing(0);
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("korvun5"), false);
     const int maxLength = db.isValid() ? TSolfegeOptions::maxSyllableLength(db) : 0;
-    // lowered on the left, natural in the middle, raised on the right; degree 7 on top
-    for (int variant : {lowered, natural, raised}) {
-        auto *column = new QVBoxLayout;
-        if (variant != natural)
-            column->addSpacing(10);
+    // Lowered on the left, natural in the middle, raised on the right, degree 7
+    // on top; in rows of half a box, each side box sits half a box below (lowered)
+    // or above (raised) its natural one, between it and its neighbour.
+    int boxHeight = 0;
+    for (int variant : {natural, raised, lowered})
         for (int degree = 7; degree >= 1; --degree) {
-            if (variant != natural && degree == 1)
-                break;   // the side boxes sit between two natural ones
-            // the side box of a row sits between this degree and the one below
-            const int boxDegree = variant == raised ? degree - 1 : degree;
-            if (!hasVariant(boxDegree, variant)) {
-                column->addSpacing(20);
-                continue;
-            }
             auto *edit = new QLineEdit(frame);
-            edit->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(variantPrefix(variant))).arg(boxDegree));
+            edit->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(variantPrefix(variant))).arg(degree));
             edit->setAlignment(Qt::AlignCenter);
             if (maxLength > 0)
                 edit->setMaxLength(maxLength);
-            edits[boxDegree - 1][variant] = edit;
-            column->addWidget(edit);
+            edits[degree - 1][variant] = edit;
+            const int row = 2 * (7 - degree) + (variant == natural ? 1 : variant == lowered ? 2 : 0);
+            const int column = variant == lowered ? 0 : variant == natural ? 1 : 2;
+            ladder->addWidget(edit, row, column, 2, 1, Qt::AlignVCenter);
+            boxHeight = qMax(boxHeight, edit->sizeHint().height());
         }
-        if (variant != natural)
-            column->addSpacing(10);
-        column->addStretch(1);
-        columns->addLayout(column);
-    }
+    for (int row = 0; row < 16; ++row)
+        ladder->setRowMinimumHeight(row, (boxHeight + 6) / 2);
+    for (int degree = 1; degree <= 7; ++degree)
+        connect(edits[degree - 1][natural], &QLineEdit::textChanged, this, [this, degree] { showComposedNames(degree); });
     layout->addWidget(frame, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -103,6 +101,21 @@ void TSolfegeSyllablesForm::retranslate()
     setWindowTitle(TSolfegeSyllablesFormTexts::tr("Solfege Syllable Names"));
     windowCaption->setText(TSolfegeSyllablesFormTexts::tr("Syllable Names"));
     btnRestoreDefaults->setText(TSolfegeSyllablesFormTexts::tr("Restore Defaults"));
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v)
+            if (optionalBox(d + 1, v))
+                edits[d][v]->setToolTip(
+                    TSolfegeSyllablesFormTexts::tr("May stay empty: the note is then named with the natural syllable and its accidental."));
+}
+
+void TSolfegeSyllablesForm::showComposedNames(int degree)
+{
+    // an empty optional box shows the name the note then gets
+    const QString base = edits[degree - 1][natural]->text().trimmed();
+    for (int v : {raised, lowered})
+        if (optionalBox(degree, v))
+            edits[degree - 1][v]->setPlaceholderText(
+                base.isEmpty() ? QString() : base + (v == raised ? QLatin1Char('#') : QLatin1Char('b')));
 }
 
 void TSolfegeSyllablesForm::loadEdits()
@@ -123,7 +136,7 @@ QString TSolfegeSyllablesForm::validate()
             if (edits[d][v]) {
                 const QString text = edits[d][v]->text().trimmed();
                 options.syllables[table][d][v] = text;
-                empty = empty || text.isEmpty();
+                empty = empty || (text.isEmpty() && !optionalBox(d + 1, v));
             }
     return empty ? tr("You must put text into all of the boxes.") : QString();
 }

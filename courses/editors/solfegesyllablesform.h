@@ -1,7 +1,8 @@
 #pragma once
 
 // The syllable names of a syllabus's solfege: one box per syllable of the
-// active table (fixed do, or movable do), as a ladder of the seven degrees.
+// active table (fixed do, or movable do), as a ladder of the seven degrees
+// with their raised and lowered forms.
 
 #include "theory/solfegeoptions.h"
 #include "widgets/forms.h"
@@ -23,7 +24,7 @@ public:
     QString validate();
 
     TSolfegeOptions options;
-    // [degree - 1][variant]: 0 natural, 1 raised, 2 lowered; null where a degree has no such form.
+    // [degree - 1][variant]: 0 natural, 1 raised, 2 lowered.
     QLineEdit *edits[7][3] = {};
 
 protected:
@@ -34,6 +35,7 @@ private slots:
 
 private:
     int activeTable() const { return options.isMovable() ? 1 : 0; }
+    void showComposedNames(int degree);
 
     QLabel *windowCaption = nullptr;
     QPushButton *btnRestoreDefaults = nullptr;

@@ -871,10 +871,12 @@ void TNotation::positionEditBoxes()
                     }
                 }
             } else if (v && v->count() > 0) {
+                // A box starts half the event's width left of the event, so the
+                // room a minimum width reserves after the event holds it.
                 for (int i = 0; i < v->count(); ++i) {
                     const TNotationEvent* e = v->event(i);
                     if ((o.forNotes && !e->rest) || (o.forRests && e->rest))
-                        place(zoomed(eventX(e) + e->bounds.left + e->bounds.width() / 2) - o.width / 2, y);
+                        place(zoomed(eventX(e) - e->bounds.width() / 2), y);
                 }
             } else {
                 place(zoomed(barX + m->centre) - o.width / 2, y);

@@ -218,6 +218,10 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QWidget(parent)
     twoLayout->addWidget(m_scoreTwoMessageBottom);
     twoLayout->addStretch(1);
     m_scoreTwoScroll->setWidget(twoFrame);
+    // the texts keep to the width shown when a wide score scrolls the frame
+    m_scoreTwoTopCaption->setWordWrap(true);
+    m_scoreTwoBottomCaption->setWordWrap(true);
+    m_scoreTwoScroll->viewport()->installEventFilter(this);
     auto *twoPageLayout = new QVBoxLayout(m_pageTwoScore);
     twoPageLayout->setContentsMargins(0, 0, 0, 0);
     twoPageLayout->addWidget(m_scoreTwoScroll);
@@ -412,18 +416,24 @@ void TResultPageMobile::scheduleNotationFit()
 // area shows all of them up to the height limit.
 void TResultPageMobile::fitShownNotations()
 {
+    // A page whose window the drill window gave the size of its host keeps that
+    // size: its notations take the room there is and scroll within it, where
+    // asking for more would push them out of the window.
+    const bool fitted = window() && window()->property("fittedToHost").toBool();
     if (isTwoNotationPage()) {
         fitNotationHeight(m_scoreTwoTop);
         if (!m_lowerHidden)
             fitNotationHeight(m_scoreTwoBottom);
         QWidget *frame = m_scoreTwoScroll->widget();
         frame->layout()->activate();
-        const int wanted = qMin(frame->sizeHint().height(), notationHeightLimit());
+        const int wanted = fitted ? 0 : qMin(frame->sizeHint().height(), notationHeightLimit());
         if (m_scoreTwoScroll->minimumHeight() != wanted)
             m_scoreTwoScroll->setMinimumHeight(wanted);
     } else if (isSingleNotationPage()) {
-        const int wanted = qMin(m_scoreOne->requiredHeight(m_scoreOne->canvas()->width() > m_scoreOne->viewport()->width()),
-                                notationHeightLimit());
+        const int wanted = fitted ? 0
+                                  : qMin(m_scoreOne->requiredHeight(m_scoreOne->canvas()->width()
+                                                                    > m_scoreOne->viewport()->width()),
+                                         notationHeightLimit());
         if (m_scoreOne->minimumHeight() != wanted)
             m_scoreOne->setMinimumHeight(wanted);
     }
@@ -1040,8 +1050,25 @@ void TResultPageMobile::on_btnZoomOutNotation_clicked()
     }
 }
 
+void TResultPageMobile::fitTwoNotationTexts()
+{
+    QWidget *frame = m_scoreTwoScroll->widget();
+    const QMargins margins = frame->layout()->contentsMargins();
+    const int shown = qMax(100, m_scoreTwoScroll->viewport()->width() - margins.left() - margins.right());
+    const int spacing = qMax(0, frame->layout()->spacing());
+    m_scoreTwoMessage->setMaximumWidth(shown);
+    m_scoreTwoMessageBottom->setMaximumWidth(shown);
+    m_scoreTwoTopCaption->setMaximumWidth(qMax(50, shown - m_scoreTwoTopIcon->sizeHint().width() - spacing));
+    m_scoreTwoBottomCaption->setMaximumWidth(qMax(50, shown - m_scoreTwoBottomIcon->sizeHint().width() - spacing));
+}
+
 bool TResultPageMobile::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_scoreTwoScroll->viewport()) {
+        if (event->type() == QEvent::Resize)
+            fitTwoNotationTexts();
+        return QWidget::eventFilter(watched, event);
+    }
     // a notation laid out anew (zoom, a new width) changes its content's size
     if (event->type() == QEvent::Resize && watched->isWidgetType() && watched != m_defaultButton)
         scheduleNotationFit();

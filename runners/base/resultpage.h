@@ -169,6 +169,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Keeps the two-notation page's captions and messages within the scroll
+    // area's visible width.
+    void fitTwoNotationTexts();
     enum Source { UserSource, QuestionSource, CorrectSource };
     struct Replay {
         QPointer<TNotation> notation;

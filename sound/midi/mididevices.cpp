@@ -3,9 +3,11 @@
 #include "sound/midi/midialsa.h"
 #include "sound/midi/midimessages.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QThread>
 
+#include <atomic>
 #include <cstring>
 
 TMidiInput::TMidiInput(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
@@ -163,7 +165,8 @@ void TMidiOutput::setMasterVolume(uint volume)
 
 namespace {
 
-TMidiSystem *g_midiSystem = nullptr;
+std::atomic<TMidiSystem *> g_midiSystem{nullptr};
+QRecursiveMutex g_midiSystemLock;
 
 TMidiSystem::Factory &midiSystemFactory()
 {
@@ -183,19 +186,35 @@ TMidiSystem::~TMidiSystem()
         g_midiSystem = nullptr;
 }
 
+// The start-up's font loading reaches the system from a pool thread while the
+// program's own thread may open the output: the system is made once.
 TMidiSystem *TMidiSystem::instance()
 {
+    if (TMidiSystem *s = g_midiSystem)
+        return s;
+    QMutexLocker lock(&g_midiSystemLock);
     if (!g_midiSystem) {
-        g_midiSystem = midiSystemFactory()();
-        g_midiSystem->enumerateInputs();
-        g_midiSystem->enumerateOutputs();
+        TMidiSystem *s = midiSystemFactory()();
+        s->enumerateInputs();
+        s->enumerateOutputs();
+        // made on another thread, it and its devices still live on the program's
+        QThread *home = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+        if (home && s->thread() != home) {
+            for (TMidiInput *in : qAsConst(s->m_inputs))
+                in->moveToThread(home);
+            for (TMidiOutput *out : qAsConst(s->m_outputs))
+                out->moveToThread(home);
+            s->moveToThread(home);
+        }
+        g_midiSystem = s;
     }
     return g_midiSystem;
 }
 
 void TMidiSystem::release()
 {
-    delete g_midiSystem;
+    QMutexLocker lock(&g_midiSystemLock);
+    delete g_midiSystem.load();
     g_midiSystem = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "sound/midi/midifluidsynth.h"
 
 #include "core/taskresult.h"
+#include "platform/synthstream.h"
 #include "platform/wavealsa.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <fluidsynth.h>
+
+#include <cmath>
 
 namespace {
 QMutex settingsLock;
@@ -37,26 +40,13 @@ QStringList builtDrivers(fluid_settings_t *settings)
     return names;
 }
 
-bool isServerDevice(const QString &device)
-{
-    return device == QLatin1String("default") || device == QLatin1String("pulse")
-           || device == QLatin1String("pipewire");
-}
+// Below one step of 16-bit sound: what renders quieter is silence.
+const float kSilence = 1e-5f;
 } // namespace
 
-QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse, bool pipewire)
+QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse)
 {
-    if (!configured.trimmed().isEmpty())
-        return {configured.trimmed()};
-    QStringList drivers;
-    if (waveDevice.isEmpty() || isServerDevice(waveDevice)) {
-        if (pipewire && waveDevice != QLatin1String("pulse"))
-            drivers << QStringLiteral("pipewire");
-        if (pulse && waveDevice != QLatin1String("pipewire"))
-            drivers << QStringLiteral("pulseaudio");
-    }
-    drivers << QStringLiteral("alsa");
-    return drivers;
+    return renderStreamBackends(configured, waveDevice, pulse);
 }
 
 void setFluidSynthSettings(const TFluidSynthSettings &settings)
@@ -86,6 +76,8 @@ TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *paren
         // a font's samples load when a channel selects its preset, so opening
         // the output at start-up does not wait for the whole General MIDI font
         fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(m_settings, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(m_settings, "audio.periods", kPeriods);
         m_synth = new_fluid_synth(m_settings);
     }
     QMutexLocker lock(&liveLock);
@@ -225,52 +217,100 @@ bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
     return finish(id >= 0, QString());
 }
 
-bool TMidiOutputFluidsynth::startAudioDriver(bool force)
+bool TMidiOutputFluidsynth::render(float *out, int frames)
 {
-    if (!m_synth || !m_settings || (!m_open && !force))
-        return true;
+    fluid_synth_write_float(m_synth, frames, out, 0, 2, out, 1, 2);
+    for (int i = 0; i < frames * 2; ++i)
+        if (std::fabs(out[i]) > kSilence)
+            return true;
+    return false;
+}
+
+void TMidiOutputFluidsynth::stopDriver()
+{
+    std::unique_ptr<IRenderStream> old;
+    {
+        QMutexLocker lock(&sendLock());
+        old.swap(m_stream);
+    }
+    if (old)
+        old->close();
     if (m_driver) {
         delete_fluid_audio_driver(m_driver);
         m_driver = nullptr;
     }
     m_driverName.clear();
+}
+
+bool TMidiOutputFluidsynth::startAudioDriver(bool force)
+{
+    if (!m_synth || !m_settings || (!m_open && !force))
+        return true;
+    stopDriver();
     const TFluidSynthSettings s = fluidSynthSettings();
     QString device = s.waveOutputDevice ? s.waveOutputDevice() : QString();
     if (device.isEmpty())
         device = QStringLiteral("default");
     const TSoundServers servers = runningSoundServers();
     const QStringList built = builtDrivers(m_settings);
-    for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse, servers.pipewire)) {
-        // one this FluidSynth was built without is passed over without a word
+    double rate = 44100;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse)) {
+        fluid_settings_setint(m_settings, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(m_settings, "audio.periods", m_periods);
+        if (IRenderStream *made = createRenderStream(driver, device)) {
+            std::unique_ptr<IRenderStream> stream(made);
+            TRenderFormat format;
+            format.sampleRate = int(rate);
+            format.periodFrames = kPeriodFrames;
+            format.periods = m_periods;
+            // the periods a busy machine asked for stay for the session
+            stream->periodsChanged = [this](int periods) {
+                m_periods = periods;
+                if (m_settings)
+                    fluid_settings_setint(m_settings, "audio.periods", periods);
+            };
+            if (!stream->open(format, [this](float *out, int frames) { return render(out, frames); }).isEmpty())
+                continue;
+            m_periods = stream->periods();
+            fluid_settings_setint(m_settings, "audio.periods", m_periods);
+            {
+                QMutexLocker lock(&sendLock());
+                m_stream.swap(stream);
+            }
+            m_driverName = driver;
+            break;
+        }
+        // a driver of FluidSynth's own, named in the settings; one this
+        // FluidSynth was built without is passed over without a word
         if (!built.isEmpty() && !built.contains(driver))
             continue;
         if (fluid_settings_setstr(m_settings, "audio.driver", driver.toUtf8().constData()) != FLUID_OK)
             continue;
-        if (driver == QLatin1String("alsa"))
-            fluid_settings_setstr(m_settings, "audio.alsa.device", device.toUtf8().constData());
-        // three periods of 128 frames: under 10 ms from a note to the device, where
-        // FluidSynth's default of 16 periods of 256 holds sound back by almost 100 ms
-        fluid_settings_setint(m_settings, "audio.period-size", 128);
-        fluid_settings_setint(m_settings, "audio.periods", 3);
         m_driver = new_fluid_audio_driver(m_settings, m_synth);
         if (m_driver) {
             m_driverName = driver;
             break;
         }
     }
-    if (!m_driver && m_open) {
+    const bool running = m_stream || m_driver;
+    if (!running && m_open) {
         // Without a driver nothing is heard: the output counts as closed so
         // the next open starts one.
         silenceNotes();
         m_open = false;
     }
-    return m_driver != nullptr;
+    return running;
 }
 
 QString TMidiOutputFluidsynth::open()
 {
-    if (m_open)
+    if (m_open) {
+        // a stream whose server went away is made again
+        if (m_stream && m_stream->isLost())
+            startAudioDriver(true);
         return QString();
+    }
     if (!m_settings || !m_synth)
         return tr("The synthesizer could not be initialised");
     TTaskResult result;
@@ -286,12 +326,9 @@ void TMidiOutputFluidsynth::close()
 {
     if (!m_open)
         return;
+    // note-offs, All Sound Off and their 10 ms pause
     silenceNotes();
-    QThread::msleep(10);
-    if (m_driver) {
-        delete_fluid_audio_driver(m_driver);
-        m_driver = nullptr;
-    }
+    stopDriver();
     m_open = false;
 }
 
@@ -319,6 +356,13 @@ int TMidiOutputFluidsynth::latencyMsecs() const
 void TMidiOutputFluidsynth::writeShort(uint message)
 {
     dispatch(message);
+    // A stream pauses only after a while of silence, so only what makes
+    // sound (a note, a louder channel) wakes it.
+    const uint kind = message & 0xF0;
+    const uint d1 = (message >> 8) & 0x7F;
+    const bool sounds = (kind == 0x90 && ((message >> 16) & 0x7F) > 0) || (kind == 0xB0 && (d1 == 7 || d1 == 11));
+    if (sounds && m_stream)
+        m_stream->wake();
 }
 
 void TMidiOutputFluidsynth::dispatch(uint message)

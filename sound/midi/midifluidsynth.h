@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class IRenderStream;
 class TTaskResult;
 
 struct _fluid_hashtable_t;
@@ -27,10 +29,12 @@ struct TFluidSynthSettings
     QString audioDriver;                // program/fluidsynth_audio_driver, empty: chosen below
 };
 
-// The FluidSynth audio drivers to try, best first: the configured one alone;
-// else, for a wave device that goes through a running sound server ("default",
-// "pulse", "pipewire"), the server's own drivers, then ALSA; else ALSA.
-QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse, bool pipewire);
+// The audio drivers to try, best first: the configured one alone; else, for
+// a wave device that goes through a running sound server ("default",
+// "pulse"), the server's stream, then ALSA; else ALSA. "pulseaudio" and
+// "alsa" are the program's own streams (platform/synthstream.h), any other
+// name is FluidSynth's driver of that name.
+QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse);
 void setFluidSynthSettings(const TFluidSynthSettings &settings);
 TFluidSynthSettings fluidSynthSettings();
 
@@ -57,8 +61,15 @@ public:
     bool synthReverbOn() const;
     bool synthChorusOn() const;
     bool startAudioDriver(bool force);
-    // The FluidSynth driver playing, empty while none.
+    // The driver playing, empty while none.
     QString audioDriverName() const { return m_driverName; }
+    // The program's own stream playing, null with FluidSynth's driver or none.
+    IRenderStream *renderStream() const { return m_stream.get(); }
+
+    // Frames of a period and the periods a driver starts with; after an
+    // underrun the stream plays with more, which latencyMsecs reports.
+    static const int kPeriodFrames = 256;
+    static const int kPeriods = 8;
     int soundFontId() const { return m_fontId; }
     int fontLoadCount() const { return m_loads; }
 
@@ -81,10 +92,16 @@ protected:
     void writeLong(const QByteArray &) override {}
 
 private:
+    void stopDriver();
+    bool render(float *out, int frames);
+
     _fluid_hashtable_t *m_settings = nullptr;
     _fluid_synth_t *m_synth = nullptr;
     _fluid_audio_driver_t *m_driver = nullptr;
+    // Replaced under the send lock, so that a send never finds it half gone.
+    std::unique_ptr<IRenderStream> m_stream;
     QString m_driverName;
+    std::atomic<int> m_periods{kPeriods};
     std::atomic<int> m_fontId{-1};
     QMutex m_fontLock;
     // Outcome of the last finished load, for callers that waited for it.

@@ -106,12 +106,18 @@ void TTimerThread::sleepForUs(qint64 us)
 void TTimerThread::run()
 {
     while (!m_quit) {
-        qint64 wait = 100000;
-        if (m_active && m_callback) {
-            wait = m_callback->timerStepUs();
-            if (wait <= 0)
-                continue;
+        {
+            // inactive, the thread sleeps until setActive or requestQuit: no
+            // wake-ups while nothing plays
+            QMutexLocker lock(&m_sleepLock);
+            while (!m_quit && (!m_active || !m_callback))
+                m_wake.wait(&m_sleepLock);
         }
+        if (m_quit)
+            return;
+        const qint64 wait = m_callback->timerStepUs();
+        if (wait <= 0)
+            continue;
         sleepForUs(wait);
     }
 }

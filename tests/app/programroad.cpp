@@ -50,6 +50,25 @@ namespace {
 QStringList g_buttonProblems;
 QStringList g_windowsChecked;
 QStringList g_allBoxes;
+QStringList g_placementProblems;
+
+// A message box a person could not read or move: not wholly on its screen,
+// or away from the window it belongs to while that window shows.
+void checkPlacement(QMessageBox *box)
+{
+    const QRect frame = box->frameGeometry();
+    const QString what = box->windowTitle() + QStringLiteral(": ") + box->text().left(60);
+    QScreen *screen = box->screen();
+    if (screen && !screen->availableGeometry().contains(frame))
+        g_placementProblems << what + QStringLiteral(" at (%1, %2) %3 x %4 is not on its screen")
+                                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    QWidget *over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    if (over && over->isVisible() && !over->frameGeometry().contains(frame.center()))
+        g_placementProblems << what + QStringLiteral(" at (%1, %2) is not over its window %3 at (%4, %5)")
+                                          .arg(frame.x()).arg(frame.y())
+                                          .arg(QString::fromLatin1(over->metaObject()->className()))
+                                          .arg(over->x()).arg(over->y());
+}
 
 // A button drawn with at least a few pixels that stand out from its ground.
 bool legible(QPushButton *button)
@@ -183,6 +202,7 @@ void TModalDriver::tick()
             m_boxSeen << box;
             boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
             g_allBoxes << boxes.last();
+            checkPlacement(box);
         }
     }
     for (const Handler &handler : qAsConst(m_handlers)) {
@@ -581,6 +601,11 @@ void TProgramRoad::screenshotScreen(const QString &name)
 QStringList TProgramRoad::buttonProblems()
 {
     return g_buttonProblems;
+}
+
+QStringList TProgramRoad::placementProblems()
+{
+    return g_placementProblems;
 }
 
 QStringList TProgramRoad::windowsChecked()

@@ -176,6 +176,9 @@ public:
     // Push buttons of the windows seen by screenshot() and TModalDriver that a
     // person could not use: outside their window, covered, or drawn in one colour.
     static QStringList buttonProblems();
+    // Message boxes met by a TModalDriver that were not wholly on their screen,
+    // or not over their window while it showed.
+    static QStringList placementProblems();
     // Class names of the windows checked so far.
     static QStringList windowsChecked();
     // Every message box any driver met, "title: text".

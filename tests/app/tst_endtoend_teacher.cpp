@@ -2202,6 +2202,46 @@ private slots:
         QVERIFY2(lost(syllabiNamed, now).isEmpty(), qPrintable(lost(syllabiNamed, now).join('\n')));
         QCOMPARE(one(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = %1 and USER_NUM is null").arg(source)).toInt(),
                  levels);
+
+        // The copy's fixed-do syllables: E sharp, a spelling without a
+        // built-in syllable of its own, gets a name on the ladder, which the
+        // page stores when it is left.
+        for (int i = 0; i < list->count(); ++i)
+            if (list->valueAt(i, 0) == copy) {
+                list->scrollToItem(list->item(i));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(i)).center());
+            }
+        QCOMPARE(list->currentValue(), copy);
+        QVERIFY2(TProgramRoad::clickMenuEntry(onPage<QToolButton>("btnSettingsSyllabus"), QStringLiteral("Drill Options..."), &shown),
+                 qPrintable(shown));
+        QWidget *options = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] { return (options = TProgramRoad::findVisible("TSyllabusOptionsPage")); }, 10000));
+        QVERIFY(TProgramRoad::click(options->findChild<QRadioButton *>(QStringLiteral("fixedDo"))));
+        bool named = false;
+        driver.add([&named](QWidget *modal) {
+            if (!modal->inherits("TSolfegeSyllablesForm"))
+                return false;
+            QTimer::singleShot(0, modal, [modal, &named] {
+                auto *sharp3 = modal->findChild<QLineEdit *>(QStringLiteral("sharp3"));
+                if (sharp3 && sharp3->isVisible()) {
+                    type(sharp3, QStringLiteral("Mis"));
+                    named = true;
+                }
+                TProgramRoad::screenshot(modal, QStringLiteral("t-syllable-names"));
+                modal->close();
+            });
+            return true;
+        });
+        QVERIFY(TProgramRoad::click(options->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables"))));
+        QVERIFY(TProgramRoad::waitFor([&] { return named && !QApplication::activeModalWidget(); }, 20000));
+        QVERIFY(options->window()->close());
+        QVERIFY(leaveTo(QStringLiteral("people")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return one(QStringLiteral("select s.SHARP3 from G_DRILL_SOLFEGE s join G_SYLLABUS y on y.DRILL_OPTIONS_NUM = "
+                                      "s.DRILL_OPTIONS_NUM where y.SYLLABUS_NUM = %1 and s.SYLLABLES_MOVABLE = 0")
+                           .arg(copy))
+                   == QStringLiteral("Mis");
+        }, 20000), qPrintable(driver.boxes.join('\n')));
     }
 };
 

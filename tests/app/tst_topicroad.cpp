@@ -117,6 +117,8 @@ struct TTopicCase
     bool spaceSubmits = false;
     // What the review of an answer must show; the problem seen, empty when none.
     std::function<QString(TResultPageMobile *page, bool right)> reviewCheck;
+    // What the question window must be; the problem seen, empty when none.
+    std::function<QString(TDrillForm *form)> questionCheck;
 };
 
 // The button with the id in the window's button groups (the first group that
@@ -709,6 +711,14 @@ QList<TTopicCase> topicCases()
             c.pressPlay = true;
         if (c.topic == 222 || c.topic == 243)
             c.submitsItself = true;
+        // a row of answer buttons: the window keeps about its own size, not the large one of the score topics
+        if (c.topic == 238 || c.topic == 239)
+            c.questionCheck = [](TDrillForm *form) {
+                const QSize size = form->size();
+                return size.width() > 700 || size.height() > 450
+                           ? QStringLiteral("the window is %1 x %2").arg(size.width()).arg(size.height())
+                           : QString();
+            };
     }
     return cases;
 }
@@ -815,6 +825,7 @@ private slots:
         m_reviewProblems.clear();
         const int studentNum = m_road.student().userNum;
         const TRoadStats before = m_road.readStats(studentNum, topic);
+        const int misplacedBefore = TProgramRoad::placementProblems().size();
 
         TLabelWidget *label = m_road.topicLabel(topic);
         QVERIFY2(label && label->isVisibleTo(m_road.practicePage()), "the topic is not on the practice page");
@@ -834,6 +845,10 @@ private slots:
         bool played = false;
         QVERIFY2(questionReady(form, plays, &played), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         TProgramRoad::screenshot(form, shot + QStringLiteral("-question"));
+        if (road.questionCheck) {
+            const QString problem = road.questionCheck(form);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         if (road.pressPlay) {
             QVERIFY2(!played, "the extract played before Play was pressed");
             QVERIFY(TProgramRoad::click(form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"))));
@@ -875,6 +890,9 @@ private slots:
                                                                             QRegularExpression::DotMatchesEverythingOption));
         QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
         QVERIFY2(m_reviewProblems.isEmpty(), qPrintable(m_reviewProblems.join(QLatin1Char('\n'))));
+        // the boxes met, the score box of the closed window too, stand over their windows
+        const QStringList misplaced = TProgramRoad::placementProblems().mid(misplacedBefore);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         if (!road.answer)
             QSKIP(qPrintable(road.unanswered));
         const TRoadStats stats = m_road.readStats(studentNum, topic);

@@ -1,12 +1,16 @@
 // Click to sound: a click on a "Replay" button whose handler sends the note
 // to the built-in synthesizer, to the first captured sample above -40 dBFS on
 // the sound server's null sink (parec on its monitor). The peer is
-// FluidSynth's own shell on the same sink, a "noteon" written to its input.
+// FluidSynth's own shell at its defaults on the same server (its ALSA
+// driver, which reaches the server through ALSA's default PCM), a "noteon"
+// written to its input.
 // Runs under tests/bench/with-null-sink.sh, which starts the sound server.
 #include "tests/bench/benchreport.h"
+#include "tests/bench/peershell.h"
 #include "tests/bench/sinkcapture.h"
 
 #include "core/taskresult.h"
+#include "platform/synthstream.h"
 #include "sound/midi/midifluidsynth.h"
 
 #include <QApplication>
@@ -35,51 +39,13 @@ double msSince(Clock::time_point start, Clock::time_point t)
     return benchMsSince(start, t);
 }
 
-// FluidSynth's shell with its stdin as a pipe.
-struct TPeerShell
-{
-    pid_t pid = -1;
-    int input = -1;
-
-    bool start(const QString &font)
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            dup2(fds[0], 0);
-            close(fds[1]);
-            const int null = ::open("/dev/null", 1);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("fluidsynth", "fluidsynth", "-a", "pulseaudio", "-q", "-z", "256", "-c", "2", "-g", "1.0",
-                   font.toUtf8().constData(), static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[0]);
-        input = fds[1];
-        return pid > 0;
-    }
-    void send(const char *line) { (void)!write(input, line, strlen(line)); }
-    void stop()
-    {
-        if (pid > 0) {
-            send("quit\n");
-            close(input);
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QString figure = QStringLiteral("Click on Replay to sound");
-    const QString goal = QStringLiteral("< 30 ms, within 10 ms of the peer");
+    const QString goal = QStringLiteral("< 30 ms, at most 1.0x the peer");
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         printBenchSkipped(figure, QStringLiteral("no sound server (run under with-null-sink.sh)"));
         return 0;
@@ -121,13 +87,18 @@ int main(int argc, char **argv)
         QThread::msleep(1500); // the shell loads its font
     }
 
-    TBenchFigure ours, peer;
-    for (int run = 0; run < 7; ++run) {
+    // clicks 0.6 s apart, then clicks after the synthesizer's stream has
+    // come to rest (it pauses after 1.5 s of silence)
+    TBenchFigure ours, oursRested, peer;
+    for (int run = 0; run < 12; ++run) {
+        const bool rested = run >= 7;
+        if (rested)
+            QThread::msleep(2500);
         capture.arm();
         const Clock::time_point click = Clock::now();
         QTest::mouseClick(&replay, Qt::LeftButton);
         if (capture.waitHeard(2000))
-            ours.add(msSince(click, capture.loudAt()));
+            (rested ? oursRested : ours).add(msSince(click, capture.loudAt()));
         synth.sendShort(0x80 | (60 << 8));
         QThread::msleep(600);
 
@@ -143,13 +114,19 @@ int main(int argc, char **argv)
     }
     capture.stop();
     peerShell.stop();
+    if (IRenderStream *stream = synth.renderStream())
+        std::printf("stream: %d underruns, %d periods (%d ms)\n", stream->underruns(), stream->periods(),
+                    synth.latencyMsecs());
     synth.close();
     if (ours.isEmpty())
         printBenchSkipped(figure, QStringLiteral("no sound was captured"));
     else if (peer.isEmpty())
         printBenchRow(figure, ours.text("ms"), QStringLiteral("skipped: FluidSynth's shell was not heard"),
                       QStringLiteral("-"), goal);
-    else
-        printBenchRow(figure + QStringLiteral(" [peer: fluidsynth shell noteon]"), ours, peer, "ms", goal);
+    else {
+        const QString peerName = QStringLiteral(" [peer: fluidsynth shell at its defaults, noteon]");
+        printBenchRow(figure + peerName, ours, peer, "ms", goal);
+        printBenchRow(figure + QStringLiteral(", the stream at rest before") + peerName, oursRested, peer, "ms", goal);
+    }
     return 0;
 }

@@ -1,9 +1,12 @@
 // Tap to sound: a Space press on a tapping drill's tap input, through the
-// drill's tapping engine and the audio facade's second wave stream, to the
-// first captured sample above -40 dBFS on the sound server's null sink. The
-// peer is PulseAudio's own pacat with the same decoded tap written to its
-// input. Runs under tests/bench/with-null-sink.sh, which starts the server.
+// drill's tapping engine and the audio facade's second wave stream (and,
+// with MIDI tapping on, the built-in synthesizer), to the first captured
+// sample above -40 dBFS on the sound server's null sink. The peers are
+// PulseAudio's own pacat with the same decoded tap written to its input, and
+// FluidSynth's shell at its defaults striking the same drum. Runs under
+// tests/bench/with-null-sink.sh, which starts the server.
 #include "tests/bench/benchreport.h"
+#include "tests/bench/peershell.h"
 #include "tests/bench/sinkcapture.h"
 
 #include "core/taskresult.h"
@@ -12,6 +15,8 @@
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/mididevices.h"
+#include "sound/midi/midifluidsynth.h"
+#include "sound/midi/midiplay.h"
 #include "sound/soundstartup.h"
 #include "sound/sources/mediasource.h"
 #include "sound/wave/wavedevices.h"
@@ -24,6 +29,8 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -95,7 +102,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QString figure = QStringLiteral("Space press to the tap's sound");
-    const QString goal = QStringLiteral("< 30 ms");
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         printBenchSkipped(figure, QStringLiteral("no sound server (run under with-null-sink.sh)"));
         return 0;
@@ -109,9 +115,13 @@ int main(int argc, char **argv)
         printBenchSkipped(figure, QStringLiteral("no drum sample"));
         return 0;
     }
-    // the sound layer as the program sets it up, the sound card through the server
+    // the sound layer as the program sets it up, the sound card through the
+    // server, the built-in synthesizer for the MIDI taps
+    const QString font = TMidiOutputFluidsynth::resolveSoundFont(TMidiOutputFluidsynth::defaultSoundFonts().value(0));
     TProgramSettings *s = programSettings();
-    s->MIDI_OUTPUT = false;
+    s->MIDI_OUTPUT = !font.isEmpty();
+    s->midi_output_device.clear();
+    s->midi_gm_reset = false;
     s->MIDI_INPUT = false;
     s->mic_input = false;
     s->midi_output_for_tapping = false;
@@ -124,6 +134,7 @@ int main(int argc, char **argv)
     tapping.usingMetronome = false;
     tapping.allowedErrorTicks = 1 << 20;
     tapping.waveLeft = drum.readAll();
+    tapping.drumNumberLeft = 37;
     tapping.clearTaps();
     if (!tapping.tapSoundError.isEmpty()) {
         printBenchSkipped(figure, QStringLiteral("the tap sound did not open: ") + tapping.tapSoundError);
@@ -147,40 +158,63 @@ int main(int argc, char **argv)
     QThread::msleep(500);
     int rate = 0, channels = 0;
     const QByteArray pcm = decodeTap(tapping.waveLeft, rate, channels);
-    TPeerPacat peer;
-    const bool havePeer = !pcm.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty()
-                          && peer.start(rate, channels);
-    if (havePeer)
-        QThread::msleep(800);
+    TPeerPacat pacat;
+    const bool havePacat = !pcm.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty()
+                           && pacat.start(rate, channels);
+    TPeerShell shell;
+    const bool haveShell = !font.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("fluidsynth")).isEmpty()
+                           && shell.start(font);
+    QThread::msleep(1500);
+    const QByteArray strike = QStringLiteral("noteon 9 %1 100\n").arg(tapping.drumNumberLeft).toLatin1();
+    const QByteArray release = QStringLiteral("noteoff 9 %1\n").arg(tapping.drumNumberLeft).toLatin1();
+    TMidiOutput *synth = audio->midiPlay()->output();
+    const bool haveMidi = synth && synth->isSoftSynth() && synth->isOpen();
+    if (!haveMidi)
+        std::printf("no MIDI taps: %s\n", synth ? qPrintable(synth->name()) : "no output");
 
-    TBenchFigure ours, theirs;
-    for (int run = 0; run < 9; ++run) {
+    auto timed = [&capture](TBenchFigure &figure, const std::function<void()> &act) {
         capture.arm();
-        const TBenchClock::time_point press = TBenchClock::now();
-        QTest::keyClick(&window, Qt::Key_Space);
+        const TBenchClock::time_point at = TBenchClock::now();
+        act();
         if (capture.waitHeard(2000))
-            ours.add(benchMsSince(press, capture.loudAt()));
+            figure.add(benchMsSince(at, capture.loudAt()));
         QTest::qWait(700);
-
-        if (havePeer) {
-            capture.arm();
-            const TBenchClock::time_point sent = TBenchClock::now();
-            peer.send(pcm);
-            if (capture.waitHeard(2000))
-                theirs.add(benchMsSince(sent, capture.loudAt()));
-            QThread::msleep(700);
+    };
+    auto press = [&window] { QTest::keyClick(&window, Qt::Key_Space); };
+    TBenchFigure wave, midi, byPacat, byShell;
+    for (int run = 0; run < 9; ++run) {
+        s->midi_output_for_tapping = false;
+        timed(wave, press);
+        if (haveMidi) {
+            s->midi_output_for_tapping = true;
+            timed(midi, press);
+        }
+        if (havePacat)
+            timed(byPacat, [&] { pacat.send(pcm); });
+        if (haveShell) {
+            timed(byShell, [&] { shell.send(strike.constData()); });
+            shell.send(release.constData());
         }
     }
     capture.stop();
-    peer.stop();
+    pacat.stop();
+    shell.stop();
     audio->stopAll();
-    if (ours.isEmpty())
+    const QString goal = QStringLiteral("< 30 ms, at most 1.0x the peer");
+    const QString shellName = QStringLiteral(" [peer: fluidsynth shell at its defaults, the same drum]");
+    if (wave.isEmpty())
         printBenchSkipped(figure, QStringLiteral("no sound was captured"));
-    else if (theirs.isEmpty())
-        printBenchRow(figure, ours.text("ms"), QStringLiteral("skipped: pacat was not heard"), QStringLiteral("-"),
-                      goal);
+    else if (byShell.isEmpty())
+        printBenchRow(figure, wave.text("ms"), QStringLiteral("skipped: FluidSynth's shell was not heard"),
+                      QStringLiteral("-"), goal);
     else
-        printBenchRow(figure + QStringLiteral(" [peer: pacat, the decoded tap written to it]"), ours, theirs, "ms",
-                      goal);
+        printBenchRow(figure + shellName, wave, byShell, "ms", goal);
+    // pacat's own figure is the server's floor, within the capture's few milliseconds
+    if (!wave.isEmpty() && !byPacat.isEmpty())
+        printBenchRow(figure + QStringLiteral(" [peer: pacat, the decoded tap written to it]"), wave, byPacat, "ms",
+                      QStringLiteral("< 30 ms"));
+    if (!midi.isEmpty() && !byShell.isEmpty())
+        printBenchRow(figure + QStringLiteral(", MIDI tapping on the built-in synthesizer") + shellName, midi, byShell,
+                      "ms", goal);
     return 0;
 }

@@ -32,7 +32,9 @@ private slots:
     void blobTask();
     void intervalMigration();
     void contentUpdateVerification();
+    void suppliedContentStep_data();
     void suppliedContentStep();
+    void suppliedDatabaseAtLowestContent();
     void databaseBundleRegistration();
     void missingDatabaseFile();
 };
@@ -540,52 +542,112 @@ void TestUpgrade::contentUpdateVerification()
     QVERIFY(!QFile::exists(QStringLiteral(":/content_11301/upgrade_content/11301/tasks.xml")));
 }
 
-// The supplied step 11301 on a database that still holds the earlier
-// syllables: the defaults become single words, a teacher's own text stays.
-void TestUpgrade::suppliedContentStep()
+namespace {
+
+// The supplied content step as a bundle, with the versions document that
+// lets it be applied.
+QByteArray suppliedStepBundle(int step)
 {
     Files files;
-    const QString source = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/11301/");
+    const QString source = QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/").arg(step);
     for (const QString &name : {QStringLiteral("tasks.xml"), QStringLiteral("content.sql")}) {
         QFile file(source + name);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        files[QStringLiteral("content_11301/upgrade_content/11301/") + name] = file.readAll();
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        files[QStringLiteral("content_%1/upgrade_content/%1/").arg(step) + name] = file.readAll();
     }
     const QByteArray bundle = TTestBundle::build(files);
-    QVERIFY(!bundle.isEmpty());
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(bundle, QCryptographicHash::Sha256).toHex());
-    QVERIFY(loadVersionsDocument(QStringLiteral("<program_info><content_version content=\"11301\"><url_win>u</url_win>"
-                                                "<sha256>%1</sha256></content_version></program_info>")
-                                     .arg(digest)
-                                     .toUtf8()));
+    if (!loadVersionsDocument(QStringLiteral("<program_info><content_version content=\"%1\"><url_win>u</url_win>"
+                                             "<sha256>%2</sha256></content_version></program_info>")
+                                  .arg(step)
+                                  .arg(digest)
+                                  .toUtf8()))
+        return QByteArray();
+    return bundle;
+}
+
+} // namespace
+
+// Each supplied step on a database that still holds what came before it:
+// the supplied texts and flags change, a school's own stay.
+void TestUpgrade::suppliedContentStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("11301 fixed-do syllables")
+        << 11301
+        << "UPDATE G_DRILL_SOLFEGE SET SHARP1 = 'Do #', FLAT2 = 'Ra b', SHARP3 = '', FLAT5 = 'Se' "
+           "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 0"
+        << "SELECT SHARP1, FLAT2, SHARP3, FLAT5, SHARP7, FLAT1, FLAT4 FROM G_DRILL_SOLFEGE "
+           "WHERE DRILL_OPTIONS_NUM = 1 ORDER BY SYLLABLES_MOVABLE"
+        // the movable table is left as it was
+        << QStringList{"Do#|Reb|Mi#|Se|Si#|Dob|Fab", "di|ra||se|||"};
+    QTest::newRow("11302 form windows")
+        << 11302
+        << "UPDATE G_TOPICS SET EXPAND_DRILL_FORM = 1, EXPAND_RESULT_FORM = 1 WHERE TOPIC_NUM IN (238, 239, 247)"
+        << "SELECT TOPIC_NUM, EXPAND_DRILL_FORM, EXPAND_RESULT_FORM FROM G_TOPICS "
+           "WHERE TOPIC_NUM IN (238, 239, 247) ORDER BY TOPIC_NUM"
+        << QStringList{"238|0|0", "239|0|0", "247|1|1"};
+}
+
+void TestUpgrade::suppliedContentStep()
+{
+    QFETCH(int, step);
+    QFETCH(QString, before);
+    QFETCH(QString, check);
+    QFETCH(QStringList, after);
+    const QByteArray bundle = suppliedStepBundle(step);
+    QVERIFY(!bundle.isEmpty());
     TFirebirdFixture fx;
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
     QSqlDatabase db = fx.database();
-    auto rows = [&db](const QString &sql) {
-        QStringList out;
-        QSqlQuery query(db);
-        if (!query.exec(sql))
-            return QStringList{QStringLiteral("error: ") + query.lastError().text()};
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            out << row.join(QLatin1Char(','));
-        }
-        return out;
-    };
     QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("UPDATE G_DRILL_SOLFEGE SET SHARP1 = 'Do #', FLAT2 = 'Ra b', SHARP3 = '', FLAT5 = 'Se' "
-                                  "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 0")));
-    QCOMPARE(TDatabase::applyContentUpdate(db, 11301, bundle), QString());
-    QCOMPARE(rows(QStringLiteral("SELECT SHARP1, FLAT2, SHARP3, FLAT5, SHARP7, FLAT1, FLAT4 FROM G_DRILL_SOLFEGE "
-                                       "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 0")),
-             QStringList{QStringLiteral("Do#,Reb,Mi#,Se,Si#,Dob,Fab")});
-    // the movable table is left as it was
-    QCOMPARE(rows(QStringLiteral("SELECT SHARP3, FLAT1 FROM G_DRILL_SOLFEGE "
-                                       "WHERE DRILL_OPTIONS_NUM = 1 AND SYLLABLES_MOVABLE = 1")),
-             QStringList{QStringLiteral(",")});
-    QCOMPARE(rows(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")), QStringList{QStringLiteral("11301")});
+    QVERIFY2(q.exec(before), qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1").arg(step - 1)));
+    QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
+    QCOMPARE(queryRows(db, check), after);
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")), QStringList{QString::number(step)});
+}
+
+// The supplied database starts at the lowest content version of its schema:
+// its content already holds every supplied step, each of which, run over it,
+// changes nothing but the version. So a school's service at any content
+// version of the schema is not behind it, and the local database catches up
+// with the service by running the steps.
+void TestUpgrade::suppliedDatabaseAtLowestContent()
+{
+    QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(loadVersionsDocument(file.readAll()));
+    int lowest = 0, highest = 0;
+    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
+    TFirebirdFixture fx;
+    QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QSqlDatabase db = fx.database();
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION")),
+             QStringList{QStringLiteral("113|%1").arg(lowest)});
+    const QStringList tables{"G_DRILL_SOLFEGE", "G_LEVEL", "G_TOPICS"};
+    QMap<QString, QStringList> rows;
+    for (const QString &table : tables)
+        rows[table] = queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table));
+    QVERIFY(highest > lowest);
+    for (int step = lowest + 1; step <= highest; ++step) {
+        QFile script(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/content.sql").arg(step));
+        QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
+        const QByteArray sql = script.readAll();
+        for (const QByteArray &line : sql.split('\n'))
+            if (line.startsWith("UPDATE ") && !line.startsWith("UPDATE G_VERSION "))
+                QVERIFY2(tables.contains(QString::fromLatin1(line.split(' ').value(1))),
+                         qPrintable(QStringLiteral("step %1 changes a table this test does not compare").arg(step)));
+        const QByteArray bundle = suppliedStepBundle(step);
+        QVERIFY(!bundle.isEmpty());
+        QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
+    }
+    for (const QString &table : tables)
+        QCOMPARE(queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table)), rows[table]);
 }
 
 void TestUpgrade::databaseBundleRegistration()

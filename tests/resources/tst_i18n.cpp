@@ -288,6 +288,7 @@ private slots:
 
     void translationsComplete();
     void pagesTranslated();
+    void lessonPagesTranslated();
 };
 
 void TestI18n::placeholderRule_data()
@@ -547,19 +548,14 @@ void TestI18n::translationsComplete()
     VERIFY_NONE(problems);
 }
 
-// Every English page of the help and of the lessons has its translation in
-// each language folder (the lesson scores are shared and carry no words).
+// Every English page of the help has its translation in each language folder.
 void TestI18n::pagesTranslated()
 {
     QStringList problems;
     const QString help = kRoot + QStringLiteral("/resources/help");
-    const QString lessons = kRoot + QStringLiteral("/resources/lessons");
-    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n"))) {
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n")))
         if (!QFile::exists(help + QLatin1Char('/') + lang + QStringLiteral("/selvane.qhcp")))
             problems << QStringLiteral("help/%1: no help collection").arg(lang);
-        if (!QFileInfo(lessons + QLatin1Char('/') + lang).isDir())
-            problems << QStringLiteral("lessons/%1: no lessons").arg(lang);
-    }
     for (const QString &lang : languageFolders(help)) {
         QStringList skipped;
         for (const QString &other : languageFolders(help))
@@ -567,12 +563,46 @@ void TestI18n::pagesTranslated()
         for (const QString &p : untranslatedPages(help, help + QLatin1Char('/') + lang, skipped))
             problems << QStringLiteral("help/%1/%2").arg(lang, p);
     }
-    for (const QString &lang : languageFolders(lessons))
-        for (const QString &p : untranslatedPages(lessons + QStringLiteral("/en_US"), lessons + QLatin1Char('/') + lang,
-                                                  {QStringLiteral("scores/")}))
-            problems << QStringLiteral("lessons/%1/%2").arg(lang, p);
     if (!problems.isEmpty())
         problems << QStringLiteral("%1 pages untranslated").arg(problems.size());
+    VERIFY_NONE(problems);
+}
+
+// Every English lesson page and home page panel has its translation in each
+// language folder, with the same scores, play buttons and widgets (the
+// scores are shared and carry no words).
+void TestI18n::lessonPagesTranslated()
+{
+    QStringList problems;
+    const QString lessons = kRoot + QStringLiteral("/resources/lessons");
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n")))
+        if (!QFileInfo(lessons + QLatin1Char('/') + lang).isDir())
+            problems << QStringLiteral("lessons/%1: no lessons").arg(lang);
+    static const QRegularExpression object(QStringLiteral("<object\\b[^>]*>"));
+    const auto objects = [](const QString &path) {
+        QFile f(path);
+        QStringList found;
+        if (f.open(QIODevice::ReadOnly))
+            for (auto it = object.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+                found << it.next().captured(0);
+        found.sort();
+        return found;
+    };
+    const QString english = lessons + QStringLiteral("/en_US");
+    for (const QString &lang : languageFolders(lessons)) {
+        const QString folder = lessons + QLatin1Char('/') + lang;
+        for (const QString &p : untranslatedPages(english, folder, {QStringLiteral("scores/")}))
+            problems << QStringLiteral("lessons/%1/%2").arg(lang, p);
+        QDirIterator it(english, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString page = QDir(english).relativeFilePath(path);
+            const QString translated = folder + QLatin1Char('/') + page;
+            if (QFile::exists(translated) && objects(translated) != objects(path))
+                problems << QStringLiteral("lessons/%1/%2: objects differ from the English page").arg(lang, page);
+        }
+    }
+    problems.sort();
     VERIFY_NONE(problems);
 }
 

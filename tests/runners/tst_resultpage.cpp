@@ -41,6 +41,8 @@ private slots:
     void notationsShowEveryNote_data();
     void notationsShowEveryNote();
     void largeReviewFillsHost();
+    void largeReviewScrollsWithinItsWindow();
+    void textsKeepToShownWidth();
     void textsFollowLanguageAndDrill();
 
 private:
@@ -566,6 +568,86 @@ void TestResultPage::largeReviewFillsHost()
         QVERIFY(shown.isValid());
         QVERIFY2((shown == QSize(1060, 800)) == expand,
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    }
+}
+
+// A large review too tall for the window it got from the drill window keeps
+// that window: its notations scroll within it, none pushed out past its bottom.
+void TestResultPage::largeReviewScrollsWithinItsWindow()
+{
+    QWidget host;
+    // lower than the screen leaves a review room for
+    host.setGeometry(100, 20, 1300, 560);
+    host.show();
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    drill.expandResultForm = true;
+    TFixtureDrillForm form(&drill, nullptr);
+    form.setHost(&host);
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    const TMidiPlayNoteList high = notes(QStringLiteral("O7L4CEGO3C"));
+    const TMidiPlayNoteList low = notes(QStringLiteral("O1L4CGO5C"));
+    fillGrandStaff(page->upperNotation(), high, low);
+    fillGrandStaff(page->lowerNotation(), low, high);
+    page->upperNotation()->relayout();
+    page->lowerNotation()->relayout();
+    page->setPlaySound(false);
+    QString problem = QStringLiteral("no window");
+    QTimer::singleShot(300, this, [&problem] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("scoreTwoScroll"));
+        problem.clear();
+        if (dialog->height() > 540)
+            problem = QStringLiteral("the window grew to %1").arg(dialog->height());
+        else if (!scroll || QRect(scroll->mapTo(dialog, QPoint()), scroll->size()).bottom() >= dialog->height())
+            problem = QStringLiteral("the notations reach past the window");
+        else if (scroll->widget()->height() > scroll->viewport()->height() && !scroll->verticalScrollBar()->isVisible())
+            problem = QStringLiteral("the notations are cut without a scroll bar");
+        else if (scroll->widget()->height() <= scroll->viewport()->height())
+            problem = QStringLiteral("the review was not too tall for its window");
+        dialog->close();
+    });
+    TResultDesktopForm::showPage(QStringLiteral(" "), page, true, &form);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A score on one line wider than the page scrolls within its notation; a
+// long caption and message above it wrap within the page instead of making
+// the whole page scroll sideways and run past its edge.
+void TestResultPage::textsKeepToShownWidth()
+{
+    TFixtureDrill drill(fixtureTopic(), nullptr);
+    drill.answerCorrect = false;
+    TResultForm *page = resultFormFor(&drill, nullptr);
+    page->showTwoNotationPage();
+    page->setLowerNotationVisible(false);
+    TNotation *view = page->upperNotation();
+    view->justified = njSingle;
+    const TMidiPlayNoteList melody = notes(QString("O5L4") + QString("CDEFGABC").repeated(8));
+    fillGrandStaff(view, melody, notes(QString("O3L2") + QString("CGEC").repeated(8)));
+    view->relayout();
+    const QString caption = QStringLiteral("Correct answer - a caption long enough to reach past the part shown of the page");
+    page->setNotationCaptions(caption, QString());
+    page->setMessageText(QStringLiteral("A message line that is also longer than the part of the page that shows."));
+    page->setPlaySound(false);
+    page->prepare();
+    page->resize(500, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTest::qWait(50);
+    auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scoreTwoScroll"));
+    QVERIFY(scroll);
+    QVERIFY2(view->canvas()->width() > view->viewport()->width(), "the score is not wider than the page");
+    QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(), "the page scrolls sideways");
+    for (const char *name : {"scoreTwoTopCaption", "scoreTwoMessage"}) {
+        auto *label = page->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label && label->isVisible());
+        const int right = label->mapTo(scroll->viewport(), QPoint(label->width(), 0)).x();
+        QVERIFY2(right <= scroll->viewport()->width(), qPrintable(QStringLiteral("%1 reaches %2 of %3").arg(QLatin1String(name)).arg(right).arg(scroll->viewport()->width())));
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
     }
 }
 

@@ -217,6 +217,7 @@ private slots:
     void gmSetupOnlyAfterSuccessfulOpen();
     void failedOutputOpenWithParentWarns();
     void failedOutputWarnsOncePerSession();
+    void failedOutputToldOnceWhateverTheListHeld();
     void anotherOutputChosenOpensAtOnce();
     void secondarySoundPlaysBesideThePrimary();
     void noMicrophoneWarnsOnceWithParent();
@@ -426,6 +427,29 @@ void TestAudioSystem::secondarySoundPlaysBesideThePrimary()
              QStringLiteral("Unknown sound data starting with 0102ff."));
     QCOMPARE(rig.audio->playSecondarySound(QByteArray()), QStringLiteral("Sound data is empty."));
     rig.audio->stopAll();
+}
+
+// The list of outputs found empty for a while (the devices being made again)
+// between two starts of the session: the output that failed is still not
+// tried and told about again.
+void TestAudioSystem::failedOutputToldOnceWhateverTheListHeld()
+{
+    TAudioRig rig(true, true, true, true, QStringLiteral("busy"));
+    QWidget parent;
+    rig.audio->openAllDevices(&parent);
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+    auto remake = [](const QStringList &outputs) {
+        TMidiSystem::release();
+        TMidiSystem::setFactory([outputs] { return new TMidiSystemFake({}, outputs); });
+        if (auto *out = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0)))
+            out->setOpenError(QStringLiteral("busy"));
+    };
+    remake({});
+    rig.audio->openAllDevices(&parent);
+    remake({QStringLiteral("Synth")});
+    rig.audio->openAllDevices(&parent);
+    QCOMPARE(rig.titles(), QStringList{"MIDI output"});
+    QVERIFY(rig.audio->midiOutputUnavailable());
 }
 
 void TestAudioSystem::noMicrophoneWarnsOnceWithParent()

@@ -1,4 +1,5 @@
 #include "core/taskresult.h"
+#include "platform/synthstream.h"
 #include "sound/midi/midifluidsynth.h"
 #include "tests/support/nullsink.h"
 
@@ -46,6 +47,7 @@ private slots:
     void driverOrder_data();
     void driverOrder();
     void playsThroughTheSoundServer();
+    void restsAndWakesForSound();
     void serverLostWhilePlaying();
 };
 
@@ -153,16 +155,14 @@ void TestFluidSynth::driverOrder_data()
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("pulse");
-    QTest::addColumn<bool>("pipewire");
     QTest::addColumn<QStringList>("drivers");
-    QTest::newRow("no server") << QString() << "default" << false << false << QStringList{"alsa"};
-    QTest::newRow("pulseaudio") << QString() << "default" << true << false << QStringList{"pulseaudio", "alsa"};
-    QTest::newRow("pipewire") << QString() << "default" << true << true
-                              << QStringList{"pipewire", "pulseaudio", "alsa"};
-    QTest::newRow("pulse device") << QString() << "pulse" << true << true << QStringList{"pulseaudio", "alsa"};
-    QTest::newRow("pipewire device") << QString() << "pipewire" << true << true << QStringList{"pipewire", "alsa"};
-    QTest::newRow("hardware device") << QString() << "hw:CARD=PCH,DEV=0" << true << true << QStringList{"alsa"};
-    QTest::newRow("setting overrides") << " jack " << "default" << true << true << QStringList{"jack"};
+    QTest::newRow("no server") << QString() << "default" << false << QStringList{"alsa"};
+    QTest::newRow("server") << QString() << "default" << true << QStringList{"pulseaudio", "alsa"};
+    QTest::newRow("pulse device") << QString() << "pulse" << true << QStringList{"pulseaudio", "alsa"};
+    // PipeWire's own PCM is played as the user chose it, through ALSA
+    QTest::newRow("pipewire device") << QString() << "pipewire" << true << QStringList{"alsa"};
+    QTest::newRow("hardware device") << QString() << "hw:CARD=PCH,DEV=0" << true << QStringList{"alsa"};
+    QTest::newRow("setting overrides") << " jack " << "default" << true << QStringList{"jack"};
 }
 
 void TestFluidSynth::driverOrder()
@@ -170,9 +170,8 @@ void TestFluidSynth::driverOrder()
     QFETCH(QString, configured);
     QFETCH(QString, device);
     QFETCH(bool, pulse);
-    QFETCH(bool, pipewire);
     QFETCH(QStringList, drivers);
-    QCOMPARE(fluidSynthAudioDrivers(configured, device, pulse, pipewire), drivers);
+    QCOMPARE(fluidSynthAudioDrivers(configured, device, pulse), drivers);
 }
 
 // A4 on the flute through the server's own driver reaches the null sink.
@@ -185,10 +184,10 @@ void TestFluidSynth::playsThroughTheSoundServer()
     configure(QLatin1String(kFont), QStringLiteral("default"));
     TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
     QCOMPARE(synth.open(), QString());
-    QVERIFY2(synth.audioDriverName() == QLatin1String("pulseaudio")
-                 || synth.audioDriverName() == QLatin1String("pipewire"),
-             qPrintable(synth.audioDriverName()));
-    QVERIFY(synth.latencyMsecs() < 10);
+    QCOMPARE(synth.audioDriverName(), QStringLiteral("pulseaudio"));
+    // periods of 256 frames, as many as the stream plays with
+    QVERIFY(synth.renderStream());
+    QCOMPARE(synth.latencyMsecs(), synth.renderStream()->periods() * 256 * 1000 / 44100);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);
@@ -207,6 +206,37 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     const double hz = pitchOf(loudest, rate);
     QVERIFY2(qAbs(hz - 440.0) < 12.0, qPrintable(QString::number(hz)));
+}
+
+// After a while of silence the stream rests; what makes no sound (a program
+// change) leaves it resting, a note wakes it and is heard.
+void TestFluidSynth::restsAndWakesForSound()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    configure(QLatin1String(kFont), QStringLiteral("default"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QCOMPARE(synth.open(), QString());
+    IRenderStream *stream = synth.renderStream();
+    QVERIFY(stream);
+    QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
+    synth.sendShort(0xC0 | (73 << 8));
+    synth.sendShort(0xB0 | (10 << 8) | (64 << 16));
+    QTest::qWait(200);
+    QVERIFY(stream->isPaused());
+    QVERIFY(server.startCapture(48000));
+    synth.sendShort(0x90 | (69 << 8) | (110 << 16));
+    QVERIFY(!stream->isPaused());
+    QTest::qWait(600);
+    synth.sendShort(0x80 | (69 << 8));
+    QTest::qWait(1500);
+    const QByteArray captured = server.stopCapture();
+    synth.close();
+    double rms = 0;
+    loudestStretch(captured, 48000 / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
 }
 
 // PulseAudio killed while a note sounds: nothing crashes, and a driver

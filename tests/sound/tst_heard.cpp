@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "core/utilities.h"
 #include "drills/tapping.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
@@ -19,6 +20,7 @@
 #include "tests/support/nullsink.h"
 #include "widgets/widgetinterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -125,6 +127,7 @@ private slots:
     void eleventhTrackOfAStoredFile();
     void metronomeClicksOnlyWithTheMetronome();
     void tapsSound();
+    void answerSoundsNoLouderThanTheMusic();
     void cleanupTestCase();
 
 private:
@@ -288,6 +291,65 @@ void TestHeard::tapsSound()
     QVERIFY2(heard.size() == 3, qPrintable(text.join(QLatin1Char(' '))));
     for (int i = 1; i < heard.size(); ++i)
         QVERIFY2(qAbs(heard.at(i) - heard.at(i - 1) - 700) < 150, qPrintable(text.join(QLatin1Char(' '))));
+}
+
+// Level of the loud part of a capture in dBFS: the 95th percentile of the
+// 50 ms frames within 40 dB of the loudest one.
+double loudLevelDb(const QByteArray &pcm)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
+    const int n = pcm.size() / 2;
+    const int frame = kRate / 20;
+    QVector<double> levels;
+    for (int at = 0; at + frame <= n; at += frame) {
+        double sum = 0;
+        for (int i = at; i < at + frame; ++i)
+            sum += double(s[i]) * s[i];
+        levels << 10 * std::log10(sum / frame / (32768.0 * 32768.0) + 1e-20);
+    }
+    if (levels.isEmpty())
+        return -200;
+    std::sort(levels.begin(), levels.end());
+    QVector<double> loud;
+    for (double l : qAsConst(levels))
+        if (l >= levels.last() - 40)
+            loud << l;
+    return loud.at(int(0.95 * (loud.size() - 1)));
+}
+
+// At the program's defaults the right and wrong answer sounds sit no louder
+// than a melody played as questions are (velocity 80, the channel volume of
+// the settings) on the built-in synthesizer.
+void TestHeard::answerSoundsNoLouderThanTheMusic()
+{
+    const TProgramSettings defaults;
+    programSettings()->fluidsynth_gain = defaults.fluidsynth_gain;
+    applySoundSettings(*programSettings(), false);
+    TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    const double music = loudLevelDb(record([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }, 3500));
+    programSettings()->fluidsynth_gain = 0.2;
+    applySoundSettings(*programSettings(), false);
+    TProgramSettings *s = programSettings();
+    s->setAppNum(1);
+    QStringList loud;
+    const double tolerance = 1.0;
+    for (bool right : {true, false}) {
+        const int count = right ? s->rightSoundCount : s->wrongSoundCount;
+        QVERIFY(count > 0);
+        for (int i = 1; i <= count; ++i) {
+            const QByteArray data = readFileBytes(s->soundFilePath(right, i));
+            qint64 lengthMs = 0;
+            const QByteArray pcm = record([&] {
+                QCOMPARE(TAudioSystem::instance()->playSoundData(data, &lengthMs), QString());
+            }, 1500);
+            const double level = loudLevelDb(pcm);
+            if (level > music + tolerance)
+                loud << QStringLiteral("%1%2 at %3 dB").arg(right ? "right" : "wrong").arg(i).arg(level, 0, 'f', 1);
+        }
+    }
+    QVERIFY2(loud.isEmpty(), qPrintable(QStringLiteral("the music at %1 dB, louder: %2")
+                                            .arg(music, 0, 'f', 1)
+                                            .arg(loud.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TestHeard)

@@ -5,7 +5,11 @@
 #include "sound/midi/timers.h"
 
 #include <QFile>
+#include <QThread>
+
+#include <atomic>
 #include <QSignalSpy>
+#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -39,6 +43,7 @@ private slots:
     void inputDecoding();
     void inputNotStarted();
     void systemFromFactory();
+    void systemMadeOnceFromTwoThreads();
     void noSequencer();
 };
 
@@ -259,6 +264,39 @@ void TestMidiDevices::systemFromFactory()
     system->enumerateOutputs();
     QVERIFY(held.isNull());       // holders see re-enumerated devices vanish
     QCOMPARE(system->outputs().size(), 2);
+    TMidiSystem::release();
+    TMidiSystem::setFactory([] { return new TMidiSystemAlsa(); });
+}
+
+// Start-up loads the sound fonts on a pool thread while the program's own
+// thread opens the output: both get one system, its devices complete, and
+// the system lives on the program's thread.
+void TestMidiDevices::systemMadeOnceFromTwoThreads()
+{
+    struct TSlowSystem : public TMidiSystemFake
+    {
+        TSlowSystem() : TMidiSystemFake({}, {QStringLiteral("Synth"), QStringLiteral("Port")}) {}
+        void enumerateOutputs() override
+        {
+            QThread::msleep(200);
+            TMidiSystemFake::enumerateOutputs();
+        }
+    };
+    std::atomic<int> made{0};
+    TMidiSystem::setFactory([&made] {
+        ++made;
+        return new TSlowSystem;
+    });
+    QFuture<QStringList> pool = QtConcurrent::run([] { return TMidiSystem::instance()->outputNames(); });
+    QThread::msleep(50);
+    TMidiSystem *system = TMidiSystem::instance();
+    const QStringList seenHere = system->outputNames();
+    const QStringList seenThere = pool.result();
+    QCOMPARE(made.load(), 1);
+    QCOMPARE(seenHere, (QStringList{QStringLiteral("Synth"), QStringLiteral("Port")}));
+    QCOMPARE(seenThere, seenHere);
+    QCOMPARE(system->thread(), QThread::currentThread());
+    QCOMPARE(system->output(0)->thread(), QThread::currentThread());
     TMidiSystem::release();
     TMidiSystem::setFactory([] { return new TMidiSystemAlsa(); });
 }

@@ -622,7 +622,9 @@ void TestSources::builtInSounds()
         float peak = 0;
         while (o.source->read(o.result))
             peak = qMax(peak, std::fabs(o.source->frame().at(0)));
-        QVERIFY2(peak > 0.5f && peak <= 1.0f, qPrintable(name));
+        // the answer sounds sit at the music's level (tests/sound/tst_heard.cpp), the others near full scale
+        const float least = name.contains(QLatin1String("/rightwrong/")) ? 0.05f : 0.5f;
+        QVERIFY2(peak > least && peak <= 1.0f, qPrintable(name));
     }
     TSMF smf;
     QCOMPARE(smf.loadResource(QStringLiteral("gmsetup.mid")), QString());

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <atomic>
@@ -45,6 +47,7 @@ private slots:
     void stopWakesLongWait();
     void zeroWaitRunsAgainAtOnce();
     void inactiveThreadDoesNotCall();
+    void inactiveThreadDoesNotWake();
     void secondStartKeepsThread();
     void activationWakesThread();
 };
@@ -137,6 +140,42 @@ void TestTimers::inactiveThreadDoesNotCall()
     const int calls = callback.calls();
     QTest::qWait(50);
     QCOMPARE(callback.calls(), calls);
+}
+
+// Context switches of this process's thread of that name, -1 without one.
+static qint64 threadSwitches(const QString &name)
+{
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/status").arg(task));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        if (lines.isEmpty() || lines.first().mid(5).trimmed() != name.left(15).toLatin1())
+            continue;
+        qint64 total = 0;
+        for (const QByteArray &line : lines)
+            if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        return total;
+    }
+    return -1;
+}
+
+// At rest the thread sleeps until it is made active: it does not wake.
+void TestTimers::inactiveThreadDoesNotWake()
+{
+    TScriptedCallback callback({0});
+    THiResTimer timer;
+    timer.setObjectName(QStringLiteral("Resting"));
+    timer.startThread(&callback);
+    QTest::qWait(100);
+    const qint64 before = threadSwitches(QStringLiteral("RestingTimerThread"));
+    QVERIFY(before >= 0);
+    QTest::qWait(1000);
+    const qint64 woke = threadSwitches(QStringLiteral("RestingTimerThread")) - before;
+    QVERIFY2(woke <= 2, qPrintable(QString::number(woke)));
+    timer.setActive(true);
+    QTRY_VERIFY(callback.calls() > 0);
 }
 
 void TestTimers::secondStartKeepsThread()

@@ -72,6 +72,8 @@ private slots:
     void contextsEditorLanguageChange();
     void comboRows();
     void jazzCell();
+    void jazzCellShowsItsWholeSymbol_data();
+    void jazzCellShowsItsWholeSymbol();
     void cleanupTestCase();
 };
 
@@ -413,6 +415,39 @@ void TestChordWidgets::jazzCell()
     cell.grab();  // paints the symbol without failing
     cell.setChord(QString());
     QCOMPARE(cell.chord(), QString());
+}
+
+// A cell as narrow as its minimum size hint, as the grids make them, draws the
+// same symbol as a wide one: nothing of it is cut at the right.
+void TestChordWidgets::jazzCellShowsItsWholeSymbol_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("sharp root, bracketed extension") << QStringLiteral("F#|!13(#11)!") << false;
+    QTest::newRow("major seventh") << QStringLiteral("F|Maj!7!") << false;
+    QTest::newRow("framed, slash bass") << QStringLiteral("G|!7!alt|/B") << true;
+}
+
+void TestChordWidgets::jazzCellShowsItsWholeSymbol()
+{
+    QFETCH(QString, symbol);
+    QFETCH(bool, framed);
+    // the symbol's ink inside the cell's border
+    auto ink = [&](int width) {
+        TJazzChordFrame cell;
+        cell.setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
+        cell.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        cell.setChord(symbol);
+        cell.resize(width > 0 ? width : cell.minimumSizeHint().width(), 30);
+        QImage image(cell.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        cell.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int border = cell.width() - cell.contentsRect().width();
+        return inkRect(image.copy(0, 3, image.width(), 24), border, cell.contentsRect().right() + 1);
+    };
+    const QRect wide = ink(200);
+    QVERIFY(!wide.isEmpty());
+    QCOMPARE(ink(0), wide);
 }
 
 void TestChordWidgets::cleanupTestCase() {}

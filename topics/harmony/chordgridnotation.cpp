@@ -460,6 +460,8 @@ void TChordGridNotation::buildResultGrid(const THar_Harmony &harmony, bool showK
                 placeVoice(v, staff, slot);
                 TNotationCompare record;
                 lower->part(staff)->compare(*upper->part(staff), slot, record);
+                // the layouts below keep the differences in the mark colour
+                lower->part(staff)->keepCompareMarks(slot, record.markColour);
             }
         lower->relayout();
     }
@@ -509,6 +511,16 @@ void TChordGridNotation::buildResultGrid(const THar_Harmony &harmony, bool showK
                 cell->highlight();
         }
     }
+    // Every chord keeps room for the widest label, drawn 4 pixels into its cell,
+    // and a gap: the labels stand under their chords, none running into the next.
+    int widest = 0;
+    for (TNotation *score : {upper, lower})
+        if (score)
+            for (const TChordFrame *cell : score->canvas()->findChildren<TChordFrame *>())
+                widest = qMax(widest, cell->minimumSizeHint().width());
+    for (TNotation *score : {upper, lower})
+        if (score)
+            score->setEventMinWidths(widest + 6, false, true, 1, 1);
     upper->relayout();
     const qreal s = upper->logicalDpiX() / 96.0;
     int w = qMax(upper->requiredWidth(false), int(s * 800));

@@ -10,7 +10,7 @@ TResultForm *TSModDrill::createResultWidget(QWidget *parent)
     TResultForm *page = resultFormFor(this, parent);
     page->showTwoNotationPage();
     page->setLowerNotationVisible(false);
-    page->setUpperCaptionVisible(false);
+    // the caption names the correct answer, which the message line does not
     const QString caption = questionType == 1
                                 ? tr("Correct answer - key change from %1 to %2.").arg(fromKey.name(), toKey.name())
                                 : tr("Correct answer - %1").arg(answers.value(correctAnswer));

@@ -19,18 +19,6 @@
 namespace {
 const QColor kMarkColour = QColor(Qt::blue);
 
-// Events of voice 0 that a comparison coloured become the part's highlights.
-void highlightMarked(TNotationPart &part, const QColor &colour)
-{
-    for (int m = 0; m < part.count(); ++m) {
-        TNotationVoice *voice = part.measureAt(m)->voiceAt(0);
-        if (!voice)
-            continue;
-        for (int e = 0; e < voice->count(); ++e)
-            voice->event(e)->selected = voice->event(e)->colour == colour;
-    }
-}
-
 int countSelected(const TNotationPart &part)
 {
     int n = 0;
@@ -187,7 +175,7 @@ QString TSMelComDrill::isAnswerCorrect()
     switch (questionType) {
     case 0: {
         part1->compare(*part2, 0, blue);
-        highlightMarked(*part1, kMarkColour);
+        part1->keepCompareMarks(0, kMarkColour);
         const bool same = answerPart->compareHighlights(*part1, 0, highlights);
         if (highlights.mismatches > 0) {
             if (!same)

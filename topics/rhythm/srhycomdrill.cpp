@@ -58,17 +58,6 @@ void TSRhyComDrill::clearQuestion()
     explanation.clear();
 }
 
-void TSRhyComDrill::selectMarkedEvents(TNotationPart &part, const QColor &mark)
-{
-    for (int m = 0; m < part.count(); ++m) {
-        TNotationVoice *voice = part.measureAt(m) ? part.measureAt(m)->voiceAt(0) : nullptr;
-        if (!voice)
-            continue;
-        for (int e = 0; e < voice->count(); ++e)
-            voice->event(e)->selected = voice->event(e)->colour == mark;
-    }
-}
-
 QString TSRhyComDrill::generateQuestion()
 {
     TSRhyComLevel *level = rhyComLevel();
@@ -160,7 +149,7 @@ QString TSRhyComDrill::isAnswerCorrect()
     switch (questionType) {
     case TSRhyComLevel::QTypeHighlight: {
         part1->compare(*part2, 0, blue);
-        selectMarkedEvents(*part1, blue.markColour);
+        part1->keepCompareMarks(0, blue.markColour);
         const bool same = answerPart->compareHighlights(*part1, 0, highlights);
         if (highlights.mismatches > 0) {
             explanation = tr("Internal mismatch comparing highlights.");
@@ -229,10 +218,16 @@ TResultForm *TSRhyComDrill::createResultWidget(QWidget *parent)
     page->addSingleNotationPart(tr("Original"), part1.get());
     page->setQuestionPlayback(score, index++);
     if (differs) {
+        // the changes stay blue on the page, as the marking left them
+        if (questionType == TSRhyComLevel::QTypeSameOrDiff || questionType == TSRhyComLevel::QTypeNotate)
+            part2->keepCompareMarks(0, QColor(Qt::blue));
         page->addSingleNotationPart(tr("Modified"), part2.get());
         page->setCorrectAnswerPlayback(score, index++);
     }
     if (questionType != TSRhyComLevel::QTypeSameOrDiff && !answerCorrect) {
+        // and a notated answer's wrong notes red
+        if (questionType == TSRhyComLevel::QTypeNotate)
+            answerPart->keepCompareMarks(0, TNotationCompare().markColour);
         page->addSingleNotationPart(tr("Your Answer"), answerPart.get());
         page->setUserAnswerPlayback(score, index++);
     }

@@ -25,8 +25,6 @@ public:
 
     void clearQuestion();
     TSRhyComLevel *rhyComLevel() const;
-    // Selects the events of part that carry the mark colour and no others.
-    static void selectMarkedEvents(TNotationPart &part, const QColor &mark);
 
     TRhythmGenerator generator;
     TRhythmQuestion question;       // time signature, grouping, tempo, clef and key of rhythm 1

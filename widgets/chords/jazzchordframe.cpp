@@ -35,7 +35,15 @@ QSize TJazzChordFrame::minimumSizeHint() const
 {
     QSize size = TLabelWidget::minimumSizeHint();
     size.setHeight(30);
-    size.setWidth(qMax(size.width(), m_symbolWidth));
+    int width = m_symbolWidth;
+    if (!m_chord.isEmpty()) {
+        // the frame's border, the glyphs' ink past their advance and, left-aligned,
+        // the offsets the paint and the painter put before the symbol: a cell
+        // this wide shows it whole
+        const int border = this->width() - contentsRect().width();
+        width = qMax(width, m_symbolWidth + border + 4 + (alignment() & Qt::AlignLeft ? 4 : 0));
+    }
+    size.setWidth(qMax(size.width(), width));
     return size;
 }
 

@@ -173,7 +173,7 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>

@@ -6,47 +6,47 @@
     <message>
         <location filename="../../../reports/reportevaluator.cpp" line="+24"/>
         <source>time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>temps imparti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>questions</source>
-        <translation type="unfinished"></translation>
+        <translation>questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>s.o.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>INCOMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>INCOMPLÈTE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉE</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TIMED OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPS ÉCOULÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUNE TENTATIVE</translation>
     </message>
 </context>
 <context>
@@ -62,50 +62,50 @@
     <message>
         <location line="+62"/>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+285"/>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <location line="-284"/>
         <source>Single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>We couldn&apos;t read test and course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu lire les informations des évaluations et des cours.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
         <location line="+177"/>
         <location line="+374"/>
         <location line="+2"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -113,58 +113,58 @@
         <location line="+13"/>
         <location line="+362"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="-525"/>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les classes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Une classe</translation>
     </message>
     <message>
         <location line="+199"/>
         <source>Please select a report!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un rapport&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please select a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Please select a class or user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe ou un utilisateur&#xa0;!</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de rapport</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>We couldn&apos;t save page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu enregistrer les informations de format de page.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>We couldn&apos;t commit page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n’avons pas pu valider l’enregistrement des informations de format de page.</translation>
     </message>
     <message>
         <location line="+285"/>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
 </context>
 <context>
@@ -172,47 +172,47 @@
     <message>
         <location filename="../../../reports/reportparams.cpp" line="+110"/>
         <source>Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les élèves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’entraînement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les évaluations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l’entraînement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@
     <message>
         <location filename="../../../reports/reportengine.cpp" line="+46"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>une déclaration de type de document n’est pas autorisée</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -228,118 +228,118 @@
         <location line="+55"/>
         <location line="+38"/>
         <source>unknown element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>élément «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+264"/>
         <source>Report definition error: %1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la définition du rapport&#xa0;: %1 à la ligne %2, colonne %3.</translation>
     </message>
     <message>
         <location line="-253"/>
         <source>unknown attribute &apos;%1&apos; of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>attribut «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» inconnu</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>bad number &apos;%1&apos; in attribute &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre «&#xa0;%1&#xa0;» incorrect dans l’attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>bad flag &apos;%1&apos; in attribute &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>indicateur «&#xa0;%1&#xa0;» incorrect dans l’attribut «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>bad orientation &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orientation «&#xa0;%1&#xa0;» incorrecte</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>a data source needs an id</source>
-        <translation type="unfinished"></translation>
+        <translation>une source de données doit avoir un identifiant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unknown data source kind &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>type de source de données «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>more than %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 éléments</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>bad font size</source>
-        <translation type="unfinished"></translation>
+        <translation>taille de police incorrecte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>unknown field type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>type de champ «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>bad alignment &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>alignement «&#xa0;%1&#xa0;» incorrect</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&apos;%1&apos; needs a column</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» doit avoir une colonne</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Report definition is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est vide.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the definition is larger than 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la définition dépasse 1 Mio</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Report cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport annulé par l’utilisateur</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+221"/>
         <location line="+16"/>
         <source>Report expression error in &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’expression du rapport dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-151"/>
         <location line="+314"/>
         <location line="+65"/>
         <source>Unable to open data source %1.  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la source de données %1. %2</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>No results for these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour ces choix.</translation>
     </message>
     <message>
         <location line="+162"/>
         <source>The report has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a aucune page.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+13"/>
         <source>Unable to open output file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier de sortie %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Unable to write output file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier de sortie %1</translation>
     </message>
 </context>
 <context>
@@ -347,51 +347,53 @@
     <message>
         <location filename="../../../reports/reportgrid.cpp" line="+24"/>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Detailed
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score
+détaillé</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+13"/>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+14"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score
+aux questions</translation>
     </message>
 </context>
 <context>
@@ -403,167 +405,167 @@ Score</source>
         <location line="+53"/>
         <location line="+15"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="-176"/>
         <source>&lt; First Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Prénom &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt; Last Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nom &gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Unknown report type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de rapport %1 inconnu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Please select a class or user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe ou un utilisateur&#xa0;!</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+13"/>
         <source>#%1</source>
-        <translation type="unfinished"></translation>
+        <translation>n°&#xa0;%1</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+13"/>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinées</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+13"/>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+23"/>
         <location line="+11"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>All Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes (terminées)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinées (terminées)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Latest Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière terminée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Best Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé (terminées)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score (terminées)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Worst Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé (terminées)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Worst Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score (terminées)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worst Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Worst Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Regular and Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinaires et de cours</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinaires seulement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Course only</source>
-        <translation type="unfinished"></translation>
+        <translation>De cours seulement</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Students with no practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultat d’entraînement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Students with no test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultat d’évaluation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Students with no course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultat de cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Students that have not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves qui ne se sont jamais connectés</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Detailed above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé au-dessus de %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score aux questions au-dessus de %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detailed below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé au-dessous de %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score aux questions au-dessous de %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -571,215 +573,215 @@ Score</source>
     <message>
         <location filename="../../../reports/reportpreviewwindow.cpp" line="+142"/>
         <source>Printing is not available when endless pages is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’est pas disponible quand les pages sans fin sont choisies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print report to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport dans un fichier PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter dans un fichier CSV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom in the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zoom in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out page</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Original page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille originale de la page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1:1 size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Première</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Go to first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Go to final page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la dernière page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to specified page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page indiquée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport suivant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Go to next report</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au rapport suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to previous report</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au rapport précédent</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page&#xa0;: </translation>
     </message>
     <message>
         <location line="+157"/>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page&#xa0;:</translation>
     </message>
     <message>
         <location line="+91"/>
         <location line="+11"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Pdf files (*.pdf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>Export to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter dans un fichier CSV</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Csv files (*.csv);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
@@ -788,23 +790,23 @@ Score</source>
         <location filename="../../../reports/reportrun.cpp" line="+78"/>
         <location line="+119"/>
         <source>Running report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution du rapport</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Producing page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Production de la page %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unable to execute csv query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exécuter la requête CSV. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+47"/>
         <source>Unable to open output file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier de sortie %1</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -829,18 +831,18 @@ Score</source>
     <message>
         <location line="+14"/>
         <source>Unable to fetch on csv query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats de la requête CSV. %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+22"/>
         <source>Report definition is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est vide.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport – %1</translation>
     </message>
     <message>
         <location filename="../../../reports/reportengine.cpp" line="-711"/>
@@ -853,12 +855,12 @@ Score</source>
     <message>
         <location filename="../../../reports/reportdatasource.cpp" line="+37"/>
         <source>No database connection %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion à la base de données %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report has no query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas de requête.</translation>
     </message>
 </context>
 <context>
@@ -866,187 +868,187 @@ Score</source>
     <message>
         <location filename="../../../reports/adminreportspage.cpp" line="-715"/>
         <source>Reports</source>
-        <translation type="unfinished">Rapports</translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le rapport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat d’entraînement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat d’évaluation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat de cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Never logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais connecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets</translation>
     </message>
     <message>
         <location line="+582"/>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d’évaluation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes séparément</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes combinées</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bonne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Only show completed test attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>N’afficher que les tentatives d’évaluation terminées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade incomplete tests using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les évaluations incomplètes selon…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total des questions et des points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attempted questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions tentées et leurs points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Regular test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations ordinaires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des évaluations de cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show users who have not attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les utilisateurs sans tentative</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la dernière tentative</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, une à une</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats combinés de toutes les tentatives</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d’une seule tentative</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes du cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les étapes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide lesson and display entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les étapes de leçon et d’affichage</translation>
     </message>
 </context>
 </TS>

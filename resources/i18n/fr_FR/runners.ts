@@ -1001,13 +1001,13 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TResultPageMobile</name>
     <message>
-        <location filename="../../../runners/base/resultpage.cpp" line="+274"/>
-        <location line="+177"/>
+        <location filename="../../../runners/base/resultpage.cpp" line="+278"/>
+        <location line="+183"/>
         <source>Incorrect Answer</source>
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-181"/>
         <source>&amp;Continue</source>
         <translation>&amp;Continuer</translation>
     </message>
@@ -1072,7 +1072,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Votre réponse</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+102"/>
         <source>Correct!</source>
         <translation>Bonne réponse&#xa0;!</translation>
     </message>

@@ -383,7 +383,7 @@
 <context>
     <name>TSMelComDrill</name>
     <message>
-        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+100"/>
+        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+88"/>
         <source>Cannot create a melody.</source>
         <translation>Impossible de créer une mélodie.</translation>
     </message>

@@ -195,7 +195,7 @@
 <context>
     <name>TSRhyComDrill</name>
     <message>
-        <location filename="../../../topics/rhythm/srhycomdrill.cpp" line="+94"/>
+        <location filename="../../../topics/rhythm/srhycomdrill.cpp" line="+83"/>
         <source>No time signatures selected.</source>
         <translation>Aucun chiffrage de mesure n’est choisi.</translation>
     </message>
@@ -285,12 +285,12 @@
         <translation>Original</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Modified</source>
         <translation>Version modifiée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Your Answer</source>
         <translation>Votre réponse</translation>
     </message>

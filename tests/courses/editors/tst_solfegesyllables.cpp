@@ -17,7 +17,7 @@ private slots:
     void restoreDefaultsComparesActiveTableOnly();
     void emptyBoxRefusesClose();
     void escapeLeavesOpen();
-    void ladderHasSeventeenBoxes();
+    void ladderHasEveryForm();
     void picture();
 
 private:
@@ -115,12 +115,46 @@ void TestSolfegeSyllables::escapeLeavesOpen()
     QVERIFY(form.isVisible());
 }
 
-void TestSolfegeSyllables::ladderHasSeventeenBoxes()
+// Every spelling the names under the notes use has its box: the natural,
+// raised and lowered form of each degree, each side box half a box off its
+// natural one. The four forms without a built-in syllable may stay empty;
+// then they show the name the note gets.
+void TestSolfegeSyllables::ladderHasEveryForm()
 {
     TSolfegeSyllablesForm form;
-    QCOMPARE(form.findChildren<QLineEdit *>().size(), 17);
-    QVERIFY(!form.edits[0][2] && !form.edits[2][1] && !form.edits[3][2] && !form.edits[6][1]);
+    QCOMPARE(form.findChildren<QLineEdit *>().size(), 21);
     QCOMPARE(form.windowTitle(), QStringLiteral("Solfege Syllable Names"));
+    form.options.setDefaults();
+    form.loadEdits();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int d = 0; d < 7; ++d) {
+        const QRect base = form.edits[d][0]->geometry();
+        const QRect sharp = form.edits[d][1]->geometry();
+        const QRect flat = form.edits[d][2]->geometry();
+        QVERIFY(sharp.left() > base.right() && flat.right() < base.left());
+        QVERIFY2(qAbs(base.center().y() - sharp.center().y() - base.height() / 2) <= 4, qPrintable(QString::number(d)));
+        QVERIFY2(qAbs(flat.center().y() - base.center().y() - base.height() / 2) <= 4, qPrintable(QString::number(d)));
+        for (QLineEdit *edit : {form.edits[d][0], form.edits[d][1], form.edits[d][2]})
+            QVERIFY(form.rect().contains(QRect(edit->mapTo(&form, QPoint()), edit->size())));
+    }
+    // fixed do: E sharp, B sharp, C flat and F flat as supplied
+    QCOMPARE(form.edits[2][1]->text(), QStringLiteral("Mi#"));
+    QCOMPARE(form.edits[0][2]->text(), QStringLiteral("Dob"));
+    form.edits[2][1]->setText(QStringLiteral(" Me "));
+    QVERIFY(form.validate().isEmpty());
+    QCOMPARE(form.options.syllables[0][2][1], QStringLiteral("Me"));
+    // movable do has no syllable of its own for them: empty is accepted
+    form.options.style = 1;
+    form.loadEdits();
+    QCOMPARE(form.edits[6][1]->text(), QString());
+    QCOMPARE(form.edits[6][1]->placeholderText(), QStringLiteral("ti#"));
+    QVERIFY(form.validate().isEmpty());
+    form.edits[6][0]->setText(QStringLiteral("si"));
+    QCOMPARE(form.edits[6][1]->placeholderText(), QStringLiteral("si#"));
+    // a syllable of the built-in forms may not
+    form.edits[1][2]->clear();
+    QCOMPARE(form.validate(), QStringLiteral("You must put text into all of the boxes."));
 }
 
 void TestSolfegeSyllables::picture()

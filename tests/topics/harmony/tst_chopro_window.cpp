@@ -4,11 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTranslator>
 
+#include "notation/compare.h"
 #include "notation/editor/notepalette.h"
+#include "notation/system.h"
 #include "notation/symbols/bar.h"
+#include "notation/symbols/eventdivision.h"
 #include "notation/symbols/event.h"
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
@@ -135,6 +139,42 @@ bool fakeChooser(QList<int> &elements, QWidget *)
     return g_accept;
 }
 
+// Where, in canvas pixels, the cell of each chord of one voice of a part
+// begins: half the chord's width left of it, in score order.
+QList<int> eventLefts(TNotation *score, int partIndex, int voiceIndex)
+{
+    QList<int> out;
+    for (int s = 0; s < score->systemCount(); ++s) {
+        TNotationSystem *sys = score->system(s);
+        for (int b = 0; b < sys->count(); ++b) {
+            TNotationBar *bar = sys->bar(b);
+            TNotationMeasure *m = bar->measure(partIndex);
+            TNotationVoice *v = m ? m->voiceAt(voiceIndex) : nullptr;
+            for (int e = 0; v && e < v->count(); ++e) {
+                const TNotationEvent *ev = v->event(e);
+                out << score->zoomed(sys->x + bar->x + (ev->division ? ev->division->x : 0) + ev->x - ev->bounds.width() / 2);
+            }
+        }
+    }
+    return out;
+}
+
+// Problems of a row of cells: a cell that does not begin at its chord, or
+// that reaches into the next one.
+QString cellProblems(const QList<TChordFrame *> &cells, const QList<int> &lefts)
+{
+    if (cells.size() != lefts.size())
+        return QStringLiteral("%1 cells for %2 chords").arg(cells.size()).arg(lefts.size());
+    for (int i = 0; i < cells.size(); ++i) {
+        const QRect r = cells.at(i)->geometry();
+        if (qAbs(r.left() - lefts.at(i)) > 1)
+            return QStringLiteral("cell %1 begins at %2, its chord at %3").arg(i).arg(r.left()).arg(lefts.at(i));
+        if (i + 1 < cells.size() && r.right() >= cells.at(i + 1)->geometry().left())
+            return QStringLiteral("cell %1 reaches into cell %2").arg(i).arg(i + 1);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestChoProWindow : public QObject
@@ -239,6 +279,60 @@ private slots:
         QCOMPARE(w.grid()->selectedAnswer(), 1);
         w.grid()->selectAnswer(1, true);
         QCOMPARE(w.grid()->horizontalScrollBar()->value(), 0);
+        // Each cell, the given one too, begins at its chord (not under the time
+        // signature before it); its label is left-aligned there.
+        QList<TChordFrame *> cells;
+        for (int i = 0; i < w.grid()->cellCount(); ++i)
+            cells << w.grid()->cell(i);
+        const QString problem = cellProblems(cells, eventLefts(w.grid(), 0, 0));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The review of an entered bass with a wrong note: the note stays red
+    // after the review is laid out, and each chord's label stands under its
+    // chord without reaching the next one, in the correct row and in the
+    // student's.
+    void reviewMarksAndLabels()
+    {
+        Rig rig;
+        Window w(249, QStringLiteral("EHHHE"), 1);
+        seedRandom(6);
+        QVERIFY(w.start());
+        w.form->storeAnswer();
+        TMidiPlayNoteList bass;
+        w.drill.harmony.voiceNotes(bass, 0);
+        int wrong = -1;
+        for (int i = 0; i < bass.size() && wrong < 0; ++i)
+            if (!bass.at(i).rest) {
+                bass[i].setNoteNumber(bass[i].noteNum + 2, true);
+                wrong = i;
+            }
+        QVERIFY(wrong >= 0);
+        w.drill.voiceAnswers[0] = bass;
+        w.drill.chordAnswers.clear();
+        for (const THar_ChordSlot *slot : w.drill.harmony.chords())
+            w.drill.chordAnswers.append(slot->chord->number);
+        w.drill.checkAnswer();
+        QVERIFY(!w.drill.answerCorrect);
+        TResultForm *review = w.drill.createResultWidget(nullptr);
+        QVERIFY(review->isTwoNotationPage());
+        TNotation *upper = review->upperNotation();
+        TNotation *lower = review->lowerNotation();
+        upper->relayout();
+        lower->relayout();
+        const QColor mark = TNotationCompare().markColour;
+        int marked = 0;
+        for (int m = 0; m < lower->part(1)->count(); ++m)
+            if (TNotationVoice *v = lower->part(1)->measureAt(m)->voiceAt(1))
+                for (int e = 0; e < v->count(); ++e)
+                    marked += v->event(e)->colour == mark ? 1 : 0;
+        QCOMPARE(marked, 1);
+        for (TNotation *score : {upper, lower}) {
+            const QString problem =
+                cellProblems(score->canvas()->findChildren<TChordFrame *>(), eventLefts(score, 1, 1));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        shot(review, QStringLiteral("chopro_review_bass"));
     }
 
     // The answer grid of entered voices: barred in the progression's metre, the

@@ -174,6 +174,12 @@ private slots:
         QCOMPARE(view->defaultBeamGrouping, d.drill.beaming);
         QCOMPARE(view->defaultBeatGrouping, d.drill.grouping);
         QCOMPARE(view->partCount(), 2);
+        // a wrong answer's review names the correct one above the passage
+        auto *caption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
+        QVERIFY(caption && caption->isVisibleTo(page));
+        const QString named = d.drill.questionType == 1 ? d.drill.toKey.name() : d.drill.answers.value(d.drill.correctAnswer);
+        QVERIFY2(caption->text().startsWith(QStringLiteral("Correct answer - ")) && caption->text().contains(named),
+                 qPrintable(caption->text()));
     }
 
     // The review is written in the example's meter, and the notes of the new

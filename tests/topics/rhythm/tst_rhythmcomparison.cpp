@@ -114,6 +114,8 @@ private slots:
     void highlightFeedback();
     void highlightMismatchAndUnknownType();
     void sameOrDifferentAndNotate();
+    void reviewKeepsMarks_data();
+    void reviewKeepsMarks();
     void windowQuestionTypes();
     void windowIndicators();
     void highlightByClicks();
@@ -351,6 +353,50 @@ void TestRhythmComparison::sameOrDifferentAndNotate()
     QCOMPARE(d.drill.isAnswerCorrect(), QString());
     QCOMPARE(d.drill.complexIncorrect, 0);
     QCOMPARE(d.drill.complexCorrect, d.drill.complexExpected);
+}
+
+// The review page shows the marks the marking left: the changed notes of
+// the modified rhythm blue and, for a notated answer, the wrong ones red,
+// after the page has laid its score out.
+void TestRhythmComparison::reviewKeepsMarks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("blueEvents");
+    QTest::addColumn<QList<int>>("redEvents");
+    QTest::newRow("same or different") << int(TSRhyComLevel::QTypeSameOrDiff) << QList<int>{2, 3} << QList<int>{};
+    QTest::newRow("notate") << int(TSRhyComLevel::QTypeNotate) << QList<int>{2, 3} << QList<int>{0};
+}
+
+void TestRhythmComparison::reviewKeepsMarks()
+{
+    QFETCH(int, type);
+    QFETCH(QList<int>, blueEvents);
+    QFETCH(QList<int>, redEvents);
+    DrillWithLevel d;
+    d.drill.questionType = type;
+    fillRhythmPart(*d.drill.part1, notesOf("L4CCCC"), TTimeSigClass::ts44, rhyClefPercussion, TKey(), 1);
+    fillRhythmPart(*d.drill.part2, notesOf("L4CCL8CCL4C"), TTimeSigClass::ts44, rhyClefPercussion, TKey(), 1);
+    fillRhythmPart(*d.drill.answerPart, notesOf("L2CL8CCL4C"), TTimeSigClass::ts44, rhyClefPercussion, TKey(), 1);
+    d.drill.differs = true;
+    d.drill.sameDiffAnswer = 0;
+    QCOMPARE(d.drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
+    d.drill.answerCorrect = false;
+    TResultForm *page = d.drill.createResultWidget(nullptr);
+    TNotation *score = page->singleNotation();
+    score->relayout();
+    auto marked = [score](int partIndex, const QColor &colour) {
+        QList<int> out;
+        TNotationVoice *voice = score->part(partIndex)->measureAt(0)->voiceAt(0);
+        for (int e = 0; e < voice->count(); ++e)
+            if (voice->event(e)->colour == colour)
+                out << e;
+        return out;
+    };
+    QCOMPARE(marked(1, Qt::blue), blueEvents);
+    if (type == TSRhyComLevel::QTypeNotate)
+        QCOMPARE(marked(2, TNotationCompare().markColour), redEvents);
+    else
+        QCOMPARE(score->partCount(), 2);
 }
 
 void TestRhythmComparison::windowQuestionTypes()

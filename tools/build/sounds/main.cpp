@@ -16,6 +16,7 @@
 #include <opusenc.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 namespace {
 
 const int kRate = 44100;
+const double kAnswerLoudnessDb = -30.5;
 QString outDir;
 QStringList written;
 
@@ -118,6 +120,41 @@ private:
     fluid_settings_t *m_settings;
     fluid_synth_t *m_synth;
 };
+
+// Level of the loud part in dB: the 95th percentile of the 50 ms frames
+// within 40 dB of the loudest one.
+double loudLevel(const QVector<float> &s)
+{
+    const int frame = kRate / 20;
+    QVector<double> levels;
+    for (int at = 0; at + frame <= s.size(); at += frame) {
+        double sum = 0;
+        for (int i = at; i < at + frame; ++i)
+            sum += double(s[i]) * s[i];
+        levels << 10 * std::log10(sum / frame + 1e-20);
+    }
+    if (levels.isEmpty())
+        return -200;
+    std::sort(levels.begin(), levels.end());
+    QVector<double> loud;
+    for (double l : levels)
+        if (l >= levels.last() - 40)
+            loud << l;
+    return loud.at(int(0.95 * (loud.size() - 1)));
+}
+
+// The loud part at levelDb dBFS, its peak never above -1 dB.
+void setLoudness(QVector<float> &s, double levelDb)
+{
+    float peak = 0;
+    for (float v : s)
+        peak = qMax(peak, std::fabs(v));
+    if (peak <= 0)
+        die(QStringLiteral("rendered silence"));
+    const float gain = float(qMin(std::pow(10.0, (levelDb - loudLevel(s)) / 20), 0.891 / peak));
+    for (float &v : s)
+        v *= gain;
+}
 
 // Peak at -1 dB, silence trimmed from the end, a short fade to finish.
 void finish(QVector<float> &s, double fadeSeconds = 0.03)
@@ -337,6 +374,10 @@ void makeSounds(Renderer &r)
     for (const Sound &s : sounds) {
         QVector<float> samples = r.render(s.notes, {{0, s.program}}, s.seconds);
         finish(samples);
+        // the answer sounds no louder than the quietest questions (a melody on
+        // the built-in synthesizer at its defaults is at about -29 dBFS)
+        if (QByteArray(s.name).startsWith("wave/rightwrong/"))
+            setLoudness(samples, kAnswerLoudnessDb);
         writeVorbis(samples, QLatin1String(s.name));
     }
     // One sample per drum key the program offers, struck at velocity 100.

@@ -1,0 +1,3 @@
+# The first questions of a melody, a chord and a rhythm topic heard whole on
+# a private sound server's null sink while the test keeps the machine busy.
+selvane_road_test(app_listening SOURCES tst_listening.cpp TIMEOUT 300)

@@ -1,0 +1,375 @@
+// Dropouts: the first question of the first level of five topics (a melody,
+// a chord, a cadence, a rhythm and a sung topic's prompt), played by the
+// program as main() starts it while the benchmark keeps two busy processes
+// per core running at normal priority, recorded at a private PulseAudio
+// server's null sink: gaps of digital silence inside sounding tones. In the
+// same run, on the same server and under the same load, the peers play the
+// same questions: rendered to a WAV file and played by paplay (the floor),
+// and written as a MIDI file for FluidSynth's shell at its defaults. Then
+// once more with one busy process per core: the program's own player plays
+// each question again, and paplay its WAV file. SELVANE_BENCH_KEEP names a
+// folder that keeps every recording (raw mono 16-bit at 44100 Hz) and each
+// question's MIDI file; SELVANE_BENCH_TOPICS (topic numbers, comma
+// separated) plays only those.
+#include "tests/app/programroad.h"
+#include "tests/bench/benchreport.h"
+#include "tests/support/busyload.h"
+#include "tests/support/nullsink.h"
+#include "tests/support/soundgaps.h"
+
+#include "app/mainpages.h"
+#include "app/mainwindow.h"
+#include "drills/drillform.h"
+#include "platform/synthstream.h"
+#include "settings/pages/micsetup.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifluidsynth.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midi/smf.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+const int kRate = 44100;
+
+// The built-in synthesizer as the program has it, noting what it is sent.
+class TNotingSynth : public TMidiOutputFluidsynth
+{
+public:
+    using TMidiOutputFluidsynth::TMidiOutputFluidsynth;
+
+    struct Event
+    {
+        qint64 ms;
+        uint message;
+    };
+
+    void startNoting()
+    {
+        QMutexLocker lock(&m_lock);
+        m_events.clear();
+        m_clock.start();
+    }
+    QVector<Event> noted()
+    {
+        QMutexLocker lock(&m_lock);
+        QVector<Event> events = m_events;
+        m_clock.invalidate();
+        return events;
+    }
+
+protected:
+    void writeShort(uint message) override
+    {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_clock.isValid())
+                m_events.append({m_clock.elapsed(), message});
+        }
+        TMidiOutputFluidsynth::writeShort(message);
+    }
+
+private:
+    QMutex m_lock;
+    QElapsedTimer m_clock;
+    QVector<Event> m_events;
+};
+
+class TBenchMidiSystem : public TMidiSystem
+{
+public:
+    static TNotingSynth *&synth()
+    {
+        static TNotingSynth *s = nullptr;
+        return s;
+    }
+    ~TBenchMidiSystem() override
+    {
+        deleteOutputs();
+        synth() = nullptr;
+    }
+    void enumerateInputs() override {}
+    void enumerateOutputs() override
+    {
+        if (!synth()) {
+            synth() = new TNotingSynth(tr("Built-in synthesizer"));
+            m_outputs.append(synth());
+        }
+        synth()->startAudioDriver(false);
+    }
+    bool loadSoundFonts(TTaskResult &result) override { return synth() ? synth()->loadSoundFonts(result) : true; }
+};
+
+QByteArray variableLength(quint32 value)
+{
+    QByteArray bytes(1, char(value & 0x7F));
+    while (value >>= 7)
+        bytes.prepend(char((value & 0x7F) | 0x80));
+    return bytes;
+}
+
+// Format 0, 500 ticks to a quarter at 120 a minute: a tick is a millisecond.
+QByteArray midiFile(const QVector<TNotingSynth::Event> &events)
+{
+    QByteArray track;
+    track += variableLength(0) + QByteArray::fromHex("ff510307a120");
+    qint64 last = events.isEmpty() ? 0 : events.first().ms;
+    for (const TNotingSynth::Event &e : events) {
+        const int status = int(e.message & 0xFF);
+        if (status >= 0xF0)
+            continue;
+        track += variableLength(quint32(e.ms - last));
+        last = e.ms;
+        track += char(status);
+        track += char((e.message >> 8) & 0x7F);
+        const int kind = status & 0xF0;
+        if (kind != 0xC0 && kind != 0xD0)
+            track += char((e.message >> 16) & 0x7F);
+    }
+    track += variableLength(1500) + QByteArray::fromHex("ff2f00");
+    QByteArray file("MThd");
+    auto be32 = [](quint32 v) { v = qToBigEndian(v); return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto be16 = [](quint16 v) { v = qToBigEndian(v); return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    file += be32(6) + be16(0) + be16(1) + be16(500);
+    file += "MTrk" + be32(quint32(track.size())) + track;
+    return file;
+}
+
+struct TTopic
+{
+    int number;
+    const char *what;
+};
+
+struct TTally
+{
+    int gaps = 0;
+    double lostMs = 0;
+    double soundingMs = 0;
+    double longestMs = 0;
+    int heard = 0;
+
+    void add(const TSoundGaps &g)
+    {
+        gaps += g.gaps;
+        lostMs += g.lostMs;
+        soundingMs += g.soundingMs;
+        longestMs = qMax(longestMs, g.longestMs);
+        if (g.soundingMs > 300)
+            ++heard;
+    }
+    double percent() const { return soundingMs > 0 ? 100.0 * lostMs / soundingMs : 0; }
+    QString text() const
+    {
+        return QStringLiteral("%1 gaps, %2 % of %3 s lost (longest %4 ms, %5 heard)")
+            .arg(gaps)
+            .arg(percent(), 0, 'f', 2)
+            .arg(soundingMs / 1000.0, 0, 'f', 1)
+            .arg(longestMs, 0, 'f', 0)
+            .arg(heard);
+    }
+};
+
+QString ratio(const TTally &ours, const TTally &peer)
+{
+    if (peer.percent() <= 0)
+        return ours.percent() <= 0 ? QStringLiteral("1.00") : QStringLiteral("-");
+    return QString::number(ours.percent() / peer.percent(), 'f', 2);
+}
+
+// Records the sink while work runs under the given load; the tail and the
+// monitor's delay follow it.
+QByteArray recordUnderLoad(TNullSinkServer &server, int perCore, const std::function<bool()> &work)
+{
+    if (!server.startCapture(kRate))
+        return QByteArray();
+    bool done = false;
+    {
+        TBusyLoad load(perCore);
+        done = work();
+        QTest::qWait(1500);
+    }
+    const QByteArray captured = server.stopCapture();
+    return done ? captured : QByteArray();
+}
+
+bool runPeer(const QString &program, const QStringList &arguments)
+{
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(program, arguments);
+    if (!peer.waitForStarted(5000))
+        return false;
+    while (peer.state() != QProcess::NotRunning)
+        QTest::qWait(20);
+    return peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0;
+}
+
+int bench(int, char **)
+{
+    const QString figure = QStringLiteral("Dropouts in five level-1 questions");
+    const QString goal2 = QStringLiteral("no more lost than paplay");
+    const QString goal1 = QStringLiteral("0 gaps");
+    TNullSinkServer server;
+    QString why;
+    // the program, its server and the singer's source share the road's home
+    if (!server.start(&why, true) || !server.addSingerSource()) {
+        printBenchSkipped(figure, why.isEmpty() ? QStringLiteral("no singer source") : why);
+        return 0;
+    }
+    const QString font = TMidiOutputFluidsynth::resolveSoundFont(TMidiOutputFluidsynth::defaultSoundFonts().value(0));
+    const QString fluidsynth = QStandardPaths::findExecutable(QStringLiteral("fluidsynth"));
+    const QString paplay = QStandardPaths::findExecutable(QStringLiteral("paplay"));
+    if (font.isEmpty() || fluidsynth.isEmpty() || paplay.isEmpty()) {
+        printBenchSkipped(figure, QStringLiteral("fluidsynth, paplay or the General MIDI font is not installed"));
+        return 0;
+    }
+    // the sound devices are the machine's, as a person runs the program
+    qunsetenv("SELVANE_TESTING");
+    TMidiSystem::setFactory([] { return new TBenchMidiSystem; });
+    TProgramRoad road;
+    QString error;
+    if (!road.startSchool(error) || !road.startProgram(road.student(), error) || !road.practicePage()) {
+        printBenchSkipped(figure, QStringLiteral("the program did not start: ") + error);
+        return 0;
+    }
+    QTemporaryDir files;
+    const QList<TTopic> topics{{234, "melody dictation"},
+                               {211, "chord recognition"},
+                               {218, "cadences"},
+                               {221, "rhythm dictation"},
+                               {203, "interval singing's prompt"}};
+    const QString keep = qEnvironmentVariable("SELVANE_BENCH_KEEP");
+    const QStringList only = qEnvironmentVariable("SELVANE_BENCH_TOPICS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    auto kept = [&keep](const QByteArray &pcm, int topic, const char *what) {
+        if (keep.isEmpty())
+            return findSoundGaps(pcm, kRate);
+        QFile f(QStringLiteral("%1/%2-%3.raw").arg(keep).arg(topic).arg(QLatin1String(what)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(pcm);
+        return findSoundGaps(pcm, kRate);
+    };
+    TTally ours2, paplay2, shell2, ours1, paplay1;
+    for (const TTopic &topic : topics) {
+        if (!only.isEmpty() && !only.contains(QString::number(topic.number)))
+            continue;
+        TModalDriver driver;
+        // the singing topic's microphone set-up is closed as it comes
+        driver.add([](QWidget *modal) {
+            auto *setUp = qobject_cast<TfrmMicSetup *>(modal);
+            if (!setUp)
+                return false;
+            QTimer::singleShot(500, setUp, [setUp] {
+                TProgramRoad::click(setUp->findChild<QPushButton *>(QStringLiteral("btnClose")));
+            });
+            return true;
+        });
+        driver.declineRetryAndAdvice();
+        driver.pressDefaultOfBoxes();
+        TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+        TProgramRoad::waitFor([] { return !TAudioSystem::instance()->isWavePlaying(); }, 10000);
+        QWidget *choose = road.openLevelChoice(topic.number);
+        TNotingSynth *synth = TBenchMidiSystem::synth();
+        if (!choose || !synth) {
+            std::printf("%s: no level choice\n", topic.what);
+            continue;
+        }
+        synth->startNoting();
+        TDrillForm *form = nullptr;
+        const QByteArray live = recordUnderLoad(server, 2, [&] {
+            form = road.startLevel(choose, 0, 60000);
+            return form && TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
+                   && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
+        });
+        const QVector<TNotingSynth::Event> events = synth->noted();
+        if (form)
+            form->close();
+        TProgramRoad::waitFor([&road] { return road.window()->mainPages()->navigationEnabled(); }, 20000);
+        if (live.isEmpty() || events.isEmpty()) {
+            std::printf("%s: the question was not played\n", topic.what);
+            continue;
+        }
+        const TSoundGaps ours = kept(live, topic.number, "ours2");
+        ours2.add(ours);
+
+        const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
+                                           : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
+        const QString wav = files.filePath(QStringLiteral("%1.wav").arg(topic.number));
+        const QByteArray smf = midiFile(events);
+        QFile out(mid);
+        if (!out.open(QIODevice::WriteOnly) || out.write(smf) != smf.size())
+            continue;
+        out.close();
+        // rendered as the program renders: gain 1, neither reverb nor chorus
+        runPeer(fluidsynth, {QStringLiteral("-q"), QStringLiteral("-R"), QStringLiteral("0"), QStringLiteral("-C"),
+                             QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("1.0"), QStringLiteral("-r"),
+                             QString::number(kRate), QStringLiteral("-F"), wav, font, mid});
+        const TSoundGaps byPaplay =
+            kept(recordUnderLoad(server, 2, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay2");
+        paplay2.add(byPaplay);
+        const TSoundGaps byShell = kept(recordUnderLoad(server, 2,
+                                                        [&] {
+                                                            return runPeer(fluidsynth, {QStringLiteral("-q"),
+                                                                                        QStringLiteral("-i"), font, mid});
+                                                        }),
+                                         topic.number, "shell2");
+        shell2.add(byShell);
+
+        // one busy process per core: the question again on the program's player
+        TSMF file;
+        const QString loadError = file.loadFromBlob(smf);
+        const QByteArray again = recordUnderLoad(server, 1, [&] {
+            if (!loadError.isEmpty())
+                return false;
+            player->playSMF(file, true, false);
+            return TProgramRoad::waitFor([player] { return player->isPlaying(); }, 10000)
+                   && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
+        });
+        const TSoundGaps oursAgain = kept(again, topic.number, "ours1");
+        ours1.add(oursAgain);
+        const TSoundGaps byPaplay1 =
+            kept(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay1");
+        paplay1.add(byPaplay1);
+        const int periods = synth->renderStream() ? synth->renderStream()->periods() : 0;
+        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n",
+                    topic.what, qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
+                    qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods);
+        std::fflush(stdout);
+    }
+    if (TNotingSynth *synth = TBenchMidiSystem::synth())
+        if (IRenderStream *stream = synth->renderStream())
+            std::printf("the synthesizer's stream: %s, %d periods of 256 frames (%d ms), %d underruns heard\n",
+                        qPrintable(synth->audioDriverName()), stream->periods(), synth->latencyMsecs(),
+                        stream->underruns());
+    road.stopProgram();
+    if (ours2.heard == 0) {
+        printBenchSkipped(figure, QStringLiteral("no question was heard"));
+        return 0;
+    }
+    printBenchRow(figure + QStringLiteral(", 2 busy processes per core [peer: paplay of the questions rendered to WAV]"),
+                  ours2.text(), paplay2.text(), ratio(ours2, paplay2), goal2);
+    printBenchRow(figure + QStringLiteral(", 2 busy processes per core [peer: fluidsynth shell at its defaults]"),
+                  ours2.text(), shell2.text(), ratio(ours2, shell2), goal2);
+    printBenchRow(figure + QStringLiteral(", 1 busy process per core [peer: paplay of the questions rendered to WAV]"),
+                  ours1.text(), paplay1.text(), ratio(ours1, paplay1), goal1);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return runRoadTest(argc, argv, bench);
+}

@@ -1,0 +1,175 @@
+// The render streams on a private PulseAudio server with a null sink: a tone
+// plays whole and the stream then rests without rendering; wake brings the
+// next tone at the same latency; a render that stalls once makes the stream
+// play with more periods; a server that goes away is reported.
+#include "platform/synthstream.h"
+#include "tests/support/nullsink.h"
+#include "tests/support/soundgaps.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+const int kRate = 44100;
+
+// A sine for a number of frames after each start, rising at once and dying
+// away as a played note does, silence after it.
+struct TTone
+{
+    std::atomic<int> length{0};
+    std::atomic<int> left{0};
+    std::atomic<int> calls{0};
+    std::atomic<int> stallMs{0};
+    double phase = 0;
+
+    bool render(float *out, int frames)
+    {
+        ++calls;
+        if (const int ms = stallMs.exchange(0))
+            QThread::msleep(ulong(ms));
+        const int n = qMax(0, qMin(frames, left.load()));
+        const int total = length;
+        for (int i = 0; i < frames; ++i) {
+            const int at = total - left + i;
+            const double attack = qMin(1.0, at / (kRate * 0.005));
+            const double release = std::exp(-qMax(0, at - total / 2) / (kRate * 0.02));
+            const float v = i < n ? float(0.3 * attack * release * std::sin(phase)) : 0.0f;
+            if (i < n)
+                phase += 2 * M_PI * 440.0 / kRate;
+            out[2 * i] = v;
+            out[2 * i + 1] = v;
+        }
+        left -= n;
+        return n > 0;
+    }
+};
+
+TRenderFormat quickFormat()
+{
+    TRenderFormat f;
+    f.idleMsecs = 300;
+    return f;
+}
+
+} // namespace
+
+class TestSynthStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QString why;
+        if (!m_server.start(&why))
+            QSKIP(qPrintable(why));
+    }
+
+    void playsWholeThenRests_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("sound server") << QStringLiteral("pulseaudio");
+        // ALSA's default PCM leads to the same server through its plug-in
+        QTest::newRow("alsa") << QStringLiteral("alsa");
+    }
+
+    void playsWholeThenRests()
+    {
+        QFETCH(QString, backend);
+        TTone tone;
+        std::unique_ptr<IRenderStream> stream(createRenderStream(backend, QStringLiteral("default")));
+        QVERIFY(stream);
+        QCOMPARE(stream->open(quickFormat(), [&tone](float *out, int n) { return tone.render(out, n); }), QString());
+        QCOMPARE(stream->periods(), startingPeriods(quickFormat()));
+        QVERIFY(m_server.startCapture(kRate));
+        QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
+
+        // at rest nothing is rendered
+        const int before = tone.calls;
+        QTest::qWait(500);
+        QCOMPARE(tone.calls.load(), before);
+
+        for (int i = 0; i < 2; ++i) {
+            tone.length = kRate * 6 / 10;
+            tone.left = tone.length.load();
+            stream->wake();
+            QTRY_VERIFY_WITH_TIMEOUT(!stream->isPaused(), 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(tone.left == 0, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 3000);
+        }
+        QTest::qWait(1500);
+        const QByteArray captured = m_server.stopCapture();
+        stream->close();
+        const TSoundGaps gaps = findSoundGaps(captured, kRate);
+        // through ALSA the server's plug-in carries the sound on a thread of
+        // its own, which a busy machine may hold up: whole only on the
+        // server's stream
+        if (backend == QLatin1String("pulseaudio"))
+            QVERIFY2(gaps.gaps == 0, qPrintable(gaps.text()));
+        // both tones: 0.4 s each with its release
+        QVERIFY2(gaps.soundingMs > 650 && gaps.soundingMs < 1000, qPrintable(gaps.text()));
+    }
+
+    // A render that holds the thread longer than the latency once: the
+    // server runs dry, and the stream plays on with more periods.
+    void stallGrowsThePeriods()
+    {
+        TTone tone;
+        std::unique_ptr<IRenderStream> stream(createRenderStream(QStringLiteral("pulseaudio"), QString()));
+        std::atomic<int> told{0};
+        stream->periodsChanged = [&told](int periods) { told = periods; };
+        QCOMPARE(stream->open(quickFormat(), [&tone](float *out, int n) { return tone.render(out, n); }), QString());
+        tone.length = kRate;
+        tone.left = kRate;
+        stream->wake();
+        QTest::qWait(200);
+        tone.stallMs = 120;
+        QTRY_VERIFY_WITH_TIMEOUT(stream->underruns() > 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(told.load() > startingPeriods(quickFormat()), 3000);
+        QCOMPARE(stream->periods(), told.load());
+        QVERIFY2(told <= 32, qPrintable(QString::number(told)));
+        stream->close();
+    }
+
+    // The server killed: the stream says so, and a wake does no harm.
+    void serverGoneIsTold()
+    {
+        TNullSinkServer own;
+        QString why;
+        QVERIFY2(own.start(&why), qPrintable(why));
+        TTone tone;
+        std::unique_ptr<IRenderStream> stream(createRenderStream(QStringLiteral("pulseaudio"), QString()));
+        std::atomic<bool> lost{false};
+        stream->lost = [&lost] { lost = true; };
+        QCOMPARE(stream->open(quickFormat(), [&tone](float *out, int n) { return tone.render(out, n); }), QString());
+        own.killServer();
+        QTRY_VERIFY_WITH_TIMEOUT(lost.load(), 5000);
+        QVERIFY(stream->isLost());
+        tone.left = kRate;
+        stream->wake();
+        stream->close();
+    }
+
+    // No server to reach: open fails at once with the call that failed.
+    void noServer()
+    {
+        const QByteArray saved = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nowhere/native");
+        std::unique_ptr<IRenderStream> stream(createRenderStream(QStringLiteral("pulseaudio"), QString()));
+        TTone tone;
+        const QString error = stream->open(quickFormat(), [&tone](float *out, int n) { return tone.render(out, n); });
+        if (saved.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", saved);
+        QVERIFY2(error.startsWith(QStringLiteral("pa_context_connect returned")), qPrintable(error));
+    }
+
+private:
+    TNullSinkServer m_server;
+};
+
+QTEST_GUILESS_MAIN(TestSynthStream)
+#include "tst_synthstream.moc"
