@@ -123,7 +123,7 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../../app/mainpagestudenthome.cpp" line="+59"/>
+        <location filename="../../../app/mainpagestudenthome.cpp" line="+60"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -865,7 +865,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Erreur d’exécution des niveaux d’entraînement</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+185"/>
         <source>Unable to reload level information.</source>
         <translation>Impossible de recharger les informations des niveaux.</translation>
     </message>
@@ -1890,7 +1890,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+211"/>
+        <location filename="../../../app/i18n.cpp" line="+221"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

@@ -21,7 +21,7 @@
     <message>
         <location line="+5"/>
         <source>May stay empty: the note is then named with the natural syllable and its accidental.</source>
-        <translation>Peut rester vide : la note est alors nommée par la syllabe naturelle suivie de son altération.</translation>
+        <translation>Peut rester vide&#xa0;: la note est alors nommée par la syllabe naturelle suivie de son altération.</translation>
     </message>
 </context>
 <context>

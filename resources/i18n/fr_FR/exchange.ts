@@ -470,7 +470,7 @@
     <message>
         <location line="+4"/>
         <source>Import cancelled!</source>
-        <translation>Importation annulée !</translation>
+        <translation>Importation annulée&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -457,7 +457,7 @@
 <context>
     <name>lesson_widget</name>
     <message>
-        <location filename="../../../lessons/lessonwidget.cpp" line="+91"/>
+        <location filename="../../../lessons/lessonwidget.cpp" line="+92"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>

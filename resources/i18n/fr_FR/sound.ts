@@ -48,7 +48,7 @@
     <name>TAudioSystem</name>
     <message>
         <location filename="../../../sound/audiosystem.cpp" line="+63"/>
-        <location line="+136"/>
+        <location line="+140"/>
         <location line="+13"/>
         <location line="+50"/>
         <source>Sound input</source>
@@ -254,23 +254,23 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
-        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+205"/>
+        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+197"/>
         <source>Sound font %1 is missing</source>
         <translation>La banque de sons %1 est introuvable</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+61"/>
+        <location line="+109"/>
         <source>The synthesizer could not be initialised</source>
         <translation>Le synthétiseur n’a pas pu être initialisé</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-102"/>
         <source>Sound font %1 failed to load</source>
         <translation>La banque de sons %1 n’a pas pu être chargée</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+107"/>
         <source>Could not open the audio device</source>
         <translation>Impossible d’ouvrir le périphérique audio</translation>
     </message>
