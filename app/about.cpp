@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
@@ -96,6 +97,11 @@ TfrmAbout::TfrmAbout(const TUser &user, QWidget *parent, const QPixmap &givenPic
     setTexts();
 }
 
+// The built-in copyright line (core/versioninfo.cpp), so that the
+// translation files carry it; a line the build passes stays as it is.
+[[maybe_unused]] static const char *const s_builtInCopyright =
+    QT_TRANSLATE_NOOP("TfrmAbout", "Copyright (C) 2026 Korvun Software. All rights reserved.");
+
 void TfrmAbout::retranslateUi()
 {
     setTexts();
@@ -120,7 +126,7 @@ void TfrmAbout::setTexts()
     labelDBVersion->setText(tr("DB %1, content %2").arg(m_dbVersion).arg(m_contentVersion));
     labelContentOptions->setText(m_contentText);
     labelContentOptions->setVisible(!m_contentText.isEmpty());
-    labelCopyright->setText(info->copyright());
+    labelCopyright->setText(QCoreApplication::translate("TfrmAbout", info->copyright().toUtf8().constData()));
 }
 
 void TfrmAbout::paintEvent(QPaintEvent *event)

@@ -18,12 +18,12 @@ bool courseCanStartAttempt(const TCourse &course, const TCourseSummaries &summar
 
 QString homeShortDate(const QDate &date)
 {
-    return QLocale::system().toString(date, shortDateFormat());
+    return QLocale().toString(date, shortDateFormat());
 }
 
 QString homeShortTime(const QTime &time)
 {
-    return QLocale::system().toString(time, shortTimeFormat());
+    return QLocale().toString(time, shortTimeFormat());
 }
 
 QString THomeTaskEntry::dueText() const

@@ -7,9 +7,11 @@
 #include "theory/harmonydata.h"
 #include "core/taskresult.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
@@ -93,6 +95,24 @@ bool Ti18nSystem::isAcceptableCode(const QString &code) const
                        [&](const Ti18nLanguage &l) { return l.code == code; });
 }
 
+QLocale Ti18nSystem::displayLocale(const QString &languageCode, const QLocale &system)
+{
+    const QLocale language(languageCode == QLatin1String("en_IV") ? QStringLiteral("en_US") : languageCode);
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    return spoken == language.language() ? system : language;
+}
+
+namespace {
+// Windows made before a change keep the locale they were made with.
+void applyLocaleToWindows()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->setLocale(QLocale());
+}
+}
+
 bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QString &programName)
 {
     if (!force && languageCode == m_currentLanguage)
@@ -138,6 +158,8 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
             QCoreApplication::installTranslator(m_programTranslator);
         if (m_toolkitTranslator)
             QCoreApplication::installTranslator(m_toolkitTranslator);
+        QLocale::setDefault(displayLocale(languageCode));
+        applyLocaleToWindows();
         THarData::instance().translateChordNames();
         refreshLanguageNames();
     }

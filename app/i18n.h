@@ -3,6 +3,7 @@
 // Switching the program's language: translators, lesson bundle, help collection
 // and the languages the database offers.
 
+#include <QLocale>
 #include <QObject>
 #include <QTranslator>
 #include <QVector>
@@ -46,6 +47,10 @@ public:
     bool loadLanguages(const QSqlDatabase &database, int applicationNumber);
     void refreshLanguageNames();
     void fillLanguageCombo(QComboBox *combo) const;
+    // The locale that dates, day and month names and numbers follow in a
+    // language: the system's own when it speaks that language (its region's
+    // formats stay), else the language's; "en_IV" reads as "en_US".
+    static QLocale displayLocale(const QString &languageCode, const QLocale &system = QLocale::system());
 
     QString currentLanguage() const { return m_currentLanguage; }
     QString lessonRoot() const { return m_lessonRoot; }

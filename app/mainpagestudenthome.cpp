@@ -338,6 +338,7 @@ void TMainPageStudentHome::buildUi()
     m_dateRange = new TSelectDateRange(m_pagePractise);
     m_dateRange->setObjectName(QStringLiteral("selectDateRangePractise"));
     m_dateRange->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    m_dateRange->setTitleGroup(tr("Date Range"));
     gp->addWidget(m_dateRange, 3, 1, 3, 1);
     m_selectSyllabus = new TSelectAllSingle(m_pagePractise);
     m_selectSyllabus->setObjectName(QStringLiteral("selectSyllabusPractise"));

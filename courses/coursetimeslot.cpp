@@ -5,31 +5,47 @@
 
 #include <QLocale>
 
+namespace {
+// The formats of the default locale (the program's language), made again
+// when that locale changes.
+struct TShortFormats
+{
+    QString localeName;
+    QString date;
+    QString time;
+    QString dateTime;
+};
+
+const TShortFormats &shortFormats()
+{
+    thread_local TShortFormats formats;
+    const QLocale locale;
+    if (formats.date.isEmpty() || formats.localeName != locale.name()) {
+        formats.localeName = locale.name();
+        formats.date = locale.dateFormat(QLocale::ShortFormat);
+        if (!formats.date.contains(QLatin1String("ddd")))
+            formats.date.prepend(QLatin1String("ddd "));
+        formats.time = locale.timeFormat(QLocale::ShortFormat);
+        formats.time.remove(QLatin1String(":ss"));
+        formats.dateTime = formats.date + QLatin1Char(' ') + formats.time;
+    }
+    return formats;
+}
+}
+
 QString shortDateFormat()
 {
-    static const QString format = [] {
-        QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
-        if (!f.contains(QLatin1String("ddd")))
-            f.prepend(QLatin1String("ddd "));
-        return f;
-    }();
-    return format;
+    return shortFormats().date;
 }
 
 QString shortTimeFormat()
 {
-    static const QString format = [] {
-        QString f = QLocale::system().timeFormat(QLocale::ShortFormat);
-        f.remove(QLatin1String(":ss"));
-        return f;
-    }();
-    return format;
+    return shortFormats().time;
 }
 
 QString shortDateTimeFormat()
 {
-    static const QString format = shortDateFormat() + QLatin1Char(' ') + shortTimeFormat();
-    return format;
+    return shortFormats().dateTime;
 }
 
 bool TCourseTimeslot::operator==(const TCourseTimeslot &o) const
@@ -79,7 +95,7 @@ QString TCourseTimeslot::validationError() const
 
 QString TCourseTimeslot::dateText() const
 {
-    const QLocale loc = QLocale::system();
+    const QLocale loc = QLocale();
     if (TIMESLOT_TYPE == tsDate)
         return tr("Specific Date - %1").arg(loc.toString(START_DATE, shortDateFormat()));
     if (TIMESLOT_TYPE == tsRange)
@@ -92,14 +108,14 @@ QString TCourseTimeslot::startTimeText() const
 {
     if (START_TIME_FROM.isNull())
         return tr("Any time");
-    return QLocale::system().toString(START_TIME_FROM, shortTimeFormat());
+    return QLocale().toString(START_TIME_FROM, shortTimeFormat());
 }
 
 QString TCourseTimeslot::endTimeText() const
 {
     if (START_TIME_FROM.isNull())
         return QString();
-    return QLocale::system().toString(START_TIME_TO, shortTimeFormat());
+    return QLocale().toString(START_TIME_TO, shortTimeFormat());
 }
 
 void TCourseTimeslot::window(const QDateTime &now, QDateTime &start, QDateTime &end, bool &daily) const
@@ -196,7 +212,7 @@ QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *availa
         *available = open;
     if (isEmpty())
         return tr("Always available.");
-    const QLocale loc = QLocale::system();
+    const QLocale loc = QLocale();
     auto date = [&](const QDateTime &v) { return loc.toString(v.date(), shortDateFormat()); };
     auto time = [&](const QDateTime &v) { return loc.toString(v.time(), shortTimeFormat()); };
     if (open) {

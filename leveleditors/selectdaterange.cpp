@@ -13,7 +13,7 @@
 TSelectDateRange::TSelectDateRange(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("formSelectDateRange"));
-    setTitle(QStringLiteral("Date Range"));
+    setTitle(QCoreApplication::translate("formSelectDateRange", "Date Range"));
     resize(293, 204);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     auto *grid = new QGridLayout(this);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -87,6 +88,7 @@ void THelpSystem::setLanguage(const QString &programName, const QString &languag
     if (!QFileInfo::exists(file))
         file = helpFolder() + QLatin1Char('/') + pattern.arg(programName.toLower()).arg(major).arg(QStringLiteral("en_US"));
     m_collectionFile = QFileInfo(file).absoluteFilePath();
+    m_languageCode = languageCode;
     m_helpNamespace = QStringLiteral("%1.%2.%3")
                           .arg(TMakerAddresses::instance().helpNamespacePrefix, programName)
                           .arg(major);
@@ -155,12 +157,29 @@ void THelpSystem::showDrillHelp(const QString &topicCode)
     showHelp(QStringLiteral("/topics/") + topicCode.toLower() + QStringLiteral("_d.html"));
 }
 
+QProcessEnvironment THelpSystem::viewerEnvironment(const QProcessEnvironment &base, const QString &languageCode)
+{
+    QProcessEnvironment env = base;
+    // the codes are "xx_YY"; anything else leaves the system's language
+    static const QRegularExpression form(QStringLiteral("^[a-z]{2}_[A-Z]{2}$"));
+    if (!form.match(languageCode).hasMatch())
+        return env;
+    const QString code = languageCode == QLatin1String("en_IV") ? QStringLiteral("en_US") : languageCode;
+    // the toolkit takes its language from these, the first one set winning
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), code + QStringLiteral(".UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), code + QLatin1Char(':') + code.left(2));
+    return env;
+}
+
 QString THelpSystem::startAssistant()
 {
     if (isViewerRunning())
         return QString();
     const QString program = viewerProgram();
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->setProcessEnvironment(viewerEnvironment(QProcessEnvironment::systemEnvironment(), m_languageCode));
     m_process->start(program,
                      {QStringLiteral("-enableRemoteControl"), QStringLiteral("-collectionFile"), m_collectionFile},
                      QIODevice::ReadWrite);

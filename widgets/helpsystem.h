@@ -4,6 +4,7 @@
 // remote-control commands on standard input.
 
 #include <QObject>
+#include <QProcessEnvironment>
 
 #include <functional>
 
@@ -38,6 +39,9 @@ public:
     void setHelpFolder(const QString &folder) { m_helpFolder = folder; }
     // The language the settings hold (LANG_CURRENT); the "zh_" codes have no help.
     QString settingsLanguage() const;
+    // The environment the viewer starts in: the program's language in place
+    // of the system's, so that the viewer's own menus follow it.
+    static QProcessEnvironment viewerEnvironment(const QProcessEnvironment &base, const QString &languageCode);
 
 private:
     THelpSystem();
@@ -51,4 +55,5 @@ private:
     QString m_helpNamespace;
     QString m_viewerProgram;
     QString m_helpFolder;
+    QString m_languageCode;
 };

@@ -213,7 +213,7 @@ void TCourseTimeslotEditor::fillRow(QTreeWidgetItem *item, int index)
     item->setTextAlignment(0, Qt::AlignCenter);
     QString dates = t.dateText();
     if (t.TIMESLOT_TYPE == TCourseTimeslot::tsWeekday)
-        dates = QLocale::system().dayName(qBound(1, t.DAY_OF_WEEK, 7));
+        dates = QLocale().dayName(qBound(1, t.DAY_OF_WEEK, 7));
     item->setText(1, dates);
     item->setText(2, t.startTimeText());
     item->setText(3, t.endTimeText());

@@ -389,12 +389,6 @@ QImage splash(qreal scale, const QString &family)
     p.setPen(Qt::white);
     p.drawText(QRectF(84 * s, 40 * s, 400 * s, 80 * s), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Selvane"));
-    QFont sub(family);
-    sub.setPixelSize(qRound(20 * s));
-    p.setFont(sub);
-    p.setPen(QColor(255, 255, 255, 210));
-    p.drawText(QRectF(86 * s, 118 * s, 420 * s, 30 * s), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Ear training and music theory"));
     p.end();
     return image;
 }

@@ -3,6 +3,7 @@
 #include "widgets/helpsystem.h"
 #include "app/i18n.h"
 #include "app/programwiring.h"
+#include "courses/coursetimeslot.h"
 #include "settings/makeraddresses.h"
 #include "settings/programsettings.h"
 #include "shelltestenv.h"
@@ -18,6 +19,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QWidget>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -111,6 +115,83 @@ private slots:
         QVERIFY(!i18n->setLanguage(code, true, QStringLiteral("Selvane")));
         QCOMPARE(i18n->currentLanguage(), QStringLiteral("en_US"));
         QCOMPARE(THelpSystem::instance()->collectionFile(), collection);
+    }
+
+    // Dates and numbers follow the program's language; a system that speaks
+    // the language keeps its region's formats.
+    void displayLocaleOfALanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French on an English system") << "fr_FR" << "en_US" << "fr_FR";
+        QTest::newRow("French on the plain system") << "fr_FR" << "C" << "fr_FR";
+        QTest::newRow("French on a Canadian French system") << "fr_FR" << "fr_CA" << "fr_CA";
+        QTest::newRow("English on the plain system") << "en_US" << "C" << "C";
+        QTest::newRow("English on a British system") << "en_US" << "en_GB" << "en_GB";
+        QTest::newRow("English on a German system") << "en_US" << "de_DE" << "en_US";
+        QTest::newRow("mock language on a German system") << "en_IV" << "de_DE" << "en_US";
+    }
+
+    void displayLocaleOfALanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(Ti18nSystem::displayLocale(code, QLocale(system)).name(), expected);
+    }
+
+    void languageSetsTheDefaultLocale()
+    {
+        Ti18nSystem *i18n = Ti18nSystem::instance();
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
+        const QString englishFormat = shortDateFormat();
+        // the short formats are made again when the locale changes
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(shortDateFormat(), QStringLiteral("ddd dd/MM/yyyy"));
+        QCOMPARE(shortDateTimeFormat(), QStringLiteral("ddd dd/MM/yyyy HH:mm"));
+        QCOMPARE(QLocale().toString(QDate(2035, 12, 31), shortDateFormat()), QStringLiteral("lun. 31/12/2035"));
+        // choosing a language sets the locale, for open windows too
+        QWidget window;
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_IV"), true, QStringLiteral("Selvane")));
+        QCOMPARE(QLocale(), Ti18nSystem::displayLocale(QStringLiteral("en_IV")));
+        QCOMPARE(QLocale().language(), QLocale::system().language() == QLocale::C ? QLocale::C : QLocale::English);
+        QCOMPARE(window.locale(), QLocale());
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane")));
+        QCOMPARE(shortDateFormat(), englishFormat);
+    }
+
+    // The viewer is started in the program's language.
+    void viewerEnvironment_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("systemKept");
+        QTest::newRow("French") << "fr_FR" << "fr_FR.UTF-8" << "fr_FR:fr" << false;
+        QTest::newRow("mock language") << "en_IV" << "en_US.UTF-8" << "en_US:en" << false;
+        QTest::newRow("malformed code") << "fr_FR;x" << "de_DE.UTF-8" << "de" << true;
+        QTest::newRow("no code") << "" << "de_DE.UTF-8" << "de" << true;
+    }
+
+    void viewerEnvironment()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(bool, systemKept);
+        QProcessEnvironment base;
+        base.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        base.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        base.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        base.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8"));
+        base.insert(QStringLiteral("HOME"), QStringLiteral("/home/x"));
+        const QProcessEnvironment env = THelpSystem::viewerEnvironment(base, code);
+        QCOMPARE(env.value(QStringLiteral("LANG")), lang);
+        QCOMPARE(env.value(QStringLiteral("LANGUAGE")), language);
+        QCOMPARE(env.contains(QStringLiteral("LC_ALL")), systemKept);
+        QCOMPARE(env.contains(QStringLiteral("LC_MESSAGES")), systemKept);
+        QCOMPARE(env.value(QStringLiteral("HOME")), QStringLiteral("/home/x"));
     }
 
     void languageListFromTheDatabase()

@@ -7,6 +7,7 @@
 #include "admin/adminmanager.h"
 #include "admin/adminpage.h"
 #include "app/activitytoolbar.h"
+#include "app/homedata.h"
 #include "app/i18n.h"
 #include "app/mainpages.h"
 #include "app/mainpagestudenthome.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHelpEngineCore>
 #include <QLabel>
 #include <QMenu>
@@ -303,6 +305,10 @@ private slots:
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
         // one viewer for both
         QCOMPARE(viewerLines(log).filter(QRegularExpression(QStringLiteral("^START"))).size(), 1);
+        // started in the program's language, so that its own menus are French
+        QFile locale(log + QStringLiteral(".locale"));
+        QVERIFY(locale.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(locale.readAll()), QStringLiteral("fr_FR"));
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
     }
 
@@ -434,6 +440,50 @@ private slots:
         QVERIFY2(texts.contains(QStringLiteral("Oui")) || texts.contains(QStringLiteral("Non")), qPrintable(shown));
         for (const char *english : {"Class Syllabuses and Options", "Class:", "Retry wrong", "Yes", "No"})
             QVERIFY2(!texts.contains(QLatin1String(english)), qPrintable(shown));
+    }
+
+    // A school whose language is French: the student's program starts in
+    // French, its dates and its About box included.
+    void startedInFrench()
+    {
+        m_road.stopProgram();
+        QLocale::setDefault(QLocale::system());
+        m_road.queryServed(QStringLiteral("update G_SETTINGS set LANG_CURRENT = 'fr_FR'"));
+        QString e;
+        QVERIFY2(m_road.startProgram(m_road.student(), e), qPrintable(e));
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = pages()->findChild<TSelectDateRange *>(QStringLiteral("selectDateRangePractise"));
+        QVERIFY(home);
+        QCOMPARE(home->title(), QStringLiteral("Période"));
+        // the dates: the fields and the home page's own texts
+        const QLocale french(QLocale::French, QLocale::France);
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QDateEdit *start = home->startEdit();
+        QCOMPARE(start->displayFormat(), french.dateFormat(QLocale::ShortFormat));
+        QCOMPARE(start->text(), french.toString(start->date(), start->displayFormat()));
+        QCOMPARE(homeShortDate(QDate(2035, 12, 31)), QStringLiteral("lun. 31/12/2035"));
+
+        // the About box of the settings menu
+        TModalDriver driver;
+        QString copyright;
+        driver.add([&copyright](QWidget *modal) {
+            if (modal->metaObject()->className() != QByteArray("TfrmAbout"))
+                return false;
+            QTimer::singleShot(200, modal, [&copyright, modal] {
+                TProgramRoad::screenshot(modal, QStringLiteral("l-about-fr"));
+                if (auto *label = modal->findChild<QLabel *>(QStringLiteral("labelCopyright")))
+                    copyright = label->text();
+                modal->close();
+            });
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickSettingsEntry(QStringLiteral("À propos")));
+        QVERIFY(TProgramRoad::waitFor([&copyright] { return !copyright.isEmpty() && !QApplication::activeModalWidget(); },
+                                      10000));
+        QVERIFY2(copyright.contains(QStringLiteral("Tous droits réservés")), qPrintable(copyright));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
     }
 };
 

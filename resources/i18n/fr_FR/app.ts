@@ -671,63 +671,63 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../../app/mainpagestudenthome.cpp" line="+154"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+156"/>
+        <location line="-156"/>
+        <location line="+157"/>
         <source>Logout</source>
         <translation>Se déconnecter</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-155"/>
         <location line="+3"/>
-        <location line="+152"/>
+        <location line="+153"/>
         <location line="+1"/>
         <source>Hide topics without results</source>
         <translation>Masquer les sujets sans résultats</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+145"/>
+        <location line="-145"/>
+        <location line="+146"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+142"/>
+        <location line="-142"/>
+        <location line="+143"/>
         <source>Open Menu</source>
         <translation>Ouvrir le menu</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+107"/>
+        <location line="-107"/>
+        <location line="+108"/>
         <source>Recent Activity</source>
         <translation>Activité récente</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+102"/>
+        <location line="-102"/>
+        <location line="+103"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+88"/>
+        <location line="-88"/>
+        <location line="+89"/>
         <source>Results for the selected test have been hidden by your teacher.</source>
         <translation>Les résultats de l’évaluation choisie ont été masqués par votre professeur.</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+84"/>
+        <location line="-84"/>
+        <location line="+85"/>
         <source>Results for the selected course have been hidden by your teacher.</source>
         <translation>Les résultats du cours choisi ont été masqués par votre professeur.</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-57"/>
+        <location line="+58"/>
         <source>Practice Results</source>
         <translation>Résultats d’entraînement</translation>
     </message>
@@ -756,7 +756,8 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Un seul programme</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-48"/>
+        <location line="+43"/>
         <source>Date Range</source>
         <translation>Période</translation>
     </message>
@@ -1724,7 +1725,12 @@ secondaires</translation>
 <context>
     <name>TfrmAbout</name>
     <message>
-        <location filename="../../../app/about.cpp" line="+118"/>
+        <location filename="../../../app/about.cpp" line="+103"/>
+        <source>Copyright (C) 2026 Korvun Software. All rights reserved.</source>
+        <translation>Copyright (C) 2026 Korvun Software. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>

@@ -1077,7 +1077,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TCourseTimeslot</name>
     <message>
-        <location filename="../../../courses/coursetimeslot.cpp" line="+58"/>
+        <location filename="../../../courses/coursetimeslot.cpp" line="+74"/>
         <source>You have not selected a day of the week.</source>
         <translation>Vous n’avez pas choisi de jour de la semaine.</translation>
     </message>

@@ -898,7 +898,12 @@ Voyez l’aide pour plus de détails.</translation>
 <context>
     <name>formSelectDateRange</name>
     <message>
-        <location filename="../../../leveleditors/selectdaterange.cpp" line="+60"/>
+        <location filename="../../../leveleditors/selectdaterange.cpp" line="+16"/>
+        <source>Date Range</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>

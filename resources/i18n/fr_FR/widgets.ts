@@ -148,7 +148,7 @@
 <context>
     <name>THelpSystem</name>
     <message>
-        <location filename="../../../widgets/helpsystem.cpp" line="+129"/>
+        <location filename="../../../widgets/helpsystem.cpp" line="+131"/>
         <source>Help not presently available.  Please contact %1.</source>
         <translation>L’aide n’est pas disponible pour le moment. Veuillez contacter %1.</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>Afficher l’aide</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
         <translation>Système d’aide&#xa0;: impossible de lancer Qt Assistant depuis %1.</translation>
     </message>
