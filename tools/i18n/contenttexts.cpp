@@ -15,9 +15,11 @@
 // Texts without a letter are left out: they read the same in every language.
 
 #include "database/contenttext.h"
+#include "core/taskresult.h"
 #include "notation/io/notationdocument.h"
 #include "reports/reportengine.h"
 #include "theory/interval.h"
+#include "theory/timesig.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,14 +181,17 @@ void readIntervals(TTexts &texts)
     }
 }
 
-void readNotation(const QByteArray &bytes)
+// A document that does not load would keep its texts from the translation: said.
+void readNotation(const QByteArray &bytes, const QString &where)
 {
     const QByteArray xml = TNotationDocument::unpackBlob(bytes);
     const int start = xml.indexOf('<');
     if (start < 0 || !xml.left(512).contains("<notation"))
         return;
     TNotationScore score;
-    TNotationDocument::load(score, xml);
+    const QString error = TNotationDocument::load(score, xml);
+    if (!error.isEmpty())
+        std::fprintf(stderr, "selvane_contenttexts: %s: %s\n", qPrintable(where), qPrintable(error));
 }
 
 // Every binary blob of the schema's own tables that holds a notation document.
@@ -212,7 +217,7 @@ bool readNotationBlobs(const QSqlDatabase &db, QString &error)
             return false;
         }
         while (q.next())
-            readNotation(q.value(0).toByteArray());
+            readNotation(q.value(0).toByteArray(), blob.first + QLatin1Char('.') + blob.second);
     }
     return true;
 }
@@ -223,7 +228,7 @@ void readScores(const QString &folder)
     for (const QString &name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            readNotation(file.readAll());
+            readNotation(file.readAll(), name);
     }
 }
 
@@ -308,9 +313,14 @@ int main(int argc, char *argv[])
         if (!db.open()) {
             error = db.lastError().text();
         } else {
+            // the documents' time signatures are read against the supplied meter types
+            TTaskResult meters;
+            if (!timeSigData().readDB(meters, db))
+                error = meters.text();
             TRecordingTranslator recorder(content);
             QCoreApplication::installTranslator(&recorder);
-            ok = readColumns(db, content, error) && readNotationBlobs(db, error) && readReports(db, reports, error);
+            ok = error.isEmpty() && readColumns(db, content, error) && readNotationBlobs(db, error)
+                 && readReports(db, reports, error);
             QCoreApplication::removeTranslator(&recorder);
             if (ok) {
                 readIntervals(content);

@@ -1915,7 +1915,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+199"/>
+        <location filename="../../../app/i18n.cpp" line="+221"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

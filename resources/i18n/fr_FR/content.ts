@@ -17772,5 +17772,25 @@
         <source>5 notes</source>
         <translation>5 notes</translation>
     </message>
+    <message>
+        <source>2 beats</source>
+        <translation>2 temps</translation>
+    </message>
+    <message>
+        <source>2 notes</source>
+        <translation>2 notes</translation>
+    </message>
+    <message>
+        <source>3 beats</source>
+        <translation>3 temps</translation>
+    </message>
+    <message>
+        <source>4 notes</source>
+        <translation>4 notes</translation>
+    </message>
+    <message>
+        <source>5 beats</source>
+        <translation>5 temps</translation>
+    </message>
 </context>
 </TS>
