@@ -1154,638 +1154,638 @@
     <name>c_chord_user.chord_name_classical</name>
     <message>
         <source>Altered dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante altérée</translation>
     </message>
     <message>
         <source>Augmented seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quinte augmentée</translation>
     </message>
     <message>
         <source>Augmented seventh with augmented eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quinte augmentée avec onzième augmentée</translation>
     </message>
     <message>
         <source>Augmented seventh with augmented ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quinte augmentée avec neuvième augmentée</translation>
     </message>
     <message>
         <source>Augmented triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte augmentée</translation>
     </message>
     <message>
         <source>Augmented-major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure à quinte augmentée</translation>
     </message>
     <message>
         <source>Augmented-major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure à quinte augmentée, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Augmented-major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure à quinte augmentée, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Augmented-major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure à quinte augmentée, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Diminished seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Diminished seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Diminished triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte diminuée</translation>
     </message>
     <message>
         <source>Diminished triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte diminuée, premier renversement (6/3)</translation>
     </message>
     <message>
         <source>Diminished triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte diminuée, deuxième renversement (6/4)</translation>
     </message>
     <message>
         <source>Dominant eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième de dominante</translation>
     </message>
     <message>
         <source>Dominant minor ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure de dominante</translation>
     </message>
     <message>
         <source>Dominant minor ninth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure de dominante avec onzième augmentée</translation>
     </message>
     <message>
         <source>Dominant minor ninth with minor thirteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure de dominante avec treizième mineure</translation>
     </message>
     <message>
         <source>Dominant ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante</translation>
     </message>
     <message>
         <source>Dominant ninth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante avec onzième augmentée</translation>
     </message>
     <message>
         <source>Dominant ninth with diminished fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante à quinte diminuée</translation>
     </message>
     <message>
         <source>Dominant ninth with suspended fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante à quarte suspendue</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Dominant seventh with augmented eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante avec onzième augmentée</translation>
     </message>
     <message>
         <source>Dominant seventh with augmented ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante avec neuvième augmentée</translation>
     </message>
     <message>
         <source>Dominant seventh with diminished fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quinte diminuée</translation>
     </message>
     <message>
         <source>Dominant seventh with suspended fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quarte suspendue</translation>
     </message>
     <message>
         <source>Dominant seventh with suspended fourth and minor ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante à quarte suspendue avec neuvième mineure</translation>
     </message>
     <message>
         <source>Dominant seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Dominant seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Dominant seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Dominant thirteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante</translation>
     </message>
     <message>
         <source>Dominant thirteenth with augmented eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante avec onzième augmentée</translation>
     </message>
     <message>
         <source>Dominant thirteenth with minor ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante avec neuvième mineure</translation>
     </message>
     <message>
         <source>Dominant thirteenth with suspended fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante à quarte suspendue</translation>
     </message>
     <message>
         <source>French augmented sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée française</translation>
     </message>
     <message>
         <source>German augmented sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée allemande</translation>
     </message>
     <message>
         <source>Half-diminished ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée) avec neuvième majeure</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée)</translation>
     </message>
     <message>
         <source>Half-diminished seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Half-diminished seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Half-diminished seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (demi-diminuée), troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Italian augmented sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée italienne</translation>
     </message>
     <message>
         <source>Major ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Major ninth with raised eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure avec onzième augmentée</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Major seventh with raised eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure avec onzième augmentée</translation>
     </message>
     <message>
         <source>Major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Major thirteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur</translation>
     </message>
     <message>
         <source>Major triad with added ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Major triad with added second</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur avec seconde ajoutée</translation>
     </message>
     <message>
         <source>Major triad with added sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur avec sixte ajoutée</translation>
     </message>
     <message>
         <source>Major triad with added sixth and ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur avec sixte et neuvième ajoutées</translation>
     </message>
     <message>
         <source>Major triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur, premier renversement (6/3)</translation>
     </message>
     <message>
         <source>Major triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait majeur, deuxième renversement (6/4)</translation>
     </message>
     <message>
         <source>Minor eleventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième mineure</translation>
     </message>
     <message>
         <source>Minor ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Minor seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Minor seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Minor thirteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait mineur</translation>
     </message>
     <message>
         <source>Minor triad with added ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait mineur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Minor triad with added sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait mineur avec sixte ajoutée</translation>
     </message>
     <message>
         <source>Minor triad, first inversion (6/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait mineur, premier renversement (6/3)</translation>
     </message>
     <message>
         <source>Minor triad, second inversion (6/4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord parfait mineur, deuxième renversement (6/4)</translation>
     </message>
     <message>
         <source>Minor-major ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord mineur avec septième majeure et neuvième</translation>
     </message>
     <message>
         <source>Minor-major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord mineur avec septième majeure</translation>
     </message>
     <message>
         <source>Minor-major seventh, first inversion (6/5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord mineur avec septième majeure, premier renversement (6/5)</translation>
     </message>
     <message>
         <source>Minor-major seventh, second inversion (4/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord mineur avec septième majeure, deuxième renversement (4/3)</translation>
     </message>
     <message>
         <source>Minor-major seventh, third inversion (4/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord mineur avec septième majeure, troisième renversement (4/2)</translation>
     </message>
     <message>
         <source>Suspended fourth chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord à quarte suspendue</translation>
     </message>
     <message>
         <source>Suspended second chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord à seconde suspendue</translation>
     </message>
 </context>
 <context>
     <name>c_chord_user.chord_name_jazz</name>
     <message>
         <source>13 flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>13 bémol 9</translation>
     </message>
     <message>
         <source>13 sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>13 dièse 11</translation>
     </message>
     <message>
         <source>13sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>13sus4</translation>
     </message>
     <message>
         <source>7 flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bémol 5</translation>
     </message>
     <message>
         <source>7 flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bémol 9</translation>
     </message>
     <message>
         <source>7 flat 9 flat 13</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bémol 9 bémol 13</translation>
     </message>
     <message>
         <source>7 flat 9 sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bémol 9 dièse 11</translation>
     </message>
     <message>
         <source>7 sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dièse 11</translation>
     </message>
     <message>
         <source>7 sharp 5 sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dièse 5 dièse 11</translation>
     </message>
     <message>
         <source>7 sharp 5 sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dièse 5 dièse 9</translation>
     </message>
     <message>
         <source>7 sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dièse 9</translation>
     </message>
     <message>
         <source>7alt</source>
-        <translation type="unfinished"></translation>
+        <translation>7alt</translation>
     </message>
     <message>
         <source>7sus flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus bémol 9</translation>
     </message>
     <message>
         <source>7sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus4</translation>
     </message>
     <message>
         <source>9 flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 bémol 5</translation>
     </message>
     <message>
         <source>9 sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>9 dièse 11</translation>
     </message>
     <message>
         <source>9sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>9sus4</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Diminished 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, tierce à la basse</translation>
     </message>
     <message>
         <source>Diminished 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, quinte à la basse</translation>
     </message>
     <message>
         <source>Diminished 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée, septième à la basse</translation>
     </message>
     <message>
         <source>Diminished, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué, tierce à la basse</translation>
     </message>
     <message>
         <source>Diminished, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué, quinte à la basse</translation>
     </message>
     <message>
         <source>Dominant 11th</source>
-        <translation type="unfinished">Onzième de dominante</translation>
+        <translation>Onzième de dominante</translation>
     </message>
     <message>
         <source>Dominant 13th</source>
-        <translation type="unfinished">Treizième de dominante</translation>
+        <translation>Treizième de dominante</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Dominant 7th sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 5te dièse</translation>
     </message>
     <message>
         <source>Dominant 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, tierce à la basse</translation>
     </message>
     <message>
         <source>Dominant 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, quinte à la basse</translation>
     </message>
     <message>
         <source>Dominant 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, septième à la basse</translation>
     </message>
     <message>
         <source>Dominant 9th</source>
-        <translation type="unfinished">Neuvième de dominante</translation>
+        <translation>Neuvième de dominante</translation>
     </message>
     <message>
         <source>French sixth</source>
-        <translation type="unfinished">Sixte augmentée française</translation>
+        <translation>Sixte augmentée française</translation>
     </message>
     <message>
         <source>German sixth</source>
-        <translation type="unfinished">Sixte augmentée allemande</translation>
+        <translation>Sixte augmentée allemande</translation>
     </message>
     <message>
         <source>Italian sixth</source>
-        <translation type="unfinished">Sixte augmentée italienne</translation>
+        <translation>Sixte augmentée italienne</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">9e majeure {13t?}</translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Major 6/9</source>
-        <translation type="unfinished">Majeur avec sixte et neuvième</translation>
+        <translation>Majeur avec sixte et neuvième</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">9e majeure {6t?}</translation>
+        <translation>Majeur avec sixte ajoutée</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">9e majeure {7t?}</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Major 7th sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major 7th sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 5te dièse</translation>
     </message>
     <message>
         <source>Major 7th sharp 5, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 5te dièse, tierce à la basse</translation>
     </message>
     <message>
         <source>Major 7th sharp 5, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 5te dièse, quinte à la basse</translation>
     </message>
     <message>
         <source>Major 7th sharp 5, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, 5te dièse, septième à la basse</translation>
     </message>
     <message>
         <source>Major 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, tierce à la basse</translation>
     </message>
     <message>
         <source>Major 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, quinte à la basse</translation>
     </message>
     <message>
         <source>Major 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure, septième à la basse</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Major 9th sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure, 11e dièse</translation>
     </message>
     <message>
         <source>Major add 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur avec seconde ajoutée</translation>
     </message>
     <message>
         <source>Major add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Major, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, tierce à la basse</translation>
     </message>
     <message>
         <source>Major, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, quinte à la basse</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Minor (major 7th)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (septième majeure)</translation>
     </message>
     <message>
         <source>Minor (major 7th), 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (septième majeure), tierce à la basse</translation>
     </message>
     <message>
         <source>Minor (major 7th), 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (septième majeure), quinte à la basse</translation>
     </message>
     <message>
         <source>Minor (major 7th), 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (septième majeure), septième à la basse</translation>
     </message>
     <message>
         <source>Minor (major 9th)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (septième majeure et neuvième)</translation>
     </message>
     <message>
         <source>Minor 11th</source>
-        <translation type="unfinished">Onzième mineure</translation>
+        <translation>Onzième mineure</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished">Septième mineure {13t?}</translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished">Septième mineure {6t?}</translation>
+        <translation>Mineur avec sixte ajoutée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor 7th flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, 5te bémol</translation>
     </message>
     <message>
         <source>Minor 7th flat 5, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, 5te bémol, tierce à la basse</translation>
     </message>
     <message>
         <source>Minor 7th flat 5, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, 5te bémol, quinte à la basse</translation>
     </message>
     <message>
         <source>Minor 7th flat 5, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, 5te bémol, septième à la basse</translation>
     </message>
     <message>
         <source>Minor 7th, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, tierce à la basse</translation>
     </message>
     <message>
         <source>Minor 7th, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, quinte à la basse</translation>
     </message>
     <message>
         <source>Minor 7th, 7th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure, septième à la basse</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished">Septième mineure {9t?}</translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Minor 9th flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure, 5te bémol</translation>
     </message>
     <message>
         <source>Minor add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur avec neuvième ajoutée</translation>
     </message>
     <message>
         <source>Minor, 3rd in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, tierce à la basse</translation>
     </message>
     <message>
         <source>Minor, 5th in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, quinte à la basse</translation>
     </message>
     <message>
         <source>Suspended 2nd</source>
-        <translation type="unfinished">Seconde suspendue</translation>
+        <translation>Seconde suspendue</translation>
     </message>
     <message>
         <source>Suspended 4th</source>
-        <translation type="unfinished">Quarte suspendue</translation>
+        <translation>Quarte suspendue</translation>
     </message>
 </context>
 <context>
