@@ -964,7 +964,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+23"/>
         <source>Connecting to network database</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la base de données réseau</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -975,12 +975,12 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="-161"/>
         <source>Loading Database Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du schéma de la base de données</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extracting database</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de la base de données</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -990,7 +990,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+11"/>
         <source>Connecting to local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la base de données locale</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1000,7 +1000,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>Upgrading local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la base de données locale</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../../drills/singinganswercycle.cpp" line="+25"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
-        <translation type="unfinished">Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
+        <translation>Aucun micro n’est configuré. Choisissez un périphérique d’enregistrement dans le réglage du micro.</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location line="-1"/>
         <source>Unable to open microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le micro</translation>
     </message>
 </context>
 <context>
@@ -536,12 +536,12 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <location line="+15"/>
         <source>This answer has no score to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette réponse n’a pas de partition à afficher.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The score of this answer is missing from the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partition de cette réponse est absente de la question.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -2404,7 +2404,7 @@ principal&#xa0;:</translation>
     <message>
         <location filename="../../../library/contentextracteditor.cpp" line="+78"/>
         <source>Notation</source>
-        <translation type="unfinished">Partition</translation>
+        <translation>Partition</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2414,7 +2414,7 @@ principal&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,7 +2424,7 @@ principal&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1149,12 +1149,12 @@ Ligne %2, colonne %3.</translation>
     <message>
         <location line="+38"/>
         <source>Invalid notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de partition %1 non valable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unrecognised notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de partition %1 inconnue</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1325,7 +1325,7 @@ Ligne %2, colonne %3.</translation>
     <message>
         <location line="+20"/>
         <source>Notation documents cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les documents de partition ne peuvent pas être lus ici.</translation>
     </message>
     <message>
         <location filename="../../../notation/scorecopy.cpp" line="+46"/>
@@ -1503,7 +1503,7 @@ Ligne %2, colonne %3, contexte %4.</translation>
     <message>
         <location filename="../../../notation/editor/notepalette.cpp" line="+28"/>
         <source>Br</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca</translation>
     </message>
     <message>
         <location line="+141"/>

@@ -563,7 +563,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <location line="+63"/>
         <location line="+260"/>
         <source>You have run out of time for this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti pour cette étape est écoulé&#xa0;!</translation>
     </message>
     <message>
         <location line="-236"/>
@@ -613,7 +613,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
     <message>
         <location line="+95"/>
         <source>You have run out of time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps imparti est écoulé&#xa0;!</translation>
     </message>
     <message>
         <location line="+28"/>

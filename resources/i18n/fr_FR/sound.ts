@@ -190,7 +190,7 @@ Le message d’erreur est </translation>
     <message>
         <location line="+39"/>
         <source>Unable to open microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le micro</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -209,12 +209,12 @@ Le message d’erreur est&#xa0;:
         <location line="+20"/>
         <location line="+9"/>
         <source>Unable to play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’enregistrement</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Cannot open recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir l’enregistreur</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -317,7 +317,7 @@ Le message d’erreur est&#xa0;:
     <message>
         <location filename="../../../sound/midi/mididevices.cpp" line="+182"/>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished">Synthétiseur intégré</translation>
+        <translation>Synthétiseur intégré</translation>
     </message>
 </context>
 <context>

@@ -109,22 +109,22 @@
     <message>
         <location line="+1"/>
         <source>a breve</source>
-        <translation type="unfinished"></translation>
+        <translation>une carrée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>breves</source>
-        <translation type="unfinished"></translation>
+        <translation>carrées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a breve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un bâton de pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>breve rests</source>
-        <translation type="unfinished"></translation>
+        <translation>bâtons de pause</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -139,22 +139,22 @@
     <message>
         <location line="+1"/>
         <source>a semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>une ronde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>semibreves</source>
-        <translation type="unfinished"></translation>
+        <translation>rondes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>une pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>semibreve rests</source>
-        <translation type="unfinished"></translation>
+        <translation>pauses</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -169,22 +169,22 @@
     <message>
         <location line="+1"/>
         <source>a minim</source>
-        <translation type="unfinished"></translation>
+        <translation>une blanche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minims</source>
-        <translation type="unfinished"></translation>
+        <translation>blanches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>une demi-pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>minim rests</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-pauses</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -199,22 +199,22 @@
     <message>
         <location line="+1"/>
         <source>a crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>une noire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>crotchets</source>
-        <translation type="unfinished"></translation>
+        <translation>noires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un soupir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>crotchet rests</source>
-        <translation type="unfinished"></translation>
+        <translation>soupirs</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -229,22 +229,22 @@
     <message>
         <location line="+1"/>
         <source>a quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>une croche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>croches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi-soupir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>quaver rests</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-soupirs</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -259,22 +259,22 @@
     <message>
         <location line="+1"/>
         <source>a semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>une double croche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>doubles croches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un quart de soupir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>semiquaver rests</source>
-        <translation type="unfinished"></translation>
+        <translation>quarts de soupir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -289,22 +289,22 @@
     <message>
         <location line="+1"/>
         <source>a demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>une triple croche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>demi-semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>triples croches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un huitième de soupir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>demi-semiquaver rests</source>
-        <translation type="unfinished"></translation>
+        <translation>huitièmes de soupir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -319,22 +319,22 @@
     <message>
         <location line="+1"/>
         <source>a hemi-demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>une quadruple croche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hemi-demi-semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruples croches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a hemi-demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>un seizième de soupir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hemi-demi-semiquaver rests</source>
-        <translation type="unfinished"></translation>
+        <translation>seizièmes de soupir</translation>
     </message>
     <message>
         <location line="+156"/>
@@ -436,7 +436,7 @@
     <message>
         <location filename="../../../theory/melodydata.cpp" line="+235"/>
         <source>The following note sets do not have any scale degrees: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ensembles de notes suivants n’ont aucun degré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -664,194 +664,194 @@
     <message>
         <location filename="../../../theory/notename.cpp" line="+15"/>
         <source>Cbb</source>
-        <translation type="unfinished"></translation>
+        <translation>do♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>do♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>do♯</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C##</source>
-        <translation type="unfinished"></translation>
+        <translation>do♯♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dbb</source>
-        <translation type="unfinished"></translation>
+        <translation>ré♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>ré♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>ré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>ré♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>D##</source>
-        <translation type="unfinished"></translation>
+        <translation>ré♯♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ebb</source>
-        <translation type="unfinished"></translation>
+        <translation>mi♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>mi♭</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>mi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>E#</source>
-        <translation type="unfinished"></translation>
+        <translation>mi♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>E##</source>
-        <translation type="unfinished"></translation>
+        <translation>mi♯♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fbb</source>
-        <translation type="unfinished"></translation>
+        <translation>fa♭♭</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>fa♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>fa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>fa♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F##</source>
-        <translation type="unfinished"></translation>
+        <translation>fa♯♯</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gbb</source>
-        <translation type="unfinished"></translation>
+        <translation>sol♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>sol♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>sol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>sol♯</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G##</source>
-        <translation type="unfinished"></translation>
+        <translation>sol♯♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abb</source>
-        <translation type="unfinished"></translation>
+        <translation>la♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>la♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>la</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>la♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A##</source>
-        <translation type="unfinished"></translation>
+        <translation>la♯♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>si♭♭</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>si♭</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+3"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>si</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>B#</source>
-        <translation type="unfinished"></translation>
+        <translation>si♯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>B##</source>
-        <translation type="unfinished"></translation>
+        <translation>si♯♯</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>si</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>H#</source>
-        <translation type="unfinished"></translation>
+        <translation>si♯</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H##</source>
-        <translation type="unfinished"></translation>
+        <translation>si♯♯</translation>
     </message>
 </context>
 <context>

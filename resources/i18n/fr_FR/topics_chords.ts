@@ -6,7 +6,7 @@
     <message>
         <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+108"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
-        <translation type="unfinished">Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
+        <translation>Aucun micro n’est configuré. Choisissez un périphérique d’enregistrement dans le réglage du micro.</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location line="-1"/>
         <source>Unable to open microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le micro</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@ ambitus vocal ou personnalisé</translation>
     <message>
         <location filename="../../../topics/chords/sclucholevel.cpp" line="+10"/>
         <source>You haven&apos;t selected the number of chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas choisi le nombre d’accords&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1023,52 +1023,52 @@ ambitus vocal ou personnalisé</translation>
     <message>
         <location line="+2"/>
         <source>You sang the lower note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note grave.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You sang the lower note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note grave, dans la mauvaise octave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You sang the upper note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note aiguë.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You sang the upper note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note aiguë, dans la mauvaise octave.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You sang the bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note la plus grave.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You sang the bottom note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note la plus grave, dans la mauvaise octave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You sang the middle note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note du milieu.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You sang the middle note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note du milieu, dans la mauvaise octave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You sang the top note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note la plus aiguë.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You sang the top note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note la plus aiguë, dans la mauvaise octave.</translation>
     </message>
     <message>
         <location line="+12"/>

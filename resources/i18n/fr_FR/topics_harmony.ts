@@ -6,22 +6,22 @@
     <message>
         <location filename="../../../topics/harmony/choprodrill.cpp" line="+59"/>
         <source>No level is chosen for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun niveau n’est choisi pour cette question.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The chord progression for this question could not be made. Try again, or choose another level.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement d’accords de cette question n’a pas pu être créé. Réessayez ou choisissez un autre niveau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The chord progression for this question has no chords. Try again, or choose another level.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement d’accords de cette question ne contient aucun accord. Réessayez ou choisissez un autre niveau.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The key of this question is not one of the level&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité de cette question ne fait pas partie des tonalités du niveau.</translation>
     </message>
     <message>
         <location line="+26"/>

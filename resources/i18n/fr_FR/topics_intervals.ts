@@ -1031,13 +1031,13 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
         <location line="+9"/>
         <location line="+6"/>
         <source>There are no scales to choose from in this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce niveau ne propose aucune gamme à choisir.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>%1: %2</source>
         <comment>scale name: direction</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+36"/>

@@ -203,7 +203,7 @@
     <message>
         <location line="-9"/>
         <source>A different rhythm could not be made for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rythme différent n’a pu être créé pour cette question.</translation>
     </message>
     <message>
         <location line="+25"/>
