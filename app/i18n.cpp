@@ -63,7 +63,7 @@ void Ti18nSystem::deleteInstance()
     g_i18n = nullptr;
 }
 
-Ti18nSystem::Ti18nSystem() : m_lessonBundle(new TResourceFile) {}
+Ti18nSystem::Ti18nSystem() : m_lessonBundle(new TResourceFile), m_englishLessonBundle(new TResourceFile) {}
 
 Ti18nSystem::~Ti18nSystem()
 {
@@ -71,6 +71,7 @@ Ti18nSystem::~Ti18nSystem()
     delete m_programTranslator;
     delete m_toolkitTranslator;
     m_lessonBundle->unregisterFile();
+    m_englishLessonBundle->unregisterFile();
 }
 
 void Ti18nSystem::removeTranslators()
@@ -151,6 +152,15 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
     const QString bundle = resolveSearchPath(m_lessonBundleFile);
     if (!bundle.isEmpty())
         m_lessonBundle->registerFile(bundle);   // a missing bundle only leaves lessons unavailable
+    // a page the language's bundle lacks shows in English
+    const bool english = languageCode == QLatin1String("en_US");
+    if (english && m_englishLessonBundle->isRegistered()) {
+        m_englishLessonBundle->unregisterFile();
+    } else if (!english && !m_englishLessonBundle->isRegistered()) {
+        const QString englishBundle = resolveSearchPath(QStringLiteral("lessons:lessons-en-US.rcc"));
+        if (!englishBundle.isEmpty())
+            m_englishLessonBundle->registerFile(englishBundle);
+    }
     if (textsChange && QCoreApplication::instance()) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);

@@ -63,6 +63,7 @@ private:
     QTranslator *m_programTranslator = nullptr;
     QTranslator *m_toolkitTranslator = nullptr;
     std::unique_ptr<TResourceFile> m_lessonBundle;
+    std::unique_ptr<TResourceFile> m_englishLessonBundle;   // the pages a language lacks
     QString m_lessonBundleFile;
     QString m_lessonRoot;
     QString m_lessonUrlRoot;

@@ -1,5 +1,6 @@
 #include "app/programrun.h"
 #include "app/startupprofile.h"
+#include "database/dbconnections.h"
 #include "platform/firebird/fbclient.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 int main(int argc, char *argv[])
 {
     int result = 0;
-    int signalTaken = 0;
     {
         QApplication application(argc, argv);
         startupProfileMark(QStringLiteral("application created"));
@@ -16,11 +16,12 @@ int main(int argc, char *argv[])
             TProgramRun program;
             result = application.exec();
             program.deleteWindow();
-            signalTaken = program.signalReceived();
         }
-    }
-    // then the engine's own shutdown, which its handlers would have run
-    if (signalTaken != 0)
+        // While the application stands: Qt would otherwise detach the
+        // connections left in its list from ~QApplication, on an engine
+        // whose own signal handling may already be stopping it.
+        TDatabase::removeAllConnections();
         fb::shutdownEngine(3000);
+    }
     return result;
 }

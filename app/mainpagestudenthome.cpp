@@ -27,6 +27,7 @@
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
 #include "leveleditors/selectallsingle.h"
+#include "lessons/lessonwidget.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "users/schoolmessage.h"
@@ -943,9 +944,12 @@ void TMainPageStudentHome::showHtmlPage(const QString &pageName)
     static const QRegularExpression safeName(QStringLiteral("^[a-z_]+$"));
     QString name = pageName;
     const QString folder = lessonRoot() + QStringLiteral("html-display/");
-    if (name.isEmpty() || !safeName.match(name).hasMatch() || !QFile::exists(folder + name + QStringLiteral(".html")))
+    const auto page = [&folder](const QString &n) {
+        return TLessonWidget::pageOrEnglish(folder + n + QStringLiteral(".html"));
+    };
+    if (name.isEmpty() || !safeName.match(name).hasMatch() || !QFile::exists(page(name)))
         name = QLatin1String(kNullPage);
-    QString url = folder + name + QStringLiteral(".html");
+    QString url = page(name);
     if (url.startsWith(QLatin1String(":/")))
         url = QStringLiteral("qrc") + url;
     m_lesson->setSource(QUrl(url));

@@ -629,7 +629,7 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     if (settings->databaseCloud) {
         m_localIsMain = true;
     } else if (settings->databaseRemote) {
-        beginStep(QStringLiteral("Connecting to network database"));
+        beginStep(TProgramStartupTexts::tr("Connecting to network database"));
         if (connectNetworkDatabase(result, TDatabase::mainConnectionName(), mainDb)) {
             name = TDatabase::localConnectionName();
         } else {
@@ -648,7 +648,7 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     // The schema is read from the local database now, also when the main
     // connection is the local one: a cloud connection of that name uses it
     // after login instead of asking the service for it.
-    beginStep(QStringLiteral("Loading Database Schema"));
+    beginStep(TProgramStartupTexts::tr("Loading Database Schema"));
     TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
     return true;
 }
@@ -660,7 +660,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     localDb = TDatabase::addFirebirdConnection(connectionName, TDatabase::localServerHost(), path, QString(),
                                                QString());
     if (!QFileInfo::exists(path)) {
-        beginStep(QStringLiteral("Extracting database"));
+        beginStep(TProgramStartupTexts::tr("Extracting database"));
         if (!TDatabase::extractResourceDatabase(result, localDb.databaseName())) {
             result.addContext(TProgramStartupTexts::tr("Extract local database failed."));
             return false;
@@ -673,7 +673,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     if (!settings->programRunOnce && settings->databaseCloud && QFileInfo::exists(settings->iniFileAbsolutePath()))
         settings->saveCloudSettings(false);
 
-    beginStep(QStringLiteral("Connecting to local database"));
+    beginStep(TProgramStartupTexts::tr("Connecting to local database"));
     if (!localDb.open()) {
         const QSqlError error = localDb.lastError();
         result.setDatabaseError(QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
@@ -685,7 +685,7 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         return false;
     }
     if (version < programDatabaseVersion) {
-        beginStep(QStringLiteral("Upgrading local database"));
+        beginStep(TProgramStartupTexts::tr("Upgrading local database"));
         QString error;
         // a cloud copy takes no content of its own: the school's content comes at login
         const int contentLimit = settings->databaseCloud ? -1 : 0;

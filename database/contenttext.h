@@ -3,7 +3,7 @@
 #include <QString>
 
 // Translation of texts stored in supplied rows, one context per table column.
-const int CONTENT_COLUMN_COUNT = 74;
+const int CONTENT_COLUMN_COUNT = 76;
 
 enum TContentColumn {
     ccChoproChordNameBase = 0,
@@ -13,9 +13,11 @@ enum TContentColumn {
     ccScaleDesc = 37,
     ccTempoRangeName = 41,
     ccTonalityName = 42,
-    ccNotationXml = 73
+    ccNotationXml = 73,
+    ccChordNameClassical = 74,
+    ccChordNameJazz = 75
 };
 
-// "table.column" of a content column; null for a number outside 0..73.
+// "table.column" of a content column; null for a number outside the table.
 const char *contentColumnContext(int column);
 QString translateContentText(int column, const QString &text);

@@ -170,6 +170,19 @@ void TDatabase::removeConnection(const QString &name)
     owners.threads.remove(name);
 }
 
+void TDatabase::removeAllConnections()
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        if (ownership(name) >= 0) {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            // a detach with a transaction still open is refused by the engine
+            if (db.isOpen())
+                db.rollback();
+        }
+        removeConnection(name);
+    }
+}
+
 QSqlDatabase TDatabase::connectionOfThisThread(const QString &name)
 {
     if (!QSqlDatabase::contains(name) || ownership(name) != 1)

@@ -55,6 +55,9 @@ QSqlDatabase addCloudTokenConnection(const QString &name, const QString &host, c
 QSqlDatabase cloneConnection(const QSqlDatabase &source, const QString &name);
 // Closes and removes the named connection; copies still held stop working.
 void removeConnection(const QString &name);
+// Every connection of the process rolled back, closed and removed: at the
+// end of the program, so that none is left to detach in a static destructor.
+void removeAllConnections();
 // The named connection when this thread made it through this layer, else an
 // invalid one (a connection may only be used by the thread that made it).
 QSqlDatabase connectionOfThisThread(const QString &name);

@@ -1,5 +1,6 @@
 #include "drills/singinganswercycle.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -20,7 +21,7 @@ bool TSingingAnswerCycle::openMicrophone()
     // Without a recording device there is nothing to open, which is a failure too.
     if (!audio->midiHub()->waveInput()) {
         m_open = false;
-        showUserError(m_form ? m_form->parentWidget() : nullptr, QStringLiteral("Unable to open microphone"),
+        showUserError(m_form ? m_form->parentWidget() : nullptr, QCoreApplication::translate("TAudioSystem", "Unable to open microphone"),
                       tr("No microphone is set up. Choose a recording device in the microphone set-up."));
         return false;
     }

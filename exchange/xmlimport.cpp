@@ -84,7 +84,7 @@ QString TXmlImport::ImportFile(const QString &fileName, const QString &root)
                      "also updated to the latest version.");
             break;
         case EXmlError::Cancelled:
-            text = QStringLiteral("Import cancelled!");
+            text = tr("Import cancelled!");
             break;
         case EXmlError::Root:
             text = tr("The file that you are trying to import is not a valid %1 file.").arg(root);

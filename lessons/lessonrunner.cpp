@@ -231,7 +231,7 @@ QWidget *previewLessonEntry(QWidget *parent, const TCourseEntry *entry)
     TTaskResult problem;
     if (!prepared.prepareOther(problem)) {
         showErrorBox(parent, parent ? parent->window()->windowTitle() : QString(),
-                     QStringLiteral("Unable to view lesson"), problem);
+                     QCoreApplication::translate("TLessonRunner", "Unable to view lesson"), problem);
         return nullptr;
     }
     const TProgramSettings *settings = programSettings();

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QScrollBar>
 #include <QTextCodec>
@@ -155,8 +156,22 @@ void TLessonWidget::showText(const QString &html, const QString &address)
         m_handler->insertObjects(this);
 }
 
-void TLessonWidget::loadPage(const QString &address)
+QString TLessonWidget::pageOrEnglish(const QString &address)
 {
+    static const QRegularExpression root(QStringLiteral("^(qrc)?:/lessons/([A-Za-z]{2}-[A-Za-z]{2})/"));
+    const QRegularExpressionMatch match = root.match(address);
+    if (!match.hasMatch() || match.captured(2) == QLatin1String("en-US"))
+        return address;
+    const int scheme = match.capturedLength(1);
+    if (QFile::exists(address.mid(scheme)))
+        return address;
+    const QString english = QStringLiteral(":/lessons/en-US/") + address.mid(match.capturedEnd(0));
+    return QFile::exists(english) ? address.left(scheme) + english : address;
+}
+
+void TLessonWidget::loadPage(const QString &requested)
+{
+    const QString address = pageOrEnglish(requested);
     QByteArray bytes;
     if (address.startsWith(QLatin1String("qrc:/")))
         bytes = readFileBytes(QLatin1Char(':') + address.mid(4));

@@ -55,7 +55,7 @@ public:
     explicit TLessonWidget(QWidget *parent = nullptr);
     ~TLessonWidget() override;
 
-    void loadPage(const QString &address);
+    void loadPage(const QString &requested);
     void showHtml(const QString &html);
     void setTerminology(int terminology);
     int terminology() const { return m_terminology; }
@@ -66,6 +66,11 @@ public:
     QWidget *objectLayer() const { return m_layer; }
     HtmlObjectHandler *handler() const { return m_handler; }
     QSize sizeHint() const override { return QSize(10, 10); }
+
+    // The lesson page at the address ("qrc:/lessons/fr-FR/html/a.html" or
+    // ":/lessons/fr-FR/..."), or the English one at the same place when the
+    // language's bundle lacks it; the address itself when neither is there.
+    static QString pageOrEnglish(const QString &address);
 
     // Address readers; the page text after tag expansion and object parsing.
     static QString expandTags(const QString &html, int terminology);

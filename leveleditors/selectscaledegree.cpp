@@ -16,7 +16,10 @@
 #include "widgets/widgetutilities.h"
 
 namespace {
-const char *const kLetters[7] = {"C", "D", "E", "F", "G", "A", "B"};
+const char *const kLetters[7] = {QT_TRANSLATE_NOOP("select_scale_degree", "C"), QT_TRANSLATE_NOOP("select_scale_degree", "D"),
+                                  QT_TRANSLATE_NOOP("select_scale_degree", "E"), QT_TRANSLATE_NOOP("select_scale_degree", "F"),
+                                  QT_TRANSLATE_NOOP("select_scale_degree", "G"), QT_TRANSLATE_NOOP("select_scale_degree", "A"),
+                                  QT_TRANSLATE_NOOP("select_scale_degree", "B")};
 
 QToolButton *newButton(QWidget *parent, const QString &name, int pointSize)
 {
@@ -84,7 +87,7 @@ TSelectScaleDegree::TSelectScaleDegree(QWidget *parent)
 
     for (int i = 0; i < 7; ++i) {
         auto *shortcut = new QShortcut(
-            QKeySequence(QCoreApplication::translate("TSelectScaleDegree", kLetters[i])), this);
+            QKeySequence(QCoreApplication::translate("select_scale_degree", kLetters[i])), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &TSelectScaleDegree::shortcutActivated);
         connect(shortcut, &QShortcut::activatedAmbiguously, this, &TSelectScaleDegree::shortcutActivated);

@@ -17,9 +17,10 @@ TSelectTonalities::TSelectTonalities(QWidget *parent) : QGroupBox(parent)
     const struct {
         const char *text;
         int value;
-    } rows[] = {{"Major", 1}, {"Minor", 2}};
+    } rows[] = {{QT_TRANSLATE_NOOP("select_tonalities", "Major"), 1},
+                {QT_TRANSLATE_NOOP("select_tonalities", "Minor"), 2}};
     for (const auto &r : rows) {
-        auto *item = new QListWidgetItem(QLatin1String(r.text), m_list);
+        auto *item = new QListWidgetItem(QCoreApplication::translate("select_tonalities", r.text), m_list);
         item->setData(Qt::UserRole, r.value);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

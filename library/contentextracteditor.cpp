@@ -75,13 +75,13 @@ void TContentExtractEditor::retranslateUi()
 void TContentExtractEditor::applyTypeTexts()
 {
     if (isNotation()) {
-        ui->groupRange->setTitle(QStringLiteral("Notation"));
+        ui->groupRange->setTitle(tr("Notation"));
         ui->windowCaption->setText(tr("Notation Extract"));
     } else if (isAudio()) {
-        ui->groupRange->setTitle(QStringLiteral("Audio"));
+        ui->groupRange->setTitle(tr("Audio"));
         ui->windowCaption->setText(tr("Audio Extract"));
     } else {
-        ui->groupRange->setTitle(QStringLiteral("Extract"));
+        ui->groupRange->setTitle(tr("Extract"));
         ui->windowCaption->setText(tr("Extract Editor"));
     }
     const QString legend = isNotation() ? QStringLiteral("bar:beat") : QStringLiteral("mm:ss.sss");

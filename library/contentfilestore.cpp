@@ -399,7 +399,7 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
         QString entry = server;
         const QUrl url(entry.replace(QStringLiteral("%1"), uuid.toString()));
         if (!isAllowedUrl(url)) {
-            result.set(QStringLiteral("Failed to download media"), TTaskResult::etNetworkError,
+            result.set(tr("Failed to download media"), TTaskResult::etNetworkError,
                        tr("The media server address %1 is not allowed.").arg(url.toDisplayString()));
             continue;
         }
@@ -436,7 +436,7 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
                 details = tr("The media item is larger than the allowed %1 KB.").arg(limit / 1024);
             else if (timedOut)
                 details = tr("The media server did not answer for %1 seconds.").arg(timeoutMs() / 1000);
-            result.set(QStringLiteral("Failed to download media"), TTaskResult::etNetworkError, details);
+            result.set(tr("Failed to download media"), TTaskResult::etNetworkError, details);
             continue;
         }
         if (!etag.isEmpty() && status == 304) {
@@ -447,7 +447,7 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
             return true;
         }
         if (status != 200) {
-            result.set(QStringLiteral("Failed to download media"), TTaskResult::etNetworkError,
+            result.set(tr("Failed to download media"), TTaskResult::etNetworkError,
                        tr("The media server answered with status %1.").arg(status));
             continue;
         }

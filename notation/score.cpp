@@ -268,7 +268,7 @@ QString TNotationScore::importMusicXml(QIODevice* device, const TKey& key)
 QString TNotationScore::loadFromData(const QByteArray& bytes, QString* topName)
 {
     if (!services())
-        return QStringLiteral("Notation documents cannot be read here");
+        return QCoreApplication::translate("TNotationScore", "Notation documents cannot be read here.");
     return services()->loadFromData(*this, bytes, topName);
 }
 

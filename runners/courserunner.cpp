@@ -1132,7 +1132,7 @@ void TCourseRunner::entryEnded(int action)
         if (testMode) {
             // Saved as timed out, then the next entry; the test's own time may run out meanwhile.
             TBoxScope box(this);
-            showErrorBox(boxParent(), courseName(), QStringLiteral("You have run out of time for this entry!"));
+            showErrorBox(boxParent(), courseName(), tr("You have run out of time for this entry!"));
         } else {
             // An assessed drill starts again; anything else ends as it stands.
             pendingAction = assessed ? 1 : 0;
@@ -1385,14 +1385,14 @@ void TCourseRunner::countdownExpired(int level)
     if (level == 1) {
         if (pendingAction != 4 && pendingAction != 8) {
             pendingAction = 5;
-            taskResult.set(QStringLiteral("You have run out of time!"), TTaskResult::etCourseExpired);
+            taskResult.set(tr("You have run out of time!"), TTaskResult::etCourseExpired);
             act = true;
         }
         courseTimer->stop();
     } else {
         if (pendingAction == 0 || pendingAction == 1 || pendingAction == 3) {
             pendingAction = 6;
-            taskResult.set(QStringLiteral("You have run out of time for this entry!"), TTaskResult::etEntryExpired);
+            taskResult.set(tr("You have run out of time for this entry!"), TTaskResult::etEntryExpired);
             act = true;
         }
         courseTimer->stopEntryCountdown();

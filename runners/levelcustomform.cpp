@@ -93,15 +93,12 @@ TLevelCustomForm::~TLevelCustomForm() = default;
 
 void TLevelCustomForm::setTitle()
 {
-    setWindowTitle(QStringLiteral(" "));
-    if (drill)
-        topicName->setText(tr("%1 Custom Level").arg(drill->topicTitle()));
+    topicName->setText(drill ? tr("%1 Custom Level").arg(drill->topicTitle()) : windowTitle());
 }
 
 void TLevelCustomForm::retranslateUi()
 {
     setWindowTitle(tr("Custom Level"));
-    topicName->setText(tr("PLACEHOLDER"));
     btnLessons->setToolTip(tr("Lessons"));
     btnHelp->setToolTip(tr("Help"));
     btnStart->setText(tr("&Start"));

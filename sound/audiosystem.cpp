@@ -644,7 +644,7 @@ bool TAudioSystem::startMicrophone(QWidget *parent, bool closeMidiInput)
     const QString error = m_hub->waveInputOpenError();
     if (!error.isEmpty()) {
         m_hub->setWaveInputOpen(false);
-        showUserError(parent, QStringLiteral("Unable to open microphone"), error);
+        showUserError(parent, tr("Unable to open microphone"), error);
         return false;
     }
     return true;
@@ -677,7 +677,7 @@ bool TAudioSystem::playRecording(QWidget *parent)
 {
     TWaveRecorder *recorder = m_hub->recorder();
     if (!recorder) {
-        showUserError(parent, QStringLiteral("Unable to play recording"), QStringLiteral("Cannot open recorder"));
+        showUserError(parent, tr("Unable to play recording"), tr("Cannot open recorder"));
         return false;
     }
     // Without a take there is nothing to play.
@@ -686,7 +686,7 @@ bool TAudioSystem::playRecording(QWidget *parent)
         return true;
     const QString error = playSourceObject(take, false, 1.0f);
     if (!error.isEmpty()) {
-        showUserError(parent, QStringLiteral("Unable to play recording"), error);
+        showUserError(parent, tr("Unable to play recording"), error);
         return false;
     }
     return true;

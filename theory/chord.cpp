@@ -339,10 +339,12 @@ bool TChord::saveContextLinks(TTaskResult &result, TSqlQuery &query)
 
 QString TChord::displayName(int style) const
 {
+    // the supplied chords' other names are stored in English and shown translated
+    const bool stock = isStockRecordNum(chordNum);
     if (style == 2 && !chordNameClassical.isEmpty())
-        return chordNameClassical;
+        return stock ? translateContentText(ccChordNameClassical, chordNameClassical) : chordNameClassical;
     if (style == 3 && !chordNameJazz.isEmpty())
-        return chordNameJazz;
+        return stock ? translateContentText(ccChordNameJazz, chordNameJazz) : chordNameJazz;
     return chordName;
 }
 

@@ -14,25 +14,46 @@ struct DurationNames {
     const char *american;
     const char *fraction;
     const char *britishRest;
+    // whole phrases, so that a translation can give each its own article and plural
+    const char *britishArticle;
+    const char *britishPlural;
+    const char *britishRestArticle;
+    const char *britishRestPlural;
 };
 
 const DurationNames durationNames[] = {
     {5, QT_TRANSLATE_NOOP("TDuration", "breve"), "double-whole", "double-whole",
-     QT_TRANSLATE_NOOP("TDuration", "breve rest")},
+     QT_TRANSLATE_NOOP("TDuration", "breve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a breve"), QT_TRANSLATE_NOOP("TDuration", "breves"),
+     QT_TRANSLATE_NOOP("TDuration", "a breve rest"), QT_TRANSLATE_NOOP("TDuration", "breve rests")},
     {1, QT_TRANSLATE_NOOP("TDuration", "semibreve"), "whole", "whole",
-     QT_TRANSLATE_NOOP("TDuration", "semibreve rest")},
+     QT_TRANSLATE_NOOP("TDuration", "semibreve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a semibreve"), QT_TRANSLATE_NOOP("TDuration", "semibreves"),
+     QT_TRANSLATE_NOOP("TDuration", "a semibreve rest"), QT_TRANSLATE_NOOP("TDuration", "semibreve rests")},
     {2, QT_TRANSLATE_NOOP("TDuration", "minim"), "half", "1/2",
-     QT_TRANSLATE_NOOP("TDuration", "minim rest")},
+     QT_TRANSLATE_NOOP("TDuration", "minim rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a minim"), QT_TRANSLATE_NOOP("TDuration", "minims"),
+     QT_TRANSLATE_NOOP("TDuration", "a minim rest"), QT_TRANSLATE_NOOP("TDuration", "minim rests")},
     {4, QT_TRANSLATE_NOOP("TDuration", "crotchet"), "quarter", "1/4",
-     QT_TRANSLATE_NOOP("TDuration", "crotchet rest")},
+     QT_TRANSLATE_NOOP("TDuration", "crotchet rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a crotchet"), QT_TRANSLATE_NOOP("TDuration", "crotchets"),
+     QT_TRANSLATE_NOOP("TDuration", "a crotchet rest"), QT_TRANSLATE_NOOP("TDuration", "crotchet rests")},
     {8, QT_TRANSLATE_NOOP("TDuration", "quaver"), "eighth", "1/8",
-     QT_TRANSLATE_NOOP("TDuration", "quaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "quaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a quaver"), QT_TRANSLATE_NOOP("TDuration", "quavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a quaver rest"), QT_TRANSLATE_NOOP("TDuration", "quaver rests")},
     {16, QT_TRANSLATE_NOOP("TDuration", "semiquaver"), "sixteenth", "1/16",
-     QT_TRANSLATE_NOOP("TDuration", "semiquaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a semiquaver"), QT_TRANSLATE_NOOP("TDuration", "semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a semiquaver rest"), QT_TRANSLATE_NOOP("TDuration", "semiquaver rests")},
     {32, QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver"), "thirty-second", "1/32",
-     QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a demi-semiquaver"), QT_TRANSLATE_NOOP("TDuration", "demi-semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a demi-semiquaver rest"), QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rests")},
     {64, QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver"), "sixty-fourth", "1/64",
-     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a hemi-demi-semiquaver"), QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a hemi-demi-semiquaver rest"), QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rests")},
 };
 
 const DurationNames *namesOf(int code)
@@ -225,14 +246,21 @@ QString TDuration::durationTagText(const QString &tag, int style)
         }
     }
     QString text = durationName(code, isRest, 0, style);
-    if (article) {
-        if (text.startsWith(QLatin1Char('e')))
-            text = TDurationTexts::tr("an %1").arg(text);
+    const DurationNames *row = namesOf(code);
+    if (row && (article || plural) && (style == 0 || !theoryDefaultLanguage())) {
+        // the translated names come as whole phrases
+        if (plural)
+            text = TDurationTexts::tr(isRest ? row->britishRestPlural : row->britishPlural);
         else
-            text = TDurationTexts::tr("a %1").arg(text);
+            text = TDurationTexts::tr(isRest ? row->britishRestArticle : row->britishArticle);
+    } else if (article) {
+        if (text.startsWith(QLatin1Char('e')))
+            text = QStringLiteral("an ") + text;
+        else
+            text = QStringLiteral("a ") + text;
+    } else if (plural) {
+        text += QLatin1Char('s');
     }
-    if (plural)
-        text = TDurationTexts::tr("%1s").arg(text);
     switch (letterCase) {
     case caseUpper:
         text = text.toUpper();

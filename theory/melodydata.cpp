@@ -232,7 +232,7 @@ QString TMel_Data::loadNoteSets(const QSqlDatabase &db, int &rowCount)
         if (set->degrees.isEmpty())
             missing += QStringLiteral(" %1").arg(set->number);
     if (!missing.isEmpty())
-        return QStringLiteral("The following note sets do not have any scale degrees: ") + missing;
+        return tr("The following note sets do not have any scale degrees: %1").arg(missing);
     return QString();
 }
 

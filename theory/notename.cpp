@@ -10,12 +10,21 @@ namespace {
 
 const int letterSemitones[7] = {0, 2, 4, 5, 7, 9, 11};
 
+// translated in the "TNoteDesc" context (a language may name the notes in solfège)
 const char *const noteNameTexts[NUM_NOTE_NAMES] = {
-    "Cbb", "Cb", "C", "C#", "C##", "Dbb", "Db", "D", "D#", "D##", "Ebb", "Eb", "E", "E#", "E##",
-    "Fbb", "Fb", "F", "F#", "F##", "Gbb", "Gb", "G", "G#", "G##", "Abb", "Ab", "A", "A#", "A##",
-    "Bbb", "Bb", "B", "B#", "B##"};
+    QT_TRANSLATE_NOOP("TNoteDesc", "Cbb"), QT_TRANSLATE_NOOP("TNoteDesc", "Cb"), QT_TRANSLATE_NOOP("TNoteDesc", "C"), QT_TRANSLATE_NOOP("TNoteDesc", "C#"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "C##"), QT_TRANSLATE_NOOP("TNoteDesc", "Dbb"), QT_TRANSLATE_NOOP("TNoteDesc", "Db"), QT_TRANSLATE_NOOP("TNoteDesc", "D"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "D#"), QT_TRANSLATE_NOOP("TNoteDesc", "D##"), QT_TRANSLATE_NOOP("TNoteDesc", "Ebb"), QT_TRANSLATE_NOOP("TNoteDesc", "Eb"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "E"), QT_TRANSLATE_NOOP("TNoteDesc", "E#"), QT_TRANSLATE_NOOP("TNoteDesc", "E##"), QT_TRANSLATE_NOOP("TNoteDesc", "Fbb"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "Fb"), QT_TRANSLATE_NOOP("TNoteDesc", "F"), QT_TRANSLATE_NOOP("TNoteDesc", "F#"), QT_TRANSLATE_NOOP("TNoteDesc", "F##"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "Gbb"), QT_TRANSLATE_NOOP("TNoteDesc", "Gb"), QT_TRANSLATE_NOOP("TNoteDesc", "G"), QT_TRANSLATE_NOOP("TNoteDesc", "G#"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "G##"), QT_TRANSLATE_NOOP("TNoteDesc", "Abb"), QT_TRANSLATE_NOOP("TNoteDesc", "Ab"), QT_TRANSLATE_NOOP("TNoteDesc", "A"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "A#"), QT_TRANSLATE_NOOP("TNoteDesc", "A##"), QT_TRANSLATE_NOOP("TNoteDesc", "Bbb"), QT_TRANSLATE_NOOP("TNoteDesc", "Bb"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "B"), QT_TRANSLATE_NOOP("TNoteDesc", "B#"), QT_TRANSLATE_NOOP("TNoteDesc", "B##")};
 
-const char *const germanBNames[5] = {"Bb", "B", "H", "H#", "H##"};
+const char *const germanBNames[5] = {
+    QT_TRANSLATE_NOOP("TNoteDesc", "Bb"), QT_TRANSLATE_NOOP("TNoteDesc", "B"), QT_TRANSLATE_NOOP("TNoteDesc", "H"), QT_TRANSLATE_NOOP("TNoteDesc", "H#"),
+    QT_TRANSLATE_NOOP("TNoteDesc", "H##")};
 
 const TNoteName flatSpelling[12] = {
     TNoteNameClass::nnC, TNoteNameClass::nnDfl, TNoteNameClass::nnD, TNoteNameClass::nnEfl,

@@ -375,7 +375,7 @@ bool TSyllabusEntriesPage::validateLevel()
     }
     QString message = level->validationError(session()->mainDatabase());
     if (message.isEmpty() && levels->indexOfOtherName(currentLevelRow) >= 0)
-        message = QStringLiteral("You cannot have two levels with the same Name in the same topic of a syllabus");
+        message = tr("You cannot have two levels with the same Name in the same topic of a syllabus");
     if (!message.isEmpty()) {
         showWarning(messageTitle(), message);
         edtLevelName->setFocus();

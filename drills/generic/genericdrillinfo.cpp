@@ -753,10 +753,10 @@ QString TGenericDrillInfo::loadChoiceNotation(TNotationScore &score, int usage, 
 {
     TQuestionExtract *qe = choice->questionExtract(usage);
     if (!qe && usage == 12)
-        return QStringLiteral("loadChoiceNotation: usage %1 not required").arg(usage);
+        return tr("This answer has no score to show.");
     TContentExtract *extract = choice->contentExtract(usage);
     if (!extract)
-        return QStringLiteral("loadChoiceNotation: usage %1 extract not found").arg(usage);
+        return tr("The score of this answer is missing from the question.");
     return loadExtractNotation(extract, score, qe, question, false);
 }
 

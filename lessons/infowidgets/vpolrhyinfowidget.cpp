@@ -80,7 +80,7 @@ void TVPolRhyInfoWidget::on_patterns_currentRowChanged(int index)
     if (pattern) {
         const QString error = notation->loadFromData(pattern->notation);
         if (!error.isEmpty()) {
-            showErrorBox(this, QStringLiteral("Load pattern"), error);
+            showErrorBox(this, tr("Load pattern"), error);
         } else if (notation->partCount() == 2) {
             m_twoParts = true;
             notation->playUnits = npmAll | npmPart;
@@ -98,7 +98,7 @@ void TVPolRhyInfoWidget::on_patterns_currentRowChanged(int index)
             left->playChannel = 10;
             left->playInstrument = leftHandNote;
         } else {
-            showErrorBox(this, QStringLiteral("Load pattern"), QStringLiteral("Pattern does not have 2 parts."));
+            showErrorBox(this, tr("Load pattern"), tr("Pattern does not have 2 parts."));
         }
     }
     // Play reads the two hands' tracks: only a pattern of two parts has them

@@ -25,7 +25,7 @@ struct TDurationButton {
     const char* text;
 };
 const TDurationButton durationButtons[7] = {
-    {5, TNotePaletteButtons::Breve, "btnDur5", "Br"},
+    {5, TNotePaletteButtons::Breve, "btnDur5", QT_TRANSLATE_NOOP("frmNotePalette", "Br")},
     {1, TNotePaletteButtons::Whole, "btnDur1", "1"},
     {2, TNotePaletteButtons::Half, "btnDur2", "2"},
     {4, TNotePaletteButtons::Quarter, "btnDur4", "4"},
@@ -170,6 +170,9 @@ void TfrmNotePalette::retranslateUi()
     m_zoomOut->setText(QCoreApplication::translate("frmNotePalette", "Out"));
     m_rest->setProperty("double", QCoreApplication::translate("frmNotePalette", "horizontal"));
     m_rest->setText(QCoreApplication::translate("frmNotePalette", "Rest"));
+    // the breve's letters; the other values are numbers
+    if (m_dur[0])
+        m_dur[0]->setText(QCoreApplication::translate("frmNotePalette", durationButtons[0].text));
 }
 
 QToolButton* TfrmNotePalette::button(const QString& objectName) const

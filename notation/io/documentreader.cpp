@@ -241,9 +241,9 @@ QString TNotationDocumentReader::readRootAttributes()
         }
         if (name == QLatin1String("version")) {
             if (!toInt(value, n))
-                return QStringLiteral("Invalid notation version %1").arg(value);
+                return TNotationScoreTexts::tr("Invalid notation version %1").arg(value);
             if (n < 1 || n > 2)
-                return QStringLiteral("Unrecognised notation version %1").arg(value);
+                return TNotationScoreTexts::tr("Unrecognised notation version %1").arg(value);
             m_reader.version = n;
         } else if (name == QLatin1String("mouse-mode")) {
             if (!mouseModeFromText(value, n))

@@ -111,7 +111,8 @@ void TSettingsMIDIOut::setDevices(const QStringList &names)
 {
     TUpdatingFlag guard(updating);
     midiOutputDeviceList->clear();
-    midiOutputDeviceList->addItems(names);
+    for (const QString &name : names)
+        midiOutputDeviceList->addItem(TMidiSystem::displayName(name));
 }
 
 void TSettingsMIDIOut::showVolumeFor(int index)

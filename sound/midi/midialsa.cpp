@@ -134,7 +134,7 @@ void TMidiSystemAlsa::enumerateOutputs()
         m_outputs.removeOne(m_synth);
     deleteOutputs();
     if (!m_synth && TMidiOutputFluidsynth::defaultSoundFontsExist())
-        m_synth = new TMidiOutputFluidsynth(tr("Built-in synthesizer"));
+        m_synth = new TMidiOutputFluidsynth(TMidiSystem::builtInSynthName());
     if (m_synth)
         m_outputs.append(m_synth);
     const QList<TAlsaMidiPort> ports = alsaMidiPorts(true);

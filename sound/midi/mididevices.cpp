@@ -178,6 +178,20 @@ TMidiSystem::Factory &midiSystemFactory()
 
 TMidiSystem::TMidiSystem(QObject *parent) : QObject(parent) {}
 
+namespace {
+const char *const builtInSynth = QT_TRANSLATE_NOOP("TMidiSystem", "Built-in synthesizer");
+}
+
+QString TMidiSystem::builtInSynthName()
+{
+    return QString::fromLatin1(builtInSynth);
+}
+
+QString TMidiSystem::displayName(const QString &deviceName)
+{
+    return deviceName == QLatin1String(builtInSynth) ? tr(builtInSynth) : deviceName;
+}
+
 TMidiSystem::~TMidiSystem()
 {
     deleteInputs();

@@ -109,6 +109,10 @@ public:
     // Tests install their own back end; takes effect at the next instance().
     static void setFactory(Factory factory);
 
+    // The program's own synthesizer is stored under its English name and shown translated.
+    static QString builtInSynthName();
+    static QString displayName(const QString &deviceName);
+
     QStringList inputNames() const;
     QStringList outputNames() const;
     const QList<TMidiInput *> &inputs() const { return m_inputs; }

@@ -4,7 +4,10 @@ demo school's service starts the program, which opens its local database and
 stops at a modal box (no sound device here); the program must then end by
 itself within seconds with exit code 0, its application object and database
 engine torn down. The in-process roads never reach that teardown. A program
-still running is shown with the backtraces of its threads, then killed."""
+still running is shown with the backtraces of its threads, then killed.
+Where gdb can attach, every database detach of the teardown is caught: none
+may come from ~QApplication or the static destructors, where Qt's own list
+of connections is emptied after the engine may have begun stopping."""
 import argparse
 import os
 import shutil
@@ -33,6 +36,57 @@ def backtraces(pid):
     r = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt"],
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
     return r.stdout.decode(errors="replace")
+
+
+GDB_COMMANDS = """set pagination off
+handle SIGTERM nostop noprint pass
+handle SIGPIPE nostop noprint pass
+break isc_detach_database
+commands
+bt 30
+continue
+end
+echo WATCHING\\n
+continue
+"""
+LATE_FRAMES = ("QApplication::~QApplication", "QCoreApplication::~QCoreApplication", "qt_call_post_routines",
+               "__cxa_finalize", "__run_exit_handlers", "_dl_fini")
+
+
+def watch_detaches(pid, run):
+    """gdb attached to the program, stopping at each detach for its
+    backtrace; None when gdb is missing or cannot attach."""
+    if not shutil.which("gdb"):
+        return None
+    commands = os.path.join(run, "detaches.gdb")
+    with open(commands, "w") as f:
+        f.write(GDB_COMMANDS)
+    out = open(os.path.join(run, "detaches.txt"), "w+b")
+    gdb = subprocess.Popen(["gdb", "-p", str(pid), "-batch", "-x", commands],
+                           stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and gdb.poll() is None:
+        out.seek(0)
+        if b"WATCHING" in out.read():
+            return gdb, out
+        time.sleep(0.2)
+    gdb.kill()
+    gdb.wait()
+    return None
+
+
+def late_detaches(watch):
+    gdb, out = watch
+    try:
+        gdb.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        gdb.kill()
+        gdb.wait()
+    out.seek(0)
+    text = out.read().decode(errors="replace")
+    hits = text.split("hit Breakpoint 1")[1:]
+    frames = ["\n".join(l for l in h.splitlines() if l.startswith("#")) for h in hits]
+    return len(hits), [f for f in frames if any(name in f for name in LATE_FRAMES)]
 
 
 def main():
@@ -75,6 +129,9 @@ def main():
             print("FAIL: no program process under the service (%s)" % program)
             return 1
         pid = program[0]
+        watch = watch_detaches(pid, run)
+        if watch is None:
+            print("(no gdb to watch the detaches: only the exit is checked)")
         begin = time.monotonic()
         os.kill(pid, signal.SIGTERM)
         try:
@@ -86,6 +143,13 @@ def main():
         took = time.monotonic() - begin
         if not failures and code != 0:
             failures.append("the program ended with code %d" % code)
+        if watch is not None:
+            count, late = late_detaches(watch)
+            print("%d database detaches at the end" % count)
+            if count == 0 and not failures:
+                failures.append("no database detach was seen: the local database was never closed")
+            for bt in late:
+                failures.append("a database detached in the application's or the static destructors:\n" + bt)
         print("program ended %.1f s after SIGTERM, code %d" % (took, code))
     finally:
         if server.poll() is None:

@@ -9,9 +9,12 @@
 #include "app/activitytoolbar.h"
 #include "app/i18n.h"
 #include "app/mainpages.h"
+#include "app/mainpagestudenthome.h"
 #include "app/mainpagesettingsmenu.h"
 #include "app/mainwindow.h"
 #include "drills/drillform.h"
+#include "lessons/lessonviewer.h"
+#include "lessons/lessonwidget.h"
 #include "leveleditors/selectdaterange.h"
 #include "library/admin/contentfilepage.h"
 #include "library/admin/contentquestionlistpage.h"
@@ -224,7 +227,10 @@ private slots:
         QFile welcome(QStringLiteral(":/lessons/fr-FR/html-display/welcome_selvane_stu.html"));
         QVERIFY(welcome.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(welcome.readAll()).contains(QStringLiteral("Bienvenue")));
-        QVERIFY(!QFile::exists(QStringLiteral(":/lessons/en-US/html-display/welcome_selvane_stu.html")));
+        // the English bundle stays for a page the French one lacks
+        QCOMPARE(TLessonWidget::pageOrEnglish(QStringLiteral("qrc:/lessons/fr-FR/html/none.html")),
+                 QStringLiteral("qrc:/lessons/fr-FR/html/none.html"));
+        QVERIFY(QFile::exists(QStringLiteral(":/lessons/en-US/html-display/welcome_selvane_stu.html")));
         QVERIFY2(THelpSystem::instance()->collectionFile().endsWith(QLatin1String("/help/selvane5-fr_FR.qhc")),
                  qPrintable(THelpSystem::instance()->collectionFile()));
         QVERIFY(QFile::exists(THelpSystem::instance()->collectionFile()));
@@ -298,6 +304,79 @@ private slots:
         // one viewer for both
         QCOMPARE(viewerLines(log).filter(QRegularExpression(QStringLiteral("^START"))).size(), 1);
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+    }
+
+    // In French the home page's panel and the Lessons button of the level
+    // choice show the French pages, with their scores.
+    void lessonInFrench()
+    {
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = pages()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home);
+        QTreeWidgetItem *tasks = home->taskItem(12);
+        QVERIFY(tasks && tasks->treeWidget());
+        QTreeWidget *tree = tasks->treeWidget();
+        tree->scrollToItem(tasks);
+        QVERIFY(TProgramRoad::click(tree->viewport(), tree->visualItemRect(tasks).center()));
+        QVERIFY2(TProgramRoad::waitFor([home] { return home->shownPage() == QLatin1String("home_page_tasks"); }, 10000),
+                 qPrintable(home->shownPage()));
+        QCOMPARE(home->lessonNull()->source().toString(),
+                 QStringLiteral("qrc:/lessons/fr-FR/html-display/home_page_tasks.html"));
+        QVERIFY2(home->lessonNull()->toPlainText().contains(QStringLiteral("Cours personnalisés")),
+                 qPrintable(home->lessonNull()->toPlainText()));
+        TProgramRoad::screenshot(home, QStringLiteral("l-home-panel-fr"));
+
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        QWidget *choose = m_road.openLevelChoice(201);
+        QVERIFY(choose);
+        auto *lessons = choose->findChild<QToolButton *>(QStringLiteral("btnLessons"));
+        QVERIFY(lessons && lessons->isVisible() && lessons->isEnabled());
+        QVERIFY(TProgramRoad::click(lessons));
+        TLessonViewer *viewer = nullptr;
+        QVERIFY(TProgramRoad::waitFor(
+            [&viewer] { return (viewer = qobject_cast<TLessonViewer *>(TProgramRoad::findVisible("TLessonViewer"))); },
+            10000));
+        // (the plain text turns the no-break spaces into spaces)
+        const auto pageShows = [viewer](const QString &text) {
+            return TProgramRoad::waitFor([viewer, text] { return viewer->lesson->browser()->toPlainText().contains(text); },
+                                         10000);
+        };
+        QVERIFY2(pageShows(QStringLiteral("Intervalles et gammes : vue d’ensemble")),
+                 qPrintable(viewer->lesson->browser()->toPlainText().left(300)));
+        QString text = viewer->lesson->browser()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Comparaison d’intervalles")));
+        QVERIFY(!text.contains(QLatin1String("Interval Comparison")));
+        QTest::qWait(300);
+        TProgramRoad::screenshot(viewer, QStringLiteral("l-lesson-fr"));
+        auto *next = viewer->findChild<QToolButton *>(QStringLiteral("btnNext"));
+        QVERIFY(next && next->isEnabled());
+        QVERIFY(TProgramRoad::click(next));
+        QVERIFY2(pageShows(QStringLiteral("Taille des intervalles : compter les degrés")),
+                 qPrintable(viewer->lesson->browser()->toPlainText().left(300)));
+        // the page's score, shared with the English bundle
+        bool score = false;
+        for (const HtmlObjectHandler::Entry &e : viewer->lesson->handler()->entries())
+            score = score || (e.type == QLatin1String("notation") && e.widget);
+        QVERIFY(score);
+        QTest::qWait(300);
+        TProgramRoad::screenshot(viewer, QStringLiteral("l-lesson-fr-score"));
+        viewer->close();
+        QVERIFY(TProgramRoad::waitFor([choose] { return choose->isVisible(); }, 10000));
+        choose->close();
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled() && !QApplication::activeModalWidget(); },
+                                      20000));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+
+        // the note values a page names through its tags, in French
+        TLessonWidget values;
+        values.loadPage(Ti18nSystem::instance()->lessonUrlRoot() + QStringLiteral("html/rhythm_pulse_values.html"));
+        text = values.browser()->toPlainText();
+        for (const QString &french : {QStringLiteral("une blanche pointée dure trois temps"),
+                                      QStringLiteral("pour les noires"), QStringLiteral("pour les croches")})
+            QVERIFY2(text.contains(french), qPrintable(text));
     }
 
     // In French the teacher views the classes' syllabus report on the Reports

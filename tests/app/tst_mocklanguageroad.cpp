@@ -1,22 +1,44 @@
-// The student's road in the mock language "en_IV", in which every translated
-// text shows with the case of its letters swapped: the login, the home page,
-// the practice page, a level choice and a drill window are walked for texts
-// that kept their case (they bypassed the translation), and the texts the
-// program asked the translation for are looked up in the translation files
-// (a text asked for at run time that no file holds was never seen by lupdate).
-// Both lists are printed and must be empty.
+// The student's and the teacher's roads in one language, the pages of each
+// walked for texts a person reads that did not come through the translation.
+//
+// In the mock language "en_IV" every translated text shows with the case of
+// its letters swapped: a text that kept its case bypassed the translation,
+// and a text the program asked for that no translation file holds was never
+// seen by lupdate. In a real language (SELVANE_ROAD_LANGUAGE=fr_FR) a text
+// that shows as its English source, while the language's files give it no
+// finished translation, is English on the page. Every list is printed and
+// must be empty. SELVANE_ROAD_GROUP=student or teacher takes one road.
 #include "tests/app/programroad.h"
 #include "tests/support/untranslatedtexts.h"
 
 #include "app/i18n.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
+#include "reports/adminreportspage.h"
+#include "reports/reportengine.h"
+#include "reports/reportpreviewwindow.h"
+#include "runners/base/resultpage.h"
+#include "session/appsession.h"
+#include "widgets/treewidget.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -49,27 +71,108 @@ private:
     mutable QSet<QString> m_asked;
 };
 
-// The (context, source) pairs and the contexts of the French translation files.
-void readTranslationFiles(QSet<QString> &messages, QSet<QString> &contexts)
+// What the French translation files hold.
+struct TTranslationFiles
 {
+    QSet<QString> messages;    // context + '\0' + source
+    QSet<QString> contexts;
+    QSet<QString> untranslated; // the lines of the sources without a finished translation
+    QSet<QString> translations; // the lines of the finished translations
+};
+
+QStringList shownLines(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&\\s])")));
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+TTranslationFiles readTranslationFiles()
+{
+    TTranslationFiles files;
     const QDir dir(QStringLiteral(SELVANE_SOURCE_DIR "/resources/i18n/fr_FR"));
     for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
         QXmlStreamReader xml(&file);
-        QString context;
+        QString context, source;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
-                contexts << context;
+                files.contexts << context;
             } else if (xml.name() == QLatin1String("source")) {
-                messages << context + QChar(0) + xml.readElementText();
+                source = xml.readElementText();
+                files.messages << context + QChar(0) + source;
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (type.isEmpty() && !translation.isEmpty()) {
+                    for (const QString &line : shownLines(translation))
+                        files.translations << line;
+                } else if (type == QLatin1String("unfinished") || translation.isEmpty()) {
+                    for (const QString &line : shownLines(source))
+                        files.untranslated << line;
+                }
             }
         }
     }
+    return files;
+}
+
+bool clickTreeItem(TTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!tree || !item)
+        return false;
+    for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(qMin(r.left() + 40, r.right()), r.center().y()));
+    return tree->currentItem() == item;
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Lines the walk reads that are not texts, each with its reason: "<window
+// class> <widget class>[#name] <what>: <line>" as the walk writes it.
+struct TAllowed
+{
+    QRegularExpression entry;
+    const char *reason;
+};
+const QList<TAllowed> &allowed()
+{
+    static const QList<TAllowed> list{
+        {QRegularExpression(QStringLiteral("^QFileDialog \\S+ (item|item tool tip): ")),
+         "the file dialog lists the names of files and folders"},
+        {QRegularExpression(QStringLiteral("#btnDblSharp text: x$")), "the double-sharp sign, written as a letter"},
+        {QRegularExpression(QStringLiteral("#labelCopyright text: Copyright \\(C\\) \\d+ Korvun Software\\. All rights reserved\\.$")),
+         "the maker's copyright notice, kept as registered"},
+    };
+    return list;
+}
+
+bool isAllowed(const QString &entry)
+{
+    return std::any_of(allowed().cbegin(), allowed().cend(),
+                       [&entry](const TAllowed &a) { return a.entry.match(entry).hasMatch(); });
 }
 
 } // namespace
@@ -80,36 +183,172 @@ class tst_MockLanguageRoad : public QObject
 
     TProgramRoad m_road;
     TTextWalk m_walk;
+    QString m_language;
+    TTranslationFiles m_files;
     QStringList m_bypassed;
     TAskedTexts *m_asked = nullptr;
+    QTemporaryDir m_pdfs;
+    QList<QPointer<QWidget>> m_walked;
 
+    bool mock() const { return m_language == QLatin1String("en_IV"); }
     TMainPages *pages() const { return m_road.window()->mainPages(); }
+    static bool inGroup(const char *group)
+    {
+        const QString g = qEnvironmentVariable("SELVANE_ROAD_GROUP");
+        return g.isEmpty() || g == QLatin1String(group);
+    }
+    // A text as the program shows it in the road's language.
+    static QString shown(const char *context, const char *source)
+    {
+        return QCoreApplication::translate(context, source);
+    }
 
     // Walks the window (every visible one when null), keeps what it finds
-    // under the step's name and returns the number of lines it read.
+    // under the step's name, keeps its picture and returns the number of lines it read.
     int walk(const QString &step, QWidget *window = nullptr)
     {
         // what the mock language made of every text asked for so far
-        if (m_asked) {
-            const TMockTranslator mock;
+        if (m_asked && mock()) {
+            const TMockTranslator translator;
             for (const QString &key : m_asked->asked())
-                m_walk.translated << mock.translate(nullptr, key.section(QChar(0), 1).toUtf8().constData());
+                m_walk.translated << translator.translate(nullptr, key.section(QChar(0), 1).toUtf8().constData());
         }
+        if (window)
+            TProgramRoad::screenshot(window, QStringLiteral("%1-%2").arg(m_language, QString(step).replace(' ', '-')));
         const int before = m_walk.linesRead;
         const QStringList found = window ? m_walk.untranslated(window) : m_walk.untranslated();
         for (const QString &f : found)
-            m_bypassed << step + QStringLiteral(": ") + f;
+            if (!isAllowed(f))
+                m_bypassed << step + QStringLiteral(": ") + f;
         return m_walk.linesRead - before;
+    }
+    int walkMain(const QString &step)
+    {
+        TProgramRoad::waitForSteadySize(m_road.window());
+        QTest::qWait(200);
+        walk(step, m_road.window());
+        return walk(step);
+    }
+
+    // Every text the program asks for from here on, the pages' own included.
+    void startAsking(TAskedTexts &asked)
+    {
+        m_asked = &asked;
+        QCoreApplication::installTranslator(&asked);
+        QCoreApplication::processEvents();
+        QTest::qWait(300);
+    }
+
+    // The modal windows met are walked; boxes get their default button, the
+    // retry question and the advice a No.
+    void walkModals(TModalDriver &driver)
+    {
+        driver.add([this](QWidget *modal) {
+            if (!m_walked.contains(modal)) {
+                m_walked << modal;
+                walk(QStringLiteral("window ") + QLatin1String(modal->metaObject()->className()), modal);
+            }
+            return false;
+        });
+        driver.declineRetryAndAdvice();
+        driver.pressDefaultOfBoxes();
+    }
+
+    // What the road found: the texts that kept their case or show in English,
+    // and the texts asked for that no translation file holds.
+    void verdict(TAskedTexts &asked)
+    {
+        QCoreApplication::removeTranslator(&asked);
+        m_asked = nullptr;
+        QStringList unknown;
+        const QSet<QString> all = asked.asked();
+        for (const QString &key : all) {
+            const QString context = key.section(QChar(0), 0, 0);
+            // the toolkit's own texts are its translation's business
+            if (!m_files.contexts.contains(context) && context.startsWith(QLatin1Char('Q')))
+                continue;
+            const QString source = key.section(QChar(0), 1);
+            // a text without a letter reads the same in every language
+            if (std::none_of(source.cbegin(), source.cend(), [](QChar c) { return c.isLetter(); }))
+                continue;
+            // the school's own rows are shown as stored
+            if (m_walk.data.contains(source))
+                continue;
+            if (!m_files.messages.contains(key))
+                unknown << QStringLiteral("%1: \"%2\"").arg(context, source);
+        }
+        unknown.sort();
+        QVERIFY2(all.size() > 100, qPrintable(QString::number(all.size())));
+        m_bypassed.removeDuplicates();
+        const char *what = mock() ? "kept its case:" : "shows in English:";
+        for (const QString &b : qAsConst(m_bypassed))
+            qInfo().noquote() << what << b;
+        for (const QString &u : qAsConst(unknown))
+            qInfo().noquote() << "in no translation file:" << u;
+        qInfo().noquote() << QStringLiteral("%1 %2, %3 texts asked for are in no translation file")
+                                 .arg(m_bypassed.size())
+                                 .arg(mock() ? "texts kept their case" : "texts show in English")
+                                 .arg(unknown.size());
+        QStringList problems = TProgramRoad::buttonProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(m_bypassed.isEmpty(), "texts that bypass the translation, listed above");
+        // what lupdate sees is the same in every language: the mock road checks it
+        if (mock())
+            QVERIFY2(unknown.isEmpty(), "texts asked for at run time that lupdate did not see, listed above");
+    }
+
+    // Logs out from the home page's menu; the login dialog that comes up is
+    // walked (the school's language is known by now) and filled in.
+    bool logOutAndIn(const TDemoLogin &login)
+    {
+        if (!m_road.clickPageButton(QStringLiteral("toolbtn_student")))
+            return false;
+        TModalDriver driver;
+        bool walked = false;
+        driver.add([&](QWidget *modal) {
+            if (modal->metaObject()->className() != QByteArray("TfrmLogin"))
+                return false;
+            QTimer::singleShot(300, modal, [&, modal] {
+                walk(QStringLiteral("login"), modal);
+                walked = true;
+                if (!TProgramRoad::fillLogin(modal, login.loginName, login.password))
+                    modal->close();
+            });
+            return true;
+        });
+        walkModals(driver);
+        auto *menu = pages()->currentPage()->findChild<QToolButton *>(QStringLiteral("btnMiscMenu"));
+        QString entries;
+        if (!TProgramRoad::clickMenuEntry(menu, shown("TMainPageStudentHome", "Logout"), &entries)) {
+            qWarning("no Logout among %s", qPrintable(entries));
+            return false;
+        }
+        return TProgramRoad::waitFor([&] {
+            return walked && m_road.window()->session().currentUser() && m_road.window()->session().currentUser()->USER_NUM == login.userNum
+                   && !QApplication::activeModalWidget();
+        }, 30000);
     }
 
 private slots:
     void initTestCase()
     {
+        m_language = qEnvironmentVariable("SELVANE_ROAD_LANGUAGE", QStringLiteral("en_IV"));
+        QVERIFY(m_pdfs.isValid());
         QString e;
         QVERIFY2(m_road.startSchool(e), qPrintable(e));
-        m_road.queryServed(QStringLiteral("update G_SETTINGS set LANG_CURRENT = 'en_IV'"));
+        // the school's language, as its administrator chose it
+        m_road.queryServed(QStringLiteral("update G_SETTINGS set LANG_CURRENT = '%1'").arg(m_language));
         QCOMPARE(m_road.queryServed(QStringLiteral("select distinct LANG_CURRENT from G_SETTINGS")),
-                 QStringList{QStringLiteral("en_IV")});
+                 QStringList{m_language});
+        m_files = readTranslationFiles();
+        QVERIFY(!m_files.messages.isEmpty());
+        if (!mock()) {
+            // a line is English when it is a source the language does not translate
+            const TTranslationFiles *files = &m_files;
+            m_walk.keptSource = [files](const QString &line) {
+                return files->untranslated.contains(line) && !files->translations.contains(line);
+            };
+        }
         // data the pages show as it is stored: the people, their classes and
         // the school's own courses and tests with their groups (the supplied
         // ones are translated)
@@ -118,7 +357,8 @@ private slots:
             "G_USER union select LOGIN_NAME from G_USER union select CLASS_NAME from G_CLASS union select COURSE_NAME "
             "from G_COURSE where COURSE_NUM >= 1000000 union select COURSE_DESC from G_COURSE where COURSE_NUM >= "
             "1000000 union select GROUP_NAME from G_COURSE where COURSE_NUM >= 1000000 union select ENTRY_TITLE from "
-            "G_COURSE_ENTRY where COURSE_NUM >= 1000000"));
+            "G_COURSE_ENTRY where COURSE_NUM >= 1000000 union select MESSAGE_NAME from G_SCHOOL_MESSAGE union select "
+            "MESSAGE_TITLE from G_SCHOOL_MESSAGE union select MESSAGE_TEXT from G_SCHOOL_MESSAGE"));
         for (const QString &text : data) {
             m_walk.data << text;
             // a course of a group shows under it by the rest of its name
@@ -130,7 +370,9 @@ private slots:
         // the longest first, so that a name is taken out whole
         std::sort(m_walk.data.begin(), m_walk.data.end(),
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
-        m_walk.data << QStringLiteral("Selvane");
+        // the program's name; the names of languages as each language writes its own
+        m_walk.data << QStringLiteral("Selvane") << QStringLiteral("English") << QString::fromUtf8("Français")
+                    << QStringLiteral("Deutsch");
         // note names with their accidentals and octaves, as the theory names them
         m_walk.dataPatterns
             << QRegularExpression(QStringLiteral("\\b[A-G](#|b|x|bb|\u266F|\u266D)?-?\\d?(?![A-Za-z])"));
@@ -146,110 +388,248 @@ private slots:
 
     void cleanupTestCase() { m_road.stopProgram(); }
 
+    // Home, practice, the level choice with its lessons and custom level, a
+    // drill window answered to its result page and score, two other drill
+    // windows, and the login dialog of a second login.
     void studentRoad()
     {
+        if (!inGroup("student"))
+            QSKIP("another group");
         QString e;
-        // the login dialog, walked as it comes up when the school's language is known by then
-        int loginTexts = -1;
-        QString loginLanguage;
-        QVERIFY2(m_road.startProgram(m_road.student(), e,
-                                     [&](QWidget *modal) {
-                                         const bool login = modal->metaObject()->className() == QByteArray("TfrmLogin");
-                                         if (loginTexts < 0 && login) {
-                                             loginLanguage = Ti18nSystem::instance()->currentLanguage();
-                                             loginTexts = loginLanguage == QLatin1String("en_IV")
-                                                              ? walk(QStringLiteral("login"), modal)
-                                                              : 0;
-                                         }
-                                         return false;
-                                     }),
-                 qPrintable(e));
-        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("en_IV"));
-        // the mock translation is in force: the tool bar's texts are inverted
-        QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("hOME"));
-
-        // every text the program asks for from here on, the pages' own
-        // included (the translator's arrival makes every window translate again)
+        QVERIFY2(m_road.startProgram(m_road.student(), e), qPrintable(e));
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), m_language);
+        if (mock())
+            QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("hOME"));
         TAskedTexts asked;
-        m_asked = &asked;
-        QCoreApplication::installTranslator(&asked);
-        QCoreApplication::processEvents();
-
+        startAsking(asked);
         TModalDriver driver;
-        driver.add([this](QWidget *modal) {
-            walk(QStringLiteral("box"), modal);
-            return false;
-        });
-        driver.declineRetryAndAdvice();
-        driver.pressDefaultOfBoxes();
+        walkModals(driver);
 
-        // each step reads the texts a person sees there
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
-        TProgramRoad::waitForSteadySize(m_road.window());
-        TProgramRoad::screenshot(m_road.window(), QStringLiteral("mock-home"));
-        const int home = walk(QStringLiteral("home"));
+        const int home = walkMain(QStringLiteral("home"));
         QVERIFY2(home > 20, qPrintable(QString::number(home)));
         QVERIFY(m_road.practicePage());
-        TProgramRoad::waitForSteadySize(m_road.window());
-        TProgramRoad::screenshot(m_road.window(), QStringLiteral("mock-practice"));
-        const int practice = walk(QStringLiteral("practice"));
+        const int practice = walkMain(QStringLiteral("practice"));
         QVERIFY2(practice > 20, qPrintable(QString::number(practice)));
+
+        // the level choice, its lessons and its custom level
         QWidget *choose = m_road.openLevelChoice(201);
         QVERIFY(choose);
         TProgramRoad::waitForSteadySize(choose);
-        TProgramRoad::screenshot(choose, QStringLiteral("mock-levels"));
-        const int levels = walk(QStringLiteral("level choice"), choose->window());
-        QVERIFY2(levels > 5, qPrintable(QString::number(levels)));
+        QVERIFY(walk(QStringLiteral("level choice"), choose->window()) > 5);
+        QTest::mouseClick(choose->findChild<QToolButton *>(QStringLiteral("btnLessons")), Qt::LeftButton);
+        QWidget *viewer = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] { return (viewer = TProgramRoad::findVisible("TLessonViewer")); }, 10000));
+        TProgramRoad::waitForSteadySize(viewer);
+        QTest::qWait(500);
+        QVERIFY(walk(QStringLiteral("lesson viewer"), viewer) > 3);
+        viewer->close();
+        // the level choice comes back
+        QVERIFY(TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TLessonViewer"); }, 10000));
+        QTest::qWait(300);
+        if (QWidget *again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+            again->close();
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
+        choose = m_road.openLevelChoice(201);
+        QVERIFY(choose);
+        QTest::mouseClick(choose->findChild<QAbstractButton *>(QStringLiteral("btnCustomLevel")), Qt::LeftButton);
+        QWidget *custom = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] { return (custom = TProgramRoad::findVisible("TLevelCustomForm")); }, 10000));
+        TProgramRoad::waitForSteadySize(custom);
+        QVERIFY(walk(QStringLiteral("custom level"), custom) > 10);
+        custom->close();
+        QVERIFY(TProgramRoad::waitFor([] { return !TProgramRoad::findVisible("TLevelCustomForm"); }, 10000));
+        if (QWidget *again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+            again->close();
+        QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
+
+        // a chord question answered: its result page and the practice's score
+        choose = m_road.openLevelChoice(211);
+        QVERIFY(choose);
         TDrillForm *form = m_road.startLevel(choose, 0);
         QVERIFY(form);
         TProgramRoad::waitForSteadySize(form);
-        QTest::qWait(1500);
-        TProgramRoad::screenshot(form, QStringLiteral("mock-drill"));
-        const int drill = walk(QStringLiteral("drill"), form->window());
-        QVERIFY2(drill > 5, qPrintable(QString::number(drill)));
+        QTest::qWait(1000);
+        QVERIFY(walk(QStringLiteral("chord drill"), form->window()) > 5);
+        auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+        QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+        auto *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton1"));
+        QVERIFY(submit && answer);
+        QVERIFY(TProgramRoad::waitFor([&] { return submit->isEnabled() && answer->isEnabled() && answer->isVisible()
+                                                   && !QApplication::activeModalWidget(); }, 30000));
+        bool resultSeen = false;
+        TModalDriver results;
+        results.add([&](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            QTimer::singleShot(300, page, [&, modal, page] {
+                TProgramRoad::waitForSteadySize(modal);
+                walk(QStringLiteral("result page"), modal);
+                resultSeen = true;
+                QTest::mouseClick(page->defaultButton(), Qt::LeftButton);
+            });
+            return true;
+        });
+        QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QVERIFY(TProgramRoad::waitFor([&] { return resultSeen && !QApplication::activeModalWidget(); }, 30000));
         form->close();
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
-        QCoreApplication::removeTranslator(&asked);
-        m_asked = nullptr;
 
-        // what the program asked for that no translation file holds
-        QSet<QString> messages, contexts;
-        readTranslationFiles(messages, contexts);
-        QVERIFY(!messages.isEmpty());
-        QStringList unknown;
-        const QSet<QString> all = asked.asked();
-        for (const QString &key : all) {
-            const QString context = key.section(QChar(0), 0, 0);
-            // the toolkit's own texts are its translation's business
-            if (!contexts.contains(context) && context.startsWith(QLatin1Char('Q')))
-                continue;
-            const QString source = key.section(QChar(0), 1);
-            // a text without a letter reads the same in every language
-            if (std::none_of(source.cbegin(), source.cend(), [](QChar c) { return c.isLetter(); }))
-                continue;
-            // the school's own rows are shown as stored
-            if (m_walk.data.contains(source))
-                continue;
-            if (!messages.contains(key))
-                unknown << QStringLiteral("%1: \"%2\"").arg(context, key.section(QChar(0), 1));
+        // two other kinds of drill window
+        for (int topic : {201, 236}) {
+            QWidget *c = m_road.openLevelChoice(topic);
+            QVERIFY2(c, qPrintable(QString::number(topic)));
+            TDrillForm *f = m_road.startLevel(c, 0);
+            QVERIFY2(f, qPrintable(QString::number(topic)));
+            TProgramRoad::waitForSteadySize(f);
+            QTest::qWait(1000);
+            QVERIFY(walk(QStringLiteral("drill %1").arg(topic), f->window()) > 3);
+            f->close();
+            QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
         }
-        unknown.sort();
-        QVERIFY2(all.size() > 100, qPrintable(QString::number(all.size())));
 
-        m_bypassed.removeDuplicates();
-        for (const QString &b : qAsConst(m_bypassed))
-            qInfo().noquote() << "kept its case:" << b;
-        for (const QString &u : qAsConst(unknown))
-            qInfo().noquote() << "in no translation file:" << u;
-        qInfo().noquote() << QStringLiteral("%1 texts kept their case, %2 texts asked for are in no translation file")
-                                 .arg(m_bypassed.size())
-                                 .arg(unknown.size());
-        QVERIFY(loginTexts >= 0);
-        if (loginLanguage != QLatin1String("en_IV"))
-            qInfo().noquote() << "the login dialog came up in" << loginLanguage
-                              << "(the school's language is read after the login)";
-        QVERIFY2(m_bypassed.isEmpty(), "texts that bypass the translation, listed above");
-        QVERIFY2(unknown.isEmpty(), "texts asked for at run time that lupdate did not see, listed above");
+        // a second login: the dialog knows the school's language by now
+        QVERIFY(logOutAndIn(m_road.student()));
+        walkMain(QStringLiteral("home again"));
+        verdict(asked);
+    }
+
+    // Every page of the tool bar, every form of the Settings menu, and a
+    // report's preview saved as PDF.
+    void teacherRoad()
+    {
+        if (!inGroup("teacher"))
+            QSKIP("another group");
+        QString e;
+        if (m_road.window())
+            m_road.stopProgram();
+        QVERIFY2(m_road.startProgram(m_road.teacher(), e), qPrintable(e));
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), m_language);
+        TAskedTexts asked;
+        startAsking(asked);
+        TModalDriver driver;
+        walkModals(driver);
+
+        for (const char *key : {"people", "message", "syllabus", "tests", "courses", "reports", "library", "notation",
+                                "practise", "student"}) {
+            // the tool bar is made again when the translators change: its buttons are looked up each time
+            const QString name = QStringLiteral("toolbtn_") + QLatin1String(key);
+            TProgramRoad::waitFor([this, name] {
+                auto *button = m_road.window()->findChild<QToolButton *>(name);
+                return button && button->isVisible() && button->isEnabled() && !QApplication::activeModalWidget();
+            }, 10000);
+            QVERIFY2(m_road.clickPageButton(name), key);
+            QVERIFY2(walkMain(QStringLiteral("page ") + QLatin1String(key)) > 5, key);
+        }
+
+        {
+            // the settings forms: beside the main window or modal (walked by the driver)
+            TModalDriver forms;
+            forms.add([this](QWidget *modal) {
+                if (qobject_cast<QMessageBox *>(modal) || modal->inherits("TProgressForm"))
+                    return false;
+                QTimer::singleShot(600, modal, [this, modal] {
+                    TProgramRoad::waitForSteadySize(modal);
+                    walk(QStringLiteral("form ") + QLatin1String(modal->metaObject()->className()), modal);
+                    modal->close();
+                });
+                return true;
+            });
+            forms.add([this](QWidget *modal) {
+                if (!m_walked.contains(modal)) {
+                    m_walked << modal;
+                    walk(QStringLiteral("box"), modal);
+                }
+                return false;
+            });
+            forms.pressDefaultOfBoxes();
+            auto *settings = m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings"));
+            for (const char *entry : {"Sound", "Microphone", "Check for update", "Change your details", "About"}) {
+                QString entries;
+                QVERIFY2(TProgramRoad::clickMenuEntry(settings, shown("TMainPageSettingsMenu", entry), &entries),
+                         qPrintable(QLatin1String(entry) + QStringLiteral(" among ") + entries));
+                QWidget *form = nullptr;
+                QVERIFY2(TProgramRoad::waitFor([&] {
+                    form = TProgramRoad::findVisible("TAdminForm");
+                    return form || !QApplication::activeModalWidget();
+                }, 30000), entry);
+                QTest::qWait(300);
+                if ((form = TProgramRoad::findVisible("TAdminForm"))) {
+                    TProgramRoad::waitForSteadySize(form);
+                    walk(QStringLiteral("settings ") + QLatin1String(entry), form);
+                    form->close();
+                    QVERIFY(TProgramRoad::waitFor([] { return !TProgramRoad::findVisible("TAdminForm"); }, 10000));
+                }
+                QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+            }
+        }
+
+        // the school's user list, previewed and saved as PDF
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_reports")));
+        auto *page = qobject_cast<TAdminReportsPage *>(TProgramRoad::findVisible("TAdminReportsPage"));
+        QVERIFY(page);
+        const QString title = shown("TReportRun", "User List");
+        QTreeWidgetItem *report = page->reportTree()->findItem(1, 2);
+        QVERIFY(report);
+        QVERIFY(clickTreeItem(page->reportTree(), report));
+        QVERIFY(clickTreeItem(page->selectUsers(), page->allItem()));
+        walkMain(QStringLiteral("report chosen"));
+        const QString pdf = m_pdfs.filePath(QStringLiteral("users.pdf"));
+        TModalDriver preview;
+        QString previewText;
+        preview.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            QTimer::singleShot(300, dialog, [dialog, pdf] {
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                if (!name || !box) {
+                    dialog->reject();
+                    return;
+                }
+                name->setText(pdf);
+                if (!TProgramRoad::click(box->button(QDialogButtonBox::Save)))
+                    dialog->reject();
+            });
+            return true;
+        });
+        preview.add([&](QWidget *modal) {
+            auto *window = qobject_cast<TReportPreviewWindow *>(modal);
+            if (!window)
+                return false;
+            QTimer::singleShot(500, window, [&, window] {
+                TProgramRoad::waitForSteadySize(window);
+                walk(QStringLiteral("report preview"), window);
+                previewText = window->output() ? window->output()->pageText(0) : QStringLiteral("no output");
+                QToolBar *bar = window->findChild<QToolBar *>();
+                if (!TProgramRoad::click(bar ? bar->widgetForAction(window->pdfAction()) : nullptr))
+                    qWarning("no PDF button");
+                window->close();
+            });
+            return true;
+        });
+        preview.pressDefaultOfBoxes();
+        QVERIFY(TProgramRoad::click(page->viewReportButton()));
+        QVERIFY(TProgramRoad::waitFor([&] { return !previewText.isEmpty() && !QApplication::activeModalWidget(); },
+                                      60000));
+        QVERIFY2(QFile::exists(pdf), qPrintable(preview.boxes.join('\n')));
+        const QString printed = pdfText(pdf);
+        if (!TProgramRoad::screenshotFolder().isEmpty())
+            QFile::copy(pdf, TProgramRoad::screenshotFolder() + QStringLiteral("/%1-users.pdf").arg(m_language));
+        // the title and the headings in the language
+        QVERIFY2(printed.contains(title), qPrintable(printed));
+        for (const char *heading : {"User List", "Name", "Access", "Password", "Class:"}) {
+            const QString english = QLatin1String(heading);
+            const QStringList lines = printed.split(QLatin1Char('\n'));
+            const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) {
+                return l.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts).contains(english);
+            });
+            QVERIFY2(!found, qPrintable(english + QStringLiteral(" in English:\n") + printed));
+        }
+        verdict(asked);
     }
 };
 

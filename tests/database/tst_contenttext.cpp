@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("scale name") << 36 << "c_scale.scale_name";
         QTest::newRow("scale desc") << 37 << "c_scale.scale_desc";
         QTest::newRow("tonality") << 42 << "c_tonality.tonality_name";
+        QTest::newRow("classical chord name") << 74 << "c_chord_user.chord_name_classical";
         QTest::newRow("time zone") << 69 << "g_time_zone.time_zone_name";
         QTest::newRow("notation") << 73 << "notation_xml";
     }
@@ -41,9 +42,9 @@ private slots:
 
     void outsideTheTable()
     {
-        QVERIFY(!contentColumnContext(74));
+        QVERIFY(!contentColumnContext(CONTENT_COLUMN_COUNT));
         QVERIFY(!contentColumnContext(-1));
-        QCOMPARE(translateContentText(74, QStringLiteral("Major")), QString());
+        QCOMPARE(translateContentText(CONTENT_COLUMN_COUNT, QStringLiteral("Major")), QString());
     }
 
     void untranslatedTextComesBack()

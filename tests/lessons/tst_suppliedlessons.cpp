@@ -42,6 +42,7 @@ class TestSuppliedLessons : public QObject
     QTemporaryDir dir;
     QSqlDatabase db;
     const QString bundle = QStringLiteral(SELVANE_BINARY_DIR "/app/lessons/lessons-en-US.rcc");
+    const QString frenchBundle = QStringLiteral(SELVANE_BINARY_DIR "/app/lessons/lessons-fr-FR.rcc");
 
 private slots:
     void initTestCase()
@@ -73,12 +74,14 @@ private slots:
         THarData::instance().loadHarmonyData(db, messages);
         QVERIFY2(!THarData::instance().chords.list().isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY2(QResource::registerResource(bundle), qPrintable(bundle));
+        QVERIFY2(QResource::registerResource(frenchBundle), qPrintable(frenchBundle));
         TLessonWidget::setObjectFactory(createInfoWidget);
     }
 
     void cleanupTestCase()
     {
         QResource::unregisterResource(bundle);
+        QResource::unregisterResource(frenchBundle);
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("supplied"));
@@ -105,14 +108,24 @@ private slots:
         QVERIFY(w.image->text().isEmpty());
     }
 
+    void everyPageMakesItsObjects_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en-US");
+        QTest::newRow("French") << QStringLiteral("fr-FR");
+    }
+
     void everyPageMakesItsObjects()
     {
+        QFETCH(QString, language);
         QVERIFY(TLessonList::instance().count() > 0);
         QSet<QString> typesUsed;
         QDir().mkpath(QStringLiteral(SELVANE_BINARY_DIR "/screenshots"));
+        const QString shot = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_")
+                             + (language == QLatin1String("en-US") ? QString() : language + QLatin1Char('_'));
         for (int i = 0; i < TLessonList::instance().count(); ++i) {
             const TLesson *lesson = TLessonList::instance().at(i);
-            const QString path = QStringLiteral(":/lessons/en-US/html/") + lesson->fileName;
+            const QString path = QStringLiteral(":/lessons/") + language + QStringLiteral("/html/") + lesson->fileName;
             QVERIFY2(QFile::exists(path), qPrintable(path));
             TLessonWidget page;
             page.resize(820, 700);
@@ -148,15 +161,13 @@ private slots:
             QVERIFY(!text.contains(QLatin1String("TextLabel")));
             page.show();
             QTest::qWait(20);
-            page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
-                             QFileInfo(lesson->fileName).baseName() + QStringLiteral(".png"));
+            page.grab().save(shot + QFileInfo(lesson->fileName).baseName() + QStringLiteral(".png"));
             // and the end of a long page
             QScrollBar *bar = page.browser()->verticalScrollBar();
             if (bar->maximum() > 0) {
                 bar->setValue(bar->maximum());
                 QTest::qWait(20);
-                page.grab().save(QStringLiteral(SELVANE_BINARY_DIR "/screenshots/lesson_") +
-                                 QFileInfo(lesson->fileName).baseName() + QStringLiteral("_end.png"));
+                page.grab().save(shot + QFileInfo(lesson->fileName).baseName() + QStringLiteral("_end.png"));
             }
         }
         QStringList allTypes = infoWidgetTypes();
@@ -164,6 +175,50 @@ private slots:
                  << QStringLiteral("harmony_chords_info") << QStringLiteral("absolute_pitch_info");
         for (const QString &type : qAsConst(allTypes))
             QVERIFY2(typesUsed.contains(type), qPrintable(type));
+    }
+
+    // A page the language's bundle lacks comes from the English bundle; the
+    // relative scores of the page then resolve there too.
+    void missingPageShowsInEnglish_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        const QString fr = QStringLiteral("qrc:/lessons/fr-FR/html/cadences.html");
+        const QString en = QStringLiteral("qrc:/lessons/en-US/html/cadences.html");
+        QTest::newRow("translated page") << fr << fr;
+        QTest::newRow("English page") << en << en;
+        QTest::newRow("language without it") << QStringLiteral("qrc:/lessons/de-DE/html/cadences.html") << en;
+        QTest::newRow("resource path") << QStringLiteral(":/lessons/de-DE/html-display/home_page_null.html")
+                                       << QStringLiteral(":/lessons/en-US/html-display/home_page_null.html");
+        QTest::newRow("page nowhere") << QStringLiteral("qrc:/lessons/de-DE/html/none.html")
+                                      << QStringLiteral("qrc:/lessons/de-DE/html/none.html");
+        QTest::newRow("outside the lessons") << QStringLiteral("qrc:/help/de-DE/cadences.html")
+                                             << QStringLiteral("qrc:/help/de-DE/cadences.html");
+    }
+
+    void missingPageShowsInEnglish()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        QCOMPARE(TLessonWidget::pageOrEnglish(address), shown);
+        if (!address.startsWith(QLatin1String("qrc:/lessons/")) || !QFile::exists(shown.mid(3)))
+            return;
+        TLessonWidget page;
+        page.resize(820, 700);
+        page.loadPage(address);
+        QCOMPARE(page.browser()->document()->metaInformation(QTextDocument::DocumentUrl), shown);
+        QVERIFY(page.browser()->toPlainText().contains(shown.contains(QLatin1String("fr-FR"))
+                                                           ? QStringLiteral("comment finissent les phrases")
+                                                           : QStringLiteral("how phrases end")));
+        const auto &entries = page.handler()->entries();
+        QVERIFY(!entries.isEmpty());
+        for (const HtmlObjectHandler::Entry &e : entries)
+            if (auto *score = qobject_cast<TNotation *>(e.widget.data())) {
+                TMidiPlayNoteList notes;
+                QVERIFY(score->partCount() >= 1);
+                score->partAt(0)->getPlayNotes(notes, 0);
+                QVERIFY(notes.size() > 1);
+            }
     }
 
     // Each supplied topic has a Lessons course of lessons that exist, opening

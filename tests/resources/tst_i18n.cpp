@@ -135,12 +135,32 @@ int accelerators(const QString &text)
     return n;
 }
 
+// The HTML tags of a text; a word in angle brackets that names no element
+// ("<no name>") is the program's own placeholder text, translated as words.
 QStringList tags(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("<(/?[a-zA-Z][a-zA-Z0-9]*)[^<>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z][a-zA-Z0-9]*)[^<>]*>"));
+    static const QSet<QString> elements{
+        QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),   QStringLiteral("blockquote"),
+        QStringLiteral("body"),  QStringLiteral("br"),     QStringLiteral("center"), QStringLiteral("code"),
+        QStringLiteral("dd"),    QStringLiteral("div"),    QStringLiteral("dl"),    QStringLiteral("dt"),
+        QStringLiteral("em"),    QStringLiteral("font"),   QStringLiteral("h1"),    QStringLiteral("h2"),
+        QStringLiteral("h3"),    QStringLiteral("h4"),     QStringLiteral("h5"),    QStringLiteral("h6"),
+        QStringLiteral("head"),  QStringLiteral("hr"),     QStringLiteral("html"),  QStringLiteral("i"),
+        QStringLiteral("img"),   QStringLiteral("kbd"),    QStringLiteral("li"),    QStringLiteral("meta"),
+        QStringLiteral("nobr"),  QStringLiteral("ol"),     QStringLiteral("p"),     QStringLiteral("pre"),
+        QStringLiteral("qt"),    QStringLiteral("s"),      QStringLiteral("small"), QStringLiteral("span"),
+        QStringLiteral("strong"), QStringLiteral("style"), QStringLiteral("sub"),   QStringLiteral("sup"),
+        QStringLiteral("table"), QStringLiteral("tbody"),  QStringLiteral("td"),    QStringLiteral("th"),
+        QStringLiteral("thead"), QStringLiteral("title"),  QStringLiteral("tr"),    QStringLiteral("tt"),
+        QStringLiteral("u"),     QStringLiteral("ul")};
     QStringList found;
-    for (auto it = tag.globalMatch(text); it.hasNext();)
-        found << it.next().captured(1).toLower();
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(2).toLower();
+        if (elements.contains(name))
+            found << m.captured(1) + name;
+    }
     found.sort();
     return found;
 }
@@ -288,6 +308,7 @@ private slots:
 
     void translationsComplete();
     void pagesTranslated();
+    void lessonPagesTranslated();
 };
 
 void TestI18n::placeholderRule_data()
@@ -315,6 +336,8 @@ void TestI18n::placeholderRule_data()
     QTest::newRow("tags") << "<b>Note</b>: %1<br>" << "<b>Remarque</b> : %1<br>" << false << true;
     QTest::newRow("tag lost") << "<b>Note</b>: %1" << "Remarque : %1" << false << false;
     QTest::newRow("tag added") << "Note" << "<i>Remarque</i>" << false << false;
+    QTest::newRow("placeholder in angle brackets") << "<no name>" << "<sans nom>" << false << true;
+    QTest::newRow("tag lost beside a placeholder") << "<b>%1</b> <no name>" << "%1 <sans nom>" << false << false;
     QTest::newRow("attributes may change") << "<a href=\"a.html\">here</a>" << "<a href=\"b.html\">ici</a>" << false
                                            << true;
 }
@@ -547,19 +570,14 @@ void TestI18n::translationsComplete()
     VERIFY_NONE(problems);
 }
 
-// Every English page of the help and of the lessons has its translation in
-// each language folder (the lesson scores are shared and carry no words).
+// Every English page of the help has its translation in each language folder.
 void TestI18n::pagesTranslated()
 {
     QStringList problems;
     const QString help = kRoot + QStringLiteral("/resources/help");
-    const QString lessons = kRoot + QStringLiteral("/resources/lessons");
-    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n"))) {
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n")))
         if (!QFile::exists(help + QLatin1Char('/') + lang + QStringLiteral("/selvane.qhcp")))
             problems << QStringLiteral("help/%1: no help collection").arg(lang);
-        if (!QFileInfo(lessons + QLatin1Char('/') + lang).isDir())
-            problems << QStringLiteral("lessons/%1: no lessons").arg(lang);
-    }
     for (const QString &lang : languageFolders(help)) {
         QStringList skipped;
         for (const QString &other : languageFolders(help))
@@ -567,12 +585,46 @@ void TestI18n::pagesTranslated()
         for (const QString &p : untranslatedPages(help, help + QLatin1Char('/') + lang, skipped))
             problems << QStringLiteral("help/%1/%2").arg(lang, p);
     }
-    for (const QString &lang : languageFolders(lessons))
-        for (const QString &p : untranslatedPages(lessons + QStringLiteral("/en_US"), lessons + QLatin1Char('/') + lang,
-                                                  {QStringLiteral("scores/")}))
-            problems << QStringLiteral("lessons/%1/%2").arg(lang, p);
     if (!problems.isEmpty())
         problems << QStringLiteral("%1 pages untranslated").arg(problems.size());
+    VERIFY_NONE(problems);
+}
+
+// Every English lesson page and home page panel has its translation in each
+// language folder, with the same scores, play buttons and widgets (the
+// scores are shared and carry no words).
+void TestI18n::lessonPagesTranslated()
+{
+    QStringList problems;
+    const QString lessons = kRoot + QStringLiteral("/resources/lessons");
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n")))
+        if (!QFileInfo(lessons + QLatin1Char('/') + lang).isDir())
+            problems << QStringLiteral("lessons/%1: no lessons").arg(lang);
+    static const QRegularExpression object(QStringLiteral("<object\\b[^>]*>"));
+    const auto objects = [](const QString &path) {
+        QFile f(path);
+        QStringList found;
+        if (f.open(QIODevice::ReadOnly))
+            for (auto it = object.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+                found << it.next().captured(0);
+        found.sort();
+        return found;
+    };
+    const QString english = lessons + QStringLiteral("/en_US");
+    for (const QString &lang : languageFolders(lessons)) {
+        const QString folder = lessons + QLatin1Char('/') + lang;
+        for (const QString &p : untranslatedPages(english, folder, {QStringLiteral("scores/")}))
+            problems << QStringLiteral("lessons/%1/%2").arg(lang, p);
+        QDirIterator it(english, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString page = QDir(english).relativeFilePath(path);
+            const QString translated = folder + QLatin1Char('/') + page;
+            if (QFile::exists(translated) && objects(translated) != objects(path))
+                problems << QStringLiteral("lessons/%1/%2: objects differ from the English page").arg(lang, page);
+        }
+    }
+    problems.sort();
     VERIFY_NONE(problems);
 }
 

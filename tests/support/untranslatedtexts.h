@@ -48,6 +48,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 class TTextWalk
 {
@@ -64,6 +65,9 @@ public:
     int maxRows = 200;
     // Lines with a letter read by the walks so far.
     int linesRead = 0;
+    // In a real language: whether a line (without its data lines) is an
+    // English source shown untranslated; when set it replaces the case test.
+    std::function<bool(const QString &line)> keptSource;
 
     // True when the text has more lower-case than upper-case ASCII letters,
     // or a capitalised word.
@@ -124,7 +128,10 @@ private:
             if (!std::any_of(l.cbegin(), l.cend(), [](QChar c) { return c.isLetter(); }))
                 continue;
             ++linesRead;
-            if (!translated.contains(l) && keptItsCase(words(l)))
+            if (data.contains(l))
+                continue;
+            const bool kept = keptSource ? keptSource(l) : keptItsCase(words(l));
+            if (!translated.contains(l) && kept)
                 found << QStringLiteral("%1 %2: %3").arg(place, QLatin1String(what), l);
         }
     }

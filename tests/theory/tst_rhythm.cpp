@@ -1,3 +1,4 @@
+#include <QTranslator>
 #include <QtTest>
 
 #include "theory/duration.h"
@@ -123,6 +124,8 @@ private slots:
         QTest::newRow("a british") << "Tap [[duration=8 an_prefix]] now" << 0 << "Tap a quaver now";
         QTest::newRow("heading american") << "[[duration=4 plural heading]]" << 1 << "Quarter Notes";
         QTest::newRow("heading british") << "[[duration=4 plural heading]]" << 0 << "Crotchets";
+        QTest::newRow("british rest") << "[[duration=2 rest an_prefix]] and [[duration=8 rest plural]]" << 0
+                                      << "a minim rest and quaver rests";
         QTest::newRow("number") << "[[ duration=16 number rest upper ]]" << 1 << "1/16 REST";
         QTest::newRow("other tag") << "a [[other]] b" << 1 << "a other b";
         QTest::newRow("no close") << "a [[duration=4 b" << 1 << "a [[duration=4 b";
@@ -134,6 +137,45 @@ private slots:
         QFETCH(int, style);
         QFETCH(QString, expanded);
         QCOMPARE(TDuration::expandDurationTags(text, style), expanded);
+    }
+
+    // A translation gets each article and plural as a whole phrase of its own.
+    void tagsTranslatedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        QTest::newRow("article") << "Tap [[duration=8 an_prefix]]" << "Tap une croche";
+        QTest::newRow("article of a rest") << "[[duration=2 rest an_prefix]]" << "une demi-pause";
+        QTest::newRow("plural") << "[[duration=8 plural heading]]" << "Croches";
+        QTest::newRow("plural of a rest") << "[[duration=4 plural rest]]" << "soupirs";
+        QTest::newRow("plain") << "[[duration=8]]" << "croche";
+    }
+    void tagsTranslatedWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        class TFrench : public QTranslator
+        {
+        public:
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                static const QHash<QString, QString> phrases{
+                    {QStringLiteral("quaver"), QStringLiteral("croche")},
+                    {QStringLiteral("a quaver"), QStringLiteral("une croche")},
+                    {QStringLiteral("quavers"), QStringLiteral("croches")},
+                    {QStringLiteral("a minim rest"), QStringLiteral("une demi-pause")},
+                    {QStringLiteral("crotchet rests"), QStringLiteral("soupirs")}};
+                return QByteArray(context) == "TDuration" ? phrases.value(QString::fromLatin1(source)) : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } french;
+        const QString language = programSettings()->LANG_CURRENT;
+        programSettings()->LANG_CURRENT = QStringLiteral("fr_FR");
+        QCoreApplication::installTranslator(&french);
+        const QString result = TDuration::expandDurationTags(text, 0);
+        QCoreApplication::removeTranslator(&french);
+        programSettings()->LANG_CURRENT = language;
+        QCOMPARE(result, expanded);
     }
 
     void items_data()

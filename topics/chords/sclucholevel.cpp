@@ -7,7 +7,7 @@ TSCluChoLevel::TSCluChoLevel(QObject *parent) : TTopicLevel(parent) {}
 QString TSCluChoLevel::check()
 {
     if (chords == 0)
-        return QStringLiteral("You haven't selected the number of chords!");
+        return tr("You haven't selected the number of chords!");
     return QString();
 }
 

@@ -191,12 +191,12 @@ QString TSNotRecDrill::isAnswerCorrect()
         respell(sungNote, askedNote);
         text = tr("You sang the correct note, but in the wrong octave!");
     } else if (chord.size() == 2 || chord.size() == 3) {
-        static const char *const twoNames[2][2] = {{"You sang the lower note.", "You sang the lower note, in the wrong octave."},
-                                                   {"You sang the upper note.", "You sang the upper note, in the wrong octave."}};
+        static const char *const twoNames[2][2] = {{QT_TR_NOOP("You sang the lower note."), QT_TR_NOOP("You sang the lower note, in the wrong octave.")},
+                                                   {QT_TR_NOOP("You sang the upper note."), QT_TR_NOOP("You sang the upper note, in the wrong octave.")}};
         static const char *const threeNames[3][2] = {
-            {"You sang the bottom note.", "You sang the bottom note, in the wrong octave."},
-            {"You sang the middle note.", "You sang the middle note, in the wrong octave."},
-            {"You sang the top note.", "You sang the top note, in the wrong octave."}};
+            {QT_TR_NOOP("You sang the bottom note."), QT_TR_NOOP("You sang the bottom note, in the wrong octave.")},
+            {QT_TR_NOOP("You sang the middle note."), QT_TR_NOOP("You sang the middle note, in the wrong octave.")},
+            {QT_TR_NOOP("You sang the top note."), QT_TR_NOOP("You sang the top note, in the wrong octave.")}};
         for (int i = 0; i < chord.size() && text.isEmpty(); ++i) {
             const int c = chord.at(i).noteNum;
             const bool exact = s == c;

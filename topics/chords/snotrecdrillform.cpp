@@ -1,5 +1,6 @@
 #include "topics/chords/snotrecdrillform.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -103,7 +104,7 @@ bool TSNotRecDrillForm::openMicrophone()
     // Without a recording device there is nothing to open, which is a failure too.
     if (!audio->midiHub()->waveInput()) {
         m_microphoneOpen = false;
-        showUserError(parentWidget(), QStringLiteral("Unable to open microphone"),
+        showUserError(parentWidget(), QCoreApplication::translate("TAudioSystem", "Unable to open microphone"),
                       tr("No microphone is set up. Choose a recording device in the microphone set-up."));
         return false;
     }

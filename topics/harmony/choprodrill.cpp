@@ -1,5 +1,7 @@
 #include "topics/harmony/choprodrill.h"
 
+#include <QDebug>
+
 #include "core/random.h"
 #include "drills/levels/levelharmony.h"
 #include "drills/registeredtopic.h"
@@ -54,7 +56,7 @@ QString TChoProDrill::generateQuestion()
     TChoProLevel *level = choProLevel();
     resetQuestion();
     if (!level)
-        return QStringLiteral("TChoProDrill.generateQuestion: No level");
+        return tr("No level is chosen for this question.");
     const TLevelHarmony &block = level->harmony;
     // The generator draws at random: a draw that finds no progression is retried
     // a few times before the question fails.
@@ -70,11 +72,12 @@ QString TChoProDrill::generateQuestion()
         while (lines.size() > 10)
             lines.removeFirst();
         lastLog = lines;
-        return QStringLiteral("TChoProDrill.generateQuestion: Unable to generate progression\n")
-               + lines.join(QLatin1Char('\n'));
+        // the generator's own lines go to the log, the student reads one sentence
+        qInfo().noquote() << "chord progression not generated:" << lines.join(QLatin1Char('\n'));
+        return tr("The chord progression for this question could not be made. Try again, or choose another level.");
     }
     if (harmony.chords().isEmpty())
-        return QStringLiteral("TChoProDrill.generateQuestion: No chords generated in progression");
+        return tr("The chord progression for this question has no chords. Try again, or choose another level.");
 
     labelStyle = harmony.parameters().labelStyle;
     displayFirstChord = level->displayFirstChord;
@@ -83,7 +86,7 @@ QString TChoProDrill::generateQuestion()
     key = harmony.key();
     const int index = block.indexOfTonality(key.keyTonality);
     if (index < 0)
-        return QStringLiteral("TChoProDrill.generateQuestion: Unknown tonality");
+        return tr("The key of this question is not one of the level's keys.");
     tonalityItem = block.tonalities.at(index);
 
     // the bass line takes the chord emphasis of the settings (reduced on the built-in synthesizer)

@@ -47,22 +47,22 @@ QString TSScaSinDrill::generateQuestion()
     int chosenDirection = 0;
     const TScale *chosen = lv ? lv->scales.randomScaleAndDirection(chosenDirection, true) : nullptr;
     if (!chosen)
-        return tr("TSScaSinDrill::generateQuestion: No scales to select from.");
+        return tr("There are no scales to choose from in this level.");
     scale = chosen;
     direction = chosenDirection;
     scaleName = scale->displayName();
-    questionCaption = scaleName + QStringLiteral(": ") + directionText(direction);
+    questionCaption = tr("%1: %2", "scale name: direction").arg(scaleName, directionText(direction));
     TMidiPlayNoteList plain;
     plain.setFromPlayString(scale->notes, false);
     const TPitch start = lv->startNoteRange.startingNote(plain.span(), direction != 1, randomBool());
     if (start.isNone())
-        return tr("TSScaSinDrill::generateQuestion: No scales to select from.");
+        return tr("There are no scales to choose from in this level.");
     scale->appendNotes(questionNotes, direction);
     const QPair<int, bool> signature = questionNotes.placeOnStartPitch(start, 0, 0);
     key = TKey(scale->tonality, signature.first, signature.second);
     questionNoteCount = questionNotes.count();
     if (questionNotes.isEmpty())
-        return tr("TSScaSinDrill::generateQuestion: No scales to select from.");
+        return tr("There are no scales to choose from in this level.");
     givenNote = questionNotes.at(0);
     givenNote.duration = 2;
     QString devices;

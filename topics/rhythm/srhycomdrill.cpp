@@ -63,7 +63,7 @@ QString TSRhyComDrill::generateQuestion()
     TSRhyComLevel *level = rhyComLevel();
     clearQuestion();
     if (!level)
-        return QStringLiteral("No time signatures selected.");
+        return tr("No time signatures selected.");
     QString error;
     for (int attempt = 0; attempt < alterAttempts; ++attempt) {
         error = makeQuestion(*level);
@@ -71,7 +71,7 @@ QString TSRhyComDrill::generateQuestion()
         if (!error.isEmpty() || !differs || !sameRhythm(*part2, *part1))
             return error;
     }
-    return QStringLiteral("TSRhyComTopic.generateQuestion: Unable to alter rhythm.");
+    return tr("A different rhythm could not be made for this question.");
 }
 
 QString TSRhyComDrill::makeQuestion(const TSRhyComLevel &level)

@@ -123,7 +123,7 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../../../app/mainpagestudenthome.cpp" line="+59"/>
+        <location filename="../../../app/mainpagestudenthome.cpp" line="+60"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -864,7 +864,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Erreur d’exécution des niveaux d’entraînement</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+185"/>
         <source>Unable to reload level information.</source>
         <translation>Impossible de recharger les informations des niveaux.</translation>
     </message>
@@ -961,23 +961,48 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Chargement des sons</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+23"/>
+        <source>Connecting to network database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+169"/>
         <source>Local Database Error</source>
         <translation>Erreur de la base de données locale</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-161"/>
+        <source>Loading Database Schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Extracting database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Extract local database failed.</source>
         <translation>L’extraction de la base de données locale a échoué.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>Connecting to local database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Cannot get local database version.</source>
         <translation>Impossible d’obtenir la version de la base de données locale.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Upgrading local database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Database upgrade in progress</source>
         <translation>Mise à jour de la base de données en cours</translation>
     </message>
@@ -1884,7 +1909,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+189"/>
+        <location filename="../../../app/i18n.cpp" line="+199"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

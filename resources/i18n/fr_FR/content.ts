@@ -1151,6 +1151,644 @@
     </message>
 </context>
 <context>
+    <name>c_chord_user.chord_name_classical</name>
+    <message>
+        <source>Altered dominant seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented seventh with augmented eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented seventh with augmented ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented-major seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented-major seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented-major seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented-major seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triad, first inversion (6/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triad, second inversion (6/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with augmented eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with minor thirteenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant ninth with augmented eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant ninth with diminished fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant ninth with suspended fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation type="unfinished">Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with augmented eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh with augmented ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh with diminished fifth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth and minor ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with augmented eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with minor ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with suspended fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French augmented sixth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German augmented sixth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian augmented sixth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major ninth with raised eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh with raised eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major thirteenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad with added ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad with added second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad with added sixth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad with added sixth and ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad, first inversion (6/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad, second inversion (6/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor eleventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor thirteenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad with added ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad with added sixth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad, first inversion (6/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad, second inversion (6/4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor-major ninth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor-major seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor-major seventh, first inversion (6/5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor-major seventh, second inversion (4/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor-major seventh, third inversion (4/2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspended fourth chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspended second chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_jazz</name>
+    <message>
+        <source>13 flat 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13sus4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 flat 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 flat 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 flat 9 flat 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 flat 9 sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 sharp 5 sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 sharp 5 sharp 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 sharp 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7sus flat 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7sus4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 flat 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9sus4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation type="unfinished">Augmenté</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation type="unfinished">Diminué</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished 7th, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished 7th, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished 7th, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation type="unfinished">Onzième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation type="unfinished">Treizième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation type="unfinished">Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant 7th sharp 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant 7th, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant 7th, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant 7th, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation type="unfinished">Neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>French sixth</source>
+        <translation type="unfinished">Sixte augmentée française</translation>
+    </message>
+    <message>
+        <source>German sixth</source>
+        <translation type="unfinished">Sixte augmentée allemande</translation>
+    </message>
+    <message>
+        <source>Italian sixth</source>
+        <translation type="unfinished">Sixte augmentée italienne</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 13th</source>
+        <translation type="unfinished">9e majeure {13t?}</translation>
+    </message>
+    <message>
+        <source>Major 6/9</source>
+        <translation type="unfinished">Majeur avec sixte et neuvième</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation type="unfinished">9e majeure {6t?}</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation type="unfinished">9e majeure {7t?}</translation>
+    </message>
+    <message>
+        <source>Major 7th sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th sharp 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th sharp 5, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th sharp 5, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th sharp 5, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 7th, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major 9th sharp 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major add 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major add 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation type="unfinished">Mineur</translation>
+    </message>
+    <message>
+        <source>Minor (major 7th)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor (major 7th), 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor (major 7th), 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor (major 7th), 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor (major 9th)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation type="unfinished">Onzième mineure</translation>
+    </message>
+    <message>
+        <source>Minor 13th</source>
+        <translation type="unfinished">Septième mineure {13t?}</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation type="unfinished">Septième mineure {6t?}</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 7th, 7th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation type="unfinished">Septième mineure {9t?}</translation>
+    </message>
+    <message>
+        <source>Minor 9th flat 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor add 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor, 3rd in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor, 5th in the bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation type="unfinished">Seconde suspendue</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation type="unfinished">Quarte suspendue</translation>
+    </message>
+</context>
+<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>

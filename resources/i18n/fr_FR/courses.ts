@@ -4,7 +4,7 @@
 <context>
     <name>SolfegeSyllablesForm</name>
     <message>
-        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+103"/>
+        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+101"/>
         <source>Solfege Syllable Names</source>
         <translation>Noms des syllabes de solfège</translation>
     </message>
@@ -17,6 +17,11 @@
         <location line="+1"/>
         <source>Restore Defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>May stay empty: the note is then named with the natural syllable and its accidental.</source>
+        <translation>Peut rester vide&#xa0;: la note est alors nommée par la syllabe naturelle suivie de son altération.</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1285,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSolfegeSyllablesForm</name>
     <message>
-        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+23"/>
+        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+33"/>
         <source>You must put text into all of the boxes.</source>
         <translation>Vous devez remplir toutes les cases.</translation>
     </message>
@@ -1311,7 +1316,12 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+149"/>
+        <location filename="../../../courses/editors/syllabusentriespage.cpp" line="+86"/>
+        <source>You cannot have two levels with the same Name in the same topic of a syllabus</source>
+        <translation>Deux niveaux d’un même sujet d’un programme ne peuvent pas porter le même nom</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>We couldn&apos;t commit level details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations du niveau.</translation>
     </message>

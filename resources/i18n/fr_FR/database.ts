@@ -120,7 +120,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Impossible de renvoyer les résultats LTI avec ce pilote</translation>
     </message>
     <message>
-        <location filename="../../../database/dbconnections.cpp" line="+225"/>
+        <location filename="../../../database/dbconnections.cpp" line="+238"/>
         <source>Database file: %1</source>
         <translation>Fichier de base de données&#xa0;: %1</translation>
     </message>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+25"/>
+        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
+        <translation type="unfinished">Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>TAudioSystem</name>
+    <message>
+        <location line="-1"/>
+        <source>Unable to open microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDrill</name>
     <message>
         <location filename="../../../drills/drill.cpp" line="+62"/>
@@ -173,7 +189,7 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -518,7 +534,17 @@ Vous avez %1 mesures de décompte.</translation>
         <translation>Impossible d’appliquer les sélections à l’extrait.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+15"/>
+        <source>This answer has no score to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The score of this answer is missing from the question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+33"/>
         <source>Unhandled assessment for question type %1</source>
         <translation>Correction non gérée pour le type de question %1</translation>
@@ -938,12 +964,7 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
 <context>
     <name>TSingingAnswerCycle</name>
     <message>
-        <location filename="../../../drills/singinganswercycle.cpp" line="+24"/>
-        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
-        <translation>Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../../../drills/singinganswercycle.cpp" line="+16"/>
         <location line="+82"/>
         <source>Start</source>
         <translation>Commencer</translation>

@@ -468,7 +468,12 @@
         <translation>Si cette erreur persiste, vérifiez que la personne qui a exporté le fichier utilise elle aussi la dernière version.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Import cancelled!</source>
+        <translation>Importation annulée&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The file that you are trying to import is not a valid %1 file.</source>
         <translation>Le fichier que vous essayez d’importer n’est pas un fichier %1 valide.</translation>
     </message>

@@ -57,7 +57,12 @@
         <translation>Les leçons %1 ont des étapes non valides.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+74"/>
+        <source>Unable to view lesson</source>
+        <translation>Impossible d’afficher la leçon</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>%3 (%1 / %2)</source>
         <translation>%3 (%1 / %2)</translation>
     </message>
@@ -306,7 +311,13 @@
 <context>
     <name>TVPolRhyInfoWidget</name>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <location line="+18"/>
+        <source>Load pattern</source>
+        <translation>Chargement du motif</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Right Hand</source>
         <translation>Main droite</translation>
     </message>
@@ -314,6 +325,11 @@
         <location line="+3"/>
         <source>Left Hand</source>
         <translation>Main gauche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pattern does not have 2 parts.</source>
+        <translation>Le motif n’a pas deux parties.</translation>
     </message>
 </context>
 <context>
@@ -441,7 +457,7 @@
 <context>
     <name>lesson_widget</name>
     <message>
-        <location filename="../../../lessons/lessonwidget.cpp" line="+91"/>
+        <location filename="../../../lessons/lessonwidget.cpp" line="+92"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>

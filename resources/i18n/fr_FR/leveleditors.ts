@@ -1610,7 +1610,42 @@ Pour CHAQUE tonalité choisie, vous devez choisir des degrés et des options.</t
 <context>
     <name>select_scale_degree</name>
     <message>
-        <location filename="../../../leveleditors/selectscaledegree.cpp" line="+47"/>
+        <location filename="../../../leveleditors/selectscaledegree.cpp" line="+19"/>
+        <source>C</source>
+        <translation type="unfinished">Do</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>D</source>
+        <translation type="unfinished">Ré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G</source>
+        <translation type="unfinished">Sol</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation type="unfinished">La</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Tonic Note</source>
         <translation>Tonique</translation>
     </message>
@@ -1644,6 +1679,16 @@ Pour CHAQUE tonalité choisie, vous devez choisir des degrés et des options.</t
         <location filename="../../../leveleditors/selecttonalities.cpp" line="+10"/>
         <source>Tonalities</source>
         <translation>Tonalités</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor</source>
+        <translation>Mineur</translation>
     </message>
 </context>
 </TS>

@@ -596,12 +596,7 @@
         <translation>Éditeur d’extrait</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>heading1</source>
-        <translation>heading1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -611,12 +606,7 @@
         <translation>?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btnTool</source>
-        <translation>btnTool</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -631,12 +621,7 @@
         <translation>Type&#xa0;:</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>uuid</source>
-        <translation>uuid</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Description:</source>
         <translation>Description&#xa0;:</translation>
     </message>
@@ -762,12 +747,7 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>heading1</source>
-        <translation>heading1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Open Details Menu</source>
         <translation>Ouvrir le menu des détails</translation>
     </message>
@@ -777,13 +757,7 @@
         <translation>...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location line="+7"/>
-        <source>btnTool</source>
-        <translation>btnTool</translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -809,12 +783,7 @@
         <translation>Type&#xa0;:</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>uuid</source>
-        <translation>uuid</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Width:</source>
         <translation>Largeur&#xa0;:</translation>
     </message>
@@ -834,12 +803,7 @@
         <translation>Durée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>contentError</source>
-        <translation>contentError</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -2239,7 +2203,14 @@ principal&#xa0;:</translation>
         <translation>Aucun serveur de médias n’est disponible pour télécharger l’élément.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <location line="+37"/>
+        <location line="+11"/>
+        <source>Failed to download media</source>
+        <translation>Échec du téléchargement du média</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <location line="+105"/>
         <source>The media server address %1 is not allowed.</source>
         <translation>L’adresse du serveur de médias %1 n’est pas autorisée.</translation>
@@ -2431,17 +2402,32 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentExtractEditor</name>
     <message>
-        <location filename="../../../library/contentextracteditor.cpp" line="+79"/>
+        <location filename="../../../library/contentextracteditor.cpp" line="+78"/>
+        <source>Notation</source>
+        <translation type="unfinished">Partition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Notation Extract</source>
         <translation>Extrait de partition</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Audio</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Audio Extract</source>
         <translation>Extrait audio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Extract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Extract Editor</source>
         <translation>Éditeur d’extrait</translation>
     </message>

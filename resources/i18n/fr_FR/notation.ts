@@ -1147,7 +1147,17 @@ Ligne %2, colonne %3.</translation>
         <translation>Nom de sous-élément inattendu dans notation&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+38"/>
+        <source>Invalid notation version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unrecognised notation version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unrecognised notation mouse-mode %1</source>
         <translation>Valeur mouse-mode de l’élément notation non reconnue&#xa0;: %1</translation>
     </message>
@@ -1311,6 +1321,11 @@ Ligne %2, colonne %3.</translation>
         <location filename="../../../notation/score.cpp" line="+251"/>
         <source>MusicXML import is not available.</source>
         <translation>L’importation MusicXML n’est pas disponible.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notation documents cannot be read here.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../notation/scorecopy.cpp" line="+46"/>
@@ -1486,7 +1501,12 @@ Ligne %2, colonne %3, contexte %4.</translation>
 <context>
     <name>frmNotePalette</name>
     <message>
-        <location filename="../../../notation/editor/notepalette.cpp" line="+169"/>
+        <location filename="../../../notation/editor/notepalette.cpp" line="+28"/>
+        <source>Br</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>In</source>
         <translation>Zoom +</translation>
     </message>

@@ -560,7 +560,13 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>&amp;Continuer</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+63"/>
+        <location line="+260"/>
+        <source>You have run out of time for this entry!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-236"/>
         <source>You CANNOT resume this course and will have to start over if you exit before completing all of the entries.</source>
         <translation>Vous NE POURREZ PAS reprendre ce cours et devrez tout recommencer si vous quittez avant d’avoir terminé toutes les étapes.</translation>
     </message>
@@ -605,7 +611,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Utilisez la page Accueil de l’écran principal pour revoir vos scores.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+95"/>
+        <source>You have run out of time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>You have less than a minute remaining to complete all entries!</source>
         <translation>Il vous reste moins d’une minute pour terminer toutes les étapes&#xa0;!</translation>
     </message>
@@ -862,7 +873,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TLevelCustomForm</name>
     <message>
-        <location filename="../../../runners/levelcustomform.cpp" line="+98"/>
+        <location filename="../../../runners/levelcustomform.cpp" line="+96"/>
         <source>%1 Custom Level</source>
         <translation>%1 – niveau personnalisé</translation>
     </message>
@@ -870,11 +881,6 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <location line="+5"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PLACEHOLDER</source>
-        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1001,13 +1007,13 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TResultPageMobile</name>
     <message>
-        <location filename="../../../runners/base/resultpage.cpp" line="+274"/>
-        <location line="+177"/>
+        <location filename="../../../runners/base/resultpage.cpp" line="+278"/>
+        <location line="+183"/>
         <source>Incorrect Answer</source>
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-181"/>
         <source>&amp;Continue</source>
         <translation>&amp;Continuer</translation>
     </message>
@@ -1072,7 +1078,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Votre réponse</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+102"/>
         <source>Correct!</source>
         <translation>Bonne réponse&#xa0;!</translation>
     </message>

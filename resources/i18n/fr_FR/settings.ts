@@ -91,7 +91,7 @@
 <context>
     <name>TSettingsMIDIIn</name>
     <message>
-        <location filename="../../../settings/pages/soundpages.cpp" line="+241"/>
+        <location filename="../../../settings/pages/soundpages.cpp" line="+242"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -124,7 +124,7 @@
 <context>
     <name>TSettingsMIDIOut</name>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -251,7 +251,7 @@
 <context>
     <name>TSettingsTappingDelay</name>
     <message>
-        <location filename="../../../settings/pages/soundpages.cpp" line="+500"/>
+        <location filename="../../../settings/pages/soundpages.cpp" line="+501"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>

@@ -48,7 +48,7 @@
     <name>TAudioSystem</name>
     <message>
         <location filename="../../../sound/audiosystem.cpp" line="+63"/>
-        <location line="+136"/>
+        <location line="+140"/>
         <location line="+13"/>
         <location line="+50"/>
         <source>Sound input</source>
@@ -188,7 +188,12 @@ Le message d’erreur est </translation>
         <translation>Conversion des médias</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>Unable to open microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The microphone could not start recording.
 
 The error message is:
@@ -201,7 +206,18 @@ Le message d’erreur est&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+20"/>
+        <location line="+9"/>
+        <source>Unable to play recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Cannot open recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>The recording device &quot;%1&quot; is no longer available.</source>
         <translation>Le périphérique d’enregistrement «&#xa0;%1&#xa0;» n’est plus disponible.</translation>
     </message>
@@ -254,23 +270,23 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
-        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+205"/>
+        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+197"/>
         <source>Sound font %1 is missing</source>
         <translation>La banque de sons %1 est introuvable</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+61"/>
+        <location line="+109"/>
         <source>The synthesizer could not be initialised</source>
         <translation>Le synthétiseur n’a pas pu être initialisé</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-102"/>
         <source>Sound font %1 failed to load</source>
         <translation>La banque de sons %1 n’a pas pu être chargée</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+107"/>
         <source>Could not open the audio device</source>
         <translation>Impossible d’ouvrir le périphérique audio</translation>
     </message>
@@ -297,11 +313,11 @@ Le message d’erreur est&#xa0;:
     </message>
 </context>
 <context>
-    <name>TMidiSystemAlsa</name>
+    <name>TMidiSystem</name>
     <message>
-        <location filename="../../../sound/midi/midialsa.cpp" line="+137"/>
+        <location filename="../../../sound/midi/mididevices.cpp" line="+182"/>
         <source>Built-in synthesizer</source>
-        <translation>Synthétiseur intégré</translation>
+        <translation type="unfinished">Synthétiseur intégré</translation>
     </message>
 </context>
 <context>

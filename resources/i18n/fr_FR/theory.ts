@@ -4,7 +4,7 @@
 <context>
     <name>TChord</name>
     <message>
-        <location filename="../../../theory/chord.cpp" line="+488"/>
+        <location filename="../../../theory/chord.cpp" line="+490"/>
         <source>Each chord must have a name!</source>
         <translation>Chaque accord doit avoir un nom&#xa0;!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>TDuration</name>
     <message>
-        <location filename="../../../theory/duration.cpp" line="+20"/>
+        <location filename="../../../theory/duration.cpp" line="+25"/>
         <source>breve</source>
         <translation>carrée</translation>
     </message>
@@ -105,6 +105,26 @@
         <location line="+1"/>
         <source>breve rest</source>
         <translation>bâton de pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a breve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>breves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a breve rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>breve rests</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -118,6 +138,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>a semibreve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>semibreves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a semibreve rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>semibreve rests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>minim</source>
         <translation>blanche</translation>
     </message>
@@ -125,6 +165,26 @@
         <location line="+1"/>
         <source>minim rest</source>
         <translation>demi-pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a minim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>minims</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a minim rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>minim rests</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -138,6 +198,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>a crotchet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>crotchets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a crotchet rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>crotchet rests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>quaver</source>
         <translation>croche</translation>
     </message>
@@ -145,6 +225,26 @@
         <location line="+1"/>
         <source>quaver rest</source>
         <translation>demi-soupir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a quaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>quavers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a quaver rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>quaver rests</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -158,6 +258,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>a semiquaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>semiquavers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a semiquaver rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>semiquaver rests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>demi-semiquaver</source>
         <translation>triple croche</translation>
     </message>
@@ -165,6 +285,26 @@
         <location line="+1"/>
         <source>demi-semiquaver rest</source>
         <translation>huitième de soupir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a demi-semiquaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>demi-semiquavers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a demi-semiquaver rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>demi-semiquaver rests</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -177,6 +317,26 @@
         <translation>seizième de soupir</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>a hemi-demi-semiquaver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hemi-demi-semiquavers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a hemi-demi-semiquaver rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hemi-demi-semiquaver rests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+156"/>
         <source>dotted %1</source>
         <translation>%1 pointée</translation>
@@ -185,21 +345,6 @@
         <location line="+2"/>
         <source>double dotted %1</source>
         <translation>%1 doublement pointée</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>an %1</source>
-        <translation>une %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a %1</source>
-        <translation>une %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1s</source>
-        <translation>%1s</translation>
     </message>
 </context>
 <context>
@@ -287,6 +432,14 @@
     </message>
 </context>
 <context>
+    <name>TMel_Data</name>
+    <message>
+        <location filename="../../../theory/melodydata.cpp" line="+235"/>
+        <source>The following note sets do not have any scale degrees: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMel_Melody</name>
     <message>
         <location filename="../../../theory/melody.cpp" line="+192"/>
@@ -367,7 +520,7 @@
 <context>
     <name>TMel_ScaDeg</name>
     <message>
-        <location filename="../../../theory/melodydata.cpp" line="+86"/>
+        <location filename="../../../theory/melodydata.cpp" line="-149"/>
         <source>Major 2nd</source>
         <translation>Seconde majeure</translation>
     </message>
@@ -504,6 +657,201 @@
         <location line="+53"/>
         <source>Unable to execute modulation query.  %1</source>
         <translation>Impossible d’exécuter la requête des modulations. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TNoteDesc</name>
+    <message>
+        <location filename="../../../theory/notename.cpp" line="+15"/>
+        <source>Cbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>C#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>D##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ebb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>G#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>Bb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>B#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>B##</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>H#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>H##</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+108"/>
+        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
+        <translation type="unfinished">Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>TAudioSystem</name>
+    <message>
+        <location line="-1"/>
+        <source>Unable to open microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSChoComDrill</name>
     <message>
         <location filename="../../../topics/chords/schocomdrill.cpp" line="+111"/>
@@ -129,23 +145,12 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>btnTool</source>
-        <translation>btnTool</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Is the second chord the same as the first chord?</source>
         <translation>Le second accord est-il identique au premier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+71"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
-        <location line="-52"/>
+        <location line="+22"/>
         <source>Chord 1</source>
         <translation>Accord 1</translation>
     </message>
@@ -293,13 +298,7 @@
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+6"/>
-        <source>btnBlank</source>
-        <translation>btnBlank</translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -606,11 +605,6 @@ ambitus vocal ou personnalisé</translation>
         <location line="+5"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
     </message>
     <message>
         <location filename="../../../topics/chords/schorecdrillform.cpp" line="+59"/>
@@ -941,12 +935,7 @@ ambitus vocal ou personnalisé</translation>
         <translation>Nombre d’accords à identifier (note de départ comprise)&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>heading2</source>
-        <translation>heading2</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>If you choose 4 chords, the last chord will have 4 notes, but two of the notes will be changed from the third chord.</source>
         <translation>Si vous choisissez 4 accords, le dernier accord aura 4 notes, dont deux seront changées par rapport au troisième accord.</translation>
     </message>
@@ -954,6 +943,14 @@ ambitus vocal ou personnalisé</translation>
         <location filename="../../../topics/chords/sclucholeveleditor.cpp" line="+30"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>TSCluChoLevel</name>
+    <message>
+        <location filename="../../../topics/chords/sclucholevel.cpp" line="+10"/>
+        <source>You haven&apos;t selected the number of chords!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1021,57 @@ ambitus vocal ou personnalisé</translation>
         <translation>Vous avez chanté la bonne note, mais dans la mauvaise octave&#xa0;!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>You sang the lower note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You sang the lower note, in the wrong octave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You sang the upper note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You sang the upper note, in the wrong octave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You sang the bottom note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You sang the bottom note, in the wrong octave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You sang the middle note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You sang the middle note, in the wrong octave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You sang the top note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You sang the top note, in the wrong octave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The note you sang was not in the chord.</source>
         <translation>La note que vous avez chantée n’appartenait pas à l’accord.</translation>
     </message>
@@ -1052,7 +1099,7 @@ ambitus vocal ou personnalisé</translation>
 <context>
     <name>TSNotRecDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+91"/>
+        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="-15"/>
         <location line="+60"/>
         <source>Sing this note from the played chord.</source>
         <translation>Chantez cette note de l’accord joué.</translation>
@@ -1061,11 +1108,6 @@ ambitus vocal ou personnalisé</translation>
         <location line="-55"/>
         <source>Start</source>
         <translation>Commencer</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
-        <translation>Aucun microphone n’est configuré. Choisissez un périphérique d’enregistrement dans la configuration du microphone.</translation>
     </message>
 </context>
 <context>
@@ -1143,11 +1185,6 @@ ambitus vocal ou personnalisé</translation>
         <location line="+8"/>
         <source>Range</source>
         <translation>Ambitus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btnBlank</source>
-        <translation>btnBlank</translation>
     </message>
     <message>
         <location filename="../../../topics/chords/snotrecleveleditor.cpp" line="+53"/>

@@ -4,7 +4,27 @@
 <context>
     <name>TChoProDrill</name>
     <message>
-        <location filename="../../../topics/harmony/choprodrill.cpp" line="+112"/>
+        <location filename="../../../topics/harmony/choprodrill.cpp" line="+59"/>
+        <source>No level is chosen for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The chord progression for this question could not be made. Try again, or choose another level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The chord progression for this question has no chords. Try again, or choose another level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The key of this question is not one of the level&apos;s keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -226,12 +246,7 @@ Fichier de la réponse %1</translation>
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>topicInstructionsHtml</source>
-        <translation>topicInstructionsHtml</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <location filename="../../../topics/harmony/scaddrillform.cpp" line="+47"/>
         <location line="+41"/>
         <source>First Cadence</source>
@@ -789,22 +804,12 @@ des accords</translation>
         <translation>Quelle est la forme de l’extrait joué&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Each section of the form will be between 4 and 8 bars in length.</source>
         <translation>Chaque section de la forme dure de 4 à 8 mesures.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>topicInstructions2</source>
-        <translation>topicInstructions2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -927,11 +932,6 @@ des accords</translation>
         <translation>Laquelle des réponses suivantes décrit la modulation du passage joué&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
         <location filename="../../../topics/harmony/smoddrillform.cpp" line="-1"/>
         <source>The played melody starts in the key of %1. To which key does it modulate?</source>
         <translation>La mélodie jouée commence en %1. Vers quelle tonalité module-t-elle&#xa0;?</translation>
@@ -1045,13 +1045,7 @@ des accords</translation>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <source>btnBlank</source>
-        <translation>btnBlank</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>

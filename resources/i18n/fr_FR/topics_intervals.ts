@@ -1030,11 +1030,17 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
         <location line="+25"/>
         <location line="+9"/>
         <location line="+6"/>
-        <source>TSScaSinDrill::generateQuestion: No scales to select from.</source>
-        <translation>TSScaSinDrill::generateQuestion&#xa0;: aucune gamme parmi laquelle choisir.</translation>
+        <source>There are no scales to choose from in this level.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-11"/>
+        <source>%1: %2</source>
+        <comment>scale name: direction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The scale was %1.</source>
         <translation>La gamme était&#xa0;: %1.</translation>
     </message>

@@ -304,12 +304,7 @@ L’exercice va maintenant se fermer.</translation>
         <translation>Laquelle des réponses suivantes décrit le mieux la structure jazz jouée&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -397,13 +392,7 @@ L’exercice va maintenant se fermer.</translation>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <source>btnBlank</source>
-        <translation>btnBlank</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>

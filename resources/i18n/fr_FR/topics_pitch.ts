@@ -383,7 +383,7 @@
 <context>
     <name>TSMelComDrill</name>
     <message>
-        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+100"/>
+        <location filename="../../../topics/pitch/smelcomdrill.cpp" line="+88"/>
         <source>Cannot create a melody.</source>
         <translation>Impossible de créer une mélodie.</translation>
     </message>
@@ -902,22 +902,12 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>btnTool</source>
-        <translation>btnTool</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Note 1</source>
         <translation>Note 1</translation>
     </message>
@@ -1383,12 +1373,7 @@
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>topicInstructions</source>
-        <translation>topicInstructions</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>______</source>
         <translation>______</translation>
     </message>

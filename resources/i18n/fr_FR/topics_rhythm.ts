@@ -195,12 +195,18 @@
 <context>
     <name>TSRhyComDrill</name>
     <message>
-        <location filename="../../../topics/rhythm/srhycomdrill.cpp" line="+94"/>
+        <location filename="../../../topics/rhythm/srhycomdrill.cpp" line="+66"/>
+        <location line="+17"/>
         <source>No time signatures selected.</source>
         <translation>Aucun chiffrage de mesure n’est choisi.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-9"/>
+        <source>A different rhythm could not be made for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Unable to generate melody.</source>
         <translation>Impossible de créer la mélodie.</translation>
     </message>
@@ -285,12 +291,12 @@
         <translation>Original</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Modified</source>
         <translation>Version modifiée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Your Answer</source>
         <translation>Votre réponse</translation>
     </message>

@@ -325,7 +325,7 @@ private slots:
         level->harmony.clear();
         attach(drill, level);
         const QString text = drill.generateQuestion();
-        QVERIFY2(text.startsWith(QStringLiteral("TChoProDrill.generateQuestion: ")), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("The chord progression for this question could not be made.")), qPrintable(text));
         QVERIFY(drill.lastLog.size() <= 10);
     }
 

@@ -95,7 +95,7 @@ private slots:
         // only descending with the melodic minor passes the check but asks nothing
         TScaleList::instance().setFromNumbers(level->scales.scales, {3});
         QCOMPARE(level->check(), QString());
-        QCOMPARE(drill.generateQuestion(), QStringLiteral("TSScaSinDrill::generateQuestion: No scales to select from."));
+        QCOMPARE(drill.generateQuestion(), QStringLiteral("There are no scales to choose from in this level."));
         // a custom range of 11 semitones is too narrow even for a pentatonic
         TScaleList::instance().setFromNumbers(level->scales.scales, {12});
         level->scales.scaleUp = true;
