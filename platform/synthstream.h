@@ -23,8 +23,10 @@ struct TRenderFormat
     int periodFrames = 256;
     // The stream's thread runs at real-time priority where the system
     // allows it; where not, anything busy can hold it up, and it starts with
-    // the longer latency.
-    int periods = 8;
+    // the longer latency. Even so the sound server's own thread that asks
+    // for frames may run at normal priority: on a busy machine its requests
+    // come up to 20 ms late, more than 8 periods leave room for.
+    int periods = 12;
     int normalPriorityPeriods = 24;
     int maxPeriods = 32;
     // After an underrun that cut into sound the periods grow by half (at
