@@ -52,18 +52,16 @@ selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 300 SCREENSHOTS)
 # The same roads in French: no page shows an English text the French files
 # leave untranslated; the pictures of both roads go to build/screenshots.
-# WILL_FAIL while the French translation is unfinished: they fail on the
-# untranslated texts they list, nothing else.
 if(TARGET tst_app_mocklanguageroad)
   foreach(road student teacher)
     add_test(NAME app_endtoend_${road}_fr COMMAND tst_app_mocklanguageroad)
-    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 300 WILL_FAIL TRUE
+    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR;SELVANE_ROAD_GROUP=${road}")
   endforeach()
   if(SELVANE_XVFB_RUN)
     add_test(NAME app_endtoend_fr_screenshots
       COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_mocklanguageroad>)
-    set_tests_properties(app_endtoend_fr_screenshots PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE WILL_FAIL TRUE
+    set_tests_properties(app_endtoend_fr_screenshots PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR")
   endif()
 endif()
