@@ -859,6 +859,10 @@ void TSyllabusEntriesPage::on_actionEditLevel_triggered()
 
 void TSyllabusEntriesPage::levelsEditFinished()
 {
+    // the form shows the drill: both go, the form first, so that a closed
+    // form never outlives its drill (a language change retranslates it)
+    if (levelEditForm)
+        levelEditForm->deleteLater();
     levelEditForm = nullptr;
     if (levelDrill) {
         levelDrill->deleteLater();

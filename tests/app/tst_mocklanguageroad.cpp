@@ -34,6 +34,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -210,8 +212,13 @@ class tst_MockLanguageRoad : public QObject
         // what the mock language made of every text asked for so far
         if (m_asked && mock()) {
             const TMockTranslator translator;
-            for (const QString &key : m_asked->asked())
-                m_walk.translated << translator.translate(nullptr, key.section(QChar(0), 1).toUtf8().constData());
+            for (const QString &key : m_asked->asked()) {
+                const QString text = translator.translate(nullptr, key.section(QChar(0), 1).toUtf8().constData());
+                m_walk.translated << text;
+                // the walk reads trimmed lines (" A =" shows as "a =")
+                for (const QString &line : text.split(QLatin1Char('\n')))
+                    m_walk.translated << line.trimmed();
+            }
         }
         if (window)
             TProgramRoad::screenshot(window, QStringLiteral("%1-%2").arg(m_language, QString(step).replace(' ', '-')));
@@ -496,8 +503,8 @@ private slots:
         verdict(asked);
     }
 
-    // Every page of the tool bar, every form of the Settings menu, and a
-    // report's preview saved as PDF.
+    // Every page of the tool bar, every form of the Settings menu, a
+    // supplied level's editor, and a report's preview saved as PDF.
     void teacherRoad()
     {
         if (!inGroup("teacher"))
@@ -565,6 +572,36 @@ private slots:
                 QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
             }
         }
+
+        // a supplied level's editor, every tab of it, opened from the syllabus
+        // page (the supplied syllabus is read only: its warning is walked too)
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_syllabus")));
+        QToolButton *edit = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] {
+            for (QToolButton *b : m_road.window()->findChildren<QToolButton *>(QStringLiteral("btnEditLevel")))
+                if (b->isVisible() && b->isEnabled())
+                    edit = b;
+            return edit && !QApplication::activeModalWidget();
+        }, 20000));
+        QVERIFY(TProgramRoad::click(edit, QPoint(8, edit->height() / 2)));
+        QWidget *editor = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return (editor = TProgramRoad::findVisible("TLevelEditForm")) && !QApplication::activeModalWidget();
+        }, 30000));
+        TProgramRoad::waitForSteadySize(editor);
+        auto *tabs = editor->findChild<QTabWidget *>();
+        for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+            if (tabs && tabs->currentIndex() != i) {
+                QVERIFY(TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center()));
+                QVERIFY(TProgramRoad::waitFor([&] { return tabs->currentIndex() == i; }, 3000));
+            }
+            QTest::qWait(300);
+            QVERIFY(walk(QStringLiteral("level editor %1").arg(i + 1), editor->window()) > 3);
+        }
+        editor->close();
+        QVERIFY(TProgramRoad::waitFor([] {
+            return !TProgramRoad::findVisible("TLevelEditForm") && !QApplication::activeModalWidget();
+        }, 30000));
 
         // the school's user list, previewed and saved as PDF
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_reports")));

@@ -270,6 +270,8 @@ private slots:
         const QStringList left = shownState(form->editor());
         QVERIFY2(form->close(), qPrintable(boxes.join('\n')));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // a closed editor goes with its drill: none is left to retranslate
+        QVERIFY(!form);
         const QStringList saved = levelRows(table, number);
         QVERIFY2(saved != made, qPrintable(changed.join(' ')));
 
