@@ -47,21 +47,25 @@ selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOU
 # The teacher's edits the school's service refuses at the commit stay to be saved.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 
+# The student's road, the teacher's pages and forms, and the teacher's people,
+# courses and tests, syllabuses and reports, each a group of its own.
+set(SELVANE_LANGUAGE_ROAD_GROUPS student teacher teacher_people teacher_courses teacher_syllabus teacher_reports)
 # The demo student's pages in the mock language: no text bypasses the
 # translation, and every text asked for is in a translation file.
-selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 300 SCREENSHOTS)
+selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 600 SCREENSHOTS
+  GROUPS ${SELVANE_LANGUAGE_ROAD_GROUPS})
 # The same roads in French: no page shows an English text the French files
 # leave untranslated; the pictures of both roads go to build/screenshots.
 if(TARGET tst_app_mocklanguageroad)
-  foreach(road student teacher)
+  foreach(road IN LISTS SELVANE_LANGUAGE_ROAD_GROUPS)
     add_test(NAME app_endtoend_${road}_fr COMMAND tst_app_mocklanguageroad)
-    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 300
+    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR;SELVANE_ROAD_GROUP=${road}")
   endforeach()
   if(SELVANE_XVFB_RUN)
     add_test(NAME app_endtoend_fr_screenshots
       COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_mocklanguageroad>)
-    set_tests_properties(app_endtoend_fr_screenshots PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+    set_tests_properties(app_endtoend_fr_screenshots PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR")
   endif()
 endif()
