@@ -676,6 +676,13 @@ private slots:
                 return l.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts).contains(english);
             });
             QVERIFY2(!found, qPrintable(english + QStringLiteral(" in English:\n") + printed));
+            // and whole: a heading its column cuts short is elided
+            // (pdftotext writes the no-break spaces of French typography as spaces)
+            const auto plain = [](QString t) {
+                return t.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+            };
+            QVERIFY2(plain(printed).contains(plain(shown("TReportRun", heading))),
+                     qPrintable(english + QStringLiteral(" cut:\n") + printed));
         }
         verdict(asked);
     }

@@ -591,6 +591,20 @@ void TestUpgrade::suppliedContentStep_data()
         << "SELECT TOPIC_NUM, EXPAND_DRILL_FORM, EXPAND_RESULT_FORM FROM G_TOPICS "
            "WHERE TOPIC_NUM IN (238, 239, 247) ORDER BY TOPIC_NUM"
         << QStringList{"238|0|0", "239|0|0", "247|1|1"};
+    // the user list as supplied before the step, and as a school changed it
+    const QString narrow = "UPDATE G_REPORT_XML SET REPORT_XML = REPLACE(REPLACE(REPLACE(REPLACE(REPORT_XML, "
+                           "'x=\"120\" y=\"17\" w=\"40\"', 'x=\"120\" y=\"17\" w=\"45\"'), "
+                           "'x=\"160\" y=\"17\" w=\"20\"', 'x=\"165\" y=\"17\" w=\"15\"'), "
+                           "'x=\"120\" y=\"0.5\" w=\"39\"', 'x=\"120\" y=\"0.5\" w=\"44\"'), "
+                           "'x=\"160\" y=\"0.5\" w=\"19\"', 'x=\"165\" y=\"0.5\" w=\"14\"')%1 "
+                           "WHERE REPORT_TYPE_NUM = 1";
+    const QString userList = "SELECT REPORT_TYPE_INDEX, LANGUAGE_CODE, IIF(REPORT_XML CONTAINING "
+                             "'<label x=\"160\" y=\"17\" w=\"20\"', 1, 0), IIF(REPORT_XML CONTAINING "
+                             "'<field x=\"160\" y=\"0.5\" w=\"19\"', 1, 0) FROM G_REPORT_XML WHERE REPORT_TYPE_NUM = 1";
+    QTest::newRow("11303 user list password column") << 11303 << narrow.arg(QString()) << userList
+                                                     << QStringList{"0|en_US|1|1"};
+    QTest::newRow("11303 user list changed by the school")
+        << 11303 << narrow.arg(QStringLiteral(" || '<!-- ours -->'")) << userList << QStringList{"0|en_US|0|0"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -629,7 +643,7 @@ void TestUpgrade::suppliedDatabaseAtLowestContent()
     QSqlDatabase db = fx.database();
     QCOMPARE(queryRows(db, QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{QStringLiteral("113|%1").arg(lowest)});
-    const QStringList tables{"G_DRILL_SOLFEGE", "G_LEVEL", "G_TOPICS"};
+    const QStringList tables{"G_DRILL_SOLFEGE", "G_LEVEL", "G_TOPICS", "G_REPORT_XML"};
     QMap<QString, QStringList> rows;
     for (const QString &table : tables)
         rows[table] = queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table));

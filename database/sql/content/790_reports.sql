@@ -17,8 +17,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="17" w="55" h="5" bold="true" align="left" size="8">Name</label>
       <label x="55" y="17" w="35" h="5" bold="true" align="left" size="8">Login</label>
       <label x="90" y="17" w="30" h="5" bold="true" align="left" size="8">Access</label>
-      <label x="120" y="17" w="45" h="5" bold="true" align="left" size="8">Email</label>
-      <label x="165" y="17" w="15" h="5" bold="true" align="left" size="8">Password</label>
+      <label x="120" y="17" w="40" h="5" bold="true" align="left" size="8">Email</label>
+      <label x="160" y="17" w="20" h="5" bold="true" align="left" size="8">Password</label>
       <line x="0" y="22" w="180" h="0"/>
   </pageHeader>
   <group name="Class" by="CLASS_NAME">
@@ -30,8 +30,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="0" y="0.5" w="54" h="5" column="USER_REPORT_NAME" align="left"/>
       <field x="55" y="0.5" w="34" h="5" column="LOGIN_NAME" align="left"/>
       <field x="90" y="0.5" w="29" h="5" column="ACCESS_NAME" align="left"/>
-      <field x="120" y="0.5" w="44" h="5" column="EMAIL" align="left"/>
-      <field x="165" y="0.5" w="14" h="5" column="PASS_WORD" align="left"/>
+      <field x="120" y="0.5" w="39" h="5" column="EMAIL" align="left"/>
+      <field x="160" y="0.5" w="19" h="5" column="PASS_WORD" align="left"/>
   </detail>
   <noData height="12">
       <label x="0" y="3" w="180" h="6" size="10" italic="true">No results for these selections.</label>
