@@ -639,7 +639,7 @@ bool TAdminClassesPage::validateAndSave()
     copyEditorInto(cls);
     QString message = cls->validationError();
     if (message.isEmpty() && classes->indexOfOtherWithName(cls->CLASS_NUM, cls->CLASS_NAME) >= 0)
-        message = QStringLiteral("You cannot have two classes with the same Class Name");
+        message = tr("You cannot have two classes with the same Class Name");
     if (!message.isEmpty()) {
         showWarning(messageTitle(), message);
         class_name->setFocus();

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QTimer>
 
 TNameDefaultEditor::TNameDefaultEditor(QWidget *parent)
     : TTableWidget(parent), m_delegate(new TCenteredCheckBox(this))
@@ -26,6 +27,11 @@ void TNameDefaultEditor::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         if (QTableWidgetItem *header = horizontalHeaderItem(1))
             header->setText(tr("Default"));
+    // the header's style sheet (a bold, padded section) or a new language can
+    // widen the "Default" heading: the column follows once the header is polished
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::FontChange)
+        QTimer::singleShot(0, this, [this] { fitColumnToHeader(1); });
     TTableWidget::changeEvent(event);
 }
 
@@ -44,6 +50,7 @@ void TNameDefaultEditor::setList(const TValueNameList &list, const QString &name
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setColumnWidth(1, 80);
+    fitColumnToHeader(1);
     setColumnWidth(0, 0);
     verticalHeader()->hide();
     const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;

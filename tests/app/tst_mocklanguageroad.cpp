@@ -11,6 +11,8 @@
 #include "tests/app/programroad.h"
 #include "tests/support/untranslatedtexts.h"
 
+#include "admin/adminclassespage.h"
+#include "admin/adminuserspage.h"
 #include "app/i18n.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
@@ -21,20 +23,28 @@
 #include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
+#include "widgets/combobox.h"
+#include "widgets/dialogs/inputlist.h"
+#include "widgets/listwidget.h"
+#include "widgets/tablewidget.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -45,6 +55,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -687,16 +698,595 @@ private slots:
         verdict(asked);
     }
 
+    // ---- the People page
+private:
+    TAdminClassesPage *peoplePage() const { return m_road.window()->findChild<TAdminClassesPage *>(); }
+    template <typename T> T *peopleWidget(const char *name) const
+    {
+        TAdminClassesPage *page = peoplePage();
+        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    // Texts the school stores that the walk meets.
+    void peopleData(const QStringList &texts)
+    {
+        m_walk.data << texts;
+        std::sort(m_walk.data.begin(), m_walk.data.end(),
+                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    }
+    // The lines a walk of the road read, told.
+    static int peopleRead(const QString &step, int lines)
+    {
+        qInfo().noquote() << QStringLiteral("walked %1: %2 lines").arg(step).arg(lines);
+        return lines;
+    }
+    // The longest part of a text as shown between its arguments.
+    static QString peopleFragment(const char *context, const char *source)
+    {
+        QString longest;
+        for (const QString &part : shown(context, source).split(QRegularExpression(QStringLiteral("%\\d"))))
+            if (part.trimmed().size() > longest.size())
+                longest = part.trimmed();
+        return longest;
+    }
+    // Scrolls the editor's area to the widget, as a person would.
+    static void peopleShow(QWidget *widget)
+    {
+        for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                area->ensureWidgetVisible(widget);
+                QTest::qWait(50);
+                return;
+            }
+    }
+    static void peopleType(QWidget *edit, const QString &text)
+    {
+        peopleShow(edit);
+        TProgramRoad::click(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // a letter outside ASCII (a French class name) comes as its text
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // Clicks a row of a table (its check box when asked), with the modifiers.
+    static bool peopleClickRow(QTableWidget *table, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                               bool onCheckBox = false)
+    {
+        QTableWidgetItem *item = table && row >= 0 ? table->item(row, 0) : nullptr;
+        if (!item || !table->isVisible() || !table->isEnabled())
+            return false;
+        table->scrollToItem(item);
+        const QRect r = table->visualItemRect(item);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                          onCheckBox ? QPoint(r.left() + 10, r.center().y()) : r.center());
+        return true;
+    }
+    // Opens the button's menu with a click, walks it and every submenu it
+    // opens with a click on its entry, and closes them with Escape; the lines
+    // read, or -1 when no menu came.
+    int peopleWalkMenu(QToolButton *button, const QString &step)
+    {
+        QMenu *menu = button ? button->menu() : nullptr;
+        if (!menu)
+            return -1;
+        int lines = 0;
+        bool started = false, done = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (started || !menu->isVisible())
+                return;
+            started = true;
+            poll.stop();
+            QTest::qWait(200);
+            lines += walk(step, menu);
+            for (QAction *a : menu->actions()) {
+                QMenu *sub = a->menu();
+                if (!sub || !a->isVisible() || !a->isEnabled())
+                    continue;
+                const QPoint at = menu->actionGeometry(a).center();
+                QTest::mouseMove(menu, at);
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+                if (!TProgramRoad::waitFor([sub] { return sub->isVisible(); }, 3000)) {
+                    qWarning("the submenu %s did not open", qPrintable(a->text()));
+                    lines = -1000;
+                    continue;
+                }
+                QTest::qWait(200);
+                lines += walk(step + QLatin1Char(' ') + a->text().remove(QLatin1Char('&')), sub);
+                QTest::keyClick(sub, Qt::Key_Escape);
+                TProgramRoad::waitFor([sub] { return !sub->isVisible(); }, 3000);
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+            done = true;
+        });
+        poll.start(150);
+        // a press that opened no menu (a busy display) is made again
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+            if (!TProgramRoad::click(button))
+                return -1;
+            TProgramRoad::waitFor([&] { return started; }, 2000);
+        }
+        if (!TProgramRoad::waitFor([&] { return done && !menu->isVisible(); }, 20000))
+            return -1;
+        return peopleRead(step, lines);
+    }
+    // Opens a combo box's list with a click, walks it and clicks the row of
+    // value (the current row when value is -1); the lines read, -1 on failure.
+    int peopleWalkCombo(QComboBox *combo, const QString &step, int value = -1)
+    {
+        if (!combo)
+            return -1;
+        peopleShow(combo);
+        const int row = value == -1 ? combo->currentIndex() : combo->findData(value);
+        if (row < 0 || !TProgramRoad::click(combo))
+            return -1;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return -1;
+        // a release too soon after the list opens is taken for the opening click
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const int lines = walk(step, view->window());
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        if (!TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) || combo->currentIndex() != row)
+            return -1;
+        return peopleRead(step, lines);
+    }
+    // Clicks a menu entry that opens a form beside the main window, walks
+    // every tab of it and closes it; the lines read, -1 when no form came.
+    int peopleWalkForm(QToolButton *button, const QString &entry, const QString &step)
+    {
+        QString entries;
+        if (!TProgramRoad::clickMenuEntry(button, entry, &entries)) {
+            qWarning("no %s among %s", qPrintable(entry), qPrintable(entries));
+            return -1;
+        }
+        QWidget *form = nullptr;
+        if (!TProgramRoad::waitFor([&] {
+                form = TProgramRoad::findVisible("TAdminForm");
+                QWidget *modal = QApplication::activeModalWidget();
+                return form && (!modal || modal == form->window());
+            }, 30000))
+            return -1;
+        form = form->window();
+        TProgramRoad::waitForSteadySize(form);
+        QTest::qWait(300);
+        int lines = 0;
+        auto *tabs = form->findChild<QTabWidget *>();
+        for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+            if (tabs && tabs->currentIndex() != i) {
+                TProgramRoad::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
+                if (!TProgramRoad::waitFor([&] { return tabs->currentIndex() == i; }, 3000))
+                    return -1;
+                QTest::qWait(300);
+            }
+            lines += peopleRead(QStringLiteral("%1 %2").arg(step).arg(i + 1), walk(QStringLiteral("%1 %2").arg(step).arg(i + 1), form));
+        }
+        form->close();
+        if (!TProgramRoad::waitFor([this] {
+                return !TProgramRoad::findVisible("TAdminForm") && !QApplication::activeModalWidget()
+                       && pages()->navigationEnabled();
+            }, 30000))
+            return -1;
+        return lines;
+    }
+    // Clicks a menu entry (of a submenu when given) and waits until every
+    // window it opened is answered; the message boxes met on the way.
+    QStringList peopleMenuEntry(TModalDriver &driver, QToolButton *button, const QString &submenu, const QString &entry)
+    {
+        const int before = driver.boxes.size();
+        QString entries;
+        const bool clicked = submenu.isEmpty() ? TProgramRoad::clickMenuEntry(button, entry, &entries)
+                                               : TProgramRoad::clickSubmenuEntry(button, submenu, entry, &entries);
+        if (!clicked) {
+            QString states;
+            for (QAction *a : button->menu()->actions())
+                states += QStringLiteral(" [%1 %2]").arg(a->text()).arg(a->isEnabled() ? "on" : "off");
+            return {QStringLiteral("no %1 among %2%3").arg(entry, entries, states)};
+        }
+        peopleSettle();
+        return driver.boxes.mid(before);
+    }
+    // Clicks a button and waits until every window it opened is answered; the
+    // message boxes met on the way.
+    QStringList peopleButton(TModalDriver &driver, QWidget *button)
+    {
+        const int before = driver.boxes.size();
+        if (!TProgramRoad::click(button))
+            return {QStringLiteral("the button %1 cannot be clicked").arg(button ? button->objectName() : QString())};
+        peopleSettle();
+        return driver.boxes.mid(before);
+    }
+    void peopleSettle()
+    {
+        QTest::qWait(300);
+        TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 30000);
+        QTest::qWait(300);
+    }
+    // The demo student's results of a course and a test, put there for the
+    // clearing of them, or taken away.
+    void peopleResults(bool put)
+    {
+        const QStringList statements =
+            put ? QStringList{
+                      QStringLiteral("update or insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                                     "values (1900101, %1, 1900001) matching (COURSE_USER_NUM)"),
+                      QStringLiteral("update or insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
+                                     "values (1900102, %1, 1900003) matching (COURSE_USER_NUM)"),
+                      QStringLiteral("update or insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                                     "ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, DRILL_ATTEMPTED, DRILL_CORRECT) "
+                                     "values (1900101, 1, 2, 1, current_timestamp, 1, 1) matching (COURSE_USER_NUM, "
+                                     "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM)"),
+                      QStringLiteral("update or insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                                     "ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, DRILL_ATTEMPTED, DRILL_CORRECT) "
+                                     "values (1900102, 1, 1, 1, current_timestamp, 4, 3) matching (COURSE_USER_NUM, "
+                                     "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM)")}
+                : QStringList{QStringLiteral("delete from G_COURSE_USER where COURSE_USER_NUM in (1900101, 1900102) "
+                                             "and USER_NUM = %1")};
+        for (const QString &sql : statements)
+            m_road.queryServed(sql.arg(TDemoSchool::StudentNum));
+    }
+    QString peopleCourseUsers() const
+    {
+        return m_road
+            .queryServed(QStringLiteral("select coalesce(COURSE_NUM, 0), coalesce(TEST_NUM, 0) from G_COURSE_USER "
+                                        "where USER_NUM = %1 order by 1, 2")
+                             .arg(TDemoSchool::StudentNum))
+            .join(QLatin1Char(' '));
+    }
+
+private slots:
     // The People page: a class and a student made and edited, the users
     // menu with its submenus, and the clearing of results.
     void teacherPeople()
     {
         if (!inGroup("teacher_people"))
             QSKIP("another group");
+        peopleResults(true);
+        QCOMPARE(peopleCourseUsers(), QStringLiteral("0|1900003 1900001|0"));
         TAskedTexts asked;
         QVERIFY(teacherIn(asked));
+
+        // the windows the steps open: a question is answered No unless its
+        // text holds one of yes; a file dialog takes the next of files
         TModalDriver driver;
+        QStringList yes;
+        QStringList files;
+        QStringList pickers;
+        bool importShown = false;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->button(QMessageBox::Yes) || !box->button(QMessageBox::No))
+                return false;
+            const bool answerYes = std::any_of(yes.cbegin(), yes.cend(),
+                                               [box](const QString &t) { return box->text().contains(t); });
+            QTimer::singleShot(200, box, [this, box, answerYes] {
+                peopleRead(QStringLiteral("question ") + box->text().left(40), walk(QStringLiteral("question"), box));
+                TProgramRoad::click(box->button(answerYes ? QMessageBox::Yes : QMessageBox::No));
+            });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            const QString path = files.isEmpty() ? QString() : files.takeFirst();
+            QTimer::singleShot(500, dialog, [this, dialog, path] {
+                TProgramRoad::waitForSteadySize(dialog);
+                peopleRead(QStringLiteral("file dialog"), walk(QStringLiteral("file dialog"), dialog));
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                if (path.isEmpty() || !name || !buttons) {
+                    dialog->reject();
+                    return;
+                }
+                peopleType(name, path);
+                if (!TProgramRoad::click(buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                             ? QDialogButtonBox::Save
+                                                             : QDialogButtonBox::Open)))
+                    dialog->reject();
+            });
+            return true;
+        });
+        // the picker of courses or tests: Select with no row chosen, then the first row chosen
+        driver.add([&](QWidget *modal) {
+            auto *picker = qobject_cast<TfrmInputList *>(modal);
+            if (!picker)
+                return false;
+            QTimer::singleShot(500, picker, [this, &pickers, picker] {
+                TProgramRoad::waitForSteadySize(picker);
+                const int lines = peopleRead(QStringLiteral("picker"), walk(QStringLiteral("picker"), picker));
+                QPointer<TfrmInputList> alive(picker);
+                TListWidget *list = picker->listBox();
+                pickers << QStringLiteral("%1 lines, %2 rows").arg(lines).arg(list->count());
+                if (list->selectedItems().isEmpty())
+                    TProgramRoad::click(picker->okButton());
+                if (!alive || list->count() == 0)
+                    return;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(list->item(0)).center());
+                if (!TProgramRoad::click(picker->okButton()))
+                    picker->close();
+            });
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TUserImportOptionsForm"))
+                return false;
+            QTimer::singleShot(500, modal, [this, &importShown, modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                importShown = peopleRead(QStringLiteral("import options"), walk(QStringLiteral("import options"), modal)) > 20;
+                modal->close();
+            });
+            return true;
+        });
         walkModals(driver);
+
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        // the page and its parts as they are now (a new login makes them again)
+        const auto page = [this] { return peoplePage(); };
+        const auto usersPage = [this] { return peoplePage()->findChild<TAdminUsersPage *>(); };
+        const auto classList = [this] { return peopleWidget<TTableWidget>("classList"); };
+        const auto userList = [this] { return peopleWidget<TTableWidget>("userList"); };
+        QVERIFY(page() && usersPage() && classList() && userList());
+        const int people = peopleRead(QStringLiteral("people"), walkMain(QStringLiteral("people")));
+        QVERIFY2(people > 30, qPrintable(QString::number(people)));
+        for (const char *name : {"btnSettingsClassMenu", "btnMiscClassMenu", "btnMiscClassDetailsMenu", "btnMiscUserMenu"}) {
+            const int lines = peopleWalkMenu(peopleWidget<QToolButton>(name), QStringLiteral("menu ") + QLatin1String(name));
+            QVERIFY2(lines > 1, qPrintable(QLatin1String(name) + QStringLiteral(": ") + QString::number(lines)));
+        }
+        // the supplied class cannot be deleted
+        QVERIFY(peopleClickRow(classList(), classList()->rowOfValue(1, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == 1; }, 10000));
+        QStringList met = peopleButton(driver, peopleWidget<QToolButton>("btnDeleteClass"));
+        QVERIFY2(met.size() == 1 && met.first().contains(peopleFragment("TAdminClassesPage", "You may not delete the class '%1'.")),
+                 qPrintable(met.join('\n')));
+        const QString defaultClass = classList()->currentItem()->text();
+
+        // a new class: its teacher chosen, the names it may not have refused
+        QVERIFY(TProgramRoad::click(peopleWidget<QToolButton>("btnNewClass")));
+        auto *nameEdit = peopleWidget<QLineEdit>("class_name");
+        QVERIFY(nameEdit);
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return page()->currentClassNum() > 1 && nameEdit->text() == page()->newClassName()
+                   && !QApplication::activeModalWidget();
+        }, 30000));
+        const int newClass = page()->currentClassNum();
+        // a new class and a new user are stored under these names until one is typed
+        peopleData({page()->newClassName().trimmed(), shown("TUser", " < NEW USER > ").trimmed()});
+        const QString className = QStringLiteral("Aural Group W");
+        peopleData({className});
+        QVERIFY2(peopleRead(QStringLiteral("new class"), walkMain(QStringLiteral("new class"))) > 30, "new class");
+        auto *teacher = peopleWidget<TComboBox>("comboTeacher");
+        QVERIFY(teacher);
+        QVERIFY(peopleWalkCombo(teacher, QStringLiteral("teacher choices"), TDemoSchool::TeacherNum) > 1);
+        const QList<QPair<QString, QString>> refused{
+            {QString(), peopleFragment("TClass", "Each class must have a name!")},
+            {defaultClass, peopleFragment("TAdminClassesPage", "You cannot have two classes with the same Class Name")}};
+        for (const auto &name : refused) {
+            peopleType(nameEdit, name.first);
+            const int before = driver.boxes.size();
+            QVERIFY(peopleClickRow(classList(), classList()->rowOfValue(1, 0)));
+            peopleSettle();
+            met = driver.boxes.mid(before);
+            QVERIFY2(met.size() == 1 && met.first().contains(name.second), qPrintable(name.first + QStringLiteral(": ") + met.join('\n')));
+            QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == newClass; }, 10000));
+        }
+        peopleType(nameEdit, className);
+        // every syllabus, then the complete one only
+        auto *details = peopleWidget<QToolButton>("btnMiscClassDetailsMenu");
+        QVERIFY(peopleMenuEntry(driver, details, QString(), shown("adminClassesPage", "Select all syllabi")).isEmpty());
+        QVERIFY2(peopleRead(QStringLiteral("class with every syllabus"), walkMain(QStringLiteral("class with every syllabus"))) > 30, "every syllabus");
+        QVERIFY(peopleMenuEntry(driver, details, QString(), shown("adminClassesPage", "Select Complete syllabus only")).isEmpty());
+        // the class's settings forms
+        auto *settings = peopleWidget<QToolButton>("btnSettingsClassMenu");
+        for (const char *entry : {"Metronome and Controllers...", "Topics, Levels and Retries...", "Professor..."}) {
+            const int lines = peopleWalkForm(settings, shown("adminClassesPage", entry), QStringLiteral("class ") + QLatin1String(entry));
+            QVERIFY2(lines > 5, qPrintable(QLatin1String(entry) + QStringLiteral(": ") + QString::number(lines)));
+            QVERIFY(TProgramRoad::waitFor([&] { return peoplePage() && page()->isVisible(); }, 10000));
+        }
+        QCOMPARE(m_road.queryServed(QStringLiteral("select CLASS_NAME, USER_NUM from G_CLASS where CLASS_NUM = %1").arg(newClass)),
+                 QStringList{className + QStringLiteral("|") + QString::number(TDemoSchool::TeacherNum)});
+        // copied (No), its results cleared (No) and deleted (No)
+        met = peopleButton(driver, peopleWidget<QToolButton>("btnCopyClass"));
+        QVERIFY2(met.size() == 1, qPrintable(met.join('\n')));
+        met = peopleButton(driver, peopleWidget<QToolButton>("btnDeleteClass"));
+        QVERIFY2(met.size() == 1 && met.first().contains(className), qPrintable(met.join('\n')));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM = %1").arg(newClass)),
+                 QStringList{QStringLiteral("1")});
+
+        // a new student in it: every field, the answers refused on the way
+        QVERIFY(TProgramRoad::click(usersPage()->findChild<QToolButton *>(QStringLiteral("btnNewUser"))));
+        auto *login = usersPage()->findChild<QLineEdit *>(QStringLiteral("leLoginName"));
+        QVERIFY(login);
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return usersPage()->currentUserNum() > 0 && login->text().trimmed() == shown("TUser", " < NEW USER > ").trimmed()
+                   && !QApplication::activeModalWidget();
+        }, 30000));
+        const int newUser = usersPage()->currentUserNum();
+        const QString loginName = QStringLiteral("WALKW1");
+        const QString first = QStringLiteral("Camille"), last = QStringLiteral("Durand");
+        const QString email = QStringLiteral("camille.durand@example.org");
+        peopleData({loginName, first, last, first.toUpper(), last.toUpper(), email, last + QStringLiteral(", ") + first,
+                    last.toUpper() + QStringLiteral(", ") + first.toUpper(), first + QLatin1Char(' ') + last,
+                    first.toUpper() + QLatin1Char(' ') + last.toUpper()});
+        QVERIFY2(peopleRead(QStringLiteral("new student"), walkMain(QStringLiteral("new student"))) > 40, "new student");
+        auto *password = usersPage()->findChild<QLineEdit *>(QStringLiteral("lePassword"));
+        QVERIFY(password);
+        const QString good = TDemoSchool::makePassword();
+        const QList<std::array<QString, 3>> answers{
+            {QString(), QString(), peopleFragment("TEditUser", "You must enter a user name!")},
+            {m_road.student().loginName, QString(), peopleFragment("TEditUser", "Please enter a different user name.\n\nThe user name that you have entered is already in use.")},
+            {loginName, QString(), peopleFragment("TEditUser", "You must enter the password!")},
+            {loginName, QStringLiteral("AB"), peopleFragment("TEditUser", "The password is not strong enough:\n\n")}};
+        for (const auto &answer : answers) {
+            peopleType(login, answer[0]);
+            peopleType(password, answer[1]);
+            const int before = driver.boxes.size();
+            peopleClickRow(classList(), classList()->rowOfValue(1, 0));
+            peopleSettle();
+            met = driver.boxes.mid(before);
+            QVERIFY2(met.size() == 1 && met.first().contains(answer[2]), qPrintable(answer[0] + QStringLiteral(": ") + met.join('\n')));
+            QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == newClass && usersPage()->currentUserNum() == newUser; }, 10000));
+        }
+        peopleType(password, good);
+        peopleType(usersPage()->findChild<QLineEdit *>(QStringLiteral("leFirstName")), first);
+        peopleType(usersPage()->findChild<QLineEdit *>(QStringLiteral("leLastName")), last);
+        peopleType(usersPage()->findChild<QLineEdit *>(QStringLiteral("leEmail")), email);
+        peopleType(usersPage()->findChild<QLineEdit *>(QStringLiteral("leExternalID")), QStringLiteral("4417"));
+        for (const char *name : {"comboAccess", "comboVoice"}) {
+            const int lines = peopleWalkCombo(usersPage()->findChild<TComboBox *>(QLatin1String(name)), QLatin1String(name));
+            QVERIFY2(lines > 1, name);
+        }
+        // every check box and choice, each clicked twice
+        for (const char *name : {"cbAppSelvane", "cbAppVellomir", "cbShowCorrectFeedback", "mustChangePassword"}) {
+            auto *box = usersPage()->findChild<QCheckBox *>(QLatin1String(name));
+            QVERIFY2(box && box->isVisible(), name);
+            peopleShow(box);
+            const bool was = box->isChecked();
+            QVERIFY(TProgramRoad::click(box, QPoint(8, box->height() / 2)));
+            QVERIFY2(box->isChecked() != was, name);
+            QVERIFY(TProgramRoad::click(box, QPoint(8, box->height() / 2)));
+            QVERIFY2(box->isChecked() == was, name);
+        }
+        auto *custom = usersPage()->findChild<QRadioButton *>(QStringLiteral("rbVoiceRangeCustom"));
+        peopleShow(custom);
+        QVERIFY(custom && TProgramRoad::click(custom, QPoint(8, custom->height() / 2)) && custom->isChecked());
+        QVERIFY2(peopleRead(QStringLiteral("student with a custom range"), walkMain(QStringLiteral("student with a custom range"))) > 40, "custom range");
+        auto *standard = usersPage()->findChild<QRadioButton *>(QStringLiteral("rbVoiceRangeDefault"));
+        QVERIFY(standard && TProgramRoad::click(standard, QPoint(8, standard->height() / 2)) && standard->isChecked());
+        // also in the default class: the student is saved with it
+        auto *memberOf = usersPage()->findChild<TTableWidget *>(QStringLiteral("classes"));
+        QVERIFY(memberOf);
+        peopleShow(memberOf);
+        QVERIFY(peopleClickRow(memberOf, memberOf->rowOfValue(1, 0), Qt::NoModifier, true));
+        peopleSettle();
+        const QString stored = QStringList{loginName, first.toUpper(), last.toUpper(), email}.join(QLatin1Char('|'));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select LOGIN_NAME, FIRST_NAME, LAST_NAME, EMAIL from G_USER "
+                                                   "where USER_NUM = %1").arg(newUser)),
+                 QStringList{stored});
+        QCOMPARE(m_road.queryServed(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1 order by 1").arg(newUser)),
+                 (QStringList{QStringLiteral("1"), QString::number(newClass)}));
+
+        // under the school's full security only an administrator clears
+        // results: the teacher becomes one and logs in again
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1").arg(TDemoSchool::TeacherNum));
+        QVERIFY(logOutAndIn(m_road.teacher()));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return page() && usersPage() && classList() && userList(); }, 20000));
+        QVERIFY2(TProgramRoad::waitFor([&] { return classList()->isVisible() && classList()->rowOfValue(newClass, 0) >= 0; }, 20000),
+                 qPrintable(QStringLiteral("%1 classes, %2").arg(classList()->rowCount()).arg(classList()->isVisible())));
+        QVERIFY(peopleClickRow(classList(), classList()->rowOfValue(newClass, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == newClass; }, 10000));
+        QVERIFY2(peopleWalkMenu(peopleWidget<QToolButton>("btnMiscClassMenu"), QStringLiteral("class menu of an administrator")) > 5,
+                 "class menu");
+        for (const char *entry : {"Practice", "Test", "Courses"}) {
+            met = peopleMenuEntry(driver, peopleWidget<QToolButton>("btnMiscClassMenu"),
+                                  shown("TAdminClassesPage", "Clear results for this class"), shown("adminClassesPage", entry));
+            QVERIFY2(met.size() == 1 && met.first().contains(className), qPrintable(entry + QStringLiteral(": ") + met.join('\n')));
+        }
+
+        // the default class and its users, every class's users, the student chosen
+        QVERIFY(peopleClickRow(classList(), classList()->rowOfValue(1, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == 1; }, 10000));
+        auto *usersMenu = usersPage()->findChild<QToolButton *>(QStringLiteral("btnMiscUserMenu"));
+        QVERIFY(peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Show users in all classes")).isEmpty());
+        QVERIFY2(peopleRead(QStringLiteral("every user"), walkMain(QStringLiteral("every user"))) > 30, "every user");
+        QVERIFY(peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Show users in selected class")).isEmpty());
+        QVERIFY(TProgramRoad::waitFor([&] { return userList()->rowOfValue(TDemoSchool::StudentNum, 0) >= 0; }, 10000));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(TDemoSchool::StudentNum, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return usersPage()->currentUserNum() == TDemoSchool::StudentNum; }, 10000));
+        QVERIFY2(peopleRead(QStringLiteral("student"), walkMain(QStringLiteral("student"))) > 40, "student");
+        QVERIFY2(peopleWalkMenu(usersMenu, QStringLiteral("users menu of the student")) > 5, "users menu");
+
+        // the student's results: all of a kind (No), a course chosen and
+        // cleared, a test chosen (No), then no course left to choose
+        const QString clearMenu = shown("TAdminUsersPage", "Clear results for this user");
+        for (const char *entry : {"All Courses", "All Practice", "All Tests"}) {
+            met = peopleMenuEntry(driver, usersMenu, clearMenu, shown("TAdminUsersPage", entry));
+            QVERIFY2(met.size() == 1, qPrintable(entry + QStringLiteral(": ") + met.join('\n')));
+        }
+        const QString retrieved = shown("TAdminUsersPage", "Are you sure - these results can NOT be retrieved!");
+        yes = QStringList{retrieved};
+        met = peopleMenuEntry(driver, usersMenu, clearMenu, shown("TAdminUsersPage", "Selected courses..."));
+        QVERIFY2(met.filter(retrieved).size() == 1 && pickers.size() == 1, qPrintable(met.join('\n') + pickers.join('\n')));
+        QCOMPARE(peopleCourseUsers(), QStringLiteral("0|1900003"));
+        yes.clear();
+        met = peopleMenuEntry(driver, usersMenu, clearMenu, shown("TAdminUsersPage", "Selected tests..."));
+        QVERIFY2(met.filter(retrieved).size() == 1 && pickers.size() == 2, qPrintable(met.join('\n') + pickers.join('\n')));
+        QCOMPARE(peopleCourseUsers(), QStringLiteral("0|1900003"));
+        met = peopleMenuEntry(driver, usersMenu, clearMenu, shown("TAdminUsersPage", "Selected courses..."));
+        QVERIFY2(met.size() == 1 && met.first().contains(shown("TAdminUsersPage", "This student has no course results!")),
+                 qPrintable(met.join('\n')));
+        QCOMPARE(pickers.size(), 2);
+
+        // the student file: the question, the file, its preview and options (closed); the students exported
+        const QString csv = m_pdfs.filePath(QStringLiteral("students.csv"));
+        {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("LOGIN_NAME,PASSWORD,FIRST_NAME,LAST_NAME\nWALKW2,PQRS4567TUVW,Jules,Roche\n");
+        }
+        peopleData({QStringLiteral("WALKW2"), QStringLiteral("Jules"), QStringLiteral("Roche")});
+        yes = QStringList{shown("TAdminUsersPage", "Are you ready to choose your file?")};
+        files = QStringList{csv};
+        met = peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Import students..."));
+        QVERIFY2(importShown && files.isEmpty(), qPrintable(met.join('\n')));
+        QVERIFY(m_road.queryServed(QStringLiteral("select USER_NUM from G_USER where LOGIN_NAME = 'WALKW2'")).isEmpty());
+        yes.clear();
+        const QString exported = m_pdfs.filePath(QStringLiteral("exported.csv"));
+        files = QStringList{exported};
+        met = peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Export students..."));
+        QVERIFY2(met.size() == 1 && QFile::exists(exported), qPrintable(met.join('\n')));
+
+        // several users chosen: oneself among them (not to be deleted), then
+        // two students, their menu, their results (No) and their deletion (No)
+        QVERIFY(peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Show users in all classes")).isEmpty());
+        QVERIFY(TProgramRoad::waitFor([&] { return userList()->rowOfValue(newUser, 0) >= 0; }, 10000));
+        auto *deleteUser = usersPage()->findChild<QToolButton *>(QStringLiteral("btnDeleteUser"));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(TDemoSchool::TeacherNum, 0)));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(newUser, 0), Qt::ControlModifier));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(TDemoSchool::StudentNum, 0), Qt::ControlModifier));
+        QVERIFY(TProgramRoad::waitFor([&] { return usersPage()->selectedUserNums().size() == 3; }, 10000));
+        met = peopleButton(driver, deleteUser);
+        QVERIFY2(met.size() == 1 && met.first().contains(shown("TAdminUsersPage", "You can unselect yourself, and try again.")),
+                 qPrintable(met.join('\n')));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(newUser, 0)));
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(TDemoSchool::StudentNum, 0), Qt::ControlModifier));
+        QVERIFY(TProgramRoad::waitFor([&] { return usersPage()->selectedUserNums().size() == 2; }, 10000));
+        QVERIFY2(peopleRead(QStringLiteral("two students"), walkMain(QStringLiteral("two students"))) > 30, "two students");
+        QVERIFY2(peopleWalkMenu(usersMenu, QStringLiteral("users menu of two students")) > 5, "users menu");
+        met = peopleMenuEntry(driver, usersMenu, shown("TAdminUsersPage", "Clear results for these users"),
+                              shown("TAdminUsersPage", "All Tests"));
+        QVERIFY2(met.size() == 1, qPrintable(met.join('\n')));
+        met = peopleButton(driver, deleteUser);
+        QVERIFY2(met.size() == 1, qPrintable(met.join('\n')));
+
+        // what the road made is deleted: the student, then the class
+        QVERIFY(peopleClickRow(userList(), userList()->rowOfValue(newUser, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return usersPage()->selectedUserNums() == QList<int>{newUser}; }, 10000));
+        yes = QStringList{peopleFragment("TAdminUsersPage", "Are you sure you wish to delete user '%1', and all of the results of this user?")};
+        met = peopleButton(driver, deleteUser);
+        QVERIFY2(met.size() == 1, qPrintable(met.join('\n')));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select count(*) from G_USER where USER_NUM = %1").arg(newUser)),
+                 QStringList{QStringLiteral("0")});
+        QVERIFY(peopleMenuEntry(driver, usersMenu, QString(), shown("TAdminUsersPage", "Show users in selected class")).isEmpty());
+        QVERIFY(peopleClickRow(classList(), classList()->rowOfValue(newClass, 0)));
+        QVERIFY(TProgramRoad::waitFor([&] { return page()->currentClassNum() == newClass; }, 10000));
+        yes = QStringList{peopleFragment("TAdminClassesPage", "Are you sure you wish to delete the '%1' class?")};
+        met = peopleButton(driver, peopleWidget<QToolButton>("btnDeleteClass"));
+        QVERIFY2(met.size() == 1, qPrintable(met.join('\n')));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM = %1").arg(newClass)),
+                 QStringList{QStringLiteral("0")});
+        yes.clear();
+        peopleRead(QStringLiteral("people at the end"), walkMain(QStringLiteral("people at the end")));
+        peopleResults(false);
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 1 where USER_NUM = %1").arg(TDemoSchool::TeacherNum));
         verdict(asked);
     }
 

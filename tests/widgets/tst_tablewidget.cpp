@@ -40,6 +40,8 @@ private slots:
     void emptyCellsReadTheDefault();
     void reducedRowHeight();
     void defaults();
+    void defaultColumnFitsItsHeading_data();
+    void defaultColumnFitsItsHeading();
     void mixedRecords();
 };
 
@@ -203,6 +205,39 @@ void TestTableWidget::defaults()
     editor.getSelection(values, defaultValue);
     QVERIFY(values.isEmpty());
     QCOMPARE(defaultValue, -1);
+}
+
+void TestTableWidget::defaultColumnFitsItsHeading_data()
+{
+    // the header's bold, padded sections come once the editor shows (the
+    // program's style sheet), or the list is set again once it shows
+    QTest::addColumn<bool>("styledLater");
+    QTest::addColumn<bool>("refilled");
+    QTest::newRow("refilled") << false << true;
+    QTest::newRow("styled once shown") << true << false;
+}
+
+void TestTableWidget::defaultColumnFitsItsHeading()
+{
+    QFETCH(bool, styledLater);
+    QFETCH(bool, refilled);
+    TTestTranslator translator;
+    translator.add("TNameDefaultEditor", "Default", QStringLiteral("Valeur par défaut retenue"));
+    const QString sheet = QStringLiteral("QHeaderView::section { padding: 3px 12px; font-weight: bold; }");
+    TNameDefaultEditor editor;
+    if (!styledLater)
+        editor.setStyleSheet(sheet);
+    editor.setList(records(3), QStringLiteral("Class"));
+    editor.resize(500, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (styledLater)
+        editor.setStyleSheet(sheet);
+    if (refilled)
+        editor.setList(records(3), QStringLiteral("Class"));
+    QHeaderView *header = editor.horizontalHeader();
+    QTRY_VERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
+                 qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(1)).arg(header->sectionSizeHint(1))));
 }
 
 void TestTableWidget::mixedRecords()

@@ -196,7 +196,12 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Supprimer la classe</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+49"/>
+        <source>You cannot have two classes with the same Class Name</source>
+        <translation>Deux classes ne peuvent pas avoir le même nom.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+194"/>
         <location line="+82"/>
         <source>We couldn&apos;t save class details.</source>

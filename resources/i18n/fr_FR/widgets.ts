@@ -220,8 +220,8 @@
 <context>
     <name>TNameDefaultEditor</name>
     <message>
-        <location filename="../../../widgets/namedefaulteditor.cpp" line="+28"/>
-        <location line="+12"/>
+        <location filename="../../../widgets/namedefaulteditor.cpp" line="+29"/>
+        <location line="+17"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
