@@ -62,7 +62,7 @@ TAdminCourseDrillPercentageForm::TAdminCourseDrillPercentageForm(QWidget *parent
         s->setObjectName(QLatin1String(name));
         s->setRange(min, max);
         s->setValue(value);
-        s->setSuffix(QStringLiteral("%"));
+        s->setSuffix(tr("%", "the sign after a percentage"));
         return s;
     };
     groupBackward = new QGroupBox(this);

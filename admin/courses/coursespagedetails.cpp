@@ -248,8 +248,9 @@ bool TAdminCoursesPage::storeDetails(bool validate)
         return true;
     QString error = c->validationError(session()->mainDatabase());
     if (error.isEmpty() && session()->courses()->indexOfOtherWithName(*c) >= 0)
-        error = QStringLiteral("You have cannot have two %1 with the same name")
-                    .arg(TCourse::courseKindName(c->COURSE_TYPE, true));
+        error = c->COURSE_TYPE == TCourse::ckTest     ? tr("You cannot have two tests with the same name.")
+                : c->COURSE_TYPE == TCourse::ckLesson ? tr("You cannot have two lessons with the same name.")
+                                                      : tr("You cannot have two courses with the same name.");
     if (!error.isEmpty()) {
         showWarning(error);
         courseName->setFocus(Qt::OtherFocusReason);

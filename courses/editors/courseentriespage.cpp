@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -337,6 +338,8 @@ void TCourseEntriesPage::buildForm()
     btnSelectQuestions->setProperty("style", QStringLiteral("btnBlank"));
     contentQuestionsRandom = make(new QCheckBox(drillParamLibrary), "contentQuestionsRandom");
     labelRandomQuestions = make(new QLabel(drillParamLibrary), "labelRandomQuestions");
+    // a long note wraps rather than squeeze the button beside it
+    labelRandomQuestions->setWordWrap(true);
     libRow->addWidget(btnSelectQuestions);
     libRow->addWidget(contentQuestionsRandom);
     libRow->addWidget(labelRandomQuestions, 1);
@@ -607,8 +610,18 @@ void TCourseEntriesPage::loadCourse(int number)
         }
         h->setToolTip(4, tr("Marks for test entry"));
         h->setToolTip(5, tr("% of whole test score"));
-        for (int c = 3; c <= 7; ++c)
-            entryTree->fitColumnToHeader(c);
+        // every heading shows whole: the fixed columns fit theirs, and the
+        // list is wide enough for the three that share the rest
+        QHeaderView *hv = entryTree->header();
+        int shared = 0, fixed = 0;
+        for (int c = 0; c < 8; ++c) {
+            if (c < 3) {
+                shared = qMax(shared, hv->sectionSizeHint(c));
+                continue;
+            }
+            hv->resizeSection(c, qMax(hv->sectionSize(c), hv->sectionSizeHint(c)));
+            fixed += hv->sectionSize(c);
+        }
         QTreeWidgetItem *s = entrySummary->headerItem();
         s->setText(0, tr("Totals"));
         for (int c = 1; c < 8; ++c) {
@@ -617,7 +630,8 @@ void TCourseEntriesPage::loadCourse(int number)
         }
         entrySummary->show();
         // the columns of a test want room
-        entryTree->parentWidget()->setMinimumWidth(600);
+        entryTree->parentWidget()->setMinimumWidth(
+            qMax(600, fixed + 3 * shared + 2 * entryTree->frameWidth() + entryTree->verticalScrollBar()->sizeHint().width()));
         thresholdBox->hide();
         entryTypeTitleGroup->show();
         entryTypeDisplay->hide();

@@ -90,6 +90,11 @@ TCourseTimeLimitEditor::TCourseTimeLimitEditor(TAppSession *session, QWidget *pa
     timerTree->setHeaderItem(headerTemplate->clone());
     for (int c : {0, 2, 3, 4})
         timerTree->fitColumnToHeader(c);
+    // the alert column holds the longest alert name of the language
+    int alertWidth = timerTree->header()->sectionSize(3);
+    for (const auto &alert : qAsConst(alertTypes))
+        alertWidth = qMax(alertWidth, timerTree->fontMetrics().horizontalAdvance(alert.second) + 16);
+    timerTree->header()->resizeSection(3, alertWidth);
     auto *summaryHeader = new QTreeWidgetItem;
     summaryHeader->setText(1, tr("Total entry limit"));
     summaryHeader->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -72,7 +72,8 @@ TCourseTimeslotEditor::TCourseTimeslotEditor(QWidget *parent)
     connect(btnDeleteTimeslot, &QToolButton::clicked, this, &TCourseTimeslotEditor::on_btnDeleteTimeslot_clicked);
     connect(timeZone, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TCourseTimeslotEditor::on_timeZone_currentIndexChanged);
-    setPreferredSize(550, 471);
+    // wide enough for a date range with its days written out
+    setPreferredSize(640, 471);
     showTimeslot(-1);
 }
 

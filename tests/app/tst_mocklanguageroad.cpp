@@ -16,6 +16,7 @@
 #include "app/i18n.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "courses/editors/courseentriespage.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
 #include "reports/adminreportspage.h"
@@ -23,6 +24,7 @@
 #include "reports/reportpreviewwindow.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
+#include "theory/solfegeoptions.h"
 #include "widgets/combobox.h"
 #include "widgets/dialogs/inputlist.h"
 #include "widgets/listwidget.h"
@@ -31,6 +33,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -38,15 +41,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -56,6 +62,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -1290,6 +1298,520 @@ private slots:
         verdict(asked);
     }
 
+private:
+    // A window the courses walk opens: walked under its step once it shows
+    // (offered by the driver when modal, found among the windows otherwise),
+    // then act, then closed with its title bar's close button unless act
+    // closed it.
+    struct TCoursesWindow
+    {
+        QByteArray kind; // a class name or an object name
+        QString step;
+        std::function<void(QWidget *)> act;
+        QList<QPointer<QWidget>> before; // windows of the kind shown already
+        QPointer<QWidget> window;
+        bool taken = false; // the window may be gone, and another made at its address
+        int lines = -1;
+        bool done = false;
+    };
+    QList<std::shared_ptr<TCoursesWindow>> m_coursesExpected;
+    int m_coursesFileDialogs = 0;
+
+    static bool coursesIs(const TCoursesWindow &e, QWidget *w)
+    {
+        return w->inherits(e.kind.constData()) || w->objectName() == QLatin1String(e.kind);
+    }
+    void coursesTake(const std::shared_ptr<TCoursesWindow> &e, QWidget *w)
+    {
+        e->window = w;
+        e->taken = true;
+        QTimer::singleShot(500, w, [this, e, w] {
+            TProgramRoad::waitForSteadySize(w);
+            QTest::qWait(300);
+            e->lines = walk(e->step, w);
+            if (e->act)
+                e->act(w);
+            if (e->window && e->window->isVisible())
+                e->window->close();
+            e->done = true;
+        });
+    }
+    // The driver's first handler: the modal windows expected, and the file
+    // dialogs, walked and cancelled.
+    bool coursesModal(QWidget *modal)
+    {
+        for (const auto &e : qAsConst(m_coursesExpected))
+            if (!e->taken && coursesIs(*e, modal)) {
+                coursesTake(e, modal);
+                return true;
+            }
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        if (!files)
+            return false;
+        QTimer::singleShot(500, files, [this, files] {
+            TProgramRoad::waitForSteadySize(files);
+            walk(QStringLiteral("file dialog"), files);
+            ++m_coursesFileDialogs;
+            auto *box = files->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            if (!TProgramRoad::click(box ? box->button(QDialogButtonBox::Cancel) : nullptr))
+                files->reject();
+        });
+        return true;
+    }
+    std::shared_ptr<TCoursesWindow> coursesExpect(const char *kind, const QString &step,
+                                                  const std::function<void(QWidget *)> &act = {})
+    {
+        auto e = std::make_shared<TCoursesWindow>();
+        e->kind = kind;
+        e->step = step;
+        e->act = act;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && coursesIs(*e, w))
+                e->before << w;
+        m_coursesExpected << e;
+        return e;
+    }
+    // Waits until the expected window has been walked and closed: its lines, -1 when it never came.
+    int coursesWait(const std::shared_ptr<TCoursesWindow> &e, int ms = 60000)
+    {
+        TProgramRoad::waitFor([&] {
+            if (!e->taken)
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && coursesIs(*e, w) && !e->before.contains(w)) {
+                        coursesTake(e, w);
+                        break;
+                    }
+            return e->done && (!e->window || !e->window->isVisible());
+        }, ms);
+        m_coursesExpected.removeAll(e);
+        if (!e->done)
+            qWarning("%s: no window %s", qPrintable(e->step), e->kind.constData());
+        return e->done ? e->lines : -1;
+    }
+    // Opens the window with open (a click), walks it, acts in it and closes it: its lines.
+    int coursesOpen(const std::function<bool()> &open, const char *kind, const QString &step,
+                    const std::function<void(QWidget *)> &act = {})
+    {
+        const auto e = coursesExpect(kind, step, act);
+        if (!open()) {
+            m_coursesExpected.removeAll(e);
+            qWarning("%s: nothing to click", qPrintable(step));
+            return -1;
+        }
+        return coursesWait(e);
+    }
+    int coursesOpen(QWidget *button, const char *kind, const QString &step, const std::function<void(QWidget *)> &act = {})
+    {
+        return coursesOpen([button] {
+            coursesScrollTo(button);
+            return TProgramRoad::click(button);
+        }, kind, step, act);
+    }
+    // A message box's Yes clicked.
+    static void coursesYes(QWidget *w)
+    {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->button(QMessageBox::Yes))
+            TProgramRoad::click(box->button(QMessageBox::Yes));
+    }
+
+    template <typename T> T *coursesOnPage(const char *name) const
+    {
+        QWidget *page = pages()->currentPage();
+        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    static void coursesType(QWidget *edit, const QString &text)
+    {
+        TProgramRoad::click(edit);
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static bool coursesTypeValue(QSpinBox *spin, int value)
+    {
+        auto *edit = spin ? spin->findChild<QLineEdit *>() : nullptr;
+        if (!edit || !TProgramRoad::click(edit))
+            return false;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        return spin->value() == value;
+    }
+    // Opens a combo box's list with a click and clicks the row.
+    static bool coursesPickRow(QComboBox *combo, int row)
+    {
+        if (!combo || row < 0 || row >= combo->count() || !TProgramRoad::click(combo))
+            return false;
+        QAbstractItemView *view = combo->view();
+        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
+            return false;
+        // a release too soon after the list opens is taken for the opening click
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        if (TProgramRoad::waitFor([view] { return !view->isVisible(); }, 3000) && combo->currentIndex() == row)
+            return true;
+        // a long list may not take the click: the keys do
+        if (view->isVisible())
+            QTest::keyClick(view, Qt::Key_Escape);
+        for (int i = 0; i < 500 && combo->currentIndex() != row; ++i)
+            QTest::keyClick(combo, combo->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        return combo->currentIndex() == row;
+    }
+    // Scrolls the scroll area the widget is in until the widget shows, as a person scrolls to it.
+    static void coursesScrollTo(QWidget *widget)
+    {
+        for (QWidget *p = widget ? widget->parentWidget() : nullptr; p; p = p->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(p)) {
+                area->ensureWidgetVisible(widget);
+                QTest::qWait(100);
+                return;
+            }
+    }
+    static bool coursesClickRadio(QAbstractButton *button)
+    {
+        coursesScrollTo(button);
+        return TProgramRoad::click(button, QPoint(8, button ? button->height() / 2 : 0))
+               && TProgramRoad::waitFor([button] { return button->isChecked(); }, 3000);
+    }
+    // Clicks an entry of a tool button's menu on the page and waits for the windows it opens to go.
+    bool coursesMenu(const char *button, const char *context, const char *entry)
+    {
+        QString entries;
+        if (!TProgramRoad::clickMenuEntry(coursesOnPage<QToolButton>(button), shown(context, entry), &entries)) {
+            qWarning("no %s among %s", entry, qPrintable(entries));
+            return false;
+        }
+        return TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 30000);
+    }
+    bool coursesSelect(int courseNum)
+    {
+        auto *list = coursesOnPage<TTreeWidget>("courseList");
+        QTreeWidgetItem *item = list ? list->findItem(courseNum, 0) : nullptr;
+        return TProgramRoad::waitFor([&] { return !QApplication::activeModalWidget(); }, 10000)
+               && (list->currentItem() == item || clickTreeItem(list, item))
+               && TProgramRoad::waitFor([&] { return !QApplication::activeModalWidget(); }, 10000);
+    }
+
+    // The entries form of the current course: an entry of every kind the
+    // page offers, each walked with the windows it opens, an entry copied,
+    // moved and deleted; closed with a level drill of interval comparison.
+    void coursesEntries(bool test, const QString &displayText)
+    {
+        const QString what = test ? QStringLiteral("test ") : QStringLiteral("course ");
+        coursesScrollTo(coursesOnPage<QToolButton>("btnEditEntries"));
+        QVERIFY(TProgramRoad::click(coursesOnPage<QToolButton>("btnEditEntries")));
+        TCourseEntriesPage *entries = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] {
+            entries = qobject_cast<TCourseEntriesPage *>(TProgramRoad::findVisible("TCourseEntriesPage"));
+            return entries && !QApplication::activeModalWidget();
+        }, 30000));
+        QWidget *form = entries->window();
+        TProgramRoad::waitForSteadySize(form);
+        QVERIFY(walk(what + QStringLiteral("entries empty"), form) > 5);
+        auto insert = [&] {
+            const int before = entries->entryTree->topLevelItemCount();
+            return TProgramRoad::click(entries->btnInsertEntry)
+                   && TProgramRoad::waitFor([&] { return entries->entryTree->topLevelItemCount() == before + 1; }, 10000);
+        };
+        // a level drill, its time limit, its questions and its percentages
+        QVERIFY(insert());
+        QVERIFY(entries->entryTypeDrillLevel->isChecked());
+        const int topic = entries->topicLookup->findData(201);
+        QVERIFY(topic >= 0);
+        QVERIFY(entries->topicLookup->currentIndex() == topic || coursesPickRow(entries->topicLookup, topic));
+        QVERIFY(entries->levelLookup->count() > 1);
+        QVERIFY(entries->levelLookup->currentIndex() == 1 || coursesPickRow(entries->levelLookup, 1));
+        QVERIFY(coursesTypeValue(entries->questions, 4));
+        QVERIFY(coursesPickRow(entries->timeLimitEntry, 2));
+        QVERIFY(TProgramRoad::waitFor([&] { return entries->alertTypeEntry->isVisible(); }, 3000));
+        for (int row = entries->alertTypeEntry->count() - 1; row > 0 && !entries->warningTimeEntry->isVisible(); --row)
+            coursesPickRow(entries->alertTypeEntry, row);
+        QTest::qWait(300);
+        QVERIFY(walk(what + QStringLiteral("entry level drill"), form) > 20);
+        if (entries->useAssessmentPercentagesTrue->isVisible()) {
+            QVERIFY(coursesClickRadio(entries->useAssessmentPercentagesTrue));
+            QVERIFY(coursesOpen(entries->setEntryDrillPercentageParams, "TAdminCourseDrillPercentageForm",
+                                what + QStringLiteral("entry percentages")) > 5);
+        }
+        // a library drill and its question chooser, back to a level drill
+        QVERIFY(insert());
+        QVERIFY(coursesClickRadio(entries->entryTypeDrillLibrary));
+        QTest::qWait(300);
+        QVERIFY(walk(what + QStringLiteral("entry library drill"), form) > 10);
+        // the chooser wants a question chosen before it closes
+        QVERIFY(coursesOpen(entries->btnSelectQuestions, "TSelectContentQuestionsForm",
+                            what + QStringLiteral("library questions"), [this, what](QWidget *chooser) {
+            auto *matching = chooser->findChild<QTreeWidget *>(QStringLiteral("matching"));
+            QVERIFY(matching && matching->topLevelItemCount() > 0);
+            const QRect r = matching->visualItemRect(matching->topLevelItem(0));
+            QTest::mouseClick(matching->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            QVERIFY(TProgramRoad::click(chooser->findChild<QToolButton *>(QStringLiteral("btnInclude"))));
+            QTest::qWait(300);
+            QVERIFY(walk(what + QStringLiteral("library question chosen"), chooser) > 10);
+        }) > 10);
+        QVERIFY(TProgramRoad::waitFor([&] { return form->isVisible() && !QApplication::activeModalWidget(); }, 20000));
+        if (!test) {
+            // a lesson and a text, each previewed
+            QVERIFY(coursesClickRadio(entries->entryTypeLesson));
+            QVERIFY(entries->lessonLookup->count() > 0);
+            if (entries->lessonLookup->currentIndex() < 0)
+                QVERIFY(coursesPickRow(entries->lessonLookup, 0));
+            QTest::qWait(300);
+            QVERIFY(walk(what + QStringLiteral("entry lesson"), form) > 10);
+            QVERIFY(coursesOpen(entries->btnRunEntry, "TLessonViewer", what + QStringLiteral("lesson preview")) > 0);
+            QVERIFY(coursesClickRadio(entries->entryTypeTest));
+            QTest::qWait(300);
+            QVERIFY(walk(what + QStringLiteral("entry test"), form) > 10);
+            QVERIFY(coursesClickRadio(entries->entryTypeDisplay));
+            QVERIFY(TProgramRoad::click(entries->entryDisplayText->viewport()));
+            QTest::keyClicks(entries->entryDisplayText, displayText);
+            QTest::qWait(300);
+            QVERIFY(walk(what + QStringLiteral("entry text"), form) > 10);
+            QVERIFY(coursesOpen(entries->btnRunEntry, "TLessonViewer", what + QStringLiteral("text preview")) > 0);
+        }
+        QVERIFY(coursesClickRadio(entries->entryTypeDrillLevel));
+        QVERIFY(TProgramRoad::waitFor([&] { return entries->levelLookup->count() > 0; }, 5000));
+        // copied, moved up and down, the copy deleted
+        const int count = entries->entryTree->topLevelItemCount();
+        QVERIFY(TProgramRoad::click(entries->btnCopyEntry));
+        QVERIFY(TProgramRoad::waitFor([&] { return entries->entryTree->topLevelItemCount() == count + 1; }, 10000));
+        QVERIFY(TProgramRoad::click(entries->btnUpEntry));
+        QVERIFY(TProgramRoad::waitFor([&] { return entries->btnDownEntry->isEnabled() && !QApplication::activeModalWidget(); }, 10000));
+        QVERIFY(TProgramRoad::click(entries->btnDownEntry));
+        QVERIFY(TProgramRoad::waitFor([&] { return !entries->btnDownEntry->isEnabled() && !QApplication::activeModalWidget(); }, 10000));
+        QTest::qWait(300);
+        QVERIFY(walk(what + QStringLiteral("entries"), form) > 20);
+        QVERIFY(coursesOpen(entries->btnDeleteEntry, "QMessageBox", what + QStringLiteral("entry deleted"), coursesYes) > 3);
+        QVERIFY(TProgramRoad::waitFor([&] { return entries->entryTree->topLevelItemCount() == count; }, 10000));
+        // closed as with its title bar's close button
+        form->close();
+        QVERIFY(TProgramRoad::waitFor([] {
+            return !TProgramRoad::findVisible("TCourseEntriesPage") && !QApplication::activeModalWidget();
+        }, 20000));
+    }
+
+    // The Courses or the Tests page: a course or test made, its fields, its
+    // entries, its options and their syllable names, for a test its time
+    // limits and timeslots, both menus, the filters, a copy; the copy and the
+    // new one deleted at the end.
+    void coursesPage(bool test)
+    {
+        const QString what = test ? QStringLiteral("tests ") : QStringLiteral("courses ");
+        QVERIFY(m_road.clickPageButton(test ? QStringLiteral("toolbtn_tests") : QStringLiteral("toolbtn_courses")));
+        QVERIFY(walkMain(what + QStringLiteral("page")) > 20);
+        // a new one, named, described, in a group
+        const QString group = QStringLiteral("Walkers");
+        const QString rest = test ? QStringLiteral("Listening test") : QStringLiteral("Listening course");
+        const QString name = group + QStringLiteral(" - ") + rest;
+        const QString description = QStringLiteral("Four questions heard twice.");
+        const QString text = QStringLiteral("Listen twice before you answer.");
+        m_walk.data << name << rest << group << description << text;
+        auto *list = coursesOnPage<TTreeWidget>("courseList");
+        QVERIFY(list);
+        const QString fresh = shown("TAdminCoursesPage", test ? " < NEW TEST > " : " < NEW COURSE > ").trimmed();
+        QVERIFY(TProgramRoad::click(coursesOnPage<QToolButton>("btnInsertCourse")));
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return list->currentItem() && list->currentItem()->text(0).contains(fresh) && !QApplication::activeModalWidget();
+        }, 30000));
+        const int courseNum = list->itemValue(list->currentItem());
+        QVERIFY(courseNum >= 1000000);
+        QVERIFY(walkMain(what + QStringLiteral("new")) > 20);
+        coursesType(coursesOnPage<QLineEdit>("courseName"), name);
+        auto *desc = coursesOnPage<QTextEdit>("courseDesc");
+        QVERIFY(desc && TProgramRoad::click(desc->viewport()));
+        QTest::keyClicks(desc, description);
+        coursesType(coursesOnPage<QLineEdit>("groupName"), group);
+        if (auto *attempts = coursesOnPage<QSpinBox>("courseNumAttempts"); attempts && attempts->isVisible()) {
+            coursesScrollTo(attempts);
+            QVERIFY(coursesTypeValue(attempts, 3));
+        }
+        for (const char *option : {"courseAllowResume", "courseFeedback", "testAllowTempoChange"})
+            if (auto *box = coursesOnPage<QCheckBox>(option); box && box->isVisible()) {
+                coursesScrollTo(box);
+                QVERIFY(TProgramRoad::click(box, QPoint(8, box->height() / 2)));
+            }
+        if (auto *none = coursesOnPage<QRadioButton>("rbScoreDisplayNone"); none && none->isVisible())
+            QVERIFY(coursesClickRadio(none));
+        // the name and group take effect after a pause in the typing
+        QTest::qWait(1500);
+        QVERIFY(coursesSelect(courseNum));
+        QVERIFY(walkMain(what + QStringLiteral("named")) > 20);
+        if (auto *info = coursesOnPage<QToolButton>("btnInfoPlatform"); info && info->isVisible() && info->isEnabled()) {
+            coursesScrollTo(info);
+            QVERIFY(TProgramRoad::click(info));
+            QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        }
+
+        // the classes it is open to, by the classes menu
+        QVERIFY(coursesMenu("btnMiscCourseClassesMenu", "adminCoursesPage", "Select none"));
+        QVERIFY(coursesOnPage<TListWidget>("classList")->checkedValues().isEmpty());
+        QVERIFY(coursesMenu("btnMiscCourseClassesMenu", "adminCoursesPage", "Select all"));
+        QVERIFY(!coursesOnPage<TListWidget>("classList")->checkedValues().isEmpty());
+        {
+            // disabling every course of a class is asked first: declined
+            auto *classes = coursesOnPage<TListWidget>("classList");
+            const QRect first = classes->visualItemRect(classes->item(0));
+            // a click on a class's row chooses it (and may tick it or take its tick away)
+            QTest::mouseClick(classes->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(first.right() - 10, first.center().y()));
+            const QList<int> ticked = classes->checkedValues();
+            const auto box = coursesExpect("QMessageBox", what + QStringLiteral("disable for class"));
+            QVERIFY(coursesMenu("btnMiscCourseClassesMenu", "adminCoursesPage",
+                                test ? "Disable all tests for selected class" : "Disable all courses for selected class"));
+            QVERIFY(coursesWait(box) > 3);
+            QCOMPARE(classes->checkedValues(), ticked);
+            QVERIFY(coursesMenu("btnMiscCourseClassesMenu", "adminCoursesPage", "Select all"));
+        }
+
+        coursesEntries(test, text);
+        if (QTest::currentTestFailed())
+            return;
+        // the entries' titles are the school's, shown as stored
+        m_walk.data << m_road.queryServed(QStringLiteral("select ENTRY_TITLE from G_COURSE_ENTRY where COURSE_NUM = %1").arg(courseNum));
+        QVERIFY(coursesSelect(courseNum));
+        QVERIFY(walkMain(what + QStringLiteral("with entries")) > 20);
+
+        // the options and the syllable names they open, a chord's symbols shown
+        QVERIFY(coursesOpen(coursesOnPage<QToolButton>("btnSettingsCourse"), "TCourseSyllabusOptions",
+                            what + QStringLiteral("options"), [this, what](QWidget *options) {
+            auto *chords = options->findChild<TListWidget *>(QStringLiteral("chordList"));
+            if (chords && chords->count() > 2) {
+                const QRect r = chords->visualItemRect(chords->item(2));
+                QTest::mouseClick(chords->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                QTest::qWait(300);
+                QVERIFY(walk(what + QStringLiteral("options chord"), options) > 20);
+            }
+            QVERIFY(coursesOpen(options->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables")),
+                                "SolfegeSyllablesForm", what + QStringLiteral("syllable names")) > 5);
+        }) > 20);
+        if (QTest::currentTestFailed())
+            return;
+
+        auto *timeLimits = coursesOnPage<QToolButton>("btnTimeLimit");
+        auto *timeslots = coursesOnPage<QToolButton>("btnTimeslots");
+        QVERIFY(timeLimits && timeslots);
+        QVERIFY(!test || (timeLimits->isVisible() && timeslots->isVisible()));
+        if (timeLimits->isVisible()) {
+            // the time limits: the whole one and an entry's, set and set back
+            QVERIFY(coursesOpen(timeLimits, "TCourseTimeLimitEditor",
+                                what + QStringLiteral("time limits"), [this, what](QWidget *limits) {
+                auto *whole = limits->findChild<QComboBox *>(QStringLiteral("timeLimitWhole"));
+                auto *tree = limits->findChild<QTreeWidget *>(QStringLiteral("timerTree"));
+                QVERIFY(whole && tree && tree->topLevelItemCount() > 0);
+                const int was = whole->currentIndex();
+                QVERIFY(coursesPickRow(whole, was == 3 ? 4 : 3));
+                auto *alert = limits->findChild<QComboBox *>(QStringLiteral("alertTypeWhole"));
+                auto *warning = limits->findChild<QComboBox *>(QStringLiteral("warningTimeWhole"));
+                for (int row = alert ? alert->count() - 1 : 0; row > 0 && !warning->isEnabled(); --row)
+                    coursesPickRow(alert, row);
+                const QRect r = tree->visualItemRect(tree->topLevelItem(0));
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                QTest::qWait(300);
+                QVERIFY(walk(what + QStringLiteral("time limits set"), limits) > 15);
+                QVERIFY(coursesPickRow(whole, was));
+            }) > 10);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (timeslots->isVisible()) {
+            // the timeslots: one added, a range of dates and of hours
+            QVERIFY(coursesOpen(timeslots, "TCourseTimeslotEditor",
+                                what + QStringLiteral("timeslots"), [this, what](QWidget *editor) {
+                auto *tree = editor->findChild<QTreeWidget *>(QStringLiteral("timeslotTree"));
+                QVERIFY(tree && TProgramRoad::click(editor->findChild<QToolButton *>(QStringLiteral("btnInsertTimeslot"))));
+                QVERIFY(TProgramRoad::waitFor([tree] { return tree->topLevelItemCount() == 1; }, 5000));
+                QTest::qWait(300);
+                QVERIFY(walk(what + QStringLiteral("timeslot added"), editor) > 10);
+                QVERIFY(coursesClickRadio(editor->findChild<QRadioButton *>(QStringLiteral("typeDateRange"))));
+                QVERIFY(coursesClickRadio(editor->findChild<QRadioButton *>(QStringLiteral("timeRange"))));
+                auto *zone = editor->findChild<QComboBox *>(QStringLiteral("timeZone"));
+                QVERIFY(zone && coursesPickRow(zone, zone->count() / 2));
+                QTest::qWait(300);
+                QVERIFY(walk(what + QStringLiteral("timeslot range"), editor) > 10);
+            }) > 10);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(walkMain(what + QStringLiteral("timed")) > 20);
+        }
+
+        // the course menu: export, import, results cleared (each declined or cancelled)
+        const int files = m_coursesFileDialogs;
+        const int boxes = TProgramRoad::allBoxes().size();
+        QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage", test ? "Export Test..." : "Export Course..."));
+        QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage", test ? "Import Test..." : "Import Course..."));
+        // clearing results is the administrator's (its entry is read with the menu)
+        auto *clear = pages()->currentPage()->findChild<QAction *>(QStringLiteral("actionResClearCourseAll"));
+        QVERIFY(clear);
+        const bool clears = clear->isEnabled();
+        if (clears)
+            QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage", test ? "Clear Test Results" : "Clear Course Results"));
+        QVERIFY2(m_coursesFileDialogs + TProgramRoad::allBoxes().size() >= files + boxes + (clears ? 3 : 2),
+                 qPrintable(TProgramRoad::allBoxes().mid(boxes).join('\n')));
+        // the filters: the school's own only, every country's, then as they were
+        for (const char *filter : {"Show included courses", "Show included courses", "Show courses from all countries"}) {
+            const QByteArray entry = test ? QByteArray(filter).replace("courses", "tests") : QByteArray(filter);
+            QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage", entry.constData()));
+            QVERIFY(walkMain(what + QStringLiteral("filter ") + QLatin1String(entry)) > 5);
+        }
+        QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage",
+                            test ? "Show tests from all countries" : "Show courses from all countries"));
+        QVERIFY(coursesSelect(courseNum));
+
+        // copied, asked first
+        const QStringList before = m_road.queryServed(QStringLiteral("select COURSE_NUM from G_COURSE"));
+        QVERIFY(coursesOpen(coursesOnPage<QToolButton>("btnCopyCourse"), "QMessageBox", what + QStringLiteral("copy"),
+                            coursesYes) > 3);
+        QVERIFY(TProgramRoad::waitFor([&] {
+            return list->currentItem() && list->itemValue(list->currentItem()) != courseNum && !QApplication::activeModalWidget();
+        }, 30000));
+        const int copyNum = list->itemValue(list->currentItem());
+        QVERIFY(!before.contains(QString::number(copyNum)));
+        QVERIFY(walkMain(what + QStringLiteral("copied")) > 20);
+        // the copy keeps the name, which the page refuses to keep twice: a name of its own
+        const QString copyName = name + QStringLiteral(" 2");
+        m_walk.data << copyName << rest + QStringLiteral(" 2");
+        coursesType(coursesOnPage<QLineEdit>("courseName"), copyName);
+        QTest::qWait(1500);
+        QVERIFY(coursesSelect(courseNum));
+        QCOMPARE(m_road.queryServed(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1").arg(copyNum)),
+                 QStringList{copyName});
+        m_coursesMade << qMakePair(test, courseNum) << qMakePair(test, copyNum);
+    }
+
+    // What the courses walk made, the tests page's flagged: deleted at the end.
+    QList<QPair<bool, int>> m_coursesMade;
+
+    // On the Courses or the Tests page as the school's administrator: the
+    // results of what the walk made cleared (declined) and each deleted,
+    // asked twice.
+    void coursesDelete(bool test)
+    {
+        const QString what = test ? QStringLiteral("tests ") : QStringLiteral("courses ");
+        QVERIFY(m_road.clickPageButton(test ? QStringLiteral("toolbtn_tests") : QStringLiteral("toolbtn_courses")));
+        auto *list = coursesOnPage<TTreeWidget>("courseList");
+        QVERIFY(list);
+        for (const auto &made : qAsConst(m_coursesMade)) {
+            if (made.first != test)
+                continue;
+            const int num = made.second;
+            QVERIFY(coursesSelect(num));
+            const auto clear = coursesExpect("QMessageBox", what + QStringLiteral("clear results"));
+            QVERIFY(coursesMenu("btnMiscCourseMenu", "adminCoursesPage", test ? "Clear Test Results" : "Clear Course Results"));
+            QVERIFY(coursesWait(clear) > 3);
+            const auto sure = coursesExpect("QMessageBox", what + QStringLiteral("delete"), coursesYes);
+            const auto reallySure = coursesExpect("QMessageBox", what + QStringLiteral("delete really"), coursesYes);
+            QVERIFY(TProgramRoad::click(coursesOnPage<QToolButton>("btnDeleteCourse")));
+            QVERIFY(coursesWait(sure) > 3);
+            QVERIFY(coursesWait(reallySure) > 3);
+            QVERIFY(TProgramRoad::waitFor([&] { return !list->findItem(num, 0) && !QApplication::activeModalWidget(); }, 30000));
+            QCOMPARE(m_road.queryServed(QStringLiteral("select count(*) from G_COURSE where COURSE_NUM = %1").arg(num)),
+                     QStringList{QStringLiteral("0")});
+        }
+        QVERIFY(walkMain(what + QStringLiteral("deleted")) > 20);
+    }
+
+private slots:
     // The Courses and Tests pages: a course and a test made, every dialog
     // of their entries, options, time limits and timeslots.
     void teacherCourses()
@@ -1298,8 +1820,37 @@ private slots:
             QSKIP("another group");
         TAskedTexts asked;
         QVERIFY(teacherIn(asked));
+        // data the walk meets besides its own: the library's media files by
+        // name, and the solfege syllables with the signs a note without a
+        // syllable of its own is named with
+        m_walk.data << m_road.queryServed(QStringLiteral("select FILE_NAME from C_CONTENT_FILE"));
+        TSolfegeOptions solfege;
+        solfege.setDefaults();
+        for (const auto &table : solfege.syllables)
+            for (const auto &degree : table)
+                for (const QString &syllable : degree)
+                    if (!syllable.isEmpty())
+                        m_walk.data << syllable + QLatin1Char('#') << syllable + QLatin1Char('b');
+        // chord progressions in Roman numerals ("I-IV-V-I"), as the theory writes them
+        m_walk.dataPatterns << QRegularExpression(QStringLiteral("\\b[IVivx]+(-[IVivx]+)+\\b"));
         TModalDriver driver;
+        driver.add([this](QWidget *modal) { return coursesModal(modal); });
         walkModals(driver);
+        coursesPage(false);
+        if (QTest::currentTestFailed())
+            return;
+        coursesPage(true);
+        if (QTest::currentTestFailed())
+            return;
+        // deleting and clearing results are the administrator's: the teacher becomes one
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1").arg(TDemoSchool::TeacherNum));
+        QVERIFY(logOutAndIn(m_road.teacher()));
+        for (bool test : {false, true}) {
+            coursesDelete(test);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
         verdict(asked);
     }
 

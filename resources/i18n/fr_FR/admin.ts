@@ -332,7 +332,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
-        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+137"/>
+        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+65"/>
+        <source>%</source>
+        <comment>the sign after a percentage</comment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Course Progress Parameters</source>
         <translation>Paramètres de progression du cours</translation>
     </message>
@@ -867,7 +873,22 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Impossible de rendre les cours indisponibles pour la classe.</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+122"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+93"/>
+        <source>You cannot have two tests with the same name.</source>
+        <translation>Deux évaluations ne peuvent pas porter le même nom.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You cannot have two lessons with the same name.</source>
+        <translation>Deux leçons ne peuvent pas porter le même nom.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You cannot have two courses with the same name.</source>
+        <translation>Deux cours ne peuvent pas porter le même nom.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>We couldn&apos;t save test details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de l’évaluation.</translation>
     </message>
@@ -3408,7 +3429,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-273"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-274"/>
         <source>Delete Course</source>
         <translation>Supprimer le cours</translation>
     </message>

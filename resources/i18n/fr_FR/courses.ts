@@ -458,7 +458,7 @@
 <context>
     <name>TCourseEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/courseentriespage.cpp" line="+482"/>
+        <location filename="../../../courses/editors/courseentriespage.cpp" line="+485"/>
         <source>Insert entry</source>
         <translation>Insérer une étape</translation>
     </message>
@@ -556,12 +556,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <source>Number of Plays</source>
         <translation>Nombre d’écoutes</translation>
     </message>
@@ -716,12 +716,12 @@
         <translation>% du score total de l’évaluation</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+14"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Entry #</source>
         <translation>Étape n°</translation>
     </message>
@@ -1005,7 +1005,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Total entry limit</source>
         <translation>Total des étapes</translation>
     </message>
@@ -1136,12 +1136,12 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
     <name>TCourseTimeslotEditor</name>
     <message>
         <location filename="../../../courses/editors/coursetimesloteditor.cpp" line="+46"/>
-        <location line="+160"/>
+        <location line="+161"/>
         <source>Use student&apos;s local time</source>
         <translation>Heure locale de l’élève</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-154"/>
         <source>#</source>
         <translation>N°</translation>
     </message>
@@ -1161,7 +1161,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
         <translation>Heure de fin</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+139"/>
         <location line="+43"/>
         <source>Timeslots - %1</source>
         <translation>Créneaux – %1</translation>
@@ -1475,7 +1475,7 @@ Si vous supprimez ce niveau, toutes les étapes d’évaluation, tous les résul
         <translation>Impossible de lire les niveaux du sujet.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Unable to read questions.</source>
         <translation>Impossible de lire les questions.</translation>
     </message>

@@ -256,7 +256,7 @@ void TestCoursesPage::duplicateNameRefused()
     name->setText(QStringLiteral("AURAL - ONE"));
     select({1000002});
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, QStringLiteral("You have cannot have two Courses with the same name"));
+    QCOMPARE(boxes.first().text, QStringLiteral("You cannot have two courses with the same name."));
     QCOMPARE(boxes.first().title, QStringLiteral("Course Administration"));
     QTRY_COMPARE(page->currentCourseNum(), 1000003);
     QCOMPARE(name->text(), QStringLiteral("AURAL - ONE"));
