@@ -1475,7 +1475,7 @@ Si vous supprimez ce niveau, toutes les étapes d’évaluation, tous les résul
         <translation>Impossible de lire les niveaux du sujet.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Unable to read questions.</source>
         <translation>Impossible de lire les questions.</translation>
     </message>
