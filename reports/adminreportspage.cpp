@@ -437,23 +437,20 @@ void TAdminReportsPage::applyReportType()
     m_cbIncludeNotAttempted->setVisible(t == 13);
     if (t != 13)
         m_cbIncludeNotAttempted->setChecked(t == 12);
-    // the user heading serves user reports only
-    const auto enableUserHeading = [this] {
-        const bool on = m_current.selectUsers || !m_current.selectClasses;
-        m_userHeading->setFlags(on ? m_userHeading->flags() | Qt::ItemIsEnabled
-                                   : m_userHeading->flags() & ~Qt::ItemIsEnabled);
-    };
+    // the user heading serves user reports only: every report sets it, or a
+    // class report would leave the single users disabled for the next one
+    const bool userHeadingOn = m_current.selectUsers || !m_current.selectClasses;
+    m_userHeading->setFlags(userHeadingOn ? m_userHeading->flags() | Qt::ItemIsEnabled
+                                          : m_userHeading->flags() & ~Qt::ItemIsEnabled);
     if (t == 11 || t == 12 || t == 13) {
         m_rbTestAttempt[1]->setEnabled(t != 11);
         m_rbTestAttempt[3]->setEnabled(t != 13);
         m_comboTestAttempts->setEnabled(t != 13);
-        enableUserHeading();
         testAttemptTypeClicked();
     }
     m_groupCourseAttempts->setVisible(t == 17 || t == 19);
     m_groupCourseAttempts->setEnabled(t == 17);
     if (t == 17 || t == 18 || t == 19) {
-        enableUserHeading();
         m_selectPercentage->reset();
         m_selectPercentage->hide();
         m_groupCourseEntries->setEnabled(t == 17);
@@ -941,10 +938,7 @@ void TAdminReportsPage::fillCourseList(int kind)
             } else {
                 if (!heading || heading->text(0) != c->GROUP_NAME || (any && builtIn != previousBuiltIn))
                     heading = tree->addItem(nullptr, -1, c->GROUP_NAME, 0, itNameGroup);
-                QString shortName = c->COURSE_NAME;
-                if (shortName.startsWith(c->GROUP_NAME))
-                    shortName = shortName.mid(c->GROUP_NAME.size()).trimmed();
-                item = tree->addItem(heading, -1, shortName, c->COURSE_NUM, kind);
+                item = tree->addItem(heading, -1, c->nameWithoutGroup(), c->COURSE_NUM, kind);
             }
             item->setData(0, Qt::EditRole + 1000, c->COURSE_NAME);
             previousBuiltIn = builtIn;

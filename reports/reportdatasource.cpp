@@ -29,7 +29,7 @@ bool TReportSqlDataSource::open()
     m_rhythmTerms = defaultRhythmTerms();
     m_tagColumns.clear();
     m_translatedColumnIndexes.clear();
-    m_classNameIdx = m_courseNumIdx = m_entryTypeDescIdx = m_rhythmUsIdx = -1;
+    m_classNameIdx = m_courseNumIdx = m_testNumIdx = m_entryTypeDescIdx = m_rhythmUsIdx = -1;
     m_syllabusNumIdx = m_syllabusNameIdx = m_topicNameIdx = m_levelNameIdx = -1;
     m_error.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -61,8 +61,9 @@ bool TReportSqlDataSource::open()
     m_translatedColumnIndexes.remove(-1);
     m_classNameIdx = rec.indexOf(QStringLiteral("CLASS_NAME"));
     m_courseNumIdx = rec.indexOf(QStringLiteral("COURSE_NUM"));
+    m_testNumIdx = rec.indexOf(QStringLiteral("TEST_NUM"));
     if (m_courseNumIdx < 0)
-        m_courseNumIdx = rec.indexOf(QStringLiteral("TEST_NUM"));
+        m_courseNumIdx = m_testNumIdx;
     m_entryTypeDescIdx = rec.indexOf(QStringLiteral("ENTRY_TYPE_DESC"));
     m_rhythmUsIdx = rec.indexOf(QStringLiteral("RHYTHM_US"));
     m_syllabusNumIdx = rec.indexOf(QStringLiteral("SYLLABUS_NUM"));
@@ -111,7 +112,8 @@ void TReportSqlDataSource::close()
 
 QVariant TReportSqlDataSource::rawValue(int column) const
 {
-    if (!m_query || column < 0 || column >= m_record.count())
+    // before the first row (a page header's expressions) and after the last there is no value
+    if (!m_query || !m_query->isValid() || column < 0 || column >= m_record.count())
         return QVariant();
     return m_query->value(column);
 }
@@ -148,8 +150,11 @@ QVariant TReportSqlDataSource::value(int column)
         if (column == m_classNameIdx || column == m_topicNameIdx || column == m_entryTypeDescIdx
             || column == m_syllabusNameIdx || column == m_levelNameIdx)
             translate = true;
-        else if (m_courseNumIdx >= 0)
-            translate = readsAsInt(m_courseNumIdx, n) && m_params->translatableCourses.contains(n);
+        else if (m_courseNumIdx >= 0) {
+            // a test's texts go by the test, also in a row of the course it is run in
+            const bool ofTest = m_testNumIdx >= 0 && m_record.fieldName(column).startsWith(QLatin1String("TEST_"));
+            translate = readsAsInt(ofTest ? m_testNumIdx : m_courseNumIdx, n) && m_params->translatableCourses.contains(n);
+        }
         else if (m_syllabusNumIdx >= 0)
             translate = readsAsInt(m_syllabusNumIdx, n) && m_params->translatableSyllabi.contains(n);
         else

@@ -57,6 +57,7 @@ private:
     QMap<int, int> m_translatedColumnIndexes;
     int m_classNameIdx = -1;
     int m_courseNumIdx = -1;
+    int m_testNumIdx = -1;
     int m_entryTypeDescIdx = -1;
     int m_rhythmUsIdx = -1;
     int m_syllabusNumIdx = -1;

@@ -606,7 +606,11 @@ QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &val
             return value.toString();
         const int dot = item.format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? 0 : item.format.size() - dot - 1;
-        return QString::number(d, 'f', decimals);
+        // the decimal sign of the report's language ("70,50"), no group separators
+        QString text = QString::number(d, 'f', decimals);
+        if (decimals > 0)
+            text.replace(QLatin1Char('.'), loc.decimalPoint());
+        return text;
     }
     if (item.type == QLatin1String("date")) {
         const QDate d = value.toDate();

@@ -700,17 +700,26 @@ void TReportParams::buildActivity()
     } else if (classNum > 0 || userNum > 0) {
         const bool byClass = classNum > 0;
         const QString tmpl = byClass
-            ? QStringLiteral("SELECT %1 FROM RES_CLASS_ACTIVITY_SUMMARY( %2, %3, %4, %5, %6, '%7', '%8', %9, %10 ) "
+            ? QStringLiteral("SELECT %1 FROM RES_CLASS_ACTIVITY_SUMMARY( %2, %3, %4, %5, %6, '%7', '%8', %9, %10 ) a "
                              "ORDER BY USER_REPORT_NAME, ACTIVITY_TYPE, LATEST_TIMESTAMP")
-            : QStringLiteral("SELECT %1 FROM RES_USER_ACTIVITY_SUMMARY( %2, %3, %4, %5, %6, '%7', '%8', %9, %10 ) "
+            : QStringLiteral("SELECT %1 FROM RES_USER_ACTIVITY_SUMMARY( %2, %3, %4, %5, %6, '%7', '%8', %9, %10 ) a "
                              "ORDER BY USER_REPORT_NAME, ACTIVITY_TYPE, LATEST_TIMESTAMP");
-        sqlText = fillTemplate(tmpl, {selectList, num(byClass ? classNum : userNum), num(appNum), dateFromSql(),
+        // A practice row's name joins its topic's and level's: the report
+        // shows them apart so that each is translated.
+        const QString columns = (selectList == QLatin1String("*") ? QStringLiteral("a.*") : selectList)
+            + QStringLiteral(", (SELECT t.TOPIC_NAME FROM G_TOPICS t WHERE t.TOPIC_NUM = a.TOPIC_NUM) AS TOPIC_NAME, "
+                             "(SELECT l.LEVEL_NAME FROM G_LEVEL l WHERE l.LEVEL_DEF_NUM = a.LEVEL_DEF_NUM) AS LEVEL_NAME");
+        sqlText = fillTemplate(tmpl, {columns, num(byClass ? classNum : userNum), num(appNum), dateFromSql(),
                                       dateToSql(), flag(onlyLoginName), quoted(firstNamePlaceholder),
                                       quoted(lastNamePlaceholder), flag(completedOnly), flag(gradeIncomplete == 1)});
         if (byClass)
             reportParameters.insert(QStringLiteral("className"), classCaption);
         else
             reportParameters.insert(QStringLiteral("loginName"), loginCaption);
+        translate(QStringLiteral("ACTIVITY_NAME"), cxCourseName);
+        translate(QStringLiteral("CLASS_NAME"), cxClassName);
+        translate(QStringLiteral("LEVEL_NAME"), cxLevelName);
+        translate(QStringLiteral("TOPIC_NAME"), cxTopicName);
     }
     reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     csvOmittedColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("LEVEL_DEF_NUM") << QStringLiteral("TOPIC_NUM")

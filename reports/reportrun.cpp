@@ -217,10 +217,11 @@ QString TReportRun::runPreview(QWidget *parent)
     int zoom = 100;
     int width = 0;
     previewWindowSizing(m_orientation, scale, screenRect.width(), width, zoom);
-    window->setMinimumWidth(width);
     window->setMinimumHeight(screenRect.height() * 80 / 100);
     nameThePages();
     window->setOutput(takePages().release());
+    // wide enough for the whole tool bar (its page number too) where the screen has room
+    window->setMinimumWidth(qMax(width, qMin(window->sizeHint().width(), screenRect.width() * 90 / 100)));
     window->setReport(this);
     window->setWindowTitle(tr("%1 Report Preview").arg(programSettings()->programName.isEmpty()
                                                            ? QCoreApplication::applicationName()

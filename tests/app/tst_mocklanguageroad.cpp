@@ -37,6 +37,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -46,6 +47,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
@@ -1866,16 +1868,396 @@ private slots:
         verdict(asked);
     }
 
-    // The Reports page: every report type's choices and its preview, over
-    // results of a course and a test.
+private:
+    // The supplied course and test the demo student has taken for the reports.
+    static constexpr int kReportsCourse = 710001;
+    static constexpr int kReportsTest = 710004;
+
+    // One view of a report: what the preview window is to do and what it read.
+    struct TReportsView
+    {
+        QString step;
+        QString pdf;          // the pages saved as this PDF file
+        bool dialogs = false; // go to page, CSV export and print opened, walked and cancelled
+        QString saveAs;       // the name the next file dialog saves under ("" cancels it)
+        int windowLines = 0;
+        int pageLines = 0;
+        bool barCut = false;  // the tool bar's end behind its extension button on a screen with room
+        QString text;         // every page read, one line a text
+        QMap<QString, int> dialogLines;
+        bool done = false;
+    };
+
+    // The demo student's results of the last days, as the runners write
+    // them: the supplied intervals course (its introduction and two drills)
+    // and the supplied aural test (three of its parts), one attempt each,
+    // and practice of two levels; "" when the rows are there.
+    QString reportsSeedResults()
+    {
+        const int student = m_road.student().userNum;
+        const QDate today = QDate::currentDate();
+        const auto at = [today](int daysAgo, int minutes) {
+            return QDateTime(today.addDays(-daysAgo), QTime(9, 0).addSecs(minutes * 60))
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        QStringList sql{
+            QStringLiteral("update or insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, TEST_NUM, "
+                           "LAST_ATTEMPT_NUM, LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM) values (1950001, %1, %2, null, 1, "
+                           "3, 1) matching (COURSE_USER_NUM)").arg(student).arg(kReportsCourse),
+            QStringLiteral("update or insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, TEST_NUM, "
+                           "LAST_ATTEMPT_NUM, LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM) values (1950002, %1, null, %2, 1, "
+                           "3, 1) matching (COURSE_USER_NUM)").arg(student).arg(kReportsTest)};
+        // course user, days ago
+        for (const auto &t : {qMakePair(1950001, 2), qMakePair(1950002, 1)})
+            sql << QStringLiteral("update or insert into G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                                  "ATTEMPT_STARTED, ATTEMPT_LATEST, TIME_SPENT_MSECS) values (%1, 1, '%2', '%3', 720000) "
+                                  "matching (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED)")
+                       .arg(t.first).arg(at(t.second, 0), at(t.second, 12));
+        // course user, entry, answered, correct, detailed expected, right, wrong, days ago, minute
+        struct {
+            int cu, entry, answered, correct, expected, right, wrong, daysAgo, minute;
+        } const results[] = {
+            {1950001, 1, 0, 0, 0, 0, 0, 2, 1},    {1950001, 2, 10, 8, 10, 8, 2, 2, 5},
+            {1950001, 3, 10, 6, 10, 6, 4, 2, 11}, {1950002, 1, 10, 9, 10, 9, 1, 1, 3},
+            {1950002, 2, 10, 7, 10, 7, 3, 1, 6},  {1950002, 3, 10, 5, 10, 5, 5, 1, 9},
+        };
+        for (const auto &r : results)
+            sql << QStringLiteral("update or insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+                                  "ENTRY_ATTEMPT_NUM, RESULT_DATE, DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, "
+                                  "COMPLEX_CORRECT, COMPLEX_INCORRECT, ENTRY_ATTEMPT_STARTED, TIME_SPENT_MSECS, "
+                                  "ENTRY_ACTION) values (%1, 1, %2, 1, '%3', %4, %5, %6, %7, %8, '%9', 120000, 0) "
+                                  "matching (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM)")
+                       .arg(r.cu).arg(r.entry).arg(at(r.daysAgo, r.minute)).arg(r.answered).arg(r.correct)
+                       .arg(r.expected).arg(r.right).arg(r.wrong).arg(at(r.daysAgo, r.minute - 1));
+        // level, days ago, answered, correct, detailed right, wrong, time
+        struct {
+            int level, daysAgo, answered, correct, right, wrong, msecs;
+        } const practice[] = {{201001, 2, 12, 9, 9, 3, 300000}, {211001, 1, 8, 5, 5, 3, 240000}};
+        for (const auto &p : practice)
+            sql << QStringLiteral("update or insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, "
+                                  "PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) "
+                                  "values (%1, %2, '%3', %4, %5, %4, %6, %7, %8) matching (LEVEL_DEF_NUM, USER_NUM, "
+                                  "STATS_DATE)")
+                       .arg(p.level).arg(student).arg(today.addDays(-p.daysAgo).toString(Qt::ISODate))
+                       .arg(p.answered).arg(p.correct).arg(p.right).arg(p.wrong).arg(p.msecs);
+        sql << QStringLiteral("update G_USER set FIRST_RESULT_TIME = coalesce(FIRST_RESULT_TIME, '%1'), LAST_LOGIN_TIME "
+                              "= coalesce(LAST_LOGIN_TIME, '%2') where USER_NUM = %3")
+                   .arg(at(2, 0), at(1, 0)).arg(student);
+        for (const QString &statement : qAsConst(sql))
+            m_road.queryServed(statement);
+        const QStringList rows = m_road.queryServed(QStringLiteral(
+            "select (select count(*) from G_COURSE_RESULT where COURSE_USER_NUM in (1950001, 1950002)), (select count(*) "
+            "from G_STATS where USER_NUM = %1 and STATS_DATE >= '%2') from RDB$DATABASE")
+                                                        .arg(student).arg(today.addDays(-2).toString(Qt::ISODate)));
+        return rows == QStringList{QStringLiteral("6|2")} ? QString() : QStringLiteral("seeded: ") + rows.join(' ');
+    }
+
+    // The lines of a text the walk reads nowhere else (a report's page),
+    // under the step; returns the number of lines read.
+    int reportsWalkLines(const QString &step, const QString &text)
+    {
+        const int before = m_walk.linesRead;
+        for (const QString &f : m_walk.untranslatedLines(QStringLiteral("TReportPreviewWindow ") + step, text))
+            if (!isAllowed(f))
+                m_bypassed << step + QStringLiteral(": ") + f;
+        return m_walk.linesRead - before;
+    }
+
+    // The texts of the labels inside a section (pageHeader, noData) of a
+    // supplied report definition, in their order.
+    static QStringList reportsLabels(const QString &definition, const QString &section)
+    {
+        QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/reports/definitions/") + definition);
+        QStringList labels;
+        if (!file.open(QIODevice::ReadOnly))
+            return labels;
+        QXmlStreamReader xml(&file);
+        int depth = 0;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (depth > 0)
+                    ++depth;
+                else if (xml.name() == section)
+                    depth = 1;
+                if (depth > 0 && xml.name() == QLatin1String("label")) {
+                    labels << xml.readElementText().trimmed();
+                    --depth;
+                }
+            } else if (token == QXmlStreamReader::EndElement && depth > 0) {
+                --depth;
+            }
+        }
+        return labels;
+    }
+
+    // Clicks the item of a tree of the page, its parents expanded; again
+    // while the tree is still laying out rows it has just shown.
+    static bool reportsClick(TTreeWidget *tree, QTreeWidgetItem *item)
+    {
+        for (int attempt = 0; tree && item && attempt < 5; ++attempt) {
+            for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            tree->scrollToItem(item);
+            QTest::qWait(100);
+            if (clickTreeItem(tree, item))
+                return true;
+        }
+        return false;
+    }
+
+    // The definition a report type's view uses ("report_13_1.xml").
+    static QString reportsDefinition(int type)
+    {
+        // the overall test results of one test have a layout of their own
+        return QStringLiteral("report_%1_%2.xml").arg(type, 2, 10, QLatin1Char('0')).arg(type == 13 ? 1 : 0);
+    }
+
+    // The modal windows of a report's view: the preview is walked with every
+    // page it paints, its go to page, CSV and print dialogs are opened,
+    // walked and cancelled when the view asks for them, and its pages are
+    // saved as PDF when it names a file.
+    void reportsAnswer(TModalDriver &driver, TReportsView &view)
+    {
+        driver.add([this, &view](QWidget *modal) {
+            auto *window = qobject_cast<TReportPreviewWindow *>(modal);
+            if (!window)
+                return false;
+            QTimer::singleShot(500, window, [this, &view, window] {
+                TProgramRoad::waitForSteadySize(window);
+                QTest::qWait(200);
+                view.windowLines = walk(view.step + QStringLiteral(" preview"), window);
+                const TReportPages *pages = window->output();
+                QStringList read;
+                for (int i = 0; pages && i < qMin(pages->pageCount(), 20); ++i) {
+                    read << pages->pageText(i);
+                    view.pageLines += reportsWalkLines(view.step + QStringLiteral(" page %1").arg(i + 1), read.last());
+                }
+                view.text = read.join(QLatin1Char('\n'));
+                QToolBar *bar = window->findChild<QToolBar *>();
+                // the whole tool bar shows where the screen has room for it
+                auto *more = bar ? bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")) : nullptr;
+                view.barCut = more && more->isVisible() && window->screen()
+                              && bar->sizeHint().width() <= window->screen()->geometry().width() * 9 / 10;
+                const auto press = [bar](QAction *action) {
+                    if (!bar || !action)
+                        return false;
+                    QWidget *button = bar->widgetForAction(action);
+                    if (button && button->isVisible())
+                        return TProgramRoad::click(button);
+                    // beyond the window's width the tool bar's extension menu holds it
+                    auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+                    return more && more->isVisible() && TProgramRoad::clickMenuEntry(more, action->text());
+                };
+                if (view.dialogs && bar) {
+                    QAction *goTo = nullptr;
+                    for (QAction *a : bar->actions())
+                        if (a->shortcut() == QKeySequence(Qt::CTRL + Qt::Key_G))
+                            goTo = a;
+                    for (QAction *a : {goTo, window->csvAction(), window->printAction()})
+                        if (!press(a))
+                            qWarning("%s: a tool bar button cannot be clicked", qPrintable(view.step));
+                    for (QAction *a : {window->nextAction(), window->lastAction(), window->firstAction()})
+                        press(a);
+                }
+                if (!view.pdf.isEmpty()) {
+                    view.saveAs = view.pdf;
+                    if (!press(window->pdfAction()))
+                        qWarning("%s: no PDF button", qPrintable(view.step));
+                    view.saveAs.clear();
+                }
+                window->close();
+                view.done = true;
+            });
+            return true;
+        });
+        driver.add([this, &view](QWidget *modal) {
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            auto *file = qobject_cast<QFileDialog *>(modal);
+            if (!dialog || !(file || qobject_cast<QInputDialog *>(modal) || modal->inherits("QAbstractPrintDialog")))
+                return false;
+            QTimer::singleShot(300, dialog, [this, &view, dialog, file] {
+                TProgramRoad::waitForSteadySize(dialog);
+                const QString kind = QLatin1String(dialog->metaObject()->className());
+                view.dialogLines[kind] = walk(view.step + QLatin1Char(' ') + kind, dialog);
+                // the print dialog's further options, shown by its "Options >>" button
+                for (QPushButton *more : dialog->findChildren<QPushButton *>()) {
+                    if (dialog->inherits("QAbstractPrintDialog") && more->text().endsWith(QLatin1String(">>"))
+                        && TProgramRoad::click(more)) {
+                        TProgramRoad::waitForSteadySize(dialog);
+                        view.dialogLines[kind] += walk(view.step + QLatin1Char(' ') + kind + QStringLiteral(" options"), dialog);
+                        break;
+                    }
+                }
+                QPushButton *save = nullptr, *cancel = nullptr;
+                for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+                    if (!box->isVisible())
+                        continue;
+                    save = save ? save : box->button(QDialogButtonBox::Save);
+                    cancel = cancel ? cancel : box->button(QDialogButtonBox::Cancel);
+                }
+                auto *name = file ? file->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (name && save && !view.saveAs.isEmpty()) {
+                    name->setText(view.saveAs);
+                    if (TProgramRoad::click(save))
+                        return;
+                }
+                if (!TProgramRoad::click(cancel))
+                    dialog->reject();
+            });
+            return true;
+        });
+    }
+
+    // A report saved as PDF: its title and the headings of its page header
+    // in the road's language, none left in English; "" when so.
+    QString reportsCheckPdf(const QString &pdf, int type)
+    {
+        QString printed = pdfText(pdf);
+        if (!TProgramRoad::screenshotFolder().isEmpty())
+            QFile::copy(pdf, TProgramRoad::screenshotFolder() + QStringLiteral("/%1-%2").arg(m_language, QFileInfo(pdf).fileName()));
+        // the typography's narrow spaces read as spaces
+        printed.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        const QStringList headings = reportsLabels(reportsDefinition(type), QStringLiteral("pageHeader"));
+        if (headings.isEmpty())
+            return QStringLiteral("no headings in ") + reportsDefinition(type);
+        QStringList english, missing;
+        const QStringList lines = printed.split(QLatin1Char('\n'));
+        for (const QString &heading : headings) {
+            QString text = shown("TReportRun", heading.toUtf8().constData());
+            text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+            if (text == heading || std::none_of(heading.cbegin(), heading.cend(), [](QChar c) { return c.isLetter(); }))
+                continue;
+            // (the mock language's capitals are wider than any language's words: they may be cut)
+            if (!mock() && !printed.contains(text))
+                missing << text;
+            for (const QString &line : lines)
+                for (const QString &cell : line.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts))
+                    if (cell.trimmed() == heading || cell.trimmed().startsWith(heading + QLatin1Char(' ')))
+                        english << heading;
+        }
+        english.removeDuplicates();
+        if (!english.isEmpty() || !missing.isEmpty())
+            return QStringLiteral("in English: %1; not printed: %2\n%3")
+                .arg(english.join(QStringLiteral(" | ")), missing.join(QStringLiteral(" | ")), printed);
+        return QString();
+    }
+
+private slots:
+    // The Reports page: every report type the tree offers, chosen with its
+    // class or student, course or test, and viewed; some again with other
+    // options; the preview of each walked with the text of its pages, over
+    // the results of a course and a test. The preview's go to page, CSV and
+    // print dialogs are walked and cancelled; two results reports are saved
+    // as PDF, their headings in the language.
     void teacherReports()
     {
         if (!inGroup("teacher_reports"))
             QSKIP("another group");
+        const QString seeded = reportsSeedResults();
+        QVERIFY2(seeded.isEmpty(), qPrintable(seeded));
         TAskedTexts asked;
         QVERIFY(teacherIn(asked));
         TModalDriver driver;
+        TReportsView view;
+        reportsAnswer(driver, view);
         walkModals(driver);
+
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_reports")));
+        auto *page = qobject_cast<TAdminReportsPage *>(TProgramRoad::findVisible("TAdminReportsPage"));
+        QVERIFY(page);
+        auto *description = page->findChild<QTextEdit *>(QStringLiteral("reportDesc"));
+        QVERIFY(description);
+        const int student = m_road.student().userNum;
+        const QString surname = m_road.student().displayName.section(QLatin1Char(' '), -1);
+
+        // every report of the tree in its order, then some again with other options
+        struct TRun
+        {
+            int type;
+            QStringList options; // the object names of the check and radio buttons clicked
+        };
+        QList<TRun> runs;
+        for (QTreeWidgetItemIterator it(page->reportTree()); *it; ++it)
+            if ((*it)->type() == 2) // a report, not a heading
+                runs << TRun{page->reportTree()->itemValue(*it), {}};
+        QVERIFY2(runs.size() >= 20, qPrintable(QString::number(runs.size())));
+        runs << TRun{11, {"rbTestAttemptSingle", "testIncompleteUseAttempted", "cbTestResultsCourse", "percentageBelow",
+                          "percentageUseQuestions"}}
+             << TRun{13, {"rbTestAttemptBest", "percentageAbove"}}
+             << TRun{13, {"rbTestAttemptCombined", "cbTestResultsCompletedOnly", "percentageBelow"}}
+             << TRun{17, {"rbCourseAttemptSingle", "courseEntriesAll"}}
+             << TRun{20, {"inactiveTests"}} << TRun{20, {"inactiveCourses"}};
+        // the results reports show the student's rows
+        const QList<int> withRows{7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 23, 24};
+        QMap<int, int> seen;
+        for (const TRun &run : qAsConst(runs)) {
+            const TReportType *type = reportTypes.findType(run.type);
+            QVERIFY2(type, qPrintable(QString::number(run.type)));
+            const QString step = QStringLiteral("report %1-%2").arg(run.type).arg(++seen[run.type]);
+            QVERIFY2(reportsClick(page->reportTree(), page->reportTree()->findItem(run.type, 2)), qPrintable(step));
+            if (type->selectUsers)
+                QVERIFY2(reportsClick(page->selectUsers(), page->selectUsers()->findItem(student, 8)), qPrintable(step));
+            else if (type->selectClasses)
+                QVERIFY2(reportsClick(page->selectUsers(), page->selectUsers()->findItem(1, 7)), qPrintable(step));
+            if (type->selectCourses)
+                QVERIFY2(reportsClick(page->courseSelect(), page->courseSelect()->findItem(kReportsCourse, 4)),
+                         qPrintable(step));
+            if (type->selectTests)
+                QVERIFY2(reportsClick(page->testSelect(), page->testSelect()->findItem(kReportsTest, 5)),
+                         qPrintable(step));
+            if (type->selectSyllabus && !type->selectUsers && page->selectSyllabi()->rowCount() > 1) {
+                // one syllabus's details, not every syllabus's
+                TTableWidget *syllabi = page->selectSyllabi();
+                syllabi->scrollToItem(syllabi->item(1, 0));
+                QTest::mouseClick(syllabi->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  syllabi->visualItemRect(syllabi->item(1, 0)).center());
+                QVERIFY2(syllabi->currentRow() == 1, qPrintable(step));
+            }
+            for (const QString &option : run.options) {
+                auto *button = page->findChild<QAbstractButton *>(option);
+                QVERIFY2(button && TProgramRoad::click(button, QPoint(8, button->height() / 2)) && button->isChecked(),
+                         qPrintable(step + QLatin1Char(' ') + option));
+            }
+            const int chosen = walkMain(step);
+            QVERIFY2(chosen > 30, qPrintable(step + QStringLiteral(": %1 lines").arg(chosen)));
+            QVERIFY2(reportsWalkLines(step + QStringLiteral(" description"), description->toPlainText()) > 0,
+                     qPrintable(step));
+
+            view = TReportsView();
+            view.step = step;
+            view.dialogs = run.type == 17 && run.options.isEmpty();
+            if ((run.type == 17 || run.type == 13) && run.options.isEmpty())
+                view.pdf = m_pdfs.filePath(QStringLiteral("report-%1.pdf").arg(run.type));
+            const int boxes = driver.boxes.size();
+            QVERIFY2(TProgramRoad::click(page->viewReportButton()), qPrintable(step));
+            QVERIFY2(TProgramRoad::waitFor([&] {
+                return (view.done || driver.boxes.size() > boxes) && !QApplication::activeModalWidget();
+            }, 120000), qPrintable(step));
+            QVERIFY2(driver.boxes.size() == boxes, qPrintable(step + QStringLiteral(": ") + driver.boxes.mid(boxes).join('\n')));
+            QVERIFY2(!view.barCut, qPrintable(step + QStringLiteral(": the preview's tool bar is cut")));
+            QVERIFY2(view.windowLines > 10, qPrintable(step + QStringLiteral(": %1 lines").arg(view.windowLines)));
+            QVERIFY2(view.pageLines > 3, qPrintable(step + QStringLiteral(": %1 lines\n").arg(view.pageLines) + view.text));
+            // (a threshold or a kind of inactivity may rightly leave none)
+            if (withRows.contains(run.type) && run.options.isEmpty()) {
+                for (const QString &none : reportsLabels(reportsDefinition(run.type), QStringLiteral("noData")))
+                    QVERIFY2(!view.text.contains(shown("TReportRun", none.toUtf8().constData())),
+                             qPrintable(step + QStringLiteral(" shows no rows:\n") + view.text));
+                QVERIFY2(view.text.contains(surname, Qt::CaseInsensitive),
+                         qPrintable(step + QStringLiteral(" lacks the student:\n") + view.text));
+            }
+            if (view.dialogs) {
+                for (const char *kind : {"QInputDialog", "QFileDialog", "QPrintDialog"})
+                    QVERIFY2(view.dialogLines.value(QLatin1String(kind)) > 1,
+                             qPrintable(step + QLatin1Char(' ') + QLatin1String(kind)));
+            }
+            if (!view.pdf.isEmpty()) {
+                QVERIFY2(QFile::exists(view.pdf), qPrintable(step));
+                const QString wrong = reportsCheckPdf(view.pdf, run.type);
+                QVERIFY2(wrong.isEmpty(), qPrintable(step + QStringLiteral(": ") + wrong));
+            }
+        }
+        QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
         verdict(asked);
     }
 };

@@ -30,6 +30,7 @@ private slots:
     void initTestCase();
     void translations();
     void testNumberWithoutCourseNumber();
+    void testTextsGoByTheTest();
     void rhythmTermsPerRow();
     void formatTime_data();
     void formatTime();
@@ -84,6 +85,23 @@ void TestReportDataSource::testNumberWithoutCourseNumber()
     p.translatedColumns.insert(QStringLiteral("TEST_NAME"), 48);
     p.translatableCourses << 7;
     QCOMPARE(rows(p, {QStringLiteral("TEST_NAME")}), QStringList({QStringLiteral("T:A test"), QStringLiteral("Mine")}));
+}
+
+// In a row of a test and the course it was run in (none for a test on its
+// own) the test's name goes by the test, the course's by the course.
+void TestReportDataSource::testTextsGoByTheTest()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.sqlText = QStringLiteral(
+        "select 'A test' as TEST_NAME, 7 as TEST_NUM, cast(null as integer) as COURSE_NUM, cast(null as varchar(20)) "
+        "as COURSE_NAME from rdb$database union all select 'A test', 7, 1000008, 'My course' from rdb$database union "
+        "all select 'Mine', 1000007, 5, 'Ear course' from rdb$database");
+    p.translatedColumns.insert(QStringLiteral("TEST_NAME"), 48);
+    p.translatedColumns.insert(QStringLiteral("COURSE_NAME"), 48);
+    p.translatableCourses << 5 << 7;
+    QCOMPARE(rows(p, {QStringLiteral("TEST_NAME"), QStringLiteral("COURSE_NAME")}),
+             QStringList({QStringLiteral("T:A test|"), QStringLiteral("T:A test|My course"),
+                          QStringLiteral("Mine|T:Ear course")}));
 }
 
 void TestReportDataSource::rhythmTermsPerRow()

@@ -44,6 +44,7 @@ private slots:
     void groupsStartNewPages();
     void footersPrintTheirGroupsLastRow();
     void formats();
+    void decimalsInTheLocale();
     void textsKeepToTheirBoxes();
     void emptyResultPrintsNoData();
     void queryError();
@@ -204,6 +205,24 @@ void TestReportEngine::formats()
     QVERIFY2(text.contains(QStringLiteral("2024-03-05")), qPrintable(text));
     const QString shortDateTime = QLocale().toString(QDateTime(QDate(2024, 3, 5), QTime(9, 15)), QLocale::ShortFormat);
     QVERIFY2(text.contains(shortDateTime), qPrintable(text));
+}
+
+// Decimals are written with the decimal sign of the locale, whole numbers as they are.
+void TestReportEngine::decimalsInTheLocale()
+{
+    const QString fields = QStringLiteral(
+        "<field x=\"20\" y=\"0\" w=\"30\" h=\"5\" column=\"HALF\" type=\"number\" format=\"0.00\"/>");
+    auto p = params(QStringLiteral("select 1234 as NUM, 70.5 as HALF from rdb$database"),
+                    numbersDefinition(QString(), fields));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    const bool ran = run.runReport();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(ran, qPrintable(run.lastErrorMessage()));
+    const QStringList lines = run.pages().pageText(0).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("70,50")), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.contains(QStringLiteral("1234")), qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 // A text wider than its box ends in an ellipsis instead of a cut letter; a

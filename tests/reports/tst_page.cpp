@@ -37,6 +37,8 @@ private slots:
     void testsAndCourses();
     void reportTypesShapeThePanes_data();
     void reportTypesShapeThePanes();
+    void singleUserAfterAClassReport_data();
+    void singleUserAfterAClassReport();
     void courseListsFollowTheSession();
     void formTextsComeBackAndTabOrder();
 
@@ -312,6 +314,37 @@ void TestReportsPage::reportTypesShapeThePanes()
         QCOMPARE(w->isEnabled(), enabled);
 }
 
+void TestReportsPage::singleUserAfterAClassReport_data()
+{
+    // a report of classes, then a report whose own choices leave the user heading alone
+    QTest::addColumn<int>("classReport");
+    QTest::addColumn<int>("userReport");
+    QTest::newRow("course status, then activity by date") << 18 << 24;
+    QTest::newRow("test status, then practice results overall") << 12 << 7;
+}
+
+// A student is chosen for a user report whichever report came before it.
+void TestReportsPage::singleUserAfterAClassReport()
+{
+    QFETCH(int, classReport);
+    QFETCH(int, userReport);
+    TAdminReportsPage page(session.get());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (!reportItem(page, classReport) || !reportItem(page, userReport))
+        QSKIP("the report types are not in the school's list");
+    select(page, classReport);
+    select(page, userReport);
+    QVERIFY(!page.userHeading()->isHidden());
+    QTreeWidgetItem *user = page.userHeading()->child(0);
+    QVERIFY(user);
+    QVERIFY(user->flags() & Qt::ItemIsEnabled);
+    clickUserItem(page, user);
+    QCOMPARE(page.selectUsers()->currentItem(), user);
+    QCOMPARE(page.prepareParams(), QString());
+    QCOMPARE(page.params()->userNum, page.selectUsers()->itemValue(user));
+}
+
 void TestReportsPage::courseListsFollowTheSession()
 {
     TAdminReportsPage page(session.get());
@@ -341,6 +374,16 @@ void TestReportsPage::courseListsFollowTheSession()
     course->COURSE_NAME = QStringLiteral("Renamed again");
     page.retranslate();
     QCOMPARE(page.courseSelect()->findItem(1000020, 4)->text(0), QStringLiteral("Renamed again"));
+    // a course of a group shows under the group by the rest of its name
+    const QString keptGroup = course->GROUP_NAME;
+    course->GROUP_NAME = QStringLiteral("Intervals");
+    course->COURSE_NAME = QStringLiteral("Intervals - Term 1");
+    emit session->courseNameGroupChanged();
+    item = page.courseSelect()->findItem(1000020, 4);
+    QVERIFY(item && item->parent());
+    QCOMPARE(item->parent()->text(0), QStringLiteral("Intervals"));
+    QCOMPARE(item->text(0), QStringLiteral("Term 1"));
+    course->GROUP_NAME = keptGroup;
     course->COURSE_NAME = kept;
 }
 

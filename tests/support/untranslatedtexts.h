@@ -105,6 +105,16 @@ public:
         return found;
     }
 
+    // The lines of a text a person reads outside any widget's texts (a
+    // report's page as its preview paints it), each entry under place.
+    QStringList untranslatedLines(const QString &place, const QString &text)
+    {
+        QStringList found;
+        check(found, place, "line", text);
+        found.removeDuplicates();
+        return found;
+    }
+
 private:
     // The line without its data.
     QString words(QString line) const

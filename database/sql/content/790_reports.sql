@@ -476,8 +476,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
       <param x="26" y="19" w="95" h="5" name="dateRange"/>
       <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
-      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
-      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <param x="151" y="19" w="116" h="5" name="percentageCutoff"/>
+      <param x="0" y="23.5" w="267" h="3.5" name="percentageWarning" size="7" italic="true"/>
       <line x="0" y="27" w="267" h="0"/>
       <label x="0" y="28" w="8" h="5" bold="true" align="right" size="8">#</label>
       <label x="10" y="28" w="45" h="5" bold="true" size="8">Topic</label>
@@ -605,8 +605,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
       <param x="26" y="19" w="95" h="5" name="dateRange"/>
       <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
-      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
-      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <param x="151" y="19" w="116" h="5" name="percentageCutoff"/>
+      <param x="0" y="23.5" w="267" h="3.5" name="percentageWarning" size="7" italic="true"/>
       <line x="0" y="27" w="267" h="0"/>
       <label x="4" y="28" w="66" h="5" bold="true" size="8">Test</label>
       <label x="70" y="28" w="14" h="5" bold="true" align="center" size="8">Attempt</label>
@@ -671,8 +671,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0" y="19" w="25" h="5" bold="true">Date range:</label>
       <param x="26" y="19" w="95" h="5" name="dateRange"/>
       <label x="125" y="19" w="25" h="5" bold="true">Results:</label>
-      <param x="151" y="19" w="50" h="5" name="percentageCutoff"/>
-      <param x="205" y="19" w="62" h="5" name="percentageWarning" size="7" italic="true"/>
+      <param x="151" y="19" w="116" h="5" name="percentageCutoff"/>
+      <param x="0" y="23.5" w="267" h="3.5" name="percentageWarning" size="7" italic="true"/>
       <line x="0" y="27" w="267" h="0"/>
       <label x="4" y="28" w="66" h="5" bold="true" size="8">Student</label>
       <label x="70" y="28" w="14" h="5" bold="true" align="center" size="8">Attempt</label>
@@ -881,7 +881,7 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <field x="0" y="0.5" w="8" h="5" column="ENTRY_NUM" align="right" type="number"/>
       <field x="10" y="0.5" w="20" h="5" column="ENTRY_TYPE_DESC" size="8"/>
       <field x="30" y="0.5" w="70" h="5" column="ENTRY_TITLE" wrap="true"/>
-      <expr x="101" y="0.5" w="55" h="5" size="8">row.ENTRY_TYPE == 2 ? (row.TEST_NAME || '''') : (row.SYLLABUS_NAME ? row.SYLLABUS_NAME + '': '' + (row.LEVEL_NAME || '''') : '''')</expr>
+      <expr x="101" y="0.5" w="55" h="5" size="8">row.ENTRY_TYPE == 2 ? (row.TEST_NAME || '''') : (row.SYLLABUS_NAME ? row.SYLLABUS_NAME + '' - '' + (row.LEVEL_NAME || '''') : '''')</expr>
       <expr x="157" y="0.5" w="14" h="5" align="center">row.DONE == 1 ? tr(''Yes'') : tr(''No'')</expr>
       <field x="171" y="0.5" w="16" h="5" column="QUESTIONS" align="right" type="number"/>
       <field x="187" y="0.5" w="16" h="5" column="ANSWERED" align="right" type="number" printWhen="row.SCORE_PERCENT != null"/>
@@ -1087,8 +1087,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
       <label x="0.0" y="14" w="32" h="5" bold="true" printWhen="params.loginName">Student:</label>
       <param x="33.0" y="14" w="55.0" h="5" name="loginName"/>
       <line x="0" y="21" w="180" h="0"/>
-      <label x="0" y="22" w="18" h="5" bold="true" align="left" size="8">Activity</label>
-      <label x="18" y="22" w="64" h="5" bold="true" align="left" size="8">Topic and level</label>
+      <label x="0" y="22" w="23" h="5" bold="true" align="left" size="8">Activity</label>
+      <label x="24" y="22" w="58" h="5" bold="true" align="left" size="8">Topic and level</label>
       <label x="82" y="22" w="17" h="5" bold="true" align="right" size="8">Questions</label>
       <label x="99" y="22" w="16" h="5" bold="true" align="right" size="8">%</label>
       <label x="115" y="22" w="22" h="5" bold="true" align="left" size="8"></label>
@@ -1102,8 +1102,8 @@ INSERT INTO G_REPORT_XML (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE, REP
     </header>
   </group>
   <detail datasource="main" height="6">
-      <expr x="0" y="0.5" w="17" h="5" align="left">row.ACTIVITY_TYPE == 1 ? tr(&#x27;Practice&#x27;) : (row.ACTIVITY_TYPE == 2 ? tr(&#x27;Test&#x27;) : tr(&#x27;Course&#x27;))</expr>
-      <field x="18" y="0.5" w="63" h="5" column="ACTIVITY_NAME" align="left" wrap="true"/>
+      <expr x="0" y="0.5" w="23" h="5" align="left">row.ACTIVITY_TYPE == 1 ? tr(&#x27;Practice&#x27;) : (row.ACTIVITY_TYPE == 2 ? tr(&#x27;Test&#x27;) : tr(&#x27;Course&#x27;))</expr>
+      <expr x="24" y="0.5" w="57" h="5" align="left" wrap="true">row.ACTIVITY_TYPE == 1 ? (row.TOPIC_NAME || &#x27;&#x27;) + &#x27; - &#x27; + (row.LEVEL_NAME || &#x27;&#x27;) : row.ACTIVITY_NAME</expr>
       <field x="82" y="0.5" w="16" h="5" column="PRAC_ATTEMPTED" align="right" type="number"/>
       <field x="99" y="0.5" w="15" h="5" column="PRAC_PERCENT" align="right" type="number" format="0.00"/>
       <bar x="116" y="1.5" w="19" h="3" column="PRAC_PERCENT"/>

@@ -97,26 +97,26 @@
     </message>
     <message>
         <location line="+177"/>
-        <location line="+374"/>
+        <location line="+371"/>
         <location line="+2"/>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-296"/>
         <source>Users</source>
         <translation>Utilisateurs</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+154"/>
+        <location line="+151"/>
         <location line="+13"/>
         <location line="+362"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-525"/>
+        <location line="-522"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>Une classe</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+196"/>
         <source>Please select a report!</source>
         <translation>Veuillez choisir un rapport&#xa0;!</translation>
     </message>
@@ -162,7 +162,7 @@
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de format de page.</translation>
     </message>
     <message>
-        <location line="+285"/>
+        <location line="+282"/>
         <source>Attempt %1</source>
         <translation>Tentative %1</translation>
     </message>
@@ -308,14 +308,14 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+221"/>
+        <location line="+225"/>
         <location line="+16"/>
         <source>Report expression error in &apos;%1&apos;: %2</source>
         <translation>Erreur d’expression du rapport dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+314"/>
+        <location line="-155"/>
+        <location line="+318"/>
         <location line="+65"/>
         <source>Unable to open data source %1.  %2</source>
         <translation>Impossible d’ouvrir la source de données %1. %2</translation>
@@ -840,12 +840,12 @@ aux questions</translation>
         <translation>La définition du rapport est vide.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>%1 Report Preview</source>
         <translation>Aperçu du rapport – %1</translation>
     </message>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="-711"/>
+        <location filename="../../../reports/reportengine.cpp" line="-715"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -866,7 +866,7 @@ aux questions</translation>
 <context>
     <name>adminReportsPage</name>
     <message>
-        <location filename="../../../reports/adminreportspage.cpp" line="-715"/>
+        <location filename="../../../reports/adminreportspage.cpp" line="-709"/>
         <source>Reports</source>
         <translation>Rapports</translation>
     </message>
@@ -926,7 +926,7 @@ aux questions</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location line="+582"/>
+        <location line="+579"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>
