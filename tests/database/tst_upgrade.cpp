@@ -605,6 +605,14 @@ void TestUpgrade::suppliedContentStep_data()
                                                      << QStringList{"0|en_US|1|1"};
     QTest::newRow("11303 user list changed by the school")
         << 11303 << narrow.arg(QStringLiteral(" || '<!-- ours -->'")) << userList << QStringList{"0|en_US|0|0"};
+    // course results by entry joined syllabus and level with a colon
+    const QString colon = "UPDATE G_REPORT_XML SET REPORT_XML = REPLACE(REPORT_XML, 'row.SYLLABUS_NAME + '' - ''', "
+                          "'row.SYLLABUS_NAME + '': ''')%1 WHERE REPORT_TYPE_NUM = 17";
+    const QString joined = "SELECT REPORT_TYPE_INDEX, IIF(REPORT_XML CONTAINING 'row.SYLLABUS_NAME + '' - ''', 1, 0) "
+                           "FROM G_REPORT_XML WHERE REPORT_TYPE_NUM = 17";
+    QTest::newRow("11304 report layouts") << 11304 << colon.arg(QString()) << joined << QStringList{"0|1"};
+    QTest::newRow("11304 report changed by the school")
+        << 11304 << colon.arg(QStringLiteral(" || '<!-- ours -->'")) << joined << QStringList{"0|0"};
 }
 
 void TestUpgrade::suppliedContentStep()
