@@ -52,5 +52,5 @@ QString TSolfegeNoteNamer::degreeOfSyllable(int name) const
 {
     if (name < 0 || name >= NUM_NOTE_NAMES)
         return QString();
-    return options.syllableOfNote(TNoteName(name));
+    return options.shownSyllableOfNote(TNoteName(name));
 }

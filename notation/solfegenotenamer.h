@@ -19,7 +19,7 @@ public:
     bool separators() const override { return useSeparators; }
     bool reverseOrder() const override { return reversed; }
 
-    // The syllable text of a note name, empty when no degree reaches it.
+    // The syllable text of a note name as shown, empty when no degree reaches it.
     QString degreeOfSyllable(int name) const;
 
     TSolfegeOptions options;

@@ -1,9 +1,12 @@
 #include "theory/solfegeoptions.h"
 
+#include "database/contenttext.h"
 #include "database/sqlquery.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/scadeg.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -92,25 +95,54 @@ TNoteName TSolfegeOptions::noteOf(int degree, int variant) const
     return notes[degree - 1][variant];
 }
 
-QString TSolfegeOptions::syllableOfNote(TNoteName note) const
+QString TSolfegeOptions::shownSyllable(int degree, int variant) const
+{
+    return shownSyllable(isMovable() ? 1 : 0, degree, variant, syllable(degree, variant));
+}
+
+QString TSolfegeOptions::shownSyllable(int table, int degree, int variant, const QString &stored)
+{
+    if (table < 0 || table > 1 || degree < 1 || degree > 7 || variant < 0 || variant > 2 || stored.isEmpty()
+        || stored != QLatin1String(builtIn[table][degree - 1][variant]))
+        return stored;
+    const QString translated = translateContentText(ccSolfegeSyllable, stored);
+    return translated.isEmpty() ? stored : translated;
+}
+
+QString TSolfegeOptions::accidentals(int shift, bool shown)
+{
+    const QString sign = !shown ? (shift > 0 ? QStringLiteral("#") : QStringLiteral("b"))
+                         : shift > 0 ? QCoreApplication::translate("TSolfegeOptions", "#", "sharp after a syllable")
+                                     : QCoreApplication::translate("TSolfegeOptions", "b", "flat after a syllable");
+    return sign.repeated(qAbs(shift));
+}
+
+QString TSolfegeOptions::syllableOfNote(TNoteName note) const { return nameOfNote(note, false); }
+
+QString TSolfegeOptions::shownSyllableOfNote(TNoteName note) const { return nameOfNote(note, true); }
+
+QString TSolfegeOptions::nameOfNote(TNoteName note, bool shown) const
 {
     if (note == TNoteNameClass::nnNone || note < 0 || note >= NUM_NOTE_NAMES)
         return QString();
+    const auto name = [&](int degree, int variant) {
+        return shown ? shownSyllable(degree, variant) : syllable(degree, variant);
+    };
     for (int d = 0; d < 7; ++d)
         for (int v = 0; v < 3; ++v)
             if (notes[d][v] == note && !syllable(d + 1, v).isEmpty())
-                return syllable(d + 1, v);
+                return name(d + 1, v);
     // A spelling without a syllable of its own: the natural syllable of the
     // degree on the same letter, with the accidentals that lead from it.
     for (int d = 0; d < 7; ++d) {
         const TNoteName natural = notes[d][0];
         if (natural == TNoteNameClass::nnNone || natural / 5 != note / 5)
             continue;
-        const QString base = syllable(d + 1, 0);
+        const QString base = name(d + 1, 0);
         const int shift = note % 5 - natural % 5;
         if (base.isEmpty())
             return QString();
-        return base + QString(qAbs(shift), shift > 0 ? QLatin1Char('#') : QLatin1Char('b'));
+        return base + accidentals(shift, shown);
     }
     return QString();
 }

@@ -36,10 +36,24 @@ public:
                 int extraOctaves);
     void setKeyFromScaleDegree(const TKey &key, const TPitch &referencePitch, bool keepOctave,
                                int octaveShift, int extraOctaves, const TScaDeg &degree);
+    // The stored syllables, as compared and saved.
     QString syllable(int degree, int variant) const;
     QString syllableOfNote(TNoteName note) const;
+    // What a person reads: a supplied syllable in the program's language, a
+    // syllable the school typed as typed.
+    QString shownSyllable(int degree, int variant) const;
+    QString shownSyllableOfNote(TNoteName note) const;
+    // A stored syllable of the table as shown: translated when it is the
+    // supplied one of its degree and variant.
+    static QString shownSyllable(int table, int degree, int variant, const QString &stored);
+    // The sharps (shift > 0) or flats after the natural syllable of a spelling
+    // that has none of its own.
+    static QString accidentals(int shift, bool shown);
     TNoteName noteOf(int degree, int variant) const;
     bool isMovable() const { return style != 0; }
     bool sameSyllables(const TSolfegeOptions &other, int table) const;
     static int maxSyllableLength(const QSqlDatabase &db);
+
+private:
+    QString nameOfNote(TNoteName note, bool shown) const;
 };

@@ -115,16 +115,20 @@ void TSolfegeSyllablesForm::showComposedNames(int degree)
     for (int v : {raised, lowered})
         if (optionalBox(degree, v))
             edits[degree - 1][v]->setPlaceholderText(
-                base.isEmpty() ? QString() : base + (v == raised ? QLatin1Char('#') : QLatin1Char('b')));
+                base.isEmpty() ? QString() : base + TSolfegeOptions::accidentals(v == raised ? 1 : -1, true));
 }
 
 void TSolfegeSyllablesForm::loadEdits()
 {
+    // a supplied syllable reads in the program's language; the stored text
+    // stays unless its box is changed
     const int table = activeTable();
     for (int d = 0; d < 7; ++d)
         for (int v = 0; v < 3; ++v)
-            if (edits[d][v])
-                edits[d][v]->setText(options.syllables[table][d][v].trimmed());
+            if (edits[d][v]) {
+                shown[d][v] = TSolfegeOptions::shownSyllable(table, d + 1, v, options.syllables[table][d][v].trimmed());
+                edits[d][v]->setText(shown[d][v]);
+            }
 }
 
 QString TSolfegeSyllablesForm::validate()
@@ -135,7 +139,8 @@ QString TSolfegeSyllablesForm::validate()
         for (int v = 0; v < 3; ++v)
             if (edits[d][v]) {
                 const QString text = edits[d][v]->text().trimmed();
-                options.syllables[table][d][v] = text;
+                if (text != shown[d][v])
+                    options.syllables[table][d][v] = text;
                 empty = empty || (text.isEmpty() && !optionalBox(d + 1, v));
             }
     return empty ? tr("You must put text into all of the boxes.") : QString();

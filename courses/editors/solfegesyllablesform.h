@@ -26,6 +26,8 @@ public:
     TSolfegeOptions options;
     // [degree - 1][variant]: 0 natural, 1 raised, 2 lowered.
     QLineEdit *edits[7][3] = {};
+    // The texts the boxes were loaded with, as shown.
+    QString shown[7][3];
 
 protected:
     void closeEvent(QCloseEvent *event) override;

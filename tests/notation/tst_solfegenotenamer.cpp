@@ -5,6 +5,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "tests/notation/timesigfixture.h"
+#include "tests/support/testtranslator.h"
 
 #include <QtTest>
 
@@ -20,6 +21,7 @@ private slots:
     }
     void syllables_data();
     void syllables();
+    void namesReadTranslated();
     void namesUnderThePart();
 };
 
@@ -63,6 +65,24 @@ void TestSolfegeNoteNamer::syllables()
     namer.rebuild();
     QTEST(namer.degreeOfSyllable(name), "syllable");
     QTEST(namer.noteName(name, 7), "syllable");
+}
+
+// The names drawn under the notes read in the program's language; a
+// school's own syllable as typed.
+void TestSolfegeNoteNamer::namesReadTranslated()
+{
+    TTestTranslator translator;
+    translator.add("g_drill_solfege.base1", "Reb", QStringLiteral("Ré♭"));
+    translator.add("g_drill_solfege.base1", "Fa", QStringLiteral("FA"));
+    translator.add("TSolfegeOptions", "#", QStringLiteral("♯"));
+    TSolfegeOptions options;
+    options.syllables[0][4][0] = QStringLiteral("So");
+    TSolfegeNoteNamer namer(options);
+    namer.rebuild();
+    QCOMPARE(namer.noteName(int(N::nnDfl), 5), QStringLiteral("Ré♭"));
+    QCOMPARE(namer.noteName(int(N::nnFshsh), 5), QStringLiteral("FA♯♯"));
+    QCOMPARE(namer.noteName(int(N::nnG), 5), QStringLiteral("So"));
+    QCOMPARE(namer.options.syllableOfNote(N::nnDfl), QStringLiteral("Reb"));
 }
 
 void TestSolfegeNoteNamer::namesUnderThePart()

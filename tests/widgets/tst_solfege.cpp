@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/testtranslator.h"
 #include "widgets/instruments/solfegewidget.h"
 
 Q_DECLARE_METATYPE(TNoteName)
@@ -12,6 +13,7 @@ private slots:
     void initTestCase() { qRegisterMetaType<TNoteName>("TNoteName"); }
     void ladderSteps_data();
     void ladderSteps();
+    void stepsReadTranslated();
     void marks();
     void sticky();
     void dragReleaseEndsPressedStep();
@@ -69,6 +71,26 @@ void TestSolfege::ladderSteps()
         const bool gapless = above == TNoteNameClass::nnC || above == TNoteNameClass::nnF;
         QCOMPARE(between, !gapless);
     }
+}
+
+// The steps show the supplied syllables in the program's language and keep
+// the notes they stand for.
+void TestSolfege::stepsReadTranslated()
+{
+    TTestTranslator translator;
+    translator.add("g_drill_solfege.base1", "Re", QStringLiteral("Ré"));
+    translator.add("g_drill_solfege.base1", "Sib", QStringLiteral("Si♭"));
+    TSolfegeOptions options = octaves(1);
+    options.syllables[0][0][0] = QStringLiteral("Ut");
+    TSolfegeWidget w;
+    w.setOptions(options);
+    QMap<int, QString> texts;
+    for (const TSolfegeStep &step : w.steps())
+        texts.insert(step.noteName, step.text);
+    QCOMPARE(texts.value(TNoteNameClass::nnD), QStringLiteral("Ré"));
+    QCOMPARE(texts.value(TNoteNameClass::nnBfl), QStringLiteral("Si♭"));
+    QCOMPARE(texts.value(TNoteNameClass::nnC), QStringLiteral("Ut"));
+    QCOMPARE(texts.value(TNoteNameClass::nnE), QStringLiteral("Mi"));
 }
 
 void TestSolfege::marks()

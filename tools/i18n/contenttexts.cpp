@@ -1,7 +1,8 @@
 // Writes the supplied texts that the program translates in their content
 // contexts as a C++ file of QT_TRANSLATE_NOOP entries, for lupdate:
 //   - every text of the "table.column" contexts in the supplied database (the
-//     eight answers of a row under the context of the first),
+//     eight answers of a row under the context of the first, the syllables of
+//     a solfege row under that of BASE1),
 //   - the interval names of the theory's table ("c_interval.*"),
 //   - the part names and labels of the notation documents in the database's
 //     blobs and in the lesson scores ("notation_xml"), read by the program's
@@ -159,6 +160,14 @@ bool readColumns(const QSqlDatabase &db, TTexts &texts, QString &error)
             for (int n = 2; n <= 8; ++n)
                 if (columnExists(db, table, QStringLiteral("ANSWER_%1").arg(n)))
                     fields << QStringLiteral("ANSWER_%1").arg(n);
+        // and one a row's syllables ("g_drill_solfege.base1" for BASE1 .. FLAT7)
+        if (field == QLatin1String("BASE1"))
+            for (const char *prefix : {"BASE", "SHARP", "FLAT"})
+                for (int n = 1; n <= 7; ++n) {
+                    const QString f = QLatin1String(prefix) + QString::number(n);
+                    if (f != field && columnExists(db, table, f))
+                        fields << f;
+                }
         for (const QString &f : qAsConst(fields)) {
             QSqlQuery q(db);
             q.setForwardOnly(true);

@@ -38,7 +38,7 @@ void TSolfegeWidget::addStep(int degree, int variant, int octave, int x, int y)
     step.natural = variant == 0;
     step.noteName = m_options.noteOf(degree, variant);
     step.octave = octave;
-    step.text = m_options.syllable(degree, variant);
+    step.text = m_options.shownSyllable(degree, variant);
     step.outline = m_hexagon.translated(x, y);
     step.rect = step.outline.boundingRect();
     m_steps.append(step);

@@ -335,7 +335,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+65"/>
         <source>%</source>
         <comment>the sign after a percentage</comment>
-        <translation> %</translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <location line="+72"/>

@@ -1285,7 +1285,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSolfegeSyllablesForm</name>
     <message>
-        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+33"/>
+        <location filename="../../../courses/editors/solfegesyllablesform.cpp" line="+38"/>
         <source>You must put text into all of the boxes.</source>
         <translation>Vous devez remplir toutes les cases.</translation>
     </message>

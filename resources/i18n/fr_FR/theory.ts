@@ -1130,6 +1130,21 @@
     </message>
 </context>
 <context>
+    <name>TSolfegeOptions</name>
+    <message>
+        <location filename="../../../theory/solfegeoptions.cpp" line="+115"/>
+        <source>#</source>
+        <comment>sharp after a syllable</comment>
+        <translation>♯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b</source>
+        <comment>flat after a syllable</comment>
+        <translation>♭</translation>
+    </message>
+</context>
+<context>
     <name>TSongForm</name>
     <message>
         <location filename="../../../theory/songforms.cpp" line="+15"/>

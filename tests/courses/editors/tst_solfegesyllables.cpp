@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "courses/editors/solfegesyllablesform.h"
+#include "tests/support/testtranslator.h"
 #include "widgets/forms.h"
 
 class TestSolfegeSyllables : public QObject
@@ -15,6 +16,7 @@ private slots:
     void syllablesOfStyle();
     void blanksTrimmed();
     void restoreDefaultsComparesActiveTableOnly();
+    void translatedShownStoredKept();
     void emptyBoxRefusesClose();
     void escapeLeavesOpen();
     void ladderHasEveryForm();
@@ -91,6 +93,53 @@ void TestSolfegeSyllables::restoreDefaultsComparesActiveTableOnly()
     });
     QVERIFY(editSolfegeSyllables(options, nullptr));
     QCOMPARE(options.syllables[1][0][0], QStringLiteral("doh"));
+}
+
+// In another language the supplied syllables read translated and a school's
+// own as typed; closing writes back what is stored unless a box was changed.
+void TestSolfegeSyllables::translatedShownStoredKept()
+{
+    TTestTranslator translator;
+    translator.add("g_drill_solfege.base1", "Re", QStringLiteral("Ré"));
+    translator.add("g_drill_solfege.base1", "Reb", QStringLiteral("Ré♭"));
+    translator.add("g_drill_solfege.base1", "Do#", QStringLiteral("Do♯"));
+    translator.add("g_drill_solfege.base1", "Sib", QStringLiteral("Si♭"));
+    translator.add("TSolfegeOptions", "b", QStringLiteral("♭"));
+    TSolfegeOptions options;
+    options.setDefaults();
+    options.syllables[0][6][2] = QStringLiteral("Sib ");   // stored with a blank
+    options.syllables[0][4][0] = QStringLiteral("Re");     // a school's own, out of its place
+    options.syllables[0][3][2] = QString();
+    const TSolfegeOptions before = options;
+    QTimer::singleShot(0, [] {
+        auto *form = qobject_cast<TSolfegeSyllablesForm *>(QApplication::activeModalWidget());
+        QVERIFY(form);
+        const auto text = [form](const char *box) { return form->findChild<QLineEdit *>(QLatin1String(box))->text(); };
+        QCOMPARE(text("base2"), QStringLiteral("Ré"));
+        QCOMPARE(text("flat2"), QStringLiteral("Ré♭"));
+        QCOMPARE(text("sharp1"), QStringLiteral("Do♯"));
+        QCOMPARE(text("flat7"), QStringLiteral("Si♭"));
+        QCOMPARE(text("base5"), QStringLiteral("Re"));
+        QCOMPARE(text("base1"), QStringLiteral("Do"));
+        QCOMPARE(text("flat4"), QString());
+        QCOMPARE(form->edits[3][2]->placeholderText(), QStringLiteral("Fa♭"));
+        form->close();
+    });
+    QVERIFY(!editSolfegeSyllables(options, nullptr));
+    for (int d = 0; d < 7; ++d)
+        for (int v = 0; v < 3; ++v)
+            QCOMPARE(options.syllables[0][d][v], before.syllables[0][d][v]);
+
+    QTimer::singleShot(0, [] {
+        auto *form = qobject_cast<TSolfegeSyllablesForm *>(QApplication::activeModalWidget());
+        form->findChild<QLineEdit *>(QStringLiteral("sharp1"))->setText(QStringLiteral("Ut♯"));
+        form->close();
+    });
+    QVERIFY(editSolfegeSyllables(options, nullptr));
+    QCOMPARE(options.syllables[0][0][1], QStringLiteral("Ut♯"));
+    QCOMPARE(options.syllables[0][1][0], QStringLiteral("Re"));
+    QCOMPARE(options.syllables[0][1][2], QStringLiteral("Reb"));
+    QCOMPARE(options.syllables[0][6][2], QStringLiteral("Sib "));
 }
 
 void TestSolfegeSyllables::emptyBoxRefusesClose()
