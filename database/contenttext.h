@@ -3,7 +3,7 @@
 #include <QString>
 
 // Translation of texts stored in supplied rows, one context per table column.
-const int CONTENT_COLUMN_COUNT = 76;
+const int CONTENT_COLUMN_COUNT = 77;
 
 enum TContentColumn {
     ccChoproChordNameBase = 0,
@@ -15,7 +15,8 @@ enum TContentColumn {
     ccTonalityName = 42,
     ccNotationXml = 73,
     ccChordNameClassical = 74,
-    ccChordNameJazz = 75
+    ccChordNameJazz = 75,
+    ccChordVoicingName = 76
 };
 
 // "table.column" of a content column; null for a number outside the table.

@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("classical chord name") << 74 << "c_chord_user.chord_name_classical";
         QTest::newRow("time zone") << 69 << "g_time_zone.time_zone_name";
         QTest::newRow("notation") << 73 << "notation_xml";
+        QTest::newRow("voicing name") << 76 << "c_chord_voicing.voicing_name";
     }
     void contexts()
     {
