@@ -8,6 +8,7 @@
 
 #include "core/utilities.h"
 #include "database/contenttext.h"
+#include "database/dbtransaction.h"
 #include "database/savesnapshot.h"
 #include "database/schemacache.h"
 #include "database/sqlquery.h"
@@ -455,12 +456,107 @@ TSyllabus *TSyllabusList::readSyllabus(TTaskResult &result, QSqlDatabase db,
     return s;
 }
 
+namespace {
+
+// A text as shown, cut to what its column holds.
+QString shownText(const char *context, const QString &stored, int maxChars)
+{
+    const QString text = translated(context, stored);
+    return maxChars > 0 ? text.left(maxChars) : text;
+}
+
+// Binds the text as shown; a text that reads as stored keeps its stored value (a null stays null).
+void bindShown(TSqlQuery &query, const QString &name, const QString &shown, const QVariant &stored)
+{
+    if (shown == stored.toString())
+        query.bindValue(name, stored);
+    else
+        query.bindString(name, shown);
+}
+
+// The copy of a supplied syllabus is the school's own and is shown as
+// stored: it keeps the texts its source showed, in the language of the copy.
+// The rows are read first, then written in one transaction.
+bool keepShownTexts(TTaskResult &result, const QSqlDatabase &db, int copyNum)
+{
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select SYLLABUS_NAME, SYLLABUS_DESC, COPYRIGHT_MESSAGE, TRANSLATE from "
+                                          "G_SYLLABUS where SYLLABUS_NUM = :SYLLABUS_NUM")))
+        return false;
+    q.bindInt(QStringLiteral(":SYLLABUS_NUM"), copyNum);
+    if (!q.exec(result))
+        return false;
+    // a missing copy is the caller's to report; one that is translated itself needs nothing
+    if (!q.next() || q.valueBool(3))
+        return true;
+    const QString table = QStringLiteral("G_SYLLABUS");
+    const QVariantList values{q.value(0), q.value(1), q.value(2)};
+    const QStringList stored{q.valueString(0), q.valueString(1), q.valueString(2)};
+    const QStringList shown{
+        shownText("g_syllabus.syllabus_name", stored.at(0), TSqlQuery::fieldMaxChars(db, table, QStringLiteral("SYLLABUS_NAME"))),
+        shownText("g_syllabus.syllabus_desc", stored.at(1), TSqlQuery::fieldMaxChars(db, table, QStringLiteral("SYLLABUS_DESC"))),
+        shownText("g_syllabus.copyright_message", stored.at(2),
+                  TSqlQuery::fieldMaxChars(db, table, QStringLiteral("COPYRIGHT_MESSAGE")))};
+    struct TLevelTexts {
+        int number;
+        QVariant name, description;
+    };
+    QVector<TLevelTexts> levels;
+    if (!q.prepare(result, QStringLiteral("select LEVEL_DEF_NUM, LEVEL_NAME, LEVEL_DESC from G_LEVEL where SYLLABUS_NUM = "
+                                          ":SYLLABUS_NUM")))
+        return false;
+    q.bindInt(QStringLiteral(":SYLLABUS_NUM"), copyNum);
+    if (!q.exec(result))
+        return false;
+    while (q.next())
+        levels.append({q.valueInt(0), q.value(1), q.value(2)});
+
+    TDbTransaction transaction(db);
+    if (shown != stored) {
+        TSqlQuery u(db);
+        if (!u.prepare(result, QStringLiteral("update G_SYLLABUS set SYLLABUS_NAME = :NAME, SYLLABUS_DESC = :DESCRIPTION, "
+                                              "COPYRIGHT_MESSAGE = :COPYRIGHT where SYLLABUS_NUM = :SYLLABUS_NUM")))
+            return false;
+        bindShown(u, QStringLiteral(":NAME"), shown.at(0), values.at(0));
+        bindShown(u, QStringLiteral(":DESCRIPTION"), shown.at(1), values.at(1));
+        bindShown(u, QStringLiteral(":COPYRIGHT"), shown.at(2), values.at(2));
+        u.bindInt(QStringLiteral(":SYLLABUS_NUM"), copyNum);
+        if (!u.exec(result))
+            return false;
+    }
+    const int nameChars = TSqlQuery::fieldMaxChars(db, QStringLiteral("G_LEVEL"), QStringLiteral("LEVEL_NAME"));
+    const int descChars = TSqlQuery::fieldMaxChars(db, QStringLiteral("G_LEVEL"), QStringLiteral("LEVEL_DESC"));
+    TSqlQuery u(db);
+    bool prepared = false;
+    for (const TLevelTexts &level : qAsConst(levels)) {
+        const QString name = shownText("g_level.level_name", level.name.toString(), nameChars);
+        const QString description = shownText("g_level.level_desc", level.description.toString(), descChars);
+        if (name == level.name.toString() && description == level.description.toString())
+            continue;
+        if (!prepared && !(prepared = u.prepare(result, QStringLiteral("update G_LEVEL set LEVEL_NAME = :NAME, LEVEL_DESC = "
+                                                                       ":DESCRIPTION where LEVEL_DEF_NUM = :LEVEL_DEF_NUM"))))
+            return false;
+        bindShown(u, QStringLiteral(":NAME"), name, level.name);
+        bindShown(u, QStringLiteral(":DESCRIPTION"), description, level.description);
+        u.bindInt(QStringLiteral(":LEVEL_DEF_NUM"), level.number);
+        if (!u.exec(result))
+            return false;
+    }
+    return transaction.commit(result);
+}
+
+} // namespace
+
 int TSyllabusList::copySyllabus(TTaskResult &result, QSqlDatabase db,
                                 const QSharedPointer<TTopicManager> &topicManager, int sourceNum)
 {
     const int newNum = copySyllabusRow(result, sourceNum, db);
     if (newNum < 1)
         return newNum;
+    if (sourceNum < 1000000 && !keepShownTexts(result, db, newNum)) {
+        result.addContext(tr("Unable to copy syllabus texts."));
+        return -1;
+    }
     if (result.isOk() && !readSyllabus(result, db, topicManager, newNum)) {
         result.addContext(tr("Unable to read copied syllabus %1.").arg(newNum));
         return -1;

@@ -33,7 +33,7 @@ const char *const contexts[CONTENT_COLUMN_COUNT] = {
     "g_syllabus.syllabus_name", "g_syllabus.syllabus_desc", "g_syllabus.copyright_message",
     "g_time_zone.time_zone_name", "g_topics.topic_name", "g_topics.topic_name_formatted",
     "g_voice.voice_name", "notation_xml", "c_chord_user.chord_name_classical", "c_chord_user.chord_name_jazz",
-    "g_drill_solfege.base1"};
+    "g_drill_solfege.base1", "c_chord_voicing.voicing_name"};
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Translation of texts stored in supplied rows, one context per table column.
-const int CONTENT_COLUMN_COUNT = 77;
+const int CONTENT_COLUMN_COUNT = 78;
 
 enum TContentColumn {
     ccChoproChordNameBase = 0,
@@ -17,7 +17,8 @@ enum TContentColumn {
     ccChordNameClassical = 74,
     ccChordNameJazz = 75,
     // the supplied solfege syllables, one context for a row's BASE, SHARP and FLAT columns
-    ccSolfegeSyllable = 76
+    ccSolfegeSyllable = 76,
+    ccChordVoicingName = 77
 };
 
 // "table.column" of a content column; null for a number outside the table.

@@ -218,6 +218,13 @@ QString TChord::nameToSave() const
     return chordName;
 }
 
+QString TChordVoicing::nameToSave() const
+{
+    if (!editable && voicingName == translateContentText(ccChordVoicingName, storedName))
+        return storedName;
+    return voicingName;
+}
+
 QString TChord::descriptionToSave() const
 {
     if (isStockRecordNum(chordNum)
@@ -296,7 +303,7 @@ bool TChord::saveVoicings(TTaskResult &result, TSqlQuery &query)
     for (TChordVoicing *v : voicings) {
         query.bindInt(QStringLiteral(":CHORD_NUM"), chordNum);
         query.bindInt(QStringLiteral(":VOICING_NUM"), v->voicingNum);
-        query.bindString(QStringLiteral(":VOICING_NAME"), v->voicingName);
+        query.bindString(QStringLiteral(":VOICING_NAME"), v->nameToSave());
         query.bindString(QStringLiteral(":NOTES_MP_T"), v->notesTreble);
         query.bindString(QStringLiteral(":NOTES_MP_B"), v->notesBass);
         query.bindBool(QStringLiteral(":EDITABLE"), v->editable);
@@ -626,7 +633,7 @@ bool TChordData::load(TTaskResult &result, const QSqlDatabase &db)
             delete v;
             continue;
         }
-        v->voicingName = q.valueString(QStringLiteral("VOICING_NAME"));
+        v->voicingName = v->storedName = q.valueString(QStringLiteral("VOICING_NAME"));
         v->notesTreble = q.valueString(QStringLiteral("NOTES_MP_T"));
         v->notesBass = q.valueString(QStringLiteral("NOTES_MP_B"));
         v->editable = q.valueBool(QStringLiteral("EDITABLE"));
@@ -683,6 +690,9 @@ bool TChordData::load(TTaskResult &result, const QSqlDatabase &db)
 void TChordData::translateAndSort()
 {
     for (TChord *c : chords) {
+        for (TChordVoicing *v : c->voicings)
+            if (!v->editable)
+                v->voicingName = translateContentText(ccChordVoicingName, v->storedName);
         if (!isStockRecordNum(c->chordNum))
             continue;
         c->chordName = translateContentText(CONTENT_CHORD_NAME, c->storedName);

@@ -64,8 +64,12 @@ void sortContextLinks(TChordContextLinks &links);
 class TChordVoicing
 {
 public:
+    // The name as stored; a supplied voicing shows its translation.
+    QString nameToSave() const;
+
     int voicingNum = 0;
     QString voicingName;
+    QString storedName;
     QString notesTreble;
     QString notesBass;
     bool editable = true;

@@ -471,7 +471,7 @@ bool TAdminSyllabusPage::validateDetails()
     syllabusOptionsMain->getOptions(s->drillOptions);
     QString message = s->validationError(session()->mainDatabase());
     if (message.isEmpty() && session()->syllabi()->indexOfName(s->syllabusNum, s->name) >= 0)
-        message = QStringLiteral("You cannot have two syllabus with the same Name");
+        message = tr("You cannot have two syllabus with the same Name");
     if (!message.isEmpty()) {
         showWarning(message);
         edtSyllabusName->setFocus();

@@ -186,6 +186,10 @@ const QList<TAllowed> &allowed()
         {QRegularExpression(QStringLiteral("^QFileDialog \\S+ (item|item tool tip): ")),
          "the file dialog lists the names of files and folders"},
         {QRegularExpression(QStringLiteral("#btnDblSharp text: x$")), "the double-sharp sign, written as a letter"},
+        {QRegularExpression(QStringLiteral("^TSolfegeSyllablesForm QLineEdit#(sharp|flat)\\d placeholder: \\S+[#b]$")),
+         "the name an empty box gives its note: the syllable the school chose and the accidental's sign"},
+        {QRegularExpression(QStringLiteral("#(major|minor)Contexts item: \\d (#|##|b|bb)$")),
+         "a scale degree with its accidental's sign"},
         {QRegularExpression(QStringLiteral("#labelCopyright text: Copyright \\(C\\) \\d+ Korvun Software\\. All rights reserved\\.$")),
          "the maker's copyright notice, kept as registered"},
     };
@@ -1856,15 +1860,401 @@ private slots:
         verdict(asked);
     }
 
-    // The Syllabus page: a syllabus copied, its options, exported and imported.
+private:
+    // A widget of the current page by its object name.
+    template <typename T> T *syllabusOnPage(const char *name) const
+    {
+        QWidget *page = pages()->currentPage();
+        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    // Clicks the row of a value list by its value; true once it is current and nothing is asked.
+    static bool syllabusClickValue(TListWidget *list, int value)
+    {
+        const int row = list ? list->rowOfValue(value) : -1;
+        if (row < 0)
+            return false;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+        return TProgramRoad::waitFor([list, row] {
+            return list->currentRow() == row && !QApplication::activeModalWidget();
+        }, 20000);
+    }
+    // Clicks the entry that the action of that object name shows in the tool button's menu.
+    bool syllabusMenuEntry(const char *button, const char *action)
+    {
+        auto *b = syllabusOnPage<QToolButton>(button);
+        auto *a = pages()->currentPage()->findChild<QAction *>(QLatin1String(action));
+        QString entries;
+        const bool clicked = b && a && TProgramRoad::clickMenuEntry(b, a->text().remove(QLatin1Char('&')), &entries);
+        if (!clicked)
+            qWarning("no %s among %s", action, qPrintable(entries));
+        return clicked;
+    }
+    // Opens the tool button's menu with a click (on its arrow when the button
+    // has an action of its own), walks the menu and closes it with Escape;
+    // the lines read, -1 when no menu came.
+    int syllabusWalkMenu(const QString &step, const char *name)
+    {
+        auto *button = syllabusOnPage<QToolButton>(name);
+        QMenu *menu = button ? button->menu() : nullptr;
+        if (!menu)
+            return -1;
+        int lines = -1;
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (seen || !menu->isVisible())
+                return;
+            seen = true;
+            QTest::qWait(300);
+            lines = walk(step, menu);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        poll.start(150);
+        const QPoint at = button->popupMode() == QToolButton::MenuButtonPopup
+                              ? QPoint(button->width() - 4, button->height() / 2)
+                              : QPoint(-1, -1);
+        for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+            if (!TProgramRoad::click(button, at))
+                return -1;
+            TProgramRoad::waitFor([&] { return seen; }, 3000);
+        }
+        TProgramRoad::waitFor([&] { return lines >= 0 && !menu->isVisible(); }, 5000);
+        poll.stop();
+        return lines;
+    }
+    // The form the page opened beside the main window, found by a class
+    // inside it, walked and closed with its title bar's button; the lines
+    // read, -1 when it did not come or did not go.
+    int syllabusWalkForm(const QString &step, const char *className)
+    {
+        QWidget *form = nullptr;
+        if (!TProgramRoad::waitFor([&] {
+                return (form = TProgramRoad::findVisible(className)) && !QApplication::activeModalWidget();
+            }, 30000))
+            return -1;
+        QWidget *window = form->window();
+        TProgramRoad::waitForSteadySize(window);
+        QTest::qWait(300);
+        const int lines = walk(step, window);
+        window->close();
+        if (!TProgramRoad::waitFor([&] {
+                return !TProgramRoad::findVisible(className) && pages()->navigationEnabled()
+                       && !QApplication::activeModalWidget();
+            }, 30000))
+            return -1;
+        return lines;
+    }
+    // The number of the syllabus the school got since before.
+    int syllabusNew(const QStringList &before) const
+    {
+        for (const QString &n : m_road.queryServed(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS")))
+            if (!before.contains(n))
+                return n.toInt();
+        return 0;
+    }
+
+private slots:
+    // The Syllabus page: a supplied syllabus and a copy of it with every menu
+    // of the page, the option forms, the topic and level lists' buttons and
+    // forms, the list's filters, the copy exported and imported again.
     void teacherSyllabus()
     {
         if (!inGroup("teacher_syllabus"))
             QSKIP("another group");
+        // the teacher is the school's administrator, who may delete a syllabus
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1").arg(TDemoSchool::TeacherNum));
         TAskedTexts asked;
         QVERIFY(teacherIn(asked));
         TModalDriver driver;
+        // the file dialogs: walked, then answered with the next path (none: cancelled)
+        QStringList paths;
+        int fileDialogs = 0;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            const QString path = paths.isEmpty() ? QString() : paths.takeFirst();
+            QTimer::singleShot(500, dialog, [&, dialog, path] {
+                TProgramRoad::waitForSteadySize(dialog);
+                walk(QStringLiteral("file dialog %1").arg(++fileDialogs), dialog);
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                if (path.isEmpty() || !name || !buttons) {
+                    dialog->reject();
+                    return;
+                }
+                TProgramRoad::click(name);
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                QAbstractButton *accept = buttons->button(
+                    dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+                if (!TProgramRoad::click(accept))
+                    dialog->reject();
+            });
+            return true;
+        });
+        // the syllable names: walked and closed
+        int syllableLines = -1;
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TSolfegeSyllablesForm"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                syllableLines = walk(QStringLiteral("syllable names"), modal);
+                modal->close();
+            });
+            return true;
+        });
+        // the copy of a level to another syllabus: walked, then copied under a name of its own
+        int copyLevelLines = -1;
+        const QString copiedLevelName = QStringLiteral("Four octaves of our own");
+        m_walk.data.prepend(copiedLevelName);
+        driver.add([&](QWidget *modal) {
+            if (!modal->inherits("TAdminCopyLevelSyllabusForm"))
+                return false;
+            QTimer::singleShot(500, modal, [&, modal] {
+                TProgramRoad::waitForSteadySize(modal);
+                copyLevelLines = walk(QStringLiteral("copy level to syllabus"), modal);
+                auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("level_name"));
+                if (TProgramRoad::click(edit)) {
+                    edit->selectAll();
+                    QTest::keyClicks(edit, copiedLevelName);
+                }
+                if (!TProgramRoad::click(modal->findChild<QPushButton *>(QStringLiteral("btnCopy"))))
+                    modal->close();
+            });
+            return true;
+        });
+        // the questions of a syllabus's delete: walked and answered Yes
+        bool yes = false;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!yes || !box)
+                return false;
+            QTimer::singleShot(300, box, [this, box] {
+                walk(QStringLiteral("delete syllabus question"), box);
+                if (!TProgramRoad::click(box->button(QMessageBox::Yes)))
+                    TProgramRoad::clickDefault(box);
+            });
+            return true;
+        });
         walkModals(driver);
+        auto boxesSince = [&driver](int from) { return driver.boxes.mid(from).join(QLatin1Char('\n')); };
+
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_syllabus")));
+        auto *list = syllabusOnPage<TListWidget>("syllabusList");
+        auto *topics = syllabusOnPage<TListWidget>("topicList");
+        auto *levels = syllabusOnPage<TListWidget>("levelList");
+        QVERIFY(list && topics && levels);
+        // the default class's syllabus, supplied with the program
+        const int source = m_road.queryServed(QStringLiteral("select SYLLABUS_NUM from G_CLASS where CLASS_NUM = 1"))
+                               .value(0).toInt();
+        QVERIFY(source > 0 && source < 1000000);
+        QVERIFY(syllabusClickValue(list, source));
+        QVERIFY(walkMain(QStringLiteral("syllabus supplied")) > 30);
+        for (const char *menu : {"btnMiscSyllabus", "btnSettingsSyllabus", "btnMiscTopics"})
+            QVERIFY2(syllabusWalkMenu(QStringLiteral("supplied menu %1").arg(QLatin1String(menu)), menu) > 0, menu);
+        // only the topics with levels, then one of several levels
+        QVERIFY(syllabusMenuEntry("btnMiscTopics", "actionFilterTopics"));
+        QVERIFY(TProgramRoad::waitFor([&] { return topics->count() > 0 && !QApplication::activeModalWidget(); }, 20000));
+        int topic = 0;
+        for (int row = 0; row < topics->count() && !topic; ++row)
+            if (syllabusClickValue(topics, topics->valueAt(row, 0)) && levels->count() >= 3)
+                topic = topics->valueAt(row, 0);
+        QVERIFY(topic > 0);
+        QVERIFY(walkMain(QStringLiteral("supplied topics with levels")) > 30);
+        for (const char *menu : {"btnEditLevel", "btnMiscLevels"})
+            QVERIFY2(syllabusWalkMenu(QStringLiteral("supplied menu %1").arg(QLatin1String(menu)), menu) > 0, menu);
+        // a supplied syllabus is not exported: the warning says so
+        int boxes = driver.boxes.size();
+        QVERIFY(syllabusMenuEntry("btnMiscSyllabus", "actionExportSyllabus"));
+        QVERIFY2(TProgramRoad::waitFor([&] { return driver.boxes.size() > boxes && !QApplication::activeModalWidget(); },
+                                       20000), qPrintable(boxesSince(boxes)));
+        QCOMPARE(fileDialogs, 0);
+
+        // copied: the question, the progress and the note on the classes
+        const QStringList before = m_road.queryServed(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS"));
+        boxes = driver.boxes.size();
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnCopySyllabus")));
+        int copy = 0;
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            copy = syllabusNew(before);
+            return copy > 0 && list->currentValue() == copy && driver.boxes.size() >= boxes + 2
+                   && !QApplication::activeModalWidget();
+        }, 120000), qPrintable(boxesSince(boxes)));
+        QVERIFY(walkMain(QStringLiteral("syllabus copy")) > 30);
+        // the teacher names the copy
+        const QString name = QStringLiteral("Aural Group A Syllabus");
+        m_walk.data.prepend(name);
+        auto *nameEdit = syllabusOnPage<QLineEdit>("edtSyllabusName");
+        QVERIFY(TProgramRoad::click(nameEdit));
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, name);
+        QVERIFY(TProgramRoad::waitFor([&] { return list->currentText() == name; }, 5000));
+        for (const char *menu : {"btnMiscSyllabus", "btnSettingsSyllabus", "btnMiscTopics", "btnEditLevel", "btnMiscLevels"})
+            QVERIFY2(syllabusWalkMenu(QStringLiteral("copy menu %1").arg(QLatin1String(menu)), menu) > 0, menu);
+
+        // the option forms of the copy, with the syllable names of each kind of solfege
+        QVERIFY(syllabusMenuEntry("btnSettingsSyllabus", "actionDrillOptions"));
+        QWidget *options = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] { return (options = TProgramRoad::findVisible("TSyllabusOptionsPage")); }, 30000));
+        TProgramRoad::waitForSteadySize(options->window());
+        QVERIFY(walk(QStringLiteral("drill options"), options->window()) > 20);
+        for (const char *solfege : {"fixedDo", "movableDo"}) {
+            auto *radio = options->findChild<QRadioButton *>(QLatin1String(solfege));
+            QVERIFY2(TProgramRoad::click(radio, QPoint(8, radio->height() / 2)), solfege);
+            syllableLines = -1;
+            QVERIFY(TProgramRoad::click(options->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables"))));
+            QVERIFY2(TProgramRoad::waitFor([&] { return syllableLines >= 0 && !QApplication::activeModalWidget(); }, 30000),
+                     solfege);
+            QVERIFY2(syllableLines > 5, solfege);
+        }
+        QVERIFY(syllabusWalkForm(QStringLiteral("drill options again"), "TSyllabusOptionsPage") > 20);
+        QVERIFY(syllabusMenuEntry("btnSettingsSyllabus", "actionChordSymbolOptions"));
+        QVERIFY(syllabusWalkForm(QStringLiteral("chord symbols"), "TSyllabusOptionsPage") > 10);
+        QVERIFY(syllabusMenuEntry("btnSettingsSyllabus", "actionTimeSigGroupingOptions"));
+        QVERIFY(syllabusWalkForm(QStringLiteral("beaming"), "TSyllabusOptionsPage") > 5);
+
+        // the same topic in the copy
+        QVERIFY(syllabusClickValue(topics, topic));
+        QVERIFY(levels->count() >= 3);
+        // a new level, its delete asked and declined, a copied level moved up and down
+        const int levelCount = levels->count();
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnInsertLevel")));
+        QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == levelCount + 1; }, 20000));
+        // its name as the program gave it is the school's from now on
+        m_walk.data.prepend(levels->currentText());
+        QVERIFY(walkMain(QStringLiteral("new level")) > 30);
+        boxes = driver.boxes.size();
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnDeleteLevel")));
+        QVERIFY2(TProgramRoad::waitFor([&] { return driver.boxes.size() > boxes && !QApplication::activeModalWidget(); },
+                                       20000), qPrintable(boxesSince(boxes)));
+        QCOMPARE(levels->count(), levelCount + 1);
+        QVERIFY(syllabusClickValue(levels, levels->valueAt(0, 0)));
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnCopyLevel")));
+        QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == levelCount + 2 && !QApplication::activeModalWidget(); },
+                                      30000));
+        const int copied = levels->currentValue();
+        auto levelRows = [&] {
+            QStringList rows;
+            for (int r = 0; r < levels->count(); ++r)
+                rows << QStringLiteral("%1 %2").arg(levels->valueAt(r, 0)).arg(levels->item(r)->text());
+            return rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + boxesSince(boxes);
+        };
+        QCOMPARE(levels->rowOfValue(copied), levelCount + 1);
+        // the copy keeps its source's name: the teacher gives it one of its own
+        const QString levelName = QStringLiteral("Intervals of our own");
+        m_walk.data.prepend(levelName);
+        auto *levelEdit = syllabusOnPage<QLineEdit>("edtLevelName");
+        QVERIFY(TProgramRoad::click(levelEdit));
+        levelEdit->selectAll();
+        QTest::keyClicks(levelEdit, levelName);
+        QCOMPARE(levels->currentText(), levelName);
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnMoveUpLevel")));
+        QVERIFY2(TProgramRoad::waitFor([&] { return levels->rowOfValue(copied) == levelCount; }, 20000),
+                 qPrintable(levelRows()));
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnMoveDownLevel")));
+        QVERIFY2(TProgramRoad::waitFor([&] { return levels->rowOfValue(copied) == levelCount + 1; }, 20000),
+                 qPrintable(levelRows()));
+        QVERIFY(walkMain(QStringLiteral("levels moved")) > 30);
+        // what the topics' menu and button open
+        for (const char *action : {"actionEditChords", "actionEditScales"}) {
+            QVERIFY(syllabusMenuEntry("btnMiscTopics", action));
+            QVERIFY2(syllabusWalkForm(QLatin1String(action), "TAdminForm") > 10, action);
+        }
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnEditTopics")));
+        QVERIFY(syllabusWalkForm(QStringLiteral("topics and groups"), "TAdminForm") > 10);
+
+        // the list's filters: only the school's own, only the supplied, all countries
+        for (const char *action : {"actionShowKorvunSyllabi", "actionShowCustomSyllabi", "actionShowAllCountries"}) {
+            QVERIFY(syllabusMenuEntry("btnMiscSyllabus", action));
+            QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 30000));
+            QVERIFY2(walkMain(QStringLiteral("filter %1").arg(QLatin1String(action))) > 20, action);
+            QVERIFY(syllabusMenuEntry("btnMiscSyllabus", action));
+            QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 30000));
+        }
+        QVERIFY(syllabusClickValue(list, copy));
+
+        // exported: the file dialog, the file written
+        const QString file = m_pdfs.filePath(QStringLiteral("syllabus.xml"));
+        // the import's question names the file
+        m_walk.data.prepend(QDir::toNativeSeparators(file));
+        paths << file;
+        QVERIFY(syllabusMenuEntry("btnMiscSyllabus", "actionExportSyllabus"));
+        QVERIFY2(TProgramRoad::waitFor([&] { return QFile::exists(file) && !QApplication::activeModalWidget(); }, 60000),
+                 qPrintable(driver.boxes.join('\n')));
+        QCOMPARE(fileDialogs, 1);
+        // imported: the file dialog, the question and the result
+        const QStringList withCopy = m_road.queryServed(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS"));
+        paths << file;
+        boxes = driver.boxes.size();
+        QVERIFY(syllabusMenuEntry("btnMiscSyllabus", "actionImportSyllabus"));
+        int imported = 0;
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            imported = syllabusNew(withCopy);
+            return imported > 0 && list->currentValue() == imported && driver.boxes.size() >= boxes + 2
+                   && !QApplication::activeModalWidget();
+        }, 120000), qPrintable(boxesSince(boxes)));
+        QCOMPARE(fileDialogs, 2);
+        // its name is the copy's and the word the import adds
+        m_walk.data.prepend(list->textOfValue(imported));
+        QVERIFY(walkMain(QStringLiteral("syllabus imported")) > 30);
+
+        // a level of the copy copied to the imported syllabus: the form and its result
+        QVERIFY(syllabusClickValue(list, copy));
+        QVERIFY(syllabusClickValue(topics, topic));
+        boxes = driver.boxes.size();
+        QVERIFY(syllabusMenuEntry("btnMiscLevels", "actionCopyToSyllabus"));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return copyLevelLines >= 0 && driver.boxes.size() > boxes && !QApplication::activeModalWidget();
+        }, 30000), qPrintable(boxesSince(boxes)));
+        QVERIFY(copyLevelLines > 5);
+
+        // two syllabuses of the same name: the warning, and the name mended
+        QVERIFY(syllabusClickValue(list, imported));
+        QVERIFY(TProgramRoad::click(nameEdit));
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, name);
+        boxes = driver.boxes.size();
+        const int copyRow = list->rowOfValue(copy);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(copyRow)).center());
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return driver.boxes.size() > boxes && list->currentValue() == imported && !QApplication::activeModalWidget();
+        }, 20000), qPrintable(boxesSince(boxes)));
+        const QString importedName = QStringLiteral("Aural Group A Syllabus, imported");
+        m_walk.data.prepend(importedName);
+        QVERIFY(TProgramRoad::click(nameEdit));
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, importedName);
+
+        // a new syllabus and its note
+        const QStringList withImport = m_road.queryServed(QStringLiteral("select SYLLABUS_NUM from G_SYLLABUS"));
+        boxes = driver.boxes.size();
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnInsertSyllabus")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return list->count() > 0 && list->currentValue() != copy && driver.boxes.size() > boxes
+                   && !QApplication::activeModalWidget();
+        }, 60000), qPrintable(boxesSince(boxes)));
+        QVERIFY(walkMain(QStringLiteral("syllabus new")) > 30);
+        // deleted by the school's administrator: both questions answered Yes
+        const int fresh = list->currentValue();
+        boxes = driver.boxes.size();
+        yes = true;
+        QVERIFY(TProgramRoad::click(syllabusOnPage<QToolButton>("btnDeleteSyllabus")));
+        QVERIFY2(TProgramRoad::waitFor([&] {
+            return driver.boxes.size() >= boxes + 2 && list->rowOfValue(fresh) < 0 && !QApplication::activeModalWidget();
+        }, 30000), qPrintable(boxesSince(boxes)));
+        yes = false;
+        // the page saved as it is left
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return !QApplication::activeModalWidget(); }, 30000));
+        QCOMPARE(syllabusNew(withImport), 0);
+        QCOMPARE(m_road.queryServed(QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where SYLLABUS_NUM in (%1, %2) "
+                                                   "order by SYLLABUS_NUM").arg(copy).arg(imported)),
+                 (QStringList{name, importedName}));
+        m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 1 where USER_NUM = %1").arg(TDemoSchool::TeacherNum));
         verdict(asked);
     }
 

@@ -30,6 +30,20 @@ public:
 private:
     QString m_name;
 };
+
+// Puts "fr " in front of every text of a syllabus or level.
+class TPrefixTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray c(context);
+        if (!*source || !(c.startsWith("g_syllabus.") || c.startsWith("g_level.")))
+            return QString();
+        return QStringLiteral("fr ") + QString::fromUtf8(source);
+    }
+};
 }
 
 class TestSyllabuses : public QObject
@@ -52,6 +66,8 @@ private slots:
     void newSyllabusRoundTrip();
     void copyComesBackSortedIntoList_data() { TConnectionFixture::addRows(); }
     void copyComesBackSortedIntoList();
+    void copyKeepsTheTextsShown_data();
+    void copyKeepsTheTextsShown();
     void terminologyUpdateSkipsMissingTables();
     void untranslatedNameFollowsCurrentLanguage();
 
@@ -316,6 +332,61 @@ void TestSyllabuses::copyComesBackSortedIntoList()
     QVERIFY(r.message().startsWith(QStringLiteral("Unable to read copied syllabus ")));
     QVERIFY(r.text().contains(QStringLiteral("is not on file.")));
     QCOMPARE(list.count(), 3);
+}
+
+void TestSyllabuses::copyKeepsTheTextsShown_data()
+{
+    TConnectionFixture::addColumn();
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("translated");
+    for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
+        TConnectionFixture::newRow(QStringLiteral("supplied"), kind) << 15 << true;
+        TConnectionFixture::newRow(QStringLiteral("school's own"), kind) << 1000500 << false;
+        TConnectionFixture::newRow(QStringLiteral("school's own, translated"), kind) << 1000501 << false;
+    }
+}
+
+// The copy of a supplied syllabus stores the texts its source shows in the
+// language of the copy; a school's own syllabus is copied as it is stored.
+void TestSyllabuses::copyKeepsTheTextsShown()
+{
+    db = connections.useFetched();
+    QFETCH(int, source);
+    QFETCH(bool, translated);
+    exec(QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_DESC, SORT_KEY, DRILL_OPTIONS_NUM) "
+                        "values (1000500, 'Ours', 'Our levels', 'Ours', 1)"));
+    exec(QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY, DRILL_OPTIONS_NUM, TRANSLATE) "
+                        "values (1000501, 'Shared', 'Shared', 1, 1)"));
+    exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC) "
+                        "values (9102, %1, %2, 1, 'First', 'Two notes')")
+             .arg(source)
+             .arg(kCustomTopic));
+    const QString texts = QStringLiteral("select s.SYLLABUS_NAME, s.SYLLABUS_DESC, s.COPYRIGHT_MESSAGE, l.LEVEL_NAME, "
+                                         "l.LEVEL_DESC from G_SYLLABUS s join G_LEVEL l on l.SYLLABUS_NUM = s.SYLLABUS_NUM "
+                                         "where s.SYLLABUS_NUM = %1");
+    const QStringList stored = rows(texts.arg(source));
+    QCOMPARE(stored.size(), 1);
+    TSyllabusList list;
+    TTaskResult r;
+    QVERIFY(list.load(r, db, topics));
+    TPrefixTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const int copy = list.copySyllabus(r, db, topics, source);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(copy >= 1000000, qPrintable(r.text()));
+    QStringList expected = stored.at(0).split(QLatin1Char('|'));
+    // a translation longer than its column is cut to it
+    const QList<int> maxChars{TSqlQuery::fieldMaxChars(db, QStringLiteral("G_SYLLABUS"), QStringLiteral("SYLLABUS_NAME")),
+                              TSqlQuery::fieldMaxChars(db, QStringLiteral("G_SYLLABUS"), QStringLiteral("SYLLABUS_DESC")),
+                              TSqlQuery::fieldMaxChars(db, QStringLiteral("G_SYLLABUS"), QStringLiteral("COPYRIGHT_MESSAGE")),
+                              TSqlQuery::fieldMaxChars(db, QStringLiteral("G_LEVEL"), QStringLiteral("LEVEL_NAME")),
+                              TSqlQuery::fieldMaxChars(db, QStringLiteral("G_LEVEL"), QStringLiteral("LEVEL_DESC"))};
+    if (translated)
+        for (int i = 0; i < expected.size(); ++i)
+            if (!expected.at(i).isEmpty())
+                expected[i] = (QStringLiteral("fr ") + expected.at(i)).left(maxChars.at(i) > 0 ? maxChars.at(i) : 100000);
+    QCOMPARE(rows(texts.arg(copy)).value(0).split(QLatin1Char('|')), expected);
+    QCOMPARE(rows(texts.arg(source)), stored);
 }
 
 void TestSyllabuses::terminologyUpdateSkipsMissingTables()

@@ -33,6 +33,7 @@ private slots:
         QTest::newRow("time zone") << 69 << "g_time_zone.time_zone_name";
         QTest::newRow("notation") << 73 << "notation_xml";
         QTest::newRow("solfege syllables") << 76 << "g_drill_solfege.base1";
+        QTest::newRow("voicing name") << 77 << "c_chord_voicing.voicing_name";
     }
     void contexts()
     {

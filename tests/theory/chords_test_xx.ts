@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>c_chord_voicing.voicing_name</name>
+    <message>
+        <source>Close</source>
+        <translation>Eng</translation>
+    </message>
+</context>
+<context>
     <name>c_chord.chord_desc</name>
     <message>
         <source>Major desc</source>

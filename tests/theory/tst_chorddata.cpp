@@ -193,7 +193,10 @@ private slots:
         QCOMPARE(major->symbols.at(0)->symbolNum, 146);
         QCOMPARE(major->symbols.at(1)->symbolNum, 147);
         QVERIFY(!major->symbols.at(0)->isModified());
-        QCOMPARE(major->voicings.at(0)->voicingName, QStringLiteral("Close"));
+        // a supplied voicing shows its translation, the school's own its name
+        QCOMPARE(major->voicings.at(0)->voicingName, QStringLiteral("Eng"));
+        QCOMPARE(major->voicings.at(0)->storedName, QStringLiteral("Close"));
+        QCOMPARE(chord(26)->voicings.at(0)->voicingName, QStringLiteral("Close"));
         QCOMPARE(major->voicings.at(1)->voicingNum, 2);
         QCOMPARE(major->availableContexts.size(), 3);
         QVERIFY(major->availableContexts.last().nonStandard);
@@ -284,7 +287,7 @@ private slots:
                                      "order by VOICING_NUM")),
                  (QStringList{"1|Open", "2|Close"}));
         QVERIFY(sameContextLinks(major->availableContexts, major->savedContexts));
-        // Supplied chord saved under a translation keeps its stored texts.
+        // Supplied chord and voicings saved under a translation keep their stored texts.
         QCOMPARE(rows(QStringLiteral("select CHORD_NAME, CHORD_DESC, NOTES_MP, DEFAULT_CONTEXT_MAJOR from C_CHORD where CHORD_NUM = 17")),
                  QStringList{"Major|Major desc|O5CEG>C|1"});
     }

@@ -1364,7 +1364,12 @@ internes</translation>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-246"/>
+        <source>You cannot have two syllabus with the same Name</source>
+        <translation>Deux programmes ne peuvent pas porter le même nom.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>We couldn&apos;t save syllabus details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du programme.</translation>
     </message>

@@ -1789,6 +1789,21 @@
     </message>
 </context>
 <context>
+    <name>c_chord_voicing.voicing_name</name>
+    <message>
+        <source>Close position</source>
+        <translation>Position serrée</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Position large</translation>
+    </message>
+    <message>
+        <source>Root in the left hand</source>
+        <translation>Fondamentale à la main gauche</translation>
+    </message>
+</context>
+<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>

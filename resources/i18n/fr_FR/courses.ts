@@ -1293,7 +1293,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabus</name>
     <message>
-        <location filename="../../../courses/syllabus.cpp" line="+165"/>
+        <location filename="../../../courses/syllabus.cpp" line="+166"/>
         <source>Each syllabus must have a name!</source>
         <translation>Chaque programme doit avoir un nom&#xa0;!</translation>
     </message>
@@ -1498,7 +1498,12 @@ Si vous supprimez ce niveau, toutes les étapes d’évaluation, tous les résul
         <translation>Le programme %1 n’existe pas.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+107"/>
+        <source>Unable to copy syllabus texts.</source>
+        <translation>Impossible de copier les textes du programme.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unable to read copied syllabus %1.</source>
         <translation>Impossible de lire le programme copié %1.</translation>
     </message>

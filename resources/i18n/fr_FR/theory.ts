@@ -4,7 +4,7 @@
 <context>
     <name>TChord</name>
     <message>
-        <location filename="../../../theory/chord.cpp" line="+490"/>
+        <location filename="../../../theory/chord.cpp" line="+497"/>
         <source>Each chord must have a name!</source>
         <translation>Chaque accord doit avoir un nom&#xa0;!</translation>
     </message>
