@@ -52,20 +52,28 @@ selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 set(SELVANE_LANGUAGE_ROAD_GROUPS student teacher teacher_people teacher_courses teacher_syllabus teacher_reports)
 # The demo student's pages in the mock language: no text bypasses the
 # translation, and every text asked for is in a translation file.
-selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 600 SCREENSHOTS
+selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 600
   GROUPS ${SELVANE_LANGUAGE_ROAD_GROUPS})
 # The same roads in French: no page shows an English text the French files
-# leave untranslated; the pictures of both roads go to build/screenshots.
+# leave untranslated. On a virtual X display each group of both languages
+# keeps its pictures in build/screenshots, one group after another.
 if(TARGET tst_app_mocklanguageroad)
   foreach(road IN LISTS SELVANE_LANGUAGE_ROAD_GROUPS)
     add_test(NAME app_endtoend_${road}_fr COMMAND tst_app_mocklanguageroad)
     set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR;SELVANE_ROAD_GROUP=${road}")
+    if(SELVANE_XVFB_RUN)
+      foreach(language en_IV fr_FR)
+        if(language STREQUAL "fr_FR")
+          set(shots app_endtoend_${road}_fr_screenshots)
+        else()
+          set(shots app_mocklanguageroad_${road}_screenshots)
+        endif()
+        add_test(NAME ${shots}
+          COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_mocklanguageroad>)
+        set_tests_properties(${shots} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+          ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=${language};SELVANE_ROAD_GROUP=${road}")
+      endforeach()
+    endif()
   endforeach()
-  if(SELVANE_XVFB_RUN)
-    add_test(NAME app_endtoend_fr_screenshots
-      COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_mocklanguageroad>)
-    set_tests_properties(app_endtoend_fr_screenshots PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR")
-  endif()
 endif()
