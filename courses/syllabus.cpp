@@ -553,7 +553,7 @@ int TSyllabusList::copySyllabus(TTaskResult &result, QSqlDatabase db,
     const int newNum = copySyllabusRow(result, sourceNum, db);
     if (newNum < 1)
         return newNum;
-    if (sourceNum < 1000000 && !keepShownTexts(result, db, newNum)) {
+    if (isStockRecordNum(sourceNum) && !keepShownTexts(result, db, newNum)) {
         result.addContext(tr("Unable to copy syllabus texts."));
         return -1;
     }
