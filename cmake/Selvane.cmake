@@ -124,6 +124,13 @@ function(selvane_link_order var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
+# A virtual X display of a test's own (tests/support/xdisplay.sh), with a
+# window manager when asked (--wm): tests on it run side by side.
+find_program(SELVANE_XVFB Xvfb)
+if(SELVANE_XVFB)
+  set(SELVANE_XDISPLAY ${CMAKE_SOURCE_DIR}/tests/support/xdisplay.sh)
+endif()
+
 # selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library named after its folder (slashes as underscores). Libraries
 # whose compile flags leak into every user (pkg-config defines) go to

@@ -145,6 +145,8 @@ QWidget *TLevelEditorHarmony::buildGridPage(ChordPage &page, const QString &pref
         ChordRow chordRow;
         chordRow.label = new QLabel(TLeveleditHarmonyTexts::tr(std::get<1>(row).toLatin1().constData()));
         chordRow.label->setObjectName(prefix + QLatin1Char('_') + std::get<0>(row));
+        // the longest names take two lines where the font is wide
+        chordRow.label->setWordWrap(true);
         chordRow.numbers = std::get<2>(row);
         grid->addWidget(chordRow.label, r, 0);
         for (int c = 0; c < 4; ++c) {

@@ -10,7 +10,7 @@
 # The normal run also builds in the fuzz tree (build-fuzz/, clang) and runs
 # under the sanitizers the tests whose names match $SELVANE_SANITIZE_TESTS
 # (default the database, theory, sound, notation and drills tests; "none"
-# skips them).
+# skips them); that tree builds at the lowest priority while the tests run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=normal
@@ -28,12 +28,11 @@ if [ "$mode" = fuzz ]; then
   exec "$root/tools/fuzz.sh" all "${1:-600}"
 fi
 
-# sanitized DIR TESTS LEAKS [ctest options]: builds the sanitized tree DIR
+# sanitized_build DIR TESTS: configures and builds the sanitized tree DIR
 # (only the test programs matching the regular expression TESTS when it is
-# not empty) and runs those tests; LEAKS 1 checks for leaks at exit too
-sanitized() {
-  local asan=$1 pattern=$2 leaks=$3
-  shift 3
+# not empty)
+sanitized_build() {
+  local asan=$1 pattern=$2
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # build-time programs run instrumented: their leaks are not reported
   if [ ! -f "$asan/build.ninja" ]; then
@@ -46,11 +45,12 @@ sanitized() {
   fi
   if [ -z "$pattern" ]; then
     ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
-  else
-    local programs
-    # the programs the tests run, read from the CTest files (a test may run
-    # another test's program; ctest names no program before it is built)
-    mapfile -t programs < <(python3 - "$asan" "$pattern" <<'PY'
+    return
+  fi
+  local programs
+  # the programs the tests run, read from the CTest files (a test may run
+  # another test's program; ctest names no program before it is built)
+  mapfile -t programs < <(python3 - "$asan" "$pattern" <<'PY'
 import os, re, sys
 tree, pattern = sys.argv[1], re.compile(sys.argv[2])
 line = re.compile(r'^add_test\(\[=\[(.+?)\]=\] "([^"]+)"')
@@ -65,11 +65,18 @@ for folder, _, files in os.walk(tree):
 print("\n".join(sorted(names)))
 PY
 )
-    # gold warns once per sanitizer helper symbol it cannot export: noise
-    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
-      | { grep -v "Cannot export local symbol" || true; }
-    set -- -R "$pattern" "$@"
-  fi
+  # gold warns once per sanitizer helper symbol it cannot export: noise
+  ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
+    | { grep -v "Cannot export local symbol" || true; }
+}
+
+# sanitized_run DIR TESTS LEAKS [ctest options]: runs the tests of the built
+# sanitized tree DIR matching TESTS (every test when it is empty); LEAKS 1
+# checks for leaks at exit too
+sanitized_run() {
+  local asan=$1 pattern=$2 leaks=$3
+  shift 3
+  [ -z "$pattern" ] || set -- -R "$pattern" "$@"
   (
     cd "$asan"
     export ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1:detect_stack_use_after_return=0
@@ -80,30 +87,56 @@ PY
 }
 
 if [ "$mode" = sanitize ]; then
-  sanitized "${SELVANE_ASAN_DIR:-$root/build-asan}" "" 1 "$@"
+  asan=${SELVANE_ASAN_DIR:-$root/build-asan}
+  sanitized_build "$asan" ""
+  sanitized_run "$asan" "" 1 "$@"
   exit
 fi
 
 build=${SELVANE_BUILD_DIR:-$root/build}
 "$root/tools/build.sh"
+seconds=${SELVANE_FUZZ_SECONDS:-10}
+# Memory errors and undefined behaviour only: LeakSanitizer's check at exit
+# crashes now and then under the database engine's exiting threads when
+# tests run side by side (--sanitize checks leaks). The harmony content
+# sweep takes minutes even unsanitized: --sanitize has it. They build in
+# the fuzz targets' tree (clang, the same sanitizers).
+subset=${SELVANE_SANITIZE_TESTS:-^(database|theory|sound|notation|drills)_}
+fuzzdir=${SELVANE_FUZZ_DIR:-$root/build-fuzz}
+background=""
+if [ $# -eq 0 ] && { [ "$seconds" != 0 ] || [ "$subset" != none ]; }; then
+  # the fuzz targets and the sanitized tests build at the lowest priority
+  # while the tests run, on the cores the tests leave idle
+  # a process group of its own, so that an early end stops the whole build
+  set -m
+  (
+    renice -n 19 -p "$BASHPID" >/dev/null
+    "$root/tools/fuzz.sh" configure
+    if [ "$seconds" != 0 ]; then "$root/tools/fuzz.sh" build; fi
+    if [ "$subset" != none ]; then sanitized_build "$fuzzdir" "$subset"; fi
+  ) >"$build/sanitized-build.log" 2>&1 &
+  background=$!
+  set +m
+  trap '[ -z "$background" ] || kill -- -"$background" 2>/dev/null || true' EXIT
+fi
 cd "$build"
 # benchmarks (label "bench") run only from tools/bench.sh; a test that fails
 # runs up to twice more before it counts (the tests that listen to a null sink
 # depend on the machine keeping up in real time)
 ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$jobs" --timeout 600 "$@"
 [ $# -eq 0 ] || exit 0
-seconds=${SELVANE_FUZZ_SECONDS:-10}
+if [ -n "$background" ]; then
+  if ! wait "$background"; then
+    background=""
+    echo "The sanitized build failed:" >&2
+    tail -60 "$build/sanitized-build.log" >&2
+    exit 1
+  fi
+  background=""
+fi
 if [ "$seconds" != 0 ]; then
   "$root/tools/fuzz.sh" all "$seconds"
 fi
-subset=${SELVANE_SANITIZE_TESTS:-^(database|theory|sound|notation|drills)_}
 if [ "$subset" != none ]; then
-  # Memory errors and undefined behaviour only: LeakSanitizer's check at exit
-  # crashes now and then under the database engine's exiting threads when
-  # tests run side by side (--sanitize checks leaks). The harmony content
-  # sweep takes minutes even unsanitized: --sanitize has it. They build in
-  # the fuzz targets' tree (clang, the same sanitizers), whose libraries are
-  # built already.
-  "$root/tools/fuzz.sh" configure
-  sanitized "${SELVANE_FUZZ_DIR:-$root/build-fuzz}" "$subset" 0 -E '^theory_harmony_content$'
+  sanitized_run "$fuzzdir" "$subset" 0 -E '^theory_harmony_content_'
 fi

@@ -60,9 +60,9 @@ selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS rep
 if(TARGET tst_app_mocklanguageroad)
   foreach(road IN LISTS SELVANE_LANGUAGE_ROAD_GROUPS)
     add_test(NAME app_endtoend_${road}_fr COMMAND tst_app_mocklanguageroad)
-    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 600
+    set_tests_properties(app_endtoend_${road}_fr PROPERTIES TIMEOUT 600 COST 60
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=fr_FR;SELVANE_ROAD_GROUP=${road}")
-    if(SELVANE_XVFB_RUN)
+    if(SELVANE_XDISPLAY)
       foreach(language en_IV fr_FR)
         if(language STREQUAL "fr_FR")
           set(shots app_endtoend_${road}_fr_screenshots)
@@ -70,8 +70,8 @@ if(TARGET tst_app_mocklanguageroad)
           set(shots app_mocklanguageroad_${road}_screenshots)
         endif()
         add_test(NAME ${shots}
-          COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_app_mocklanguageroad>)
-        set_tests_properties(${shots} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+          COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_app_mocklanguageroad>)
+        set_tests_properties(${shots} PROPERTIES TIMEOUT 600 COST 60
           ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_LANGUAGE=${language};SELVANE_ROAD_GROUP=${road}")
       endforeach()
     endif()

@@ -60,11 +60,10 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
   add_dependencies(test_programroad test_programroad_bundles)
 endif()
 
-find_program(SELVANE_XVFB_RUN xvfb-run)
-
 # selvane_road_test(<ctest name> SOURCES ... [LIBS ...] [TIMEOUT s] [SCREENSHOTS] [GROUPS g ...])
-# A road test on the harness; SCREENSHOTS adds <name>_screenshots, the same
-# test on a virtual X display keeping its pictures in build/screenshots.
+# A road test on the harness; SCREENSHOTS adds <name>_screenshots (with
+# GROUPS <name>_<g>_screenshots), the same test on a virtual X display with a
+# window manager, keeping its pictures in build/screenshots.
 # GROUPS makes one test <name>_<g> per group instead, each run with
 # SELVANE_ROAD_GROUP=<g>, so that the parts of a long road run side by side.
 function(selvane_road_test name)
@@ -81,15 +80,31 @@ function(selvane_road_test name)
   endif()
   selvane_test(${name} WIDGETS ${no_test} SOURCES ${A_SOURCES} LIBS app ${A_LIBS} tools_cloudserver resources
     test_programroad test_support TIMEOUT ${A_TIMEOUT})
+  # roads take the longest: they start first
+  if(NOT A_GROUPS)
+    set_tests_properties(${name} PROPERTIES COST 60)
+  endif()
   foreach(group IN LISTS A_GROUPS)
     add_test(NAME ${name}_${group} COMMAND tst_${name})
-    set_tests_properties(${name}_${group} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    set_tests_properties(${name}_${group} PROPERTIES TIMEOUT ${A_TIMEOUT} COST 60
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=${group}")
   endforeach()
-  if(A_SCREENSHOTS AND SELVANE_XVFB_RUN)
-    add_test(NAME ${name}_screenshots
-      COMMAND ${SELVANE_XVFB_RUN} -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:tst_${name}>)
-    set_tests_properties(${name}_screenshots PROPERTIES TIMEOUT ${A_TIMEOUT} RUN_SERIAL TRUE
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(A_SCREENSHOTS AND SELVANE_XDISPLAY)
+    # a grouped road keeps its pictures group by group, side by side
+    set(shot_groups "${A_GROUPS}")
+    if(NOT shot_groups)
+      set(shot_groups "-")
+    endif()
+    foreach(group IN LISTS shot_groups)
+      set(shots ${name}_${group}_screenshots)
+      set(env "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=${group}")
+      if(group STREQUAL "-")
+        set(shots ${name}_screenshots)
+        set(env "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;SELVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots;QT_LOGGING_RULES=qt.qpa.*=false")
+      endif()
+      add_test(NAME ${shots}
+        COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_${name}>)
+      set_tests_properties(${shots} PROPERTIES TIMEOUT ${A_TIMEOUT} COST 60 ENVIRONMENT "${env}")
+    endforeach()
   endif()
 endfunction()

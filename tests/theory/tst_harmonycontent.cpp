@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testshard.h"
 #include "tests/theory/harmonycheck.h"
 #include "theory/harmony.h"
 #include "theory/harmonydata.h"
@@ -95,8 +96,10 @@ private slots:
     void everyVocabularyGenerates_data()
     {
         QTest::addColumn<int>("vocab");
+        int row = 0;
         for (const THar_Vocab *v : harData().vocabs)
-            QTest::newRow(qPrintable(QString::number(v->number))) << v->number;
+            if (inTestShard(row++))
+                QTest::newRow(qPrintable(QString::number(v->number))) << v->number;
     }
 
     // Each fitting final cadence, 4 and 8 bars in 4/4 and 3/4, one and two

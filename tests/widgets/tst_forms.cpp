@@ -203,12 +203,15 @@ private slots:
         struct Watcher : QObject
         {
             QRect atShow;
+            QSize sizeAtShow;
             int resizesAfter = 0;
             bool eventFilter(QObject *o, QEvent *e) override
             {
                 if (auto *box = qobject_cast<TMessageBox *>(o)) {
-                    if (e->type() == QEvent::ShowToParent)
+                    if (e->type() == QEvent::ShowToParent) {
                         atShow = box->frameGeometry();
+                        sizeAtShow = box->size();
+                    }
                     else if (e->type() == QEvent::Resize && atShow.isValid())
                         ++resizesAfter;
                 }
@@ -217,10 +220,12 @@ private slots:
         } watcher;
         qApp->installEventFilter(&watcher);
         QRect shown;
+        QSize shownSize;
         int minimumWidth = 0, maximumWidth = 0;
         QTimer::singleShot(200, [&] {
             if (auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget())) {
                 shown = box->frameGeometry();
+                shownSize = box->size();
                 minimumWidth = box->minimumWidth();
                 maximumWidth = box->maximumWidth();
                 box->button(QMessageBox::Ok)->click();
@@ -231,7 +236,9 @@ private slots:
         showErrorBox(page, QStringLiteral("Edit Level"), QStringLiteral("Unable to read topic levels."), result);
         qApp->removeEventFilter(&watcher);
         QVERIFY(shown.isValid());
-        QCOMPARE(watcher.atShow.size(), shown.size());
+        // a window manager adds its frame once the box is mapped: the box's own size stays
+        QVERIFY(watcher.atShow.isValid());
+        QCOMPARE(watcher.sizeAtShow, shownSize);
         QCOMPARE(watcher.resizesAfter, 0);
         QVERIFY2((shown.center() - window.frameGeometry().center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(shown.center().x()).arg(shown.center().y())
