@@ -102,6 +102,8 @@ private slots:
     void rootValues();
     void elementErrors_data();
     void elementErrors();
+    void spacingBeyondAnyPage_data();
+    void spacingBeyondAnyPage();
     void elementValues();
     void chordContentPassedOver();
     void keySigAccidentalFollowsClef_data();
@@ -559,6 +561,10 @@ void TestNotationDocument::elementErrors_data()
                             << "Unexpected octave 10";
     QTest::newRow("note child") << part + "<voice><event><note><b/></note></event></voice>" + partEnd
                                 << "Unexpected note sub element name b";
+    QTest::newRow("space above a measure") << QByteArray("<parts><part><measure minimum-above=\"2147483647\"/></part></parts>")
+                                           << "Unexpected measure minimum-above 2147483647";
+    QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
+                                           << "Unexpected measure minimum-below -2147483648";
     QTest::newRow("prompt child") << QByteArray("<prompt><note/></prompt>") << "Unexpected prompt element name note";
     QTest::newRow("prompt duration") << QByteArray("<prompt><event duration=\"-9\"/></prompt>")
                                      << "Unexpected prompt duration -9";
@@ -569,6 +575,33 @@ void TestNotationDocument::elementErrors()
     QFETCH(QByteArray, body);
     QFETCH(QString, error);
     QCOMPARE(loadText(document(body)), error);
+}
+
+// Spacing beyond any page is refused, in the score's defaults too, before layout adds it up.
+void TestNotationDocument::spacingBeyondAnyPage_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QString>("error");
+    for (const char* name : {"spacing-measure-minimum-above", "spacing-measure-minimum-below",
+                             "spacing-measure-margin-top", "spacing-measure-margin-bottom",
+                             "spacing-system-margin-top", "spacing-system-margin-bottom"})
+        QTest::newRow(name) << QByteArray("version=\"2\" ") + name + "=\"2147483647\""
+                            << QStringLiteral("Unexpected notation %1 2147483647")
+                                   .arg(QString::fromLatin1(name).replace(QLatin1String("spacing-"), QLatin1String("space-")));
+}
+
+void TestNotationDocument::spacingBeyondAnyPage()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QString, error);
+    QCOMPARE(loadText(document("<parts><part><measure/></part></parts>", root)), error);
+    // The widest a page holds still loads and lays out.
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::load(score, document("<parts><part><measure minimum-above=\"1000\" "
+                                                     "minimum-below=\"1000\"/></part><part><measure/></part></parts>")),
+             QString());
+    score.relayout();
+    QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);
 }
 
 void TestNotationDocument::elementValues()
@@ -845,6 +878,16 @@ void TestNotationDocument::openFileErrors()
     QCOMPARE(TNotationDocument::openFile(score, empty), QStringLiteral("Unable to open file %1.").arg(empty));
     const QString missing = dir.filePath(QStringLiteral("missing.korml"));
     QCOMPARE(TNotationDocument::openFile(score, missing), QStringLiteral("Unable to open file %1.").arg(missing));
+
+    // A file larger than any score is refused before it is read: a sparse gigabyte takes no room.
+    const QString huge = dir.filePath(QStringLiteral("huge.musicxml"));
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.write("<score-partwise>") > 0);
+    QVERIFY(big.resize(qint64(1) << 30));
+    big.close();
+    QCOMPARE(TNotationDocument::openFile(score, huge),
+             QStringLiteral("The file %1 is larger than 64 MiB, more than any score holds; it was not read.").arg(huge));
 }
 
 namespace {
