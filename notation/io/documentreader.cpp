@@ -944,6 +944,12 @@ QString TNotationDocumentReader::readNote(TNotationNote& note)
             note.editable = isYes(value);
         } else if (name == QLatin1String("tied")) {
             note.tied = isYes(value) ? 1 : 0;
+        } else if (name == QLatin1String("drum-key")) {
+            if (!toInt(value, note.drumKey, 0, 127))
+                return TNotationNoteTexts::tr("Unexpected note drum-key %1").arg(value);
+        } else if (name == QLatin1String("notehead")) {
+            if (!noteheadFromText(value, note.headShape))
+                return TNotationNoteTexts::tr("Unrecognised note notehead %1").arg(value);
         } else {
             return TNotationNoteTexts::tr("Unrecognised note attribute name=%1 value=%2").arg(name, value);
         }

@@ -16,6 +16,7 @@
 #include "notation/symbols/voice.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
+#include "theory/playnote.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,6 +105,7 @@ private slots:
     void elementErrors();
     void spacingBeyondAnyPage_data();
     void spacingBeyondAnyPage();
+    void drumNotesKeepKeyAndHead();
     void elementValues();
     void chordContentPassedOver();
     void keySigAccidentalFollowsClef_data();
@@ -561,6 +563,10 @@ void TestNotationDocument::elementErrors_data()
                             << "Unexpected octave 10";
     QTest::newRow("note child") << part + "<voice><event><note><b/></note></event></voice>" + partEnd
                                 << "Unexpected note sub element name b";
+    QTest::newRow("drum key") << part + "<voice><event><note drum-key=\"128\"/></event></voice>" + partEnd
+                              << "Unexpected note drum-key 128";
+    QTest::newRow("notehead") << part + "<voice><event><note notehead=\"square\"/></event></voice>" + partEnd
+                              << "Unrecognised note notehead square";
     QTest::newRow("space above a measure") << QByteArray("<parts><part><measure minimum-above=\"2147483647\"/></part></parts>")
                                            << "Unexpected measure minimum-above 2147483647";
     QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
@@ -602,6 +608,38 @@ void TestNotationDocument::spacingBeyondAnyPage()
              QString());
     score.relayout();
     QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);
+}
+
+// A drum keeps the key it sounds and its notehead through the document, compact or in full.
+void TestNotationDocument::drumNotesKeepKeyAndHead()
+{
+    TNotationScore score;
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR
+                                                     "/tests/notation/io/data/musicxml/drums-written.musicxml")),
+             QString());
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QVERIFY(xml.contains("drum-key=\"42\" notehead=\"x\""));
+    for (const QByteArray& bytes : {xml, TNotationDocument::toBlob(score)}) {
+        TNotationScore back;
+        QCOMPARE(TNotationDocument::load(back, bytes), QString());
+        for (int m = 0; m < score.partAt(0)->count(); ++m)
+            for (int v = 0; v < score.partAt(0)->measureAt(m)->voiceCount(); ++v) {
+                const TNotationVoice* a = score.partAt(0)->measureAt(m)->voiceAt(v);
+                const TNotationVoice* b = back.partAt(0)->measureAt(m)->voiceAt(v);
+                QVERIFY(b);
+                QCOMPARE(b->count(), a->count());
+                for (int e = 0; e < a->count(); ++e)
+                    for (int n = 0; n < a->event(e)->noteCount(); ++n) {
+                        const TNotationNote* x = a->event(e)->note(n);
+                        const TNotationNote* y = b->event(e)->note(n);
+                        QCOMPARE(y->name, x->name);
+                        QCOMPARE(y->octave, x->octave);
+                        QCOMPARE(y->drumKey, x->drumKey);
+                        QCOMPARE(y->headShape, x->headShape);
+                        QCOMPARE(b->event(e)->toPlayNote(n).noteNum, a->event(e)->toPlayNote(n).noteNum);
+                    }
+            }
+    }
 }
 
 void TestNotationDocument::elementValues()
