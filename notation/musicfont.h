@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-constexpr int NOTATION_GLYPH_SLOTS = 62;
+constexpr int NOTATION_GLYPH_SLOTS = 78;
 
 struct TNotationGlyph {
     TNotationRect bounds;

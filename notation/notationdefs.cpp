@@ -57,6 +57,7 @@ QString wordText(const char* const (&words)[N], int value)
 
 const char* const accidentalWords[] = {"None", "DoubleFlat", "Flat", "Natural", "Sharp", "DoubleSharp"};
 const char* const clefWords[] = {"Treble", "Bass", "Alto", "Tenor", "None", "Percussion"};
+const char* const noteheadWords[] = {"normal", "x", "circle-x", "diamond", "triangle", "inverted triangle", "slash"};
 const char* const barLineWords[] = {"Single", "Double", "DoubleThickLeft", "DoubleThickRight", "None"};
 const char* const textStyleWords[] = {"ClefOctaveTop", "ClefOctaveBottom", "PartName", "PartLabel",
                                       "TupletAbove", "TupletBelow", "TupletStem"};
@@ -79,7 +80,7 @@ const TNotationClefInfo clefTable[6] = {
     {8, 0, 0, {5, -10, 10, -5, 15, 0, 20}, {-15, 0, -20, -5, 10, -10, 5}},
     {8, -10, -10, {-5, -20, 0, -15, 5, -10, 10}, {10, -10, 5, -15, 0, -20, -5}},
     {0, 0, 0, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
-    {9, 10, 0, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    {9, 10, 30, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
 };
 
 const int zoomSteps[] = {32, 37, 43, 50, 58, 67, 77, 88, 100, 110, 130, 160, 200, 250, 310};
@@ -98,6 +99,32 @@ bool accidentalFromText(const QString& text, int& out) { return wordFromText(acc
 QString accidentalText(int value) { return wordText(accidentalWords, value); }
 bool clefFromText(const QString& text, int& out) { return wordFromText(clefWords, text, out); }
 QString clefText(int value) { return wordText(clefWords, value); }
+
+bool noteheadFromText(const QString& text, int& out)
+{
+    if (text == QLatin1String("cross")) {
+        out = NotationHead::X;
+        return true;
+    }
+    return wordFromText(noteheadWords, text, out);
+}
+
+QString noteheadText(int value) { return wordText(noteheadWords, value); }
+
+int noteheadSlot(int value, int shape)
+{
+    // Whole, half and black forms of each shape; the circled x has one form.
+    static const int heads[NotationHead::Max + 1][3] = {
+        {10, 23, 24}, {62, 63, 64}, {65, 65, 65}, {66, 67, 68}, {69, 70, 71}, {72, 73, 74}, {75, 76, 77}};
+    if (shape <= NotationHead::Normal || shape > NotationHead::Max) {
+        if (value == 5)
+            return 55;
+        shape = NotationHead::Normal;
+    }
+    const int form = value == 1 || value == 5 ? 0 : (value == 2 ? 1 : 2);
+    return heads[shape][form];
+}
+
 bool barLineTypeFromText(const QString& text, int& out) { return wordFromText(barLineWords, text, out); }
 QString barLineTypeText(int value) { return wordText(barLineWords, value); }
 bool justifyFromText(const QString& text, int& out) { return wordFromText(justifyWords, text, out); }

@@ -89,11 +89,22 @@ namespace NotationClef {
 enum { Treble = 0, Bass = 1, Alto = 2, Tenor = 3, None = 4, Percussion = 5, Max = 5 };
 }
 
+// Shapes of noteheads, as unpitched percussion is written.
+namespace NotationHead {
+enum { Normal = 0, X = 1, CircleX = 2, Diamond = 3, Triangle = 4, InvertedTriangle = 5, Slash = 6, Max = 6 };
+}
+// The glyph slot of a notehead for a note value (5 breve, 1 whole, 2 half, others black).
+int noteheadSlot(int value, int shape);
+
 // Value words.
 bool accidentalFromText(const QString& text, int& out);
 QString accidentalText(int value);
 bool clefFromText(const QString& text, int& out);
 QString clefText(int value);
+// The words MusicXML gives noteheads: "normal", "x", "circle-x", "diamond", "triangle",
+// "inverted triangle", "slash"; "cross" reads as "x".
+bool noteheadFromText(const QString& text, int& out);
+QString noteheadText(int value);
 bool barLineTypeFromText(const QString& text, int& out);
 QString barLineTypeText(int value);
 bool textStyleFromText(const QString& text, int& out);

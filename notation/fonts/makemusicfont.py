@@ -34,6 +34,14 @@ COPIED = [
     (0xE0A3, "noteheadHalf", "noteheads.s1", 0, 0),
     (0xE0A4, "noteheadBlack", "noteheads.s2", 0, 0),
     (0xE1E7, "augmentationDot", "dots.dot", 0, 0),
+    # noteheads of unpitched percussion
+    (0xE0A7, "noteheadXWhole", "noteheads.s0cross", 0, 0),
+    (0xE0A8, "noteheadXHalf", "noteheads.s1cross", 0, 0),
+    (0xE0A9, "noteheadXBlack", "noteheads.s2cross", 0, 0),
+    (0xE0B3, "noteheadCircleX", "noteheads.s2xcircle", 0, 0),
+    (0xE101, "noteheadSlashHorizontalEnds", "noteheads.s2slash", 0, 0),
+    (0xE102, "noteheadSlashWhiteWhole", "noteheads.s0slash", 0, 0),
+    (0xE103, "noteheadSlashWhiteHalf", "noteheads.s1slash", 0, 0),
     (0xE240, "flag8thUp", "flags.u3", 0, 0),
     (0xE241, "flag8thDown", "flags.d3", 0, 0),
     (0xE242, "flag16thUp", "flags.u4", 0, 0),
@@ -140,6 +148,53 @@ def chord_signs(glyph_set):
     return signs
 
 
+def outline(pen, points, thickness, filled):
+    """A closed polygon, clockwise in font terms; unfilled, with an inner contour the thickness
+    inside each edge, reversed."""
+    polygon(pen, points)
+    if filled:
+        return
+    n = len(points)
+    lines = []
+    for i in range(n):
+        (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
+        dx, dy = x1 - x0, y1 - y0
+        length = math.hypot(dx, dy)
+        # the inward normal of a clockwise contour points to the right of each edge
+        nx, ny = dy / length, -dx / length
+        lines.append(((x0 + nx * thickness, y0 + ny * thickness), (dx, dy)))
+    inner = []
+    for i in range(n):
+        (px, py), (dx, dy) = lines[i - 1]
+        (qx, qy), (ex, ey) = lines[i]
+        det = dx * ey - dy * ex
+        t = ((qx - px) * ey - (qy - py) * ex) / det
+        inner.append((px + t * dx, py + t * dy))
+    polygon(pen, list(reversed(inner)))
+
+
+def percussion_heads(glyph_set):
+    """Diamonds and triangles drawn here, symmetric as drum parts write them, a staff space high
+    and centred on the reference line like the other noteheads."""
+    heads = {}
+    forms = [("Whole", 430, 70, False), ("Half", 360, 60, False), ("Black", 340, 0, True)]
+    diamond = {"Whole": 0xE0D8, "Half": 0xE0D9, "Black": 0xE0DB}
+    up = {"Whole": 0xE0BB, "Half": 0xE0BC, "Black": 0xE0BE}
+    down = {"Whole": 0xE0C4, "Half": 0xE0C5, "Black": 0xE0C7}
+    h = 150
+    for form, width, thickness, filled in forms:
+        pen = T2CharStringPen(width, glyph_set)
+        outline(pen, [(0, 0), (width / 2, h), (width, 0), (width / 2, -h)], thickness, filled)
+        heads[diamond[form]] = ("noteheadDiamond" + form, pen, width)
+        pen = T2CharStringPen(width, glyph_set)
+        outline(pen, [(0, -h), (width / 2, h), (width, -h)], thickness, filled)
+        heads[up[form]] = ("noteheadTriangleUp" + form, pen, width)
+        pen = T2CharStringPen(width, glyph_set)
+        outline(pen, [(0, h), (width, h), (width / 2, -h)], thickness, filled)
+        heads[down[form]] = ("noteheadTriangleDown" + form, pen, width)
+    return heads
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -167,6 +222,8 @@ def main():
 
     for code, name, src, dx, dy in COPIED:
         pen, _, width = copy_glyph(glyphs, src, (1, 0, 0, 1, dx, dy))
+        add(code, name, pen, width)
+    for code, (name, pen, width) in percussion_heads(glyphs).items():
         add(code, name, pen, width)
     for i, src in enumerate(DIGITS):
         pen, _, width = copy_glyph(glyphs, src, (1, 0, 0, 1, 0, 0))

@@ -71,6 +71,11 @@ bool toInt(const QString& text, int& out, int low = INT_MIN, int high = INT_MAX)
 
 bool isYes(const QString& text) { return text == QLatin1String("yes"); }
 
+// Spacing values, in score units (a staff is 40 high): more than any page holds is damage.
+constexpr int spacingLimit = 1000;
+
+bool toSpacing(const QString& text, int& out) { return toInt(text, out, -spacingLimit, spacingLimit); }
+
 // Time-signature attributes gathered while an element's attributes are read.
 struct TTimeSigAttributes {
     bool hasType = false;
@@ -287,22 +292,22 @@ QString TNotationDocumentReader::readRootAttributes()
             if (!toInt(value, m_score.tempo, 20, 360))
                 return TNotationScoreTexts::tr("Unexpected notation play-tempo %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-margin-bottom")) {
-            if (!toInt(value, m_score.measureMarginBottom))
+            if (!toSpacing(value, m_score.measureMarginBottom))
                 return TNotationScoreTexts::tr("Unexpected notation space-measure-margin-bottom %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-margin-top")) {
-            if (!toInt(value, m_score.measureMarginTop))
+            if (!toSpacing(value, m_score.measureMarginTop))
                 return TNotationScoreTexts::tr("Unexpected notation space-measure-margin-top %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-minimum-above")) {
-            if (!toInt(value, m_score.measureMinimumAbove))
+            if (!toSpacing(value, m_score.measureMinimumAbove))
                 return TNotationScoreTexts::tr("Unexpected notation space-measure-minimum-above %1").arg(value);
         } else if (name == QLatin1String("spacing-measure-minimum-below")) {
-            if (!toInt(value, m_score.measureMinimumBelow))
+            if (!toSpacing(value, m_score.measureMinimumBelow))
                 return TNotationScoreTexts::tr("Unexpected notation space-measure-minimum-below %1").arg(value);
         } else if (name == QLatin1String("spacing-system-margin-bottom")) {
-            if (!toInt(value, m_score.systemMarginBottom))
+            if (!toSpacing(value, m_score.systemMarginBottom))
                 return TNotationScoreTexts::tr("Unexpected notation space-system-margin-bottom %1").arg(value);
         } else if (name == QLatin1String("spacing-system-margin-top")) {
-            if (!toInt(value, m_score.systemMarginTop))
+            if (!toSpacing(value, m_score.systemMarginTop))
                 return TNotationScoreTexts::tr("Unexpected notation space-system-margin-top %1").arg(value);
         } else if (name == QLatin1String("systems-valign")) {
             if (!verticalAlignFromText(value, m_score.systemsValign))
@@ -606,10 +611,10 @@ QString TNotationDocumentReader::readMeasure(TNotationMeasure& measure, int clef
         } else if (name == QLatin1String("key-sig-sharps")) {
             keySharps = isYes(value);
         } else if (name == QLatin1String("minimum-above")) {
-            if (!toInt(value, measure.minimumAbove))
+            if (!toSpacing(value, measure.minimumAbove))
                 return TNotationMeasureTexts::tr("Unexpected measure minimum-above %1").arg(value);
         } else if (name == QLatin1String("minimum-below")) {
-            if (!toInt(value, measure.minimumBelow))
+            if (!toSpacing(value, measure.minimumBelow))
                 return TNotationMeasureTexts::tr("Unexpected measure minimum-below %1").arg(value);
         } else if (name == QLatin1String("part-group")) {
             if (!toInt(value, measure.partGroupNumber))
@@ -939,6 +944,12 @@ QString TNotationDocumentReader::readNote(TNotationNote& note)
             note.editable = isYes(value);
         } else if (name == QLatin1String("tied")) {
             note.tied = isYes(value) ? 1 : 0;
+        } else if (name == QLatin1String("drum-key")) {
+            if (!toInt(value, note.drumKey, 0, 127))
+                return TNotationNoteTexts::tr("Unexpected note drum-key %1").arg(value);
+        } else if (name == QLatin1String("notehead")) {
+            if (!noteheadFromText(value, note.headShape))
+                return TNotationNoteTexts::tr("Unrecognised note notehead %1").arg(value);
         } else {
             return TNotationNoteTexts::tr("Unrecognised note attribute name=%1 value=%2").arg(name, value);
         }

@@ -366,7 +366,9 @@ bool TNotationDocumentWriter::canWritePlayString(const TNotationVoice& voice)
 
 bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationNote& note)
 {
-    return !isTransparent(note.backgroundColour) || !isBlack(note.normalColour) || note.selected;
+    // A drum's key and notehead are the note's own too: no play string carries them.
+    return !isTransparent(note.backgroundColour) || !isBlack(note.normalColour) || note.selected
+        || note.drumKey >= 0 || note.headShape != NotationHead::Normal;
 }
 
 bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationEvent& e)
@@ -462,5 +464,9 @@ void TNotationDocumentWriter::writeNote(const TNotationNote& note, bool full)
     }
     w.boolAttribute(QStringLiteral("editable"), note.editable, true);
     w.boolAttribute(QStringLiteral("tied"), note.tied != 0, false);
+    if (note.drumKey >= 0 && note.drumKey <= 127)
+        w.intAttribute(QStringLiteral("drum-key"), note.drumKey, -1);
+    if (note.headShape > NotationHead::Normal && note.headShape <= NotationHead::Max)
+        w.writeAttribute(QStringLiteral("notehead"), noteheadText(note.headShape));
     w.endElement();
 }

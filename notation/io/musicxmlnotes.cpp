@@ -144,24 +144,45 @@ double fillGap(TNotationVoice* voice, const TNotationMeasure* measure, double fr
                 break;
         }
     }
-    double remaining = to - from;
-    if (closeTuplet)
-        remaining -= completeOpenTuplet(voice, remaining);
-    for (int type : valueTypes) {
-        const double length = typeWholes(type) * NOTATION_WHOLE_TICKS;
-        while (remaining >= length - 1) {
-            appendSpacer(voice, type);
-            remaining -= length;
+    // Plain values, longest first, then triplets; with shortest, what is left as the tuplet of
+    // a 32nd that lasts it, as such notes are read.
+    auto plainFill = [voice](double remaining, bool shortest) {
+        for (int type : valueTypes) {
+            const double length = typeWholes(type) * NOTATION_WHOLE_TICKS;
+            while (remaining >= length - 1) {
+                appendSpacer(voice, type);
+                remaining -= length;
+            }
+        }
+        for (int type : valueTypes) {
+            const double length = typeWholes(type) * NOTATION_WHOLE_TICKS * 2 / 3;
+            if (remaining >= length - 1) {
+                appendSpacer(voice, type, 3, 2);
+                remaining -= length;
+            }
+        }
+        TMusicXmlReader::TNoteValue value;
+        if (shortest && remaining > 1
+            && TMusicXmlReader::noteValueForLength(remaining / NOTATION_WHOLE_TICKS, value) && value.actual > 0) {
+            appendSpacer(voice, value.type, value.actual, value.normal);
+            remaining -= dottedWholes(value.type, value.dots) * value.normal / value.actual * NOTATION_WHOLE_TICKS;
+        }
+        return remaining > 1 ? remaining : 0.0;
+    };
+    const double gap = to - from;
+    if (closeTuplet) {
+        // The tuplet the voice stops inside is closed when its values and plain ones fill the
+        // gap; otherwise plain spacers fill it.
+        const int before = voice->count();
+        const double used = completeOpenTuplet(voice, gap);
+        if (used > 0) {
+            if (plainFill(gap - used, false) <= 0)
+                return 0;
+            while (voice->count() > before)
+                voice->removeAt(voice->count() - 1);
         }
     }
-    for (int type : valueTypes) {
-        const double length = typeWholes(type) * NOTATION_WHOLE_TICKS * 2 / 3;
-        if (remaining >= length - 1) {
-            appendSpacer(voice, type, 3, 2);
-            remaining -= length;
-        }
-    }
-    return remaining > 1 ? remaining : 0;
+    return plainFill(gap, true);
 }
 
 } // namespace
@@ -383,7 +404,8 @@ void TMusicXmlReader::readNote()
 {
     const bool invisible = attributes().value(QStringLiteral("print-object")) == QLatin1String("no");
     bool chord = false, rest = false, grace = false, tied = false, measureRest = false;
-    bool pitched = false, hasDuration = false;
+    bool pitched = false, unpitched = false, hasDuration = false;
+    int headShape = NotationHead::Normal;
     int noteName = NOTATION_NO_NOTE;
     int octave = -1;
     int restPosition = -1;
@@ -427,6 +449,7 @@ void TMusicXmlReader::readNote()
         } else if (n == QLatin1String("pitch") || n == QLatin1String("unpitched")) {
             const bool withAlter = n == QLatin1String("pitch");
             pitched = true;
+            unpitched = !withAlter;
             const auto sa = readStepOctave(withAlter ? QStringLiteral("step") : QStringLiteral("display-step"),
                                            withAlter ? QStringLiteral("octave") : QStringLiteral("display-octave"),
                                            withAlter);
@@ -506,6 +529,12 @@ void TMusicXmlReader::readNote()
             if (attributes().value(QStringLiteral("type")) == QLatin1String("start"))
                 tied = true;
             skipCurrentElement();
+        } else if (n == QLatin1String("notehead")) {
+            const QString text = readElementText().trimmed();
+            if (!noteheadFromText(text, headShape)) {
+                headShape = NotationHead::Normal;
+                addMessage(TMusicXmlReaderTexts::tr("Noteheads of the shape '%1' are drawn as plain heads.").arg(text));
+            }
         } else if (n == QLatin1String("grace")) {
             grace = true;
             skipCurrentElement();
@@ -527,24 +556,34 @@ void TMusicXmlReader::readNote()
     }
     if (hasError())
         return;
-    // Grace notes take no time of their own, and the score has none.
-    if (grace)
+    // Grace notes take no time of their own, and the score has none: they are counted.
+    if (grace) {
+        addMessage(graceMessageKey());
         return;
+    }
     if (hasDuration && duration <= 0 && !chord) {
         addMessage(TMusicXmlReaderTexts::tr("A note of duration 0 was left out."));
         return;
     }
+    // A drum keeps the place it is written at and sounds its instrument's key; a part of one
+    // instrument needs no instrument on its notes.
+    int drumKey = -1;
     if (!instrumentId.isEmpty()) {
-        if (!instruments.contains(instrumentId)) {
+        if (!instruments.contains(instrumentId))
             addMessage(
                 TMusicXmlReaderTexts::tr("The unknown instrument '%1' of a note was left out.").arg(instrumentId));
-        } else {
-            const TInstrumentRecord& record = instruments[instrumentId];
-            if (record.channel == 10 && record.unpitched > 0 && record.percussionNote != NOTATION_NO_NOTE) {
-                noteName = record.percussionNote;
-                octave = record.percussionOctave - 1;
-            }
-        }
+        else
+            drumKey = instruments[instrumentId].drumKey();
+    } else if (TNotationPart* part = staffPart(1)) {
+        const QStringList ids = partInstruments.value(part);
+        if (ids.size() == 1)
+            drumKey = instruments.value(ids.first()).drumKey();
+    }
+    if (drumKey >= 0 && !rest && !pitched) {
+        // A drum without a place stands on the middle line.
+        noteName = noteNameFromStep(QStringLiteral("B"), 0);
+        octave = 4;
+        unpitched = true;
     }
     if (!rest && (noteName == NOTATION_NO_NOTE || octave < 0)) {
         if (!pitched)
@@ -559,7 +598,8 @@ void TMusicXmlReader::readNote()
         addMessage(TMusicXmlReaderTexts::tr("Notes above the ninth octave were read an octave lower."));
     }
     const TNotationMeasure* firstStaffMeasure = staffMeasure(1);
-    const bool transposed = !staffTranspositions.value(staff).isNone() || keyInterval >= 0;
+    const bool transposed = !unpitched && drumKey < 0
+        && (!staffTranspositions.value(staff).isNone() || keyInterval >= 0);
     if (!rest && !(firstStaffMeasure && firstStaffMeasure->isOneLine()) && transposed) {
         int name = noteName, o = modelOctave;
         if (transposeNote(staff, name, o)) {
@@ -588,6 +628,8 @@ void TMusicXmlReader::readNote()
             TNotationNote* note = lastNoteEvent->addNote(noteName, modelOctave, tied);
             note->accidental = mark;
             note->dotCount = dots;
+            note->drumKey = drumKey;
+            note->headShape = headShape;
             return;
         }
         addMessage(TMusicXmlReaderTexts::tr("A chord note without a note before it was read as a note."));
@@ -724,6 +766,8 @@ void TMusicXmlReader::readNote()
     TNotationNote* note = event->addNote(noteName, modelOctave, tied);
     note->accidental = mark;
     note->dotCount = dots;
+    note->drumKey = drumKey;
+    note->headShape = headShape;
 }
 
 void TMusicXmlReader::complete()
@@ -790,9 +834,18 @@ void TMusicXmlReader::complete()
                 TNotationVoice* voice = m->voiceAt(v);
                 const int end = voice->length();
                 if (end < length - tolerance) {
-                    fillGap(voice, m, end, length, nullptr, true);
+                    const double left = fillGap(voice, m, end, length, nullptr, true);
                     voice->normaliseTuplets();
                     voice->assignTicks();
+                    if (left > tolerance) {
+                        measureName = barNames.value(b, QString::number(b + 1));
+                        measureOrdinal = b + 1;
+                        firstStaffPart = i;
+                        addMessage(TMusicXmlReaderTexts::tr(
+                            "A voice ends before its bar by a length no note value fills; it is silent to the "
+                            "bar's end."));
+                        measureName.clear();
+                    }
                 }
             }
         }

@@ -169,6 +169,8 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart* part)
         return;
     }
     record.scoreInstrument = true;
+    if (!partInstruments[part].contains(id))
+        partInstruments[part] << id;
     while (readNextStartElement()) {
         if (name() == QLatin1String("instrument-name")) {
             const QString plain = plainInstrumentName(readElementText());
@@ -189,19 +191,32 @@ void TMusicXmlReader::addMessage(const QString& text)
     const QString where = QStringLiteral("%1/%2").arg(firstStaffPart).arg(measureOrdinal);
     auto it = messages.find(text);
     if (it == messages.end()) {
-        messages.insert(text, {measureName, where, 1});
+        messages.insert(text, {measureName, where, 1, 1});
         messageOrder << text;
-    } else if (it->lastPlace != where) {
+        return;
+    }
+    ++it->count;
+    if (it->lastPlace != where) {
         it->lastPlace = where;
         ++it->measures;
     }
 }
 
+QString TMusicXmlReader::graceMessageKey()
+{
+    return QStringLiteral("\x01grace");
+}
+
 void TMusicXmlReader::publishMessages()
 {
     QStringList out;
-    for (const QString& text : qAsConst(messageOrder)) {
-        const TMessage& m = messages[text];
+    for (const QString& key : qAsConst(messageOrder)) {
+        const TMessage& m = messages[key];
+        QString text = key;
+        if (key == graceMessageKey())
+            text = m.count == 1
+                ? TMusicXmlReaderTexts::tr("A grace note was left out; the score shows none.")
+                : TMusicXmlReaderTexts::tr("%1 grace notes were left out; the score shows none.").arg(m.count);
         if (m.firstMeasure.isEmpty())
             out << text;
         else if (m.measures == 1)
@@ -265,6 +280,8 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
         return;
     }
     record.midiInstrument = true;
+    if (!partInstruments[part].contains(id))
+        partInstruments[part] << id;
     while (readNextStartElement()) {
         const QStringRef n = name();
         if (n == QLatin1String("midi-channel"))
@@ -287,9 +304,6 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
                 part->instrumentNumber = 0;
                 part->instrumentKeyRange = 0;
             }
-            // midi-unpitched counts MIDI notes from 1
-            if (record.unpitched > 0)
-                record.percussionNote = noteNameForMidi(record.unpitched - 1, true, record.percussionOctave);
         } else if (record.program > 0)
             part->playInstrument = record.program;
     } else if (record.program > 0) {
@@ -731,7 +745,14 @@ void TMusicXmlReader::readClef()
                                   .arg(shown)
                             : TMusicXmlReaderTexts::tr("The clef '%1' is shown as a %2 clef.").arg(sign, shown));
     }
-    staffPart(staff)->setMeasureClef(clef, octaveChange, barIndex);
+    TNotationPart* part = staffPart(staff);
+    // A percussion clef keeps the staff's lines: five unless its staff details give one.
+    const int lines = part->staffLines;
+    part->setMeasureClef(clef, octaveChange, barIndex);
+    if (clef == NotationClef::Percussion && lines == 5 && part->staffLines != 5) {
+        part->staffLines = 5;
+        part->setStaffLines(5, barIndex);
+    }
 }
 
 void TMusicXmlReader::readStaffDetails()

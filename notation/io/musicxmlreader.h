@@ -34,9 +34,8 @@ public:
         int channel = 0;
         int program = 0;
         int unpitched = 0;
-        // Drum note of a channel 10 instrument: its name and model octave.
-        int percussionNote = 35; // no note
-        int percussionOctave = 0;
+        // The MIDI key a channel 10 instrument's notes sound, -1 for none.
+        int drumKey() const { return channel == 10 && unpitched > 0 ? unpitched - 1 : -1; }
     };
 
     // "Flute (a) (b)" gives "Flute"; "Oboe)" stays.
@@ -107,6 +106,8 @@ private:
     bool readInteger(int& value, int minimum, int maximum);
     // A message of the import: what was read differently from the document, named by measure.
     void addMessage(const QString& text);
+    // The message that counts the grace notes left out; its text is made when published.
+    static QString graceMessageKey();
     void publishMessages();
 
     TNotationScore* score = nullptr;
@@ -115,6 +116,8 @@ private:
     double barWholes = 1;
     QHash<QString, TInstrumentRecord> instruments;
     QHash<QString, TNotationPart*> partTable;
+    // The instrument ids each part declares, in order.
+    QHash<TNotationPart*, QStringList> partInstruments;
     int firstStaffPart = 0;
     int staffCount = 1;
     int measureOrdinal = 0;
@@ -150,6 +153,8 @@ private:
         QString firstMeasure;
         QString lastPlace;
         int measures = 0;
+        // How often it was met.
+        int count = 0;
     };
     QStringList messageOrder;
     QHash<QString, TMessage> messages;

@@ -11,6 +11,10 @@
 #include "theory/notename.h"
 #include "theory/timesig.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
 
 QString typeText(int type)
@@ -100,6 +104,58 @@ void writtenTime(const TNotationMeasure* measure, int& beats, int& beatType)
         barLengthAsTime(measure->barLength(), beats, beatType);
 }
 
+// Whether a part's notes are written unpitched: a percussion clef anywhere, or a drum kit.
+bool isPercussionPart(const TNotationPart* part)
+{
+    bool percussion = part->isDrumKit();
+    for (int m = 0; m < part->count() && !percussion; ++m)
+        percussion = part->measureAt(m)->clefType == NotationClef::Percussion;
+    return percussion;
+}
+
+// The drum keys a part's notes sound, in order, and whether any note sounds its own pitch.
+QList<int> drumKeys(const TNotationPart* part, bool& plainNotes)
+{
+    QSet<int> keys;
+    plainNotes = false;
+    for (int m = 0; m < part->count(); ++m) {
+        const TNotationMeasure* measure = part->measureAt(m);
+        for (int v = 0; v < measure->voiceCount(); ++v) {
+            const TNotationVoice* voice = measure->voiceAt(v);
+            for (int e = 0; e < voice->count(); ++e) {
+                const TNotationEvent* event = voice->event(e);
+                if (event->rest)
+                    continue;
+                for (int n = 0; n < event->noteCount(); ++n) {
+                    const int key = event->note(n)->drumKey;
+                    if (key >= 0 && key <= 127)
+                        keys.insert(key);
+                    else
+                        plainNotes = true;
+                }
+            }
+        }
+    }
+    QList<int> sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QString drumName(int key)
+{
+    for (const TMidiDrum& drum : midiDrums())
+        if (drum.number == key)
+            return drum.name;
+    return QStringLiteral("Drum %1").arg(key);
+}
+
+// A drum's instrument in its part, by the key as MIDI counts it from 1; apart from the
+// part's own "P1-I1".
+QString drumInstrumentId(int partIndex, int key)
+{
+    return QStringLiteral("P%1-D%2").arg(partIndex + 1).arg(key + 1);
+}
+
 bool isTiedTo(const TNotationEvent* previous, const TNotationNote* note)
 {
     if (!previous || previous->rest)
@@ -167,12 +223,15 @@ void TMusicXmlWriter::writeScorePart(int index)
     startElement(QStringLiteral("score-part"));
     writeAttribute(QStringLiteral("id"), QStringLiteral("P%1").arg(index + 1));
     textElement(QStringLiteral("part-name"), part->partName);
-    bool percussion = part->isDrumKit();
-    for (int m = 0; m < part->count(); ++m)
-        percussion = percussion || part->measureAt(m)->clefType == NotationClef::Percussion;
+    const bool percussion = isPercussionPart(part);
+    bool plainNotes = true;
+    const QList<int> drums = percussion ? drumKeys(part, plainNotes) : QList<int>();
     const TMidiInstrument* midi = midiInstrument(part->playInstrument);
-    // Percussion notes name the instrument, so a percussion part always declares it.
-    if (part->instrumentNumber > 0 || part->playInstrument > 0 || percussion) {
+    // Percussion notes name the instrument, so a percussion part always declares it: each drum
+    // its own, and one for notes that sound their pitch.
+    const bool plainInstrument =
+        (part->instrumentNumber > 0 || part->playInstrument > 0 || percussion) && (drums.isEmpty() || plainNotes);
+    if (plainInstrument) {
         startElement(QStringLiteral("score-instrument"));
         writeAttribute(QStringLiteral("id"), instrumentId);
         QString name;
@@ -187,13 +246,26 @@ void TMusicXmlWriter::writeScorePart(int index)
         textElement(QStringLiteral("instrument-name"), name);
         endElement();
     }
+    for (int key : drums) {
+        startElement(QStringLiteral("score-instrument"));
+        writeAttribute(QStringLiteral("id"), drumInstrumentId(index, key));
+        textElement(QStringLiteral("instrument-name"), drumName(key));
+        endElement();
+    }
     // A drum kit names its channel, whatever its clef.
-    if (midi || part->isDrumKit()) {
+    if (plainInstrument && (midi || part->isDrumKit())) {
         startElement(QStringLiteral("midi-instrument"));
         writeAttribute(QStringLiteral("id"), instrumentId);
         if (part->playChannel > 0)
             intElement(QStringLiteral("midi-channel"), part->playChannel, 0);
         intElement(QStringLiteral("midi-program"), part->playInstrument, 0);
+        endElement();
+    }
+    for (int key : drums) {
+        startElement(QStringLiteral("midi-instrument"));
+        writeAttribute(QStringLiteral("id"), drumInstrumentId(index, key));
+        intElement(QStringLiteral("midi-channel"), 10, 0);
+        intElement(QStringLiteral("midi-unpitched"), key + 1, 0);
         endElement();
     }
     endElement();
@@ -354,7 +426,7 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         return length;
     }
     const bool percussion = measure->clefType == NotationClef::Percussion || score->partAt(partIndex)->isDrumKit();
-    const QString instrumentId = QStringLiteral("P%1-I1").arg(partIndex + 1);
+    const QString plainInstrumentId = QStringLiteral("P%1-I1").arg(partIndex + 1);
     for (int i = 0; i < event->noteCount(); ++i) {
         const TNotationNote* note = event->note(i);
         const int natural = noteNameNatural(note->name);
@@ -386,7 +458,9 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         }
         if (percussion) {
             emptyElement(QStringLiteral("instrument"));
-            writeAttribute(QStringLiteral("id"), instrumentId);
+            writeAttribute(QStringLiteral("id"), note->drumKey >= 0 && note->drumKey <= 127
+                                                     ? drumInstrumentId(partIndex, note->drumKey)
+                                                     : plainInstrumentId);
         }
         intElement(QStringLiteral("voice"), voiceNumber, 0);
         textElement(QStringLiteral("type"), type);
@@ -403,6 +477,8 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
             textElement(QStringLiteral("stem"), QStringLiteral("up"));
         else if (event->stemDirection != 0)
             textElement(QStringLiteral("stem"), QStringLiteral("down"));
+        if (note->headShape > NotationHead::Normal && note->headShape <= NotationHead::Max)
+            textElement(QStringLiteral("notehead"), noteheadText(note->headShape));
         textElement(QStringLiteral("staff"), QStringLiteral("1"));
         for (int level = 0; level < 3; ++level) {
             const QString text = beamText(event, level);

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -138,7 +139,20 @@ QString TNotationDocument::openXmlBuffer(TNotationScore& score, const QByteArray
 
 QString TNotationDocument::openFile(TNotationScore& score, const QString& path)
 {
-    const QByteArray bytes = readFileBytes(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TNotationScoreTexts::tr("Unable to open file %1.").arg(path);
+    // Read whole, a file larger than any score would only exhaust the memory; a device that
+    // tells no size is read no further than the limit.
+    const QString tooLarge =
+        TNotationScoreTexts::tr("The file %1 is larger than %2 MiB, more than any score holds; it was not read.")
+            .arg(path)
+            .arg(maximumDocumentSize / (1024 * 1024));
+    if (file.size() > qint64(maximumDocumentSize))
+        return tooLarge;
+    const QByteArray bytes = file.read(qint64(maximumDocumentSize) + 1);
+    if (bytes.size() > int(maximumDocumentSize))
+        return tooLarge;
     if (bytes.isEmpty())
         return TNotationScoreTexts::tr("Unable to open file %1.").arg(path);
     return load(score, bytes);

@@ -14,16 +14,6 @@ namespace {
 bool eighthOrShorter(int value) { return value != 5 && value >= 8; }
 bool quarterOrShorter(int value) { return value != 5 && value >= 4; }
 
-int headSlot(int value)
-{
-    switch (value) {
-    case 1: return 10;
-    case 5: return 55;
-    case 2: return 23;
-    default: return 24;
-    }
-}
-
 int compareNotesByStep(const TNotationSymbol* a, const TNotationSymbol* b)
 {
     const auto* na = static_cast<const TNotationNote*>(a);
@@ -373,7 +363,7 @@ void TNotationEvent::layout()
 
 void TNotationEvent::layoutHeads()
 {
-    const int slot = headSlot(duration);
+    const int slot = noteheadSlot(duration, NotationHead::Normal);
     const int w = glyphRectWidth(glyphRect(slot));
     const int hp = highest()->linePosition;
     const int lp = lowest()->linePosition;
@@ -404,7 +394,7 @@ void TNotationEvent::layoutHeads()
             if (pos >= 30)
                 ledgerBelowWide = std::max(ledgerBelowWide, pos / 10 - 2);
         }
-        note->head.compute(hx, pos, slot);
+        note->head.compute(hx, pos, noteheadSlot(duration, note->headShape));
         previousNormal = !displaced;
         previousPosition = pos;
     }
@@ -974,15 +964,20 @@ TMidiPlayNote TNotationEvent::toPlayNote(int i) const
     int name = NOTATION_NO_NOTE;
     int octave = 5;
     bool tied = false;
+    int drumKey = -1;
     if (i >= 0 && i < notes.count()) {
         name = notes.note(i)->name;
         octave = notes.note(i)->octave;
         tied = notes.note(i)->tied != 0;
+        drumKey = notes.note(i)->drumKey;
     }
     TMidiPlayNote p;
     p.set(name, octave, duration, rest, dotCount, tupletBase, tupletLeft, tupletRight,
           TDuration::NotationPosition(std::clamp(tupletPosition, 0, 4)));
     p.tied = tied;
+    // A drum sounds its key; its name and octave stay where it is written.
+    if (!rest && name != NOTATION_NO_NOTE && drumKey >= 0 && drumKey <= 127)
+        p.noteNum = drumKey;
     // An invisible event is silence, not the lowest C.
     if (!rest && name == NOTATION_NO_NOTE)
         p.noteNum = -1;

@@ -8,9 +8,11 @@
 #include "notation/symbols/event.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "theory/playnote.h"
 #include "theory/timesig.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -25,6 +27,28 @@ QList<int> parseGroups(const QString& text)
         out << n;
     }
     return out;
+}
+
+// Silence of a length in ticks: plain rests, longest first, and what they leave as one rest of
+// the fraction of a 32nd it is, so that whatever follows starts where it should.
+void appendSilence(TMidiPlayNoteList& list, int ticks)
+{
+    for (int value : {1, 2, 4, 8, 16, 32}) {
+        const int length = NOTATION_WHOLE_TICKS / value;
+        while (ticks >= length) {
+            TMidiPlayNote rest;
+            rest.set(NOTATION_NO_NOTE, 5, value, true);
+            list.append(rest);
+            ticks -= length;
+        }
+    }
+    if (ticks <= 0)
+        return;
+    const int shortest = NOTATION_WHOLE_TICKS / 32;
+    const int g = std::gcd(ticks, shortest);
+    TMidiPlayNote rest;
+    rest.set(NOTATION_NO_NOTE, 5, 32, true, 0, 32, shortest / g, ticks / g, TDuration::npOnly);
+    list.append(rest);
 }
 
 } // namespace
@@ -662,11 +686,13 @@ void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) 
         v->appendPlayNotes(list);
 }
 
-void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) const
+void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd) const
 {
     const TNotationVoice* v = voiceAt(voiceIndex);
     if (v && v->count() > 0) {
         v->appendPlayNotes(list);
+        if (toBarEnd)
+            appendSilence(list, barLength() - v->length());
         return;
     }
     TNotationVoice empty;
@@ -676,6 +702,7 @@ void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) c
     else
         empty.fillBarWithRests(timeSigBeatCount(effectiveTimeSig()), beatGroupingText(), unit > 0 ? unit : 4);
     empty.appendPlayNotes(list);
+    appendSilence(list, barLength() - empty.length());
 }
 
 void TNotationMeasure::assign(const TNotationMeasure& o)

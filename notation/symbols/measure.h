@@ -153,8 +153,9 @@ public:
     bool hitTest(int x, int y, TNotationMeasureHit& hit) const;
 
     void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
-    // A missing or empty voice plays as silence of the bar's length.
-    void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
+    // A missing or empty voice plays as silence of the bar's length; with toBarEnd a voice that
+    // ends before the bar is followed by silence up to the bar's end.
+    void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd = false) const;
 
     // What the bar line needs.
     int partGroup() const override { return partGroupNumber; }

@@ -519,8 +519,9 @@ void TNotationPart::playNoteLists(QList<TMidiPlayTrack>& tracks, int number) con
     for (int v = 0; v < voices; ++v) {
         TMidiPlayTrack track;
         applyPlaySettings(track, number);
+        // Each bar starts where it is drawn, whatever the voice held in the bar before.
         for (int i = 0; i < count(); ++i)
-            measureAt(i)->voicePlayNotes(track.notes, v);
+            measureAt(i)->voicePlayNotes(track.notes, v, i + 1 < count());
         tracks.append(track);
     }
 }

@@ -132,6 +132,8 @@ void TNotationNote::assignNote(const TNotationNote& other)
     assignAccidental(other);
     editable = other.editable;
     tied = other.tied;
+    drumKey = other.drumKey;
+    headShape = other.headShape;
 }
 
 TNotationPitch* TNotationPitchList::pitchAt(int i)
@@ -194,6 +196,15 @@ int TNotationAccidentalList::indexOfAccidental(int position, int acc) const
             return i;
     }
     return -1;
+}
+
+void TNotationNoteList::clearUnpitchedAccidentals(bool all)
+{
+    for (int i = 0; i < count(); ++i)
+        if (all || note(i)->drumKey >= 0) {
+            note(i)->accidental = natNone;
+            note(i)->accidentalGlyph.glyph = 0;
+        }
 }
 
 TNotationNote* TNotationNoteList::appendNote(int name, int octave, bool tied)

@@ -48,6 +48,10 @@ public:
 
     bool editable = true;
     int tied = 0;
+    // An unpitched note: the MIDI key of the drum it sounds on the percussion channel, drawn
+    // where its name and octave stand; -1 for a note that sounds its pitch.
+    int drumKey = -1;
+    int headShape = NotationHead::Normal;
     int dotCount = 0;
     TNotationRect dotsBounds;
     int dotX = 0;
@@ -91,6 +95,8 @@ public:
     TNotationNote* note(int i) const { return static_cast<TNotationNote*>(children.at(i)); }
     TNotationNote* appendNote(int name, int octave, bool tied);
     void showSameLetterAccidentals();
+    // Drums carry no accidentals: those of unpitched notes, or of every note, go.
+    void clearUnpitchedAccidentals(bool all);
 
 protected:
     TNotationPitch* newElement() const override { return new TNotationNote; }

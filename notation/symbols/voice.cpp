@@ -660,6 +660,7 @@ void TNotationVoice::layoutVoice(TNotationEventDivisionList& columns, int clef, 
         e->sortNotes();
         e->notes.decideAccidentals(running, showAll);
         e->notes.showSameLetterAccidentals();
+        e->notes.clearUnpitchedAccidentals(clef == NotationClef::Percussion);
         if (!e->selected)
             e->colour = e->normalColour;
         e->beatNumber = beatTicks > 0 ? e->offset / beatTicks + 1 : 1;

@@ -7,7 +7,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -728,10 +730,10 @@ int TSMF::startOffset() const
 
 QList<int> TSMF::trackNumbers() const
 {
-    QList<int> numbers;
+    QSet<int> seen;
     for (const TMidiEvent &e : events)
-        if (!numbers.contains(e.trackNumber))
-            numbers.append(e.trackNumber);
+        seen.insert(e.trackNumber);
+    QList<int> numbers(seen.begin(), seen.end());
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -1047,17 +1049,20 @@ QVector<int> noteEnds(const QList<TMidiEvent> &events)
 
 } // namespace
 
-QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
+namespace {
+
+// The play string of the note ons at the given event indices, in order; from bar on only that
+// bar's notes when bar is above 0.
+QString playStringOf(const QList<TMidiEvent> &events, const QVector<int> &ends, const QVector<int> &indices,
+                    int barLength, int bar)
 {
-    const QVector<int> ends = noteEnds(events);
-    const int barLength = meterOf(m_timeSig).barTicks;
     TLengthWriter writer;
     bool cursorSet = bar > 0;
     qint64 cursor = bar > 0 ? qint64(bar - 1) * barLength : 0;
     int highestBar = 1;
-    for (int i = 0; i < events.size(); ++i) {
+    for (const int i : indices) {
         const TMidiEvent &e = events[i];
-        if (e.type != metNoteOn || (!tracks.isEmpty() && !tracks.contains(e.trackNumber)))
+        if (e.type != metNoteOn)
             continue;
         if (bar > 0) {
             if (e.bar < bar)
@@ -1089,21 +1094,39 @@ QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
     return writer.out;
 }
 
+} // namespace
+
+QString TSMF::toPlayString(const QList<int> &tracks, int bar) const
+{
+    const QSet<int> wanted(tracks.begin(), tracks.end());
+    QVector<int> indices;
+    indices.reserve(events.size());
+    for (int i = 0; i < events.size(); ++i)
+        if (wanted.isEmpty() || wanted.contains(events[i].trackNumber))
+            indices.append(i);
+    return playStringOf(events, noteEnds(events), indices, meterOf(m_timeSig).barTicks, bar);
+}
+
 TMidiPlayTrackSet TSMF::toTrackSet() const
 {
     TMidiPlayTrackSet set;
     set.key = m_key;
     set.timeSig = m_timeSig;
     set.tempo = m_tempo;
-    const QList<int> numbers = trackNumbers();
-    for (const int number : numbers) {
-        const QString text = toPlayString({number});
+    // One walk sorts the events by track; each track then reads only its own.
+    QMap<int, QVector<int>> byTrack;
+    for (int i = 0; i < events.size(); ++i)
+        byTrack[events[i].trackNumber].append(i);
+    const QVector<int> ends = noteEnds(events);
+    const int barLength = meterOf(m_timeSig).barTicks;
+    for (auto it = byTrack.constBegin(); it != byTrack.constEnd(); ++it) {
+        const QString text = playStringOf(events, ends, it.value(), barLength, 0);
         if (text.isEmpty())
             continue;
         TMidiPlayTrack track(1, 1, 1);
         track.notes.setFromPlayString(text, m_key.prefersSharps());
         track.chooseClef();
-        track.setTrackNumber(number);
+        track.setTrackNumber(it.key());
         set.tracks.append(track);
     }
     return set;

@@ -14,8 +14,8 @@ class QIODevice;
 class TSMF;
 class TTaskResult;
 
-// Sample rates real sound uses; others are refused as damaged.
-const int kMinSampleRate = 8000;
+// Sample rates a recording may have; others are refused as damaged.
+const int kMinSampleRate = 1;
 const int kMaxSampleRate = 384000;
 
 class TMediaSource : public QObject

@@ -592,16 +592,22 @@ void TestNotationEditor::failedImportKeepsDocument()
     struct Case {
         QByteArray bytes;
         QString message;
+        qint64 size = 0;  // a sparse file of that size, when set
     };
     const QList<Case> cases{{QByteArray(), QStringLiteral("Unable to open file %1.")},
                             {QByteArray("<notation version=\"2\"><parts><part"), QString()},
-                            {QByteArray("<other/>"), QStringLiteral("Unrecognised xml top level 'other'.")}};
+                            {QByteArray("<other/>"), QStringLiteral("Unrecognised xml top level 'other'.")},
+                            {QByteArray("<score-partwise>"),
+                             QStringLiteral("The file %1 is larger than 64 MiB, more than any score holds"),
+                             qint64(1) << 30}};
     int n = 0;
     for (const Case &c : cases) {
         const QString bad = dir.filePath(QStringLiteral("bad%1.xml").arg(n++));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(c.bytes);
+        if (c.size)
+            QVERIFY(f.resize(c.size));
         f.close();
         chosenPath = bad;
         answer = QMessageBox::Yes;  // discard the changes

@@ -119,7 +119,7 @@ void TestCanvasQt::unknownStyleOrSlotDrawsNothing()
         QPainter p(&img);
         TCanvasQt canvas(&p);
         canvas.drawSymbol(50, 50, 11, Qt::black);
-        canvas.drawSymbol(50, 50, 62, Qt::black);
+        canvas.drawSymbol(50, 50, NOTATION_GLYPH_SLOTS, Qt::black);
         canvas.drawSymbol(50, 50, -3, Qt::black);
         TNotationTextItem item;
         item.text = QStringLiteral("x");

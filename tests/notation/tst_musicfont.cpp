@@ -40,7 +40,7 @@ void TestMusicFont::fontRegisteredWithEverySign()
         QCOMPARE(g->font.family(), musicFontFamily());
         QVERIFY(glyphRect(slot).isValid());
     }
-    QCOMPARE(filled, 51);
+    QCOMPARE(filled, 67);
     QCOMPARE(glyphEntry(24)->pixelSize, 35);
     QCOMPARE(glyphEntry(55)->character, glyphEntry(10)->character);
 }
@@ -70,6 +70,9 @@ void TestMusicFont::signsFitTheStaff_data()
     QTest::newRow("time digit, half the staff") << 38 << 18 << 22;
     QTest::newRow("quarter rest") << 19 << 25 << 32;
     QTest::newRow("dot") << 31 << 3 << 6;
+    QTest::newRow("black x notehead") << 64 << 9 << 12;
+    QTest::newRow("black diamond notehead") << 68 << 9 << 12;
+    QTest::newRow("black inverted triangle") << 74 << 9 << 14;
 }
 
 void TestMusicFont::signsFitTheStaff()
@@ -80,14 +83,14 @@ void TestMusicFont::signsFitTheStaff()
     const int h = glyphRectHeight(glyphRect(slot));
     QVERIFY2(h >= minHeight && h <= maxHeight, qPrintable(QString::number(h)));
     // Noteheads and dots are centred on their line position.
-    if (slot == 24 || slot == 10 || slot == 31)
+    if (slot == 24 || slot == 10 || slot == 31 || slot == 64 || slot == 68)
         QVERIFY(qAbs(glyphRect(slot).top + glyphRect(slot).bottom) <= 1);
 }
 
 void TestMusicFont::emptySlots_data()
 {
     QTest::addColumn<int>("slot");
-    for (int slot : {0, 11, 12, 13, 14, 15, 16, 17, 18, 27, 30, 62, -1, 1000})
+    for (int slot : {0, 11, 12, 13, 14, 15, 16, 17, 18, 27, 30, 78, -1, 1000})
         QTest::newRow(qPrintable(QString::number(slot))) << slot;
 }
 

@@ -8,6 +8,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
+#include "sound/midi/smf.h"
 #include "theory/playnote.h"
 #include "theory/playtrack.h"
 #include "timesigfixture.h"
@@ -67,6 +68,8 @@ private slots:
     void resolveInstrument();
     void resolveInstrumentFromTheCatalogue();
     void transposingInstrumentsSoundAtConcertPitch();
+    void shortVoicePlaysNextBarOnTime_data();
+    void shortVoicePlaysNextBarOnTime();
     void compareParts_data();
     void compareParts();
     void compareHighlights();
@@ -544,6 +547,63 @@ void TestParts::compareHighlights()
     fillPart(b, {"O5L1C"});
     QVERIFY(!a.compareHighlights(b, 0, record));
     QCOMPARE(record.mismatches, 1);
+}
+
+void TestParts::shortVoicePlaysNextBarOnTime_data()
+{
+    // The second voice of bar 1 in 4/4, what it lacks of the bar, and the second bar's length.
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<int>("tupletSixtyFourths");
+    QTest::addColumn<int>("firstBarLength");
+    QTest::newRow("a quarter, three beats short") << "O5L1C" << "O4L4E" << 0 << 0;
+    QTest::newRow("a 32nd short") << "O5L1C" << "O4L2EL4.FL8GL16AL32B" << 0 << 0;
+    QTest::newRow("a 64th short") << "O5L1C" << "O4L2EL4.FL8GL16AL32B" << 1 << 0;
+    QTest::newRow("both short of an irregular bar") << "O5L2.C" << "O4L4E" << 0 << 7350;
+}
+
+// A voice that ends before its bar leaves silence there: the next bar of the voice starts where
+// the bar is drawn, with the other voices.
+void TestParts::shortVoicePlaysNextBarOnTime()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, voice);
+    QFETCH(int, tupletSixtyFourths);
+    QFETCH(int, firstBarLength);
+    TNotationPart part;
+    TNotationMeasure* first = part.insertMeasure(-1);
+    first->timeSignature = TTimeSigClass::ts44;
+    first->irregularLength = firstBarLength;
+    first->voice(0)->setPlayString(upper, nsdUp);
+    TNotationVoice* shortVoice = first->voice(1);
+    shortVoice->setPlayString(voice, nsdDown);
+    for (int i = 0; i < tupletSixtyFourths; ++i) {
+        TNotationEvent* e = shortVoice->appendEvent(32, 0, false);
+        e->tupletBase = 32;
+        e->tupletLeft = 4;
+        e->tupletRight = 2;
+        e->tupletPosition = ntpMiddle;
+        e->addNote(2, 5, false);
+    }
+    shortVoice->assignTicks();
+    QVERIFY(shortVoice->length() < first->barLength());
+    TNotationMeasure* second = part.insertMeasure(-1);
+    second->timeSignature = TTimeSigClass::ts44;
+    second->voice(0)->setPlayString(QStringLiteral("O5L1D"), nsdUp);
+    second->voice(1)->setPlayString(QStringLiteral("O3L1G"), nsdDown);
+
+    QList<TMidiPlayTrack> tracks;
+    part.playNoteLists(tracks, 1);
+    QCOMPARE(tracks.size(), 2);
+    TSMF smf;
+    smf.appendTracks(tracks, 0);
+    const int barStart = first->barLength() * TICKS_PER_WHOLE / NOTATION_WHOLE_TICKS;
+    QMap<int, int> onsets;
+    for (const TMidiEvent& e : qAsConst(smf.events))
+        if (e.type == metNoteOn && e.data2() > 0)
+            onsets.insert(e.data1(), e.tick);
+    QCOMPARE(onsets.value(62, -1), barStart);
+    QCOMPARE(onsets.value(43, -1), barStart);
 }
 
 QTEST_MAIN(TestParts)

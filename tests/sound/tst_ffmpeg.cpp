@@ -99,6 +99,7 @@ private slots:
     void sniffing_data();
     void sniffing();
     void mp3PlaysOnTheWaveOutput();
+    void lowRateWaveReadsAndPlays();
     void badInput_data();
     void badInput();
     void sequentialDevice();
@@ -191,6 +192,7 @@ void TestFfmpeg::oggFromFfmpeg_data()
     QTest::addColumn<int>("rate");
     QTest::newRow("Vorbis") << "phrase.ogg" << 44100;
     QTest::newRow("Opus") << "phrase.opus" << 48000;
+    QTest::newRow("Vorbis at 4 kHz") << "phrase-4k.ogg" << 4000;
 }
 
 // Ogg files written by ffmpeg's encoders go to the program's own decoders
@@ -294,6 +296,46 @@ void TestFfmpeg::mp3PlaysOnTheWaveOutput()
     for (const QByteArray &block : backend->written)
         sound = sound || block.count('\0') < block.size() / 2;
     QVERIFY(sound);
+    audio->stopAll();
+    TWaveSystem::release();
+}
+
+// A 4 kHz recording: our reader gives the samples ffmpeg reads from its own file, and the
+// output opens at that rate.
+void TestFfmpeg::lowRateWaveReadsAndPlays()
+{
+    const QByteArray bytes = fixtureBytes(QStringLiteral("phrase-4k.wav"));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<TPcmSource> made(TPcmSource::createPcmSource(&buffer, nullptr, false));
+    auto *wave = qobject_cast<TWaveSource *>(made.get());
+    QVERIFY(wave);
+    TTaskResult result;
+    QVERIFY2(wave->open(result) && wave->seekToStart(result), qPrintable(result.message()));
+    QCOMPARE(wave->sampleRate(), 4000);
+    QCOMPARE(wave->channels(), 2);
+    QVERIFY2(qAbs(qint64(wave->length()) - 3000) <= 5, qPrintable(QString::number(wave->length())));
+    const QVector<float> samples = readAll(wave, result);
+    TOpened reference(bytes);
+    QVERIFY2(reference.ok, qPrintable(reference.result.message()));
+    const QVector<float> expected = readAll(reference.source.get(), reference.result);
+    QCOMPARE(samples.size(), expected.size());
+    for (int i = 0; i < samples.size(); ++i)
+        if (qAbs(samples[i] - expected[i]) > 1e-6f)
+            QFAIL(qPrintable(QStringLiteral("sample %1: %2 against %3").arg(i).arg(samples[i]).arg(expected[i])));
+
+    TWaveSystem::release();
+    TFakePumpSystem *system = nullptr;
+    TWaveSystem::setFactory([&system]() { return system = new TFakePumpSystem; });
+    TAudioSystem *audio = TAudioSystem::instance();
+    QCOMPARE(audio->playSoundData(bytes), QString());
+    QVERIFY(system);
+    QTRY_VERIFY(!system->provider.outputBackends.isEmpty());
+    TFakeWaveOutputBackend *backend = system->provider.outputBackends.first();
+    QTRY_VERIFY(backend->queued() > 0);
+    QCOMPARE(backend->sampleRate, 4000);
+    QCOMPARE(backend->channels, 2);
     audio->stopAll();
     TWaveSystem::release();
 }

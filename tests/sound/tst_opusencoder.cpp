@@ -131,6 +131,7 @@ void TestOpusEncoder::streamLayout_data()
     QTest::newRow("16 kHz mono") << 16000 << 1 << 16001 << 16000 << 320 << 33000 << 1 << 0 << 0 << false;
     QTest::newRow("48 kHz stereo") << 48000 << 2 << 96000 << 48000 << 960 << 96000 << 1 << 1 << 0 << false;
     QTest::newRow("8 kHz mono") << 8000 << 1 << 4000 << 8000 << 160 << 25000 << 1 << 0 << 0 << false;
+    QTest::newRow("4 kHz mono") << 4000 << 1 << 2000 << 8000 << 160 << 24000 << 1 << 0 << 0 << true;
     QTest::newRow("44.1 kHz five channels") << 44100 << 5 << 20000 << 48000 << 960 << 256000 << 3 << 2 << 1 << true;
     QTest::newRow("a frame short of a packet") << 48000 << 1 << 959 << 48000 << 960 << 64000 << 1 << 0 << 0 << false;
 }

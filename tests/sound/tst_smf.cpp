@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,7 @@ private slots:
     void playStringLengthsExact();
     void hugeTimesInPlayString();
     void chordOfManyNotesInPlayString();
+    void manyTracksInLinearWork();
 };
 
 void TestSmf::readEvents()
@@ -760,6 +762,29 @@ void TestSmf::chordOfManyNotesInPlayString()
     QCOMPARE(text.count(QStringLiteral("L4N")), count);
     // a later note on ends a note only when it comes more than 5 ticks after it
     QVERIFY(smf.toPlayString({2}).startsWith(QStringLiteral("L4N60 L4N61 L4R")));
+}
+
+void TestSmf::manyTracksInLinearWork()
+{
+    // Sixteen thousand one-note tracks, as some files bring them: each track reads only its
+    // own events (once every track's walk over all of them took minutes).
+    TSMF smf;
+    smf.setTimeSig(8);
+    const int tracks = 16000;
+    for (int t = 1; t <= tracks; ++t) {
+        smf.events.append(TMidiEvent{midiNoteOn(1, 36 + t % 60, 80), 0, metNoteOn, t, 1, {}});
+        smf.events.append(TMidiEvent{midiNoteOn(1, 36 + t % 60, 0), 256, metNoteOff, t, 1, {}});
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const TMidiPlayTrackSet set = smf.toTrackSet();
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(set.tracks.size(), tracks);
+    for (int t : {1, 2, 777, tracks}) {
+        QCOMPARE(set.tracks.at(t - 1).trackNumber, t);
+        QCOMPARE(set.tracks.at(t - 1).notes.first().noteNum, 36 + t % 60);
+    }
+    QCOMPARE(smf.trackNumbers().size(), tracks);
 }
 
 QTEST_GUILESS_MAIN(TestSmf)

@@ -257,8 +257,7 @@ void TestSources::waveRefused_data()
                                               << "Unable to find the wav 'data' sub header.";
     QTest::newRow("absurd sample rate") << wave(1, 1, 2, 16, pcm16(8), 0x7FFFFFFF)
                                         << "Unsupported wav sample rate 2147483647.";
-    QTest::newRow("sample rate below 8000") << wave(1, 1, 2, 16, pcm16(8), 4000)
-                                            << "Unsupported wav sample rate 4000.";
+    QTest::newRow("no sample rate") << wave(1, 1, 2, 16, pcm16(8), 0) << "Unsupported wav sample rate 0.";
     QTest::newRow("chunk longer than the rest")
         << riff(chunk("fmt ", fmtBody(1, 1, 44100, 2, 16)) + QByteArray("data") + le32(5000) + pcm16(8))
         << "Invalid wav chunk header length 5000, remaining 16.";

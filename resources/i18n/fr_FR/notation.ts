@@ -244,7 +244,7 @@
 <context>
     <name>TMusicXmlReader</name>
     <message>
-        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+258"/>
+        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+279"/>
         <source>A backup goes back past the start of the measure; it goes to the start.</source>
         <translation>Un backup remonte avant le début de la mesure&#xa0;; il s’arrête au début.</translation>
     </message>
@@ -259,7 +259,7 @@
         <translation>Un vide dans une voix qu’aucune valeur de note ne comble a été refermé&#xa0;; les notes suivantes de la voix commencent plus tôt.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Microtones were read as the nearest semitone.</source>
         <translation>Les micro-intervalles ont été lus au demi-ton le plus proche.</translation>
     </message>
@@ -269,22 +269,27 @@
         <translation>Les altérations au-delà du double dièse ou du double bémol ont été lues comme doubles.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>A note with the step &apos;%1&apos; was read as a rest.</source>
         <translation>Une note de step «&#xa0;%1&#xa0;» a été lue comme un silence.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+70"/>
+        <source>Noteheads of the shape &apos;%1&apos; are drawn as plain heads.</source>
+        <translation>Les têtes de note de forme «&#xa0;%1&#xa0;» sont dessinées comme des têtes ordinaires.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>A note of duration 0 was left out.</source>
         <translation>Une note de durée 0 a été ignorée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The unknown instrument &apos;%1&apos; of a note was left out.</source>
         <translation>L’instrument inconnu «&#xa0;%1&#xa0;» d’une note a été ignoré.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>A note without pitch was read as a rest.</source>
         <translation>Une note sans hauteur a été lue comme un silence.</translation>
     </message>
@@ -299,7 +304,7 @@
         <translation>Les notes au-dessus de la neuvième octave ont été lues une octave plus bas.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The accidental &apos;%1&apos; was drawn as the one its pitch needs.</source>
         <translation>L’altération «&#xa0;%1&#xa0;» a été remplacée par celle que demande sa hauteur.</translation>
     </message>
@@ -309,7 +314,7 @@
         <translation>Un silence marqué comme faisant partie d’un accord a été ignoré.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>A chord note without a note before it was read as a note.</source>
         <translation>Une note d’accord sans note avant elle a été lue comme une note simple.</translation>
     </message>
@@ -359,9 +364,14 @@
         <translation>Une note d’une durée qu’aucune valeur de note n’a a été lue avec la valeur la plus proche.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>The bar holds more than its time signature; it is shown as long as its notes play.</source>
         <translation>La mesure contient plus que son chiffrage&#xa0;; elle est affichée aussi longue que ses notes.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>A voice ends before its bar by a length no note value fills; it is silent to the bar&apos;s end.</source>
+        <translation>Une voix s’arrête avant la fin de sa mesure d’une durée qu’aucune valeur de note ne comble&#xa0;; elle se tait jusqu’à la fin de la mesure.</translation>
     </message>
     <message>
         <location filename="../../../notation/io/musicxmlreader.cpp" line="+67"/>
@@ -381,12 +391,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+535"/>
+        <location line="+549"/>
         <source>Too many parts, at most %1 can be imported.</source>
         <translation>Trop de parties&#xa0;: %1 au plus peuvent être importées.</translation>
     </message>
     <message>
-        <location line="-496"/>
+        <location line="-510"/>
         <source>Missing score-instrument id.</source>
         <translation>Identifiant score-instrument absent.</translation>
     </message>
@@ -396,7 +406,17 @@
         <translation>Identifiant score-instrument «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>A grace note was left out; the score shows none.</source>
+        <translation>Une note d’agrément a été ignorée&#xa0;; la partition n’en affiche aucune.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 grace notes were left out; the score shows none.</source>
+        <translation>%1 notes d’agrément ont été ignorées&#xa0;; la partition n’en affiche aucune.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Measure %1: %2</source>
         <translation>Mesure %1&#xa0;: %2</translation>
     </message>
@@ -431,7 +451,7 @@
         <translation>Identifiant midi-instrument «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Missing part id.</source>
         <translation>Identifiant de part absent.</translation>
     </message>
@@ -536,7 +556,7 @@
         <translation>La clé «&#xa0;%1&#xa0;» est affichée en clé %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>A staff of %1 lines is shown with %2.</source>
         <translation>Une portée de %1 lignes est affichée avec %2 lignes.</translation>
     </message>
@@ -562,7 +582,7 @@
         <translation>L’indication métronomique «&#xa0;%1&#xa0;» ne fixe aucun tempo.</translation>
     </message>
     <message>
-        <location filename="../../../notation/io/notationdocument.cpp" line="+64"/>
+        <location filename="../../../notation/io/notationdocument.cpp" line="+65"/>
         <source>MusicXML document is larger than %1 KiB.</source>
         <translation>Le document MusicXML dépasse %1 Kio.</translation>
     </message>
@@ -584,7 +604,7 @@
 <context>
     <name>TNotationBar</name>
     <message>
-        <location filename="../../../notation/io/documentreader.cpp" line="+345"/>
+        <location filename="../../../notation/io/documentreader.cpp" line="+350"/>
         <source>Unrecognised bar background-color %1</source>
         <translation>Valeur background-color de l’élément bar non reconnue&#xa0;: %1</translation>
     </message>
@@ -1034,7 +1054,17 @@
         <translation>Octave inattendue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Unexpected note drum-key %1</source>
+        <translation>Valeur drum-key de l’élément note inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unrecognised note notehead %1</source>
+        <translation>Valeur notehead de l’élément note non reconnue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Unrecognised note attribute name=%1 value=%2</source>
         <translation>Attribut de l’élément note non reconnu&#xa0;: name=%1 value=%2</translation>
     </message>
@@ -1042,7 +1072,7 @@
 <context>
     <name>TNotationPart</name>
     <message>
-        <location line="-479"/>
+        <location line="-485"/>
         <source>Unrecognised part %1 %2</source>
         <translation>Élément part non reconnu&#xa0;: %1 %2</translation>
     </message>
@@ -1277,7 +1307,7 @@ Ligne %2, colonne %3.</translation>
         <translation>Nom d’élément inattendu dans parts&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+511"/>
+        <location line="+517"/>
         <source>Unexpected prompt element name %1</source>
         <translation>Nom d’élément inattendu dans prompt&#xa0;: %1</translation>
     </message>
@@ -1314,8 +1344,14 @@ Ligne %2, colonne %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+13"/>
         <source>Unable to open file %1.</source>
         <translation>Impossible d’ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>The file %1 is larger than %2 MiB, more than any score holds; it was not read.</source>
+        <translation>Le fichier %1 dépasse %2 Mio, plus qu’aucune partition n’en contient&#xa0;; il n’a pas été lu.</translation>
     </message>
     <message>
         <location filename="../../../notation/score.cpp" line="+251"/>
@@ -1351,7 +1387,7 @@ Ligne %2, colonne %3.</translation>
 <context>
     <name>TNotationVoice</name>
     <message>
-        <location filename="../../../notation/io/documentreader.cpp" line="-174"/>
+        <location filename="../../../notation/io/documentreader.cpp" line="-180"/>
         <source>Unrecognised voice event-color %1</source>
         <translation>Valeur event-color de l’élément voice non reconnue&#xa0;: %1</translation>
     </message>

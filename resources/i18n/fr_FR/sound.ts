@@ -547,7 +547,7 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TSMF</name>
     <message>
-        <location filename="../../../sound/midi/smf.cpp" line="+1121"/>
+        <location filename="../../../sound/midi/smf.cpp" line="+1144"/>
         <source>Unable to read MIDI header chunk.</source>
         <translation>Impossible de lire le bloc d’en-tête MIDI.</translation>
     </message>

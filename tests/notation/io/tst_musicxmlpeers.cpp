@@ -9,6 +9,7 @@
 #include "tests/notation/io/musicxmlsupport.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
+#include "theory/playnote.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,8 @@
 
 namespace {
 
-// Every sounding note of the score as "part bar midi duration", sorted, so that
-// a peer's voice order or rest layout does not matter.
+// Every sounding note of the score as "part bar midi written-midi head duration", sorted, so
+// that a peer's voice order or rest layout does not matter; a drum sounds its key.
 QStringList soundingNotes(const TNotationScore& score)
 {
     QStringList notes;
@@ -35,10 +36,12 @@ QStringList soundingNotes(const TNotationScore& score)
                     if (event->rest)
                         continue;
                     for (int n = 0; n < event->noteCount(); ++n)
-                        notes << QStringLiteral("%1 %2 %3 %4")
+                        notes << QStringLiteral("%1 %2 %3 %4 %5 %6")
                                      .arg(p)
                                      .arg(m)
+                                     .arg(event->toPlayNote(n).noteNum)
                                      .arg(midiNoteNumber(event->note(n)->name, event->note(n)->octave))
+                                     .arg(event->note(n)->headShape)
                                      .arg(event->duration);
                 }
             }
@@ -74,6 +77,8 @@ void TestMusicXmlPeers::exportValidates_data()
     QTest::newRow("piano") << QStringLiteral("piano.musicxml");
     QTest::newRow("rhythms") << QStringLiteral("rhythms.musicxml");
     QTest::newRow("pick-up and percussion") << QStringLiteral("pickup68.musicxml");
+    QTest::newRow("drums with their noteheads") << QStringLiteral("drums-written.musicxml");
+    QTest::newRow("a drum set, by a peer") << QStringLiteral("peers/drumset.musicxml");
 }
 
 void TestMusicXmlPeers::exportValidates()

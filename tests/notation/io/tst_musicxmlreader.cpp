@@ -140,6 +140,8 @@ private slots:
     void tupletLengthsAreExact_data();
     void tupletLengthsAreExact();
     void drumNotesFromMidiUnpitched();
+    void drumsDrawnAsWritten_data();
+    void drumsDrawnAsWritten();
     void notesAndVoices();
     void voiceOneOnSecondStaff();
     void partialBackupStartsVoiceWithSpacer();
@@ -309,7 +311,7 @@ void TestMusicXmlReader::realFiles_data()
                                       "<note><grace/><pitch><step>D</step><octave>4</octave></pitch><voice>1</voice>"
                                       "<type>eighth</type></note>"
                                     + note("G", 4, 3, "half", 1, "").replace("</type>", "</type><dot/>")))
-        << "{T k0 4/4} C4+E4:4 G4:2." << QString();
+        << "{T k0 4/4} C4+E4:4 G4:2." << "Measure 1: A grace note was left out; the score shows none.";
     QTest::newRow("backup longer than the bar")
         << onePart(measure("1", a44 + note("C", 5, 4, "whole") + backup(8) + note("C", 4, 4, "whole", 2)))
         << "{T k0 4/4} C5:1 & C4:1" << QStringLiteral("goes to the start");
@@ -336,7 +338,7 @@ void TestMusicXmlReader::realFiles_data()
     QTest::newRow("percussion clef without line")
         << onePart(measure("1", attributes(1, "4", "4").replace("<sign>G</sign><line>2</line>", "<sign>percussion</sign>")
                                     + note("E", 4, 4, "whole")))
-        << "{P k0 4/4 1line} E4:1" << QString();
+        << "{P k0 4/4} E4:1" << QString();
     QTest::newRow("per-minute text ca. 72")
         << onePart(measure("1", a44 + "<direction><direction-type><metronome><beat-unit>quarter</beat-unit>"
                                       "<per-minute>ca. 72</per-minute></metronome></direction-type></direction>"
@@ -685,13 +687,78 @@ void TestMusicXmlReader::drumNotesFromMidiUnpitched()
     QCOMPARE(score.partAt(0)->playInstrument, 0);
     const TNotationVoice* v = score.partAt(0)->measureAt(0)->voiceAt(0);
     QCOMPARE(v->count(), 3);
-    const auto midiOf = [&](int i) { return midiNoteNumber(v->event(i)->note(0)->name, v->event(i)->note(0)->octave); };
-    QCOMPARE(midiOf(0), 39);
-    QCOMPARE(v->event(0)->note(0)->name, int(noteNameForMidi(39, true)));
-    QCOMPARE(midiOf(1), 42);
-    // without an instrument the display step stands
-    QCOMPARE(v->event(2)->note(0)->name, noteNameFromStep(QStringLiteral("C"), 0));
-    QCOMPARE(v->event(2)->note(0)->octave, 6);
+    // Each drum stands where it is written and sounds its instrument's key.
+    const auto written = [&](int i) {
+        const TNotationNote* n = v->event(i)->note(0);
+        return noteNameToText(n->name) + QString::number(n->octave - 1);
+    };
+    QCOMPARE(written(0), QStringLiteral("E4"));
+    QCOMPARE(v->event(0)->toPlayNote(0).noteNum, 39);
+    QCOMPARE(written(1), QStringLiteral("G5"));
+    QCOMPARE(v->event(1)->toPlayNote(0).noteNum, 42);
+    // without an instrument, in a part of two, the display step stands and sounds
+    QCOMPARE(written(2), QStringLiteral("C5"));
+    QCOMPARE(v->event(2)->note(0)->drumKey, -1);
+    QCOMPARE(v->event(2)->toPlayNote(0).noteNum, 72);
+
+    // A part of one drum needs no instrument on its notes.
+    const QByteArray snare = "<score-part id=\"P1\"><part-name>Snare</part-name>"
+                             "<score-instrument id=\"P1-I39\"><instrument-name>Snare</instrument-name></score-instrument>"
+                             "<midi-instrument id=\"P1-I39\"><midi-channel>10</midi-channel><midi-unpitched>39"
+                             "</midi-unpitched></midi-instrument></score-part>";
+    const QByteArray plain = "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+                             "<time><beats>1</beats><beat-type>4</beat-type></time><clef><sign>percussion</sign>"
+                             "<line>2</line></clef></attributes><note><unpitched><display-step>C</display-step>"
+                             "<display-octave>5</display-octave></unpitched><duration>1</duration><type>quarter</type>"
+                             "</note></measure></part>";
+    TNotationScore one;
+    QCOMPARE(importText(one, partwise(plain, snare)), QString());
+    QCOMPARE(one.partAt(0)->measureAt(0)->staffLines, 5);
+    QCOMPARE(one.partAt(0)->measureAt(0)->voiceAt(0)->event(0)->toPlayNote(0).noteNum, 38);
+}
+
+// Drums stand where their file writes them, with its noteheads and no accidentals, on a staff of
+// five lines in the bass or the percussion clef.
+void TestMusicXmlReader::drumsDrawnAsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("notes");
+    // Line positions count half spaces down from the middle line, in fives; the staff lies from
+    // -20 to 20.
+    QTest::newRow("bass clef, heads above the staff") << "drums-written"
+        << QStringList{"-25 diamond", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
+                       "-25 x", "-25 x", "15 normal", "15 normal"};
+    QTest::newRow("percussion clef, by a peer") << "peers/drumset"
+        << QStringList{"-25 x", "-30 x", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
+                       "-25 x", "-15 x", "15 normal", "15 normal"};
+}
+
+void TestMusicXmlReader::drumsDrawnAsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, notes);
+    TNotationScore score;
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + file
+                                      + QStringLiteral(".musicxml")),
+             QString());
+    score.viewWidth = 1200;
+    score.viewHeight = 800;
+    renderScore(score);
+    const TNotationMeasure* m = score.partAt(0)->measureAt(0);
+    QCOMPARE(m->staffLines, 5);
+    QStringList drawn;
+    for (int v = 0; v < m->voiceCount(); ++v)
+        for (int e = 0; e < m->voiceAt(v)->count(); ++e) {
+            const TNotationEvent* event = m->voiceAt(v)->event(e);
+            for (int n = 0; n < event->noteCount(); ++n) {
+                const TNotationNote* note = event->note(n);
+                drawn << QStringLiteral("%1 %2").arg(note->linePosition).arg(noteheadText(note->headShape));
+                QCOMPARE(int(note->head.glyph), noteheadSlot(event->duration, note->headShape));
+                QCOMPARE(note->accidental, int(natNone));
+                QVERIFY(note->drumKey >= 35);
+            }
+        }
+    QCOMPARE(drawn, notes);
 }
 
 void TestMusicXmlReader::notesAndVoices()
@@ -956,8 +1023,29 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << "{T k0 4/4} C5:1 & E4:2 G4~:2 | G4:1"
         << QStringList{"0-1024 72 1", "0-512 64 1", "512-2048 67 1"} << QString();
     QTest::newRow("drums in the bass clef") << "drums-bass-clef"
-        << "{B k0 4/4} C2:4 D2:4 C2:4 D2:4"
+        << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
+    QTest::newRow("drums written above the bass staff") << "drums-written"
+        << "{B k0 4/4} B3(diamond):8 B3(x):8 E3+B3(x):8 B3(x):8 B3(x):8 B3(x):8 E3+B3(x):8 B3(x):8 & A2:4 r:4 A2:4 r:4"
+           " | B3(x):4 B3(x):4 B3(x):4 B3(x):4 & A2:2 A2:2" 
+        << QStringList{"0-128 49 10", "0-256 36 10", "128-256 42 10", "256-384 38 10", "256-384 42 10", "384-512 42 10", "512-640 42 10", "512-768 36 10", "640-768 42 10", "768-896 38 10", "768-896 42 10", "896-1024 42 10", "1024-1280 42 10", "1024-1536 36 10", "1280-1536 42 10", "1536-1792 42 10", "1536-2048 36 10", "1792-2048 42 10"} << QString();
+    QTest::newRow("a drum kit, by a peer") << "peers/drumset"
+        << "{P k0 4/4} G5(x)+A5(x):8 G5(x):8 C5+G5(x):8 G5(x):8 G5(x):8 G5(x):8 C5+G5(x):8 E5(x):8 & F4:4 r:4 F4:4 r:4"
+           " | F5(diamond):4 E5(inverted triangle):4 C5:4 C5:4 & F4:2 F4:2" 
+        << QStringList{"0-128 42 10", "0-128 49 10", "0-256 36 10", "128-256 42 10", "256-384 38 10", "256-384 42 10", "384-512 42 10", "512-640 42 10", "512-768 36 10", "640-768 42 10", "768-896 38 10", "768-896 42 10", "896-1024 46 10", "1024-1280 53 10", "1024-1536 36 10", "1280-1536 56 10", "1536-1792 38 10", "1536-2048 36 10", "1792-2048 38 10"} << QString();
+    QTest::newRow("a voice stopping inside an unmarked tuplet") << "voice-open-tuplet"
+        << "{T k0 4/4} E4:1 & C5:4. D5:16/7 E5:16/7 F5:16/7 G5:16/7 A5:16/7 B5:16/7 C6:16/7 s:8"
+           " | E4:1 & G5:4 G5:4 G5:4 G5:4" 
+        << QStringList{"0-1024 64 1", "0-384 72 1", "384-457 74 1", "457-530 76 1", "530-603 77 1", "603-677 79 1", "677-750 81 1", "750-823 83 1", "823-896 84 1", "1024-1280 79 1", "1024-2048 64 1", "1280-1536 79 1", "1536-1792 79 1", "1792-2048 79 1"} << QString();
+    QTest::newRow("a voice a 64th short, by a peer") << "peers/short-voice"
+        << "{T k0 2/4} E5:4 D5:4 & C5:4 B4:8 A4:16 G4:32 F4:32/4 s:32/4 | C5:2 & E4:8 s:4 s:8 | G5:8 F5:8 E5:4\n"
+           "{B k0 2/4} C3:2 | G2:2 | C3:8 D3:8 C3:4"
+        << QStringList{"0-256 72 1", "0-256 76 1", "0-512 48 2", "256-384 71 1", "256-512 74 1", "384-448 69 1", "448-480 67 1", "480-496 65 1", "512-1024 43 2", "512-1024 72 1", "512-640 64 1", "1024-1152 48 2", "1024-1152 79 1", "1152-1280 50 2", "1152-1280 77 1", "1280-1536 48 2", "1280-1536 76 1"}
+        << "Measure 1: Notes of the value '64th' are shown as the nearest value the score has.";
+    QTest::newRow("grace notes, by a peer") << "peers/grace-notes"
+        << "{T k0 3/4} C5:4 E5:4 G5:4 | F5:2 E5:4 | C5:2."
+        << QStringList{"0-256 72 1", "256-512 76 1", "512-768 79 1", "768-1280 77 1", "1280-1536 76 1", "1536-2304 72 1"}
+        << "Measure 1 and 1 more: 4 grace notes were left out; the score shows none.";
     QTest::newRow("a bar fuller than its time signature") << "overfull-bar"
         << "{T k0 4/4 len12000} C5:4 D5:4 E5:4 F5:4 G5:4 | C6:1\n"
            "{B k0 4/4 len12000} C3:1 s:4 | G2:1"
@@ -1074,7 +1162,8 @@ void TestMusicXmlReader::playedAndShownAsWritten()
     QVERIFY(text.open(QIODevice::ReadOnly));
     const QByteArray xml = text.readAll();
     if (sounds.first().endsWith(QLatin1String(" 10")))
-        QVERIFY(xml.contains("<unpitched>") && !xml.contains("<pitch>") && xml.contains("<midi-channel>10</midi-channel>"));
+        QVERIFY(xml.contains("<unpitched>") && !xml.contains("<pitch>") && xml.contains("<midi-channel>10</midi-channel>")
+                && xml.contains("<midi-unpitched>"));
 }
 
 void TestMusicXmlReader::transposition_data()

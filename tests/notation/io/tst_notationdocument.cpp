@@ -16,6 +16,7 @@
 #include "notation/symbols/voice.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
+#include "theory/playnote.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -102,6 +103,9 @@ private slots:
     void rootValues();
     void elementErrors_data();
     void elementErrors();
+    void spacingBeyondAnyPage_data();
+    void spacingBeyondAnyPage();
+    void drumNotesKeepKeyAndHead();
     void elementValues();
     void chordContentPassedOver();
     void keySigAccidentalFollowsClef_data();
@@ -559,6 +563,14 @@ void TestNotationDocument::elementErrors_data()
                             << "Unexpected octave 10";
     QTest::newRow("note child") << part + "<voice><event><note><b/></note></event></voice>" + partEnd
                                 << "Unexpected note sub element name b";
+    QTest::newRow("drum key") << part + "<voice><event><note drum-key=\"128\"/></event></voice>" + partEnd
+                              << "Unexpected note drum-key 128";
+    QTest::newRow("notehead") << part + "<voice><event><note notehead=\"square\"/></event></voice>" + partEnd
+                              << "Unrecognised note notehead square";
+    QTest::newRow("space above a measure") << QByteArray("<parts><part><measure minimum-above=\"2147483647\"/></part></parts>")
+                                           << "Unexpected measure minimum-above 2147483647";
+    QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
+                                           << "Unexpected measure minimum-below -2147483648";
     QTest::newRow("prompt child") << QByteArray("<prompt><note/></prompt>") << "Unexpected prompt element name note";
     QTest::newRow("prompt duration") << QByteArray("<prompt><event duration=\"-9\"/></prompt>")
                                      << "Unexpected prompt duration -9";
@@ -569,6 +581,65 @@ void TestNotationDocument::elementErrors()
     QFETCH(QByteArray, body);
     QFETCH(QString, error);
     QCOMPARE(loadText(document(body)), error);
+}
+
+// Spacing beyond any page is refused, in the score's defaults too, before layout adds it up.
+void TestNotationDocument::spacingBeyondAnyPage_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QString>("error");
+    for (const char* name : {"spacing-measure-minimum-above", "spacing-measure-minimum-below",
+                             "spacing-measure-margin-top", "spacing-measure-margin-bottom",
+                             "spacing-system-margin-top", "spacing-system-margin-bottom"})
+        QTest::newRow(name) << QByteArray("version=\"2\" ") + name + "=\"2147483647\""
+                            << QStringLiteral("Unexpected notation %1 2147483647")
+                                   .arg(QString::fromLatin1(name).replace(QLatin1String("spacing-"), QLatin1String("space-")));
+}
+
+void TestNotationDocument::spacingBeyondAnyPage()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QString, error);
+    QCOMPARE(loadText(document("<parts><part><measure/></part></parts>", root)), error);
+    // The widest a page holds still loads and lays out.
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::load(score, document("<parts><part><measure minimum-above=\"1000\" "
+                                                     "minimum-below=\"1000\"/></part><part><measure/></part></parts>")),
+             QString());
+    score.relayout();
+    QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);
+}
+
+// A drum keeps the key it sounds and its notehead through the document, compact or in full.
+void TestNotationDocument::drumNotesKeepKeyAndHead()
+{
+    TNotationScore score;
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR
+                                                     "/tests/notation/io/data/musicxml/drums-written.musicxml")),
+             QString());
+    const QByteArray xml = TNotationDocument::toXml(score);
+    QVERIFY(xml.contains("drum-key=\"42\" notehead=\"x\""));
+    for (const QByteArray& bytes : {xml, TNotationDocument::toBlob(score)}) {
+        TNotationScore back;
+        QCOMPARE(TNotationDocument::load(back, bytes), QString());
+        for (int m = 0; m < score.partAt(0)->count(); ++m)
+            for (int v = 0; v < score.partAt(0)->measureAt(m)->voiceCount(); ++v) {
+                const TNotationVoice* a = score.partAt(0)->measureAt(m)->voiceAt(v);
+                const TNotationVoice* b = back.partAt(0)->measureAt(m)->voiceAt(v);
+                QVERIFY(b);
+                QCOMPARE(b->count(), a->count());
+                for (int e = 0; e < a->count(); ++e)
+                    for (int n = 0; n < a->event(e)->noteCount(); ++n) {
+                        const TNotationNote* x = a->event(e)->note(n);
+                        const TNotationNote* y = b->event(e)->note(n);
+                        QCOMPARE(y->name, x->name);
+                        QCOMPARE(y->octave, x->octave);
+                        QCOMPARE(y->drumKey, x->drumKey);
+                        QCOMPARE(y->headShape, x->headShape);
+                        QCOMPARE(b->event(e)->toPlayNote(n).noteNum, a->event(e)->toPlayNote(n).noteNum);
+                    }
+            }
+    }
 }
 
 void TestNotationDocument::elementValues()
@@ -845,6 +916,16 @@ void TestNotationDocument::openFileErrors()
     QCOMPARE(TNotationDocument::openFile(score, empty), QStringLiteral("Unable to open file %1.").arg(empty));
     const QString missing = dir.filePath(QStringLiteral("missing.korml"));
     QCOMPARE(TNotationDocument::openFile(score, missing), QStringLiteral("Unable to open file %1.").arg(missing));
+
+    // A file larger than any score is refused before it is read: a sparse gigabyte takes no room.
+    const QString huge = dir.filePath(QStringLiteral("huge.musicxml"));
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.write("<score-partwise>") > 0);
+    QVERIFY(big.resize(qint64(1) << 30));
+    big.close();
+    QCOMPARE(TNotationDocument::openFile(score, huge),
+             QStringLiteral("The file %1 is larger than 64 MiB, more than any score holds; it was not read.").arg(huge));
 }
 
 namespace {

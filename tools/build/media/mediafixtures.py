@@ -6,7 +6,8 @@ mediafixtures.py <sound font> <output folder>
 A 3 s stereo 44.1 kHz phrase rendered by FluidSynth from the General MIDI
 font, and a 60 s piece for the media benchmark, each as WAV and encoded by
 ffmpeg to MP3 (phrase also with an ID3 tag), M4A (AAC) and FLAC; the phrase
-also as ADTS AAC, WMA, Ogg Vorbis, Ogg Opus and ffmpeg's 24-bit, 32-bit and float WAV.
+also as ADTS AAC, WMA, Ogg Vorbis, Ogg Opus, ffmpeg's 24-bit, 32-bit and float WAV,
+and resampled to 4 kHz as 16-bit WAV and Ogg Vorbis.
 """
 import os
 import struct
@@ -88,6 +89,9 @@ def render(font, out, name, bars, seconds, id3_copy):
         run(*ff, "-i", wav, "-c:a", "wmav2", "-b:a", "128k", os.path.join(out, name + ".wma"))
         run(*ff, "-i", wav, "-c:a", "libvorbis", "-q:a", "4", os.path.join(out, name + ".ogg"))
         run(*ff, "-i", wav, "-c:a", "libopus", "-b:a", "96k", os.path.join(out, name + ".opus"))
+        low = os.path.join(out, name + "-4k.wav")
+        run(*ff, "-i", wav, "-ar", "4000", "-c:a", "pcm_s16le", low)
+        run(*ff, "-i", low, "-c:a", "libvorbis", "-q:a", "4", os.path.join(out, name + "-4k.ogg"))
 
 
 def main():
