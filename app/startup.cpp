@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "settings/settingsnotice.h"
 #include "exchange/contentupdate.h"
 #include "app/startupprofile.h"
 
@@ -40,6 +41,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDatabase>
@@ -416,6 +419,8 @@ bool TProgramStartup::runSteps()
 
     beginStep(TProgramStartupBaseTexts::tr("Loading Settings"));
     programSettings()->loadFromIni();
+    if (!settingsFileNotice().isEmpty())
+        showWarningBox(m_splash, TProgramStartupBaseTexts::tr("Settings File"), settingsFileNotice());
     TMakerAddresses::instance().load();
     readCommandLine();
     registerProgramParts();
@@ -639,9 +644,15 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
             m_localIsMain = true;
         }
     }
+    m_localUnreadable = false;
     if (!connectLocalDatabase(result, name, localDb)) {
-        showErrorBox(m_splash, TProgramStartupTexts::tr("Local Database Error"), QString(), result, true);
-        return false;
+        // in cloud mode the local file is only a copy the program makes: an unreadable one is made again
+        const bool rebuilt = settings->databaseCloud && m_localUnreadable && askRebuildLocalDatabase(result)
+                             && rebuildLocalDatabase(result, name, localDb);
+        if (!rebuilt) {
+            showErrorBox(m_splash, TProgramStartupTexts::tr("Local Database Error"), QString(), result, true);
+            return false;
+        }
     }
     if (name == TDatabase::mainConnectionName())
         mainDb = localDb;
@@ -677,11 +688,17 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     if (!localDb.open()) {
         const QSqlError error = localDb.lastError();
         result.setDatabaseError(QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
+        m_localUnreadable = true;
         return false;
     }
     int version = 0, contentVersion = 0;
     if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
         result.addContext(TProgramStartupTexts::tr("Cannot get local database version."));
+        m_localUnreadable = true;
+        return false;
+    }
+    if (!localDatabaseWritable(result, localDb)) {
+        m_localUnreadable = true;
         return false;
     }
     if (version < programDatabaseVersion) {
@@ -771,6 +788,49 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
             + QStringLiteral("\n\n") + support);
     }
     return false;
+}
+
+bool TProgramStartup::localDatabaseWritable(TTaskResult &result, const QSqlDatabase &localDb)
+{
+    // a file that opens but cannot be written (read-only, cut short) fails here
+    // rather than at the first save
+    QSqlQuery probe(localDb);
+    const bool ok = localDb.transaction() && probe.exec(QStringLiteral("update G_VERSION set VERSION_NUM = VERSION_NUM"));
+    const QSqlError error = probe.lastError().isValid() ? probe.lastError() : localDb.lastError();
+    localDb.rollback();
+    if (ok)
+        return true;
+    result.setDatabaseError(TProgramStartupTexts::tr("The local database cannot be written."),
+                            QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
+    return false;
+}
+
+bool TProgramStartup::askRebuildLocalDatabase(const TTaskResult &result)
+{
+    return askQuestionBox(m_splash, TProgramStartupTexts::tr("Local Database Error"),
+                          TProgramStartupTexts::tr("The copy of the school's data kept on this computer cannot be "
+                                                   "used.  %1 can make it again; nothing stored in your Cloud "
+                                                   "service is lost.\n\nDo you wish to rebuild it now?")
+                              .arg(programSettings()->programName),
+                          result, TProgramStartupTexts::tr("Rebuild"), TProgramStartupTexts::tr("Close"),
+                          QMessageBox::Yes);
+}
+
+bool TProgramStartup::rebuildLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb)
+{
+    const QString path = localDb.databaseName();
+    localDb.close();
+    localDb = QSqlDatabase();
+    TDatabase::removeConnection(connectionName);
+    result.clear();
+    // the broken file is kept beside for a look, replacing an older one
+    const QString kept = path + QStringLiteral(".broken");
+    QFile::remove(kept);
+    if (QFile::exists(path) && !QFile::rename(path, kept) && !QFile::remove(path))
+        return result.setDatabaseError(TProgramStartupTexts::tr("The local database %1 cannot be replaced.")
+                                           .arg(QDir::toNativeSeparators(path)));
+    m_localUnreadable = false;
+    return connectLocalDatabase(result, connectionName, localDb);
 }
 
 bool TProgramStartup::askUseLocalDatabase(const TTaskResult &result)

@@ -150,6 +150,11 @@ public:
     bool connectLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb) override;
     bool connectNetworkDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &db);
     virtual bool askUseLocalDatabase(const TTaskResult &result);
+    // A local database that cannot be opened or written; in cloud mode it is
+    // offered to be made again from the program's own copy.
+    bool localDatabaseWritable(TTaskResult &result, const QSqlDatabase &localDb);
+    virtual bool askRebuildLocalDatabase(const TTaskResult &result);
+    bool rebuildLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb);
     bool connectWithSettings(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent);
     bool reconnectDatabases(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent);
 
@@ -183,6 +188,7 @@ private:
     TTaskResult *m_soundResult = nullptr;
     bool m_soundReleased = false;
     bool m_localIsMain = false;
+    bool m_localUnreadable = false;
     QStringList m_arguments;
     bool m_argumentsSet = false;
     QString m_fontPrefix = QStringLiteral("fonts:");
