@@ -790,7 +790,7 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
     return false;
 }
 
-bool TProgramStartup::localDatabaseWritable(TTaskResult &result, const QSqlDatabase &localDb)
+bool TProgramStartup::localDatabaseWritable(TTaskResult &result, QSqlDatabase localDb)
 {
     // a file that opens but cannot be written (read-only, cut short) fails here
     // rather than at the first save

@@ -152,7 +152,7 @@ public:
     virtual bool askUseLocalDatabase(const TTaskResult &result);
     // A local database that cannot be opened or written; in cloud mode it is
     // offered to be made again from the program's own copy.
-    bool localDatabaseWritable(TTaskResult &result, const QSqlDatabase &localDb);
+    bool localDatabaseWritable(TTaskResult &result, QSqlDatabase localDb);
     virtual bool askRebuildLocalDatabase(const TTaskResult &result);
     bool rebuildLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb);
     bool connectWithSettings(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent);

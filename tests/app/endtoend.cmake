@@ -44,7 +44,8 @@ selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEO
 # Settings > Sound's MIDI test heard at a private sound server's null sink.
 selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOUT 300)
 
-# The teacher's edits the school's service refuses at the commit stay to be saved.
+# The teacher's edits the school's service refuses at the commit stay to be
+# saved; a stalled service shows the progress window.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 
 # The student's road, the teacher's pages and forms, and the teacher's people,

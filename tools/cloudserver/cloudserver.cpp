@@ -395,7 +395,7 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
         if (!runStatement(root, &replyRoot, error, session))
             return errorReply(TTaskResult::etDatabaseError, error);
     } else if (kind == QLatin1String("transaction")) {
-        return answerTransaction(root, reply, session);
+        return answerTransaction(root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
     } else if (kind == QLatin1String("topiclevels")) {
         const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
         if (!r.isOk())
@@ -421,13 +421,14 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
     return reply.toByteArray(1);
 }
 
-QByteArray TCloudServer::answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session)
+QByteArray TCloudServer::answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
+                                           const QByteArray &digest)
 {
     // a copy sent again after a lost reply gets the first one's answer
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
     const QString transId = root.attribute(QStringLiteral("transId"));
     QByteArray out;
-    if (!transId.isEmpty() && transactions.begin(sessionId, transId, out)) {
+    if (!transId.isEmpty() && transactions.begin(sessionId, transId, digest, out)) {
         qCInfo(lcCloudServer) << "transaction sent again, answered as before";
         return out;
     }

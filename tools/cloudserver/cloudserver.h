@@ -130,7 +130,8 @@ private:
     int accessOf(int userNum);
     int loginDelay(const QDomElement &root, const QString &peer);
     void noteLogin(const QDomElement &root, const QString &peer, bool passed);
-    QByteArray answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session);
+    QByteArray answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
+                                 const QByteArray &digest);
     QByteArray runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session);
     bool checkStatement(const QString &sql, const TStatementCheck::Binds &binds, const Session &session,
                         QString &error);

@@ -2,7 +2,8 @@
 
 #include <QMutexLocker>
 
-bool TTransactionMemo::begin(const QString &sessionId, const QString &transId, QByteArray &reply)
+bool TTransactionMemo::begin(const QString &sessionId, const QString &transId, const QByteArray &digest,
+                             QByteArray &reply)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_clock.isValid())
@@ -13,12 +14,14 @@ bool TTransactionMemo::begin(const QString &sessionId, const QString &transId, Q
         m_done.wait(&m_mutex);
         it = m_entries.find(k);
     }
-    if (it != m_entries.end()) {
+    if (it != m_entries.end() && it->digest == digest) {
         reply = it->reply;
         return true;
     }
     prune(m_clock.elapsed());
-    m_entries.insert(k, Entry());
+    Entry running;
+    running.digest = digest;
+    m_entries.insert(k, running);
     return false;
 }
 

@@ -9,8 +9,9 @@
 
 // The replies of recent transactions by session and transaction id, so that
 // a transaction sent again after its reply was lost is answered with the
-// first one's result instead of running twice. A copy that arrives while the
-// first still runs waits for it.
+// first one's result instead of running twice. Only the same document counts
+// as sent again (its digest is kept); another one under the same id runs. A
+// copy that arrives while the first still runs waits for it.
 class TTransactionMemo
 {
 public:
@@ -21,7 +22,7 @@ public:
 
     // True with the stored reply when the transaction ran; else it is marked
     // as running and the caller must finish() it.
-    bool begin(const QString &sessionId, const QString &transId, QByteArray &reply);
+    bool begin(const QString &sessionId, const QString &transId, const QByteArray &digest, QByteArray &reply);
     void finish(const QString &sessionId, const QString &transId, const QByteArray &reply);
     // Forgets a session's transactions (the session ended).
     void forget(const QString &sessionId);
@@ -30,6 +31,7 @@ private:
     struct Entry
     {
         bool running = true;
+        QByteArray digest;
         QByteArray reply;
         qint64 stored = 0;
     };

@@ -608,6 +608,12 @@ private slots:
         QCOMPARE(post(*http, body).root(), QStringLiteral("transactionResponse"));
         QCOMPARE(post(*http, body).root(), QStringLiteral("transactionResponse"));
         QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 600")), QStringLiteral("1"));
+        // another document under the same id is no copy: it runs
+        const QByteArray sameId = request(QStringLiteral("transaction"), QStringLiteral("transId=\"000600\""),
+                                         QStringLiteral("<sql bindcount=\"0\"><query>insert into T_CLOUD_TEST (ID, "
+                                                        "NAME) values (603, 'same id')</query></sql>"));
+        QCOMPARE(post(*http, sameId).root(), QStringLiteral("transactionResponse"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 603")), QStringLiteral("1"));
         // a new transaction with it fails, and so does its copy
         const QByteArray next = request(QStringLiteral("transaction"), QStringLiteral("transId=\"000601\""), insert);
         const Reply failed = post(*http, next);
