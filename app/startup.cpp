@@ -49,6 +49,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QStorageInfo>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QUrl>
@@ -630,6 +631,9 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
 {
     TProgramSettings *settings = programSettings();
     TTaskResult result;
+    // the embedded engine maps its lock files: on a full disk it would fail at random
+    if (!checkDiskSpace(m_splash))
+        return false;
     QString name = TDatabase::mainConnectionName();
     if (settings->databaseCloud) {
         m_localIsMain = true;
@@ -788,6 +792,33 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
             + QStringLiteral("\n\n") + support);
     }
     return false;
+}
+
+qint64 TProgramStartup::freeDiskBytes(const QString &folder) const
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+bool TProgramStartup::checkDiskSpace(QWidget *parent)
+{
+    const QStringList folders{firebirdTempFolder(), programSettings()->dataFolder()};
+    for (const QString &folder : folders) {
+        const qint64 free = freeDiskBytes(folder);
+        if (free < 0 || free >= minimumFreeDiskBytes)
+            continue;
+        const TProgramSettings *settings = programSettings();
+        showErrorBox(parent, TProgramStartupTexts::tr("Disk Full"),
+                     TProgramStartupTexts::tr("The disk that holds %1 is full: %2 MB are free and %3 needs at least "
+                                              "%4 MB there.  Please make some room on it and start %3 again.")
+                         .arg(QDir::toNativeSeparators(folder))
+                         .arg(free / (1024 * 1024))
+                         .arg(settings->programName)
+                         .arg(minimumFreeDiskBytes / (1024 * 1024)),
+                     true);
+        return false;
+    }
+    return true;
 }
 
 bool TProgramStartup::localDatabaseWritable(TTaskResult &result, QSqlDatabase localDb)
@@ -1003,6 +1034,9 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
 bool TProgramStartup::loadSessionData(TAppSession *session, QWidget *parent)
 {
     const TProgramSettings *settings = programSettings();
+    // the login fills the local copy with the school's content
+    if (!checkDiskSpace(parent))
+        return false;
     bool ok = false;
     try {
         TLongRunningTask task(true, parent, settings->programName, true, progressAnimationFor(settings->databaseCloud),

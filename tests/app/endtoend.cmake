@@ -78,3 +78,5 @@ if(TARGET tst_app_mocklanguageroad)
     endif()
   endforeach()
 endif()
+# The program started where the disk is full says so (mounts a small file system: root only).
+selvane_road_test(app_fulldisk SOURCES tst_fulldisk.cpp TIMEOUT 120)

@@ -97,6 +97,11 @@ public:
         return true;
     }
     bool runStepsForTest() { return runSteps(); }
+    qint64 freeBytes = -2;   // below -1: the disk's own
+    qint64 freeDiskBytes(const QString &folder) const override
+    {
+        return freeBytes < -1 ? TProgramStartup::freeDiskBytes(folder) : freeBytes;
+    }
 };
 
 class FakeSound : public IStartupSound
@@ -447,6 +452,23 @@ private slots:
         }
         QFile::remove(path);
         QFile::remove(path + QStringLiteral(".bad"));
+    }
+
+    // The login fills the local copy: on a full disk it says so and goes no further.
+    void loginOnAFullDisk()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        startup.freeBytes = 3 * 1024 * 1024;
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        QVERIFY(!startup.loadSessionData(&session, nullptr));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Disk Full"));
+        QVERIFY2(recorder.boxes.first().text.contains(QStringLiteral("3 MB are free")), qPrintable(recorder.boxes.first().text));
+        QVERIFY(startup.steps.isEmpty());
     }
 
     void laterLocalVersionFails()
