@@ -368,7 +368,7 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
         QString error;
         *delayMs = qMax(*delayMs, loginDelay(root, peer));
         const bool started = handleStart(root, replyRoot, errorType, error);
-        noteLogin(root, peer, started || errorType != TTaskResult::etLoginFailed);
+        noteLogin(root, peer, started, errorType);
         if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
             return errorReply(errorType, error);
@@ -464,12 +464,14 @@ int TCloudServer::loginDelay(const QDomElement &root, const QString &peer)
     return throttle.reserve(root.attribute(QStringLiteral("loginName")), peer);
 }
 
-void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool passed)
+void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType)
 {
+    // a guessed password, school code or launch token counts; a refusal after
+    // the right password (disabled, another program) neither counts nor clears
     const QString name = root.attribute(QStringLiteral("loginName"));
-    if (passed)
+    if (started)
         throttle.succeeded(name);
-    else
+    else if (errorType == TTaskResult::etLoginFailed || errorType == TTaskResult::etInvalidSchoolCode)
         throttle.failed(name, peer);
 }
 

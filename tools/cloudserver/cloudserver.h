@@ -129,7 +129,7 @@ private:
     bool handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error);
     int accessOf(int userNum);
     int loginDelay(const QDomElement &root, const QString &peer);
-    void noteLogin(const QDomElement &root, const QString &peer, bool passed);
+    void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
     QByteArray answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
                                  const QByteArray &digest);
     QByteArray runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session);

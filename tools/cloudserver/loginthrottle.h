@@ -12,7 +12,7 @@
 struct TLoginLimits
 {
     int freeFailuresPerName = 3;
-    int freeFailuresPerAddress = 20;
+    int freeFailuresPerAddress = 50;       // a school behind one address has many users
     int baseDelayMs = 500;          // doubled with each failure beyond the free ones
     int maxDelayMs = 15000;
     int forgetAfterMs = 15 * 60 * 1000;
