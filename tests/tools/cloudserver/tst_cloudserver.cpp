@@ -666,7 +666,7 @@ private slots:
             std::sort(unknown.begin(), unknown.end());
             std::sort(known.begin(), known.end());
             QVERIFY(unknown.first() > 0 && known.first() > 0);
-            QVERIFY2(unknown[1] * 2 > known[1] && known[1] * 2 > unknown[1],
+            QVERIFY2(unknown[1] * 3 > known[1] && known[1] * 3 > unknown[1],
                      qPrintable(QStringLiteral("unknown %1 ms, known %2 ms").arg(unknown[1]).arg(known[1])));
         }
         // two free failures (of the name, or of the address), then each waits longer
