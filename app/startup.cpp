@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "settings/settingsnotice.h"
 #include "exchange/contentupdate.h"
 #include "app/startupprofile.h"
 
@@ -40,12 +41,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QStorageInfo>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QUrl>
@@ -416,6 +420,8 @@ bool TProgramStartup::runSteps()
 
     beginStep(TProgramStartupBaseTexts::tr("Loading Settings"));
     programSettings()->loadFromIni();
+    if (!settingsFileNotice().isEmpty())
+        showWarningBox(m_splash, TProgramStartupBaseTexts::tr("Settings File"), settingsFileNotice());
     TMakerAddresses::instance().load();
     readCommandLine();
     registerProgramParts();
@@ -625,6 +631,9 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
 {
     TProgramSettings *settings = programSettings();
     TTaskResult result;
+    // the embedded engine maps its lock files: on a full disk it would fail at random
+    if (!checkDiskSpace(m_splash))
+        return false;
     QString name = TDatabase::mainConnectionName();
     if (settings->databaseCloud) {
         m_localIsMain = true;
@@ -639,9 +648,15 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
             m_localIsMain = true;
         }
     }
+    m_localUnreadable = false;
     if (!connectLocalDatabase(result, name, localDb)) {
-        showErrorBox(m_splash, TProgramStartupTexts::tr("Local Database Error"), QString(), result, true);
-        return false;
+        // in cloud mode the local file is only a copy the program makes: an unreadable one is made again
+        const bool rebuilt = settings->databaseCloud && m_localUnreadable && askRebuildLocalDatabase(result)
+                             && rebuildLocalDatabase(result, name, localDb);
+        if (!rebuilt) {
+            showErrorBox(m_splash, TProgramStartupTexts::tr("Local Database Error"), QString(), result, true);
+            return false;
+        }
     }
     if (name == TDatabase::mainConnectionName())
         mainDb = localDb;
@@ -677,11 +692,17 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     if (!localDb.open()) {
         const QSqlError error = localDb.lastError();
         result.setDatabaseError(QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
+        m_localUnreadable = true;
         return false;
     }
     int version = 0, contentVersion = 0;
     if (!TDatabase::readVersions(result, localDb, version, contentVersion)) {
         result.addContext(TProgramStartupTexts::tr("Cannot get local database version."));
+        m_localUnreadable = true;
+        return false;
+    }
+    if (!localDatabaseWritable(result, localDb)) {
+        m_localUnreadable = true;
         return false;
     }
     if (version < programDatabaseVersion) {
@@ -771,6 +792,76 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
             + QStringLiteral("\n\n") + support);
     }
     return false;
+}
+
+qint64 TProgramStartup::freeDiskBytes(const QString &folder) const
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+bool TProgramStartup::checkDiskSpace(QWidget *parent)
+{
+    const QStringList folders{firebirdTempFolder(), programSettings()->dataFolder()};
+    for (const QString &folder : folders) {
+        const qint64 free = freeDiskBytes(folder);
+        if (free < 0 || free >= minimumFreeDiskBytes)
+            continue;
+        const TProgramSettings *settings = programSettings();
+        showErrorBox(parent, TProgramStartupTexts::tr("Disk Full"),
+                     TProgramStartupTexts::tr("The disk that holds %1 is full: %2 MB are free and %3 needs at least "
+                                              "%4 MB there.  Please make some room on it and start %3 again.")
+                         .arg(QDir::toNativeSeparators(folder))
+                         .arg(free / (1024 * 1024))
+                         .arg(settings->programName)
+                         .arg(minimumFreeDiskBytes / (1024 * 1024)),
+                     true);
+        return false;
+    }
+    return true;
+}
+
+bool TProgramStartup::localDatabaseWritable(TTaskResult &result, QSqlDatabase localDb)
+{
+    // a file that opens but cannot be written (read-only, cut short) fails here
+    // rather than at the first save
+    QSqlQuery probe(localDb);
+    const bool ok = localDb.transaction() && probe.exec(QStringLiteral("update G_VERSION set VERSION_NUM = VERSION_NUM"));
+    const QSqlError error = probe.lastError().isValid() ? probe.lastError() : localDb.lastError();
+    localDb.rollback();
+    if (ok)
+        return true;
+    result.setDatabaseError(TProgramStartupTexts::tr("The local database cannot be written."),
+                            QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()));
+    return false;
+}
+
+bool TProgramStartup::askRebuildLocalDatabase(const TTaskResult &result)
+{
+    return askQuestionBox(m_splash, TProgramStartupTexts::tr("Local Database Error"),
+                          TProgramStartupTexts::tr("The copy of the school's data kept on this computer cannot be "
+                                                   "used.  %1 can make it again; nothing stored in your Cloud "
+                                                   "service is lost.\n\nDo you wish to rebuild it now?")
+                              .arg(programSettings()->programName),
+                          result, TProgramStartupTexts::tr("Rebuild"), TProgramStartupTexts::tr("Close"),
+                          QMessageBox::Yes);
+}
+
+bool TProgramStartup::rebuildLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb)
+{
+    const QString path = localDb.databaseName();
+    localDb.close();
+    localDb = QSqlDatabase();
+    TDatabase::removeConnection(connectionName);
+    result.clear();
+    // the broken file is kept beside for a look, replacing an older one
+    const QString kept = path + QStringLiteral(".broken");
+    QFile::remove(kept);
+    if (QFile::exists(path) && !QFile::rename(path, kept) && !QFile::remove(path))
+        return result.setDatabaseError(TProgramStartupTexts::tr("The local database %1 cannot be replaced.")
+                                           .arg(QDir::toNativeSeparators(path)));
+    m_localUnreadable = false;
+    return connectLocalDatabase(result, connectionName, localDb);
 }
 
 bool TProgramStartup::askUseLocalDatabase(const TTaskResult &result)
@@ -943,6 +1034,9 @@ bool TProgramStartup::loadContentData(TAppSession *session, const QSqlDatabase &
 bool TProgramStartup::loadSessionData(TAppSession *session, QWidget *parent)
 {
     const TProgramSettings *settings = programSettings();
+    // the login fills the local copy with the school's content
+    if (!checkDiskSpace(parent))
+        return false;
     bool ok = false;
     try {
         TLongRunningTask task(true, parent, settings->programName, true, progressAnimationFor(settings->databaseCloud),

@@ -150,6 +150,18 @@ public:
     bool connectLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb) override;
     bool connectNetworkDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &db);
     virtual bool askUseLocalDatabase(const TTaskResult &result);
+    // Space the program needs free where it writes (the embedded database's
+    // lock and temporary files, the data folder) at start-up and at login.
+    static constexpr qint64 minimumFreeDiskBytes = 32 * 1024 * 1024;
+    // A fatal "Disk Full" box and false when one of them has less.
+    bool checkDiskSpace(QWidget *parent);
+    // Free bytes on the folder's disk, -1 when unknown (tests give their own).
+    virtual qint64 freeDiskBytes(const QString &folder) const;
+    // A local database that cannot be opened or written; in cloud mode it is
+    // offered to be made again from the program's own copy.
+    bool localDatabaseWritable(TTaskResult &result, QSqlDatabase localDb);
+    virtual bool askRebuildLocalDatabase(const TTaskResult &result);
+    bool rebuildLocalDatabase(TTaskResult &result, const QString &connectionName, QSqlDatabase &localDb);
     bool connectWithSettings(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent);
     bool reconnectDatabases(QSqlDatabase &mainDb, QSqlDatabase &localDb, QWidget *parent);
 
@@ -183,6 +195,7 @@ private:
     TTaskResult *m_soundResult = nullptr;
     bool m_soundReleased = false;
     bool m_localIsMain = false;
+    bool m_localUnreadable = false;
     QStringList m_arguments;
     bool m_argumentsSet = false;
     QString m_fontPrefix = QStringLiteral("fonts:");

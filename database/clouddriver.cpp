@@ -454,9 +454,11 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
         }
         excludeUserInput = false;
     } else if (!ui->longTaskActive() && isMainThread()) {
-        ui->armProgress(THttpIBaseDriverTexts::tr("Accessing server"));
+        // a resend after a time-out says so at once
+        ui->armProgress(resending ? THttpIBaseDriverTexts::tr("The server did not answer in time. Trying again...")
+                                  : THttpIBaseDriverTexts::tr("Accessing server"));
         progressArmed = true;
-        progressTimer->start();
+        progressTimer->start(resending ? 0 : 1000);
     }
 
     QByteArray body = request.toByteArray(1);
@@ -579,7 +581,9 @@ QString Driver::executeStatement(Result *result, const QString &sql)
     QDomDocument replyDoc;
     bool ok = sendRequest(request, replyDoc);
     if (!ok && select && lastResult.isNetworkError()) {
+        resending = true;
         ok = sendRequest(request, replyDoc);
+        resending = false;
         while (!ok && lastResult.isNetworkError()) {
             if (!ICloudUi::current()->askRetry(
                     THttpIBaseDriverTexts::tr("Cloud network error in query"),

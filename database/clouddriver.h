@@ -161,6 +161,7 @@ private:
     QTimer *timeoutTimer = nullptr;
     QNetworkAccessManager *network = nullptr;
     bool progressArmed = false;
+    bool resending = false;         // the silent resend of a select after a network failure
     QPointer<QObject> cancelSource;
     QTimer *progressTimer = nullptr;
     QPointer<QNetworkReply> reply;

@@ -1,4 +1,5 @@
 #include "database/dbconnections.h"
+#include "database/passwordcheck.h"
 
 #include "core/resources.h"
 #include "core/utilities.h"
@@ -222,6 +223,24 @@ bool TDatabase::isCloud(const QSqlDatabase &connection)
     return connection.driverName().compare(cloudDriver(), Qt::CaseInsensitive) == 0;
 }
 
+bool TDatabase::passwordCheckValue(TTaskResult &result, const QSqlDatabase &connection, const QString &saltSql,
+                                   const QString &keyName, const QVariant &key, const QString &typed, QString &value)
+{
+    value.clear();
+    if (isCloud(connection)) {
+        value = typed;
+        return true;
+    }
+    TSqlQuery salt(connection);
+    if (!salt.prepare(result, saltSql))
+        return false;
+    salt.bindValue(keyName, key);
+    if (!salt.exec(result))
+        return false;
+    value = TPasswordHash::hashWithPrefix(typed, salt.next() ? salt.valueString(0) : QString());
+    return true;
+}
+
 QString TDatabase::localServerHost()
 {
     return qEnvironmentVariableIsSet("USE_FBSERVER") ? QStringLiteral("localhost") : QString();
@@ -328,21 +347,17 @@ bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &connection, 
     access = 0;
     firstName.clear();
     lastName.clear();
-    // The stored text's scheme, iterations and salt give the hash of the typed
-    // password; the comparison itself runs in the database.
-    TSqlQuery salt(connection);
-    if (!salt.prepare(result, QStringLiteral("select * from USER_PASSWORD_SALT(:name)")))
+    // the comparison itself runs where the hash is stored
+    QString checked;
+    if (!passwordCheckValue(result, connection, QStringLiteral("select * from USER_PASSWORD_SALT(:name)"),
+                            QStringLiteral(":name"), name, password, checked))
         return false;
-    salt.bindString(QStringLiteral(":name"), name);
-    if (!salt.exec(result))
-        return false;
-    const QString prefix = salt.next() ? salt.valueString(0) : QString();
 
     TSqlQuery query(connection);
     if (!query.prepare(result, QStringLiteral("select user_num from USER_CHECK_NAME(:name, :password)")))
         return false;
     query.bindString(QStringLiteral(":name"), name);
-    query.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
+    query.bindString(QStringLiteral(":password"), checked);
     if (!query.exec(result))
         return false;
     if (!query.next())

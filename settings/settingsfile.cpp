@@ -1,6 +1,7 @@
 // The per-machine ini file with its system-wide fallback, and the local folders.
 
 #include "settings/programsettings.h"
+#include "settings/settingsnotice.h"
 
 #include "core/utilities.h"
 #include "core/versioninfo.h"
@@ -81,7 +82,43 @@ QByteArray keyFromSystemFile(const TProgramSettings &settings, const char *name,
     return QByteArray(builtIn);
 }
 
+// Whether a settings file is there but not a settings file: binary data, text
+// that is not UTF-8, or lines that are neither sections, comments nor keys.
+bool unreadableSettingsFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.contains('\0'))
+        return true;
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(data.constData(), data.size(), &state);
+    if (state.invalidChars > 0)
+        return true;
+    for (const QStringRef &raw : text.splitRef(QLatin1Char('\n'))) {
+        const QStringRef line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) ? !line.endsWith(QLatin1Char(']')) : !line.contains(QLatin1Char('=')))
+            return true;
+    }
+    QSettings store(path, QSettings::IniFormat);
+    return store.status() == QSettings::FormatError;
+}
+
+QString &settingsFileNoticeText()
+{
+    static QString text;
+    return text;
+}
+
 } // namespace
+
+QString settingsFileNotice()
+{
+    return settingsFileNoticeText();
+}
 
 // ---- Keys
 
@@ -230,6 +267,20 @@ void TProxySettings::save(QSettings *ini, const QByteArray &key) const
 
 void TProgramSettings::loadFromIni()
 {
+    settingsFileNoticeText().clear();
+    const QString userPath = iniFileAbsolutePath();
+    if (unreadableSettingsFile(userPath)) {
+        // kept aside, replacing an older one; the defaults take its place
+        const QString kept = userPath + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (!QFile::rename(userPath, kept))
+            QFile::remove(userPath);
+        settingsFileNoticeText() =
+            QCoreApplication::translate("TProgramSettings",
+                                        "Your settings file %1 could not be read, so the standard settings are "
+                                        "used.  The unreadable file has been kept as %2.")
+                .arg(QDir::toNativeSeparators(userPath), QDir::toNativeSeparators(kept));
+    }
     const TProgramSettings &d = *defaultProgramSettings();
     std::unique_ptr<QSettings> ini(openIni());
     const QString programRunOnceKey = QStringLiteral("program/programRunOnce");

@@ -567,12 +567,13 @@ void TEditUser::setEditorAccess(int editorAccess, int userAccess, bool ownRecord
             list.append(TValueName(a->number, a->name));
         comboAccess->setList(list, userAccess, -1);
     }
-    // only what is being typed may show; a stored password never does
-    const bool plain = ownRecord || security != 2 || (editorAccess >= userAccess && passwordsVisible);
-    lePassword->setEchoMode(plain ? QLineEdit::Normal : QLineEdit::Password);
+    // a password being typed shows as dots to whoever looks at the screen,
+    // and as typed: the case rule is applied when it is stored
+    Q_UNUSED(passwordsVisible)
+    lePassword->setEchoMode(QLineEdit::Password);
     m_ownRecord = ownRecord;
     m_accessLocked = security == 2 && (editorAccess < userAccess || lastSystemAdministrator);
-    setUpperCasePasswords(!programSettings()->PWS_CASESENSITIVE);
+    setUpperCasePasswords(false);
 }
 
 void TEditUser::upperCaseTyping(QLineEdit *edit, const QString &text)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "database/cloudpassword.h"
+#include "database/passwordcheck.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 
@@ -12,20 +13,6 @@ struct TUserTexts
 {
     Q_DECLARE_TR_FUNCTIONS(TUser)
 };
-
-QString saltOf(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &name,
-               const QVariant &key, bool &ok)
-{
-    TSqlQuery q(db);
-    ok = false;
-    if (!q.prepare(result, sql))
-        return QString();
-    q.bindValue(name, key);
-    if (!q.exec(result))
-        return QString();
-    ok = true;
-    return q.next() ? q.valueString(0) : QString();
-}
 }
 
 QString passwordStrengthProblems(const QString &p, const TProgramSettings &s)
@@ -93,16 +80,15 @@ bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginNa
 
 bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, const QString &password)
 {
-    bool ok = false;
-    const QString prefix = saltOf(result, db, QStringLiteral("select * from USER_NUMBER_PASSWORD_SALT(:num)"),
-                                  QStringLiteral(":num"), userNum, ok);
-    if (!ok)
+    QString checked;
+    if (!TDatabase::passwordCheckValue(result, db, QStringLiteral("select * from USER_NUMBER_PASSWORD_SALT(:num)"),
+                                       QStringLiteral(":num"), userNum, password, checked))
         return false;
     TSqlQuery q(db);
     if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NUMBER(:number, :password)")))
         return false;
     q.bindInt(QStringLiteral(":number"), userNum);
-    q.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
+    q.bindString(QStringLiteral(":password"), checked);
     if (!q.exec(result) || !q.next())
         return false;
     return q.valueBool(0);
@@ -111,16 +97,15 @@ bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, con
 int checkUserNameLogin(TTaskResult &result, QSqlDatabase db, const QString &loginName,
                        const QString &password)
 {
-    bool ok = false;
-    const QString prefix = saltOf(result, db, QStringLiteral("select * from USER_PASSWORD_SALT(:name)"),
-                                  QStringLiteral(":name"), loginName, ok);
-    if (!ok)
+    QString checked;
+    if (!TDatabase::passwordCheckValue(result, db, QStringLiteral("select * from USER_PASSWORD_SALT(:name)"),
+                                       QStringLiteral(":name"), loginName, password, checked))
         return -2;
     TSqlQuery q(db);
     if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NAME(:name, :password)")))
         return -2;
     q.bindString(QStringLiteral(":name"), loginName);
-    q.bindString(QStringLiteral(":password"), TPasswordHash::hashWithPrefix(password, prefix));
+    q.bindString(QStringLiteral(":password"), checked);
     if (!q.exec(result))
         return -2;
     if (!q.next()) {

@@ -1,5 +1,7 @@
 #include "widgets/progress.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -28,6 +30,13 @@ const Qt::WindowFlags progressFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::Cus
 TProgressForm *currentProgressForm()
 {
     return sharedForm().data();
+}
+
+// Tasks in scope that use the shared window.
+static QSet<const TLongRunningTask *> &runningTasks()
+{
+    static QSet<const TLongRunningTask *> tasks;
+    return tasks;
 }
 
 bool hasProgressForm()
@@ -255,6 +264,7 @@ TLongRunningTask::TLongRunningTask(bool show, QWidget *parent, const QString &ca
     if (sharedForm().isNull())
         sharedForm() = new TProgressForm(parent, caption, busy, animationKind);
     m_window = sharedForm();
+    runningTasks().insert(this);
     TProgressForm *w = m_window;
     m_wasVisible = w->isVisible();
     m_previousCaption = w->progressMessage();
@@ -275,6 +285,7 @@ TLongRunningTask::TLongRunningTask(bool show, QWidget *parent, const QString &ca
 
 TLongRunningTask::~TLongRunningTask()
 {
+    runningTasks().remove(this);
     if (m_window) {
         if (!m_wasVisible) {
             m_window->setShowAllowed(false);
@@ -291,7 +302,8 @@ TLongRunningTask::~TLongRunningTask()
 
 bool TLongRunningTask::isActive()
 {
-    return hasProgressForm();
+    // the window outlives its tasks; only a task in scope makes it active
+    return !runningTasks().isEmpty() && hasProgressForm();
 }
 
 void TLongRunningTask::hideProgressBar()

@@ -44,7 +44,8 @@ selvane_road_test(app_lessonsound SOURCES tst_lessonsound.cpp LIBS lessons TIMEO
 # Settings > Sound's MIDI test heard at a private sound server's null sink.
 selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOUT 300)
 
-# The teacher's edits the school's service refuses at the commit stay to be saved.
+# The teacher's edits the school's service refuses at the commit stay to be
+# saved; a stalled service shows the progress window.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 
 # The student's road, the teacher's pages and forms, and the teacher's people,
@@ -77,3 +78,5 @@ if(TARGET tst_app_mocklanguageroad)
     endif()
   endforeach()
 endif()
+# The program started where the disk is full says so (mounts a small file system: root only).
+selvane_road_test(app_fulldisk SOURCES tst_fulldisk.cpp TIMEOUT 120)

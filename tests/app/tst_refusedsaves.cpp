@@ -1,14 +1,20 @@
 // The demo teacher's edits that the school's service refuses at the commit:
 // the program says so, keeps the page, and the next try writes every edit.
+// A service that stalls: the program shows that it waits. A new user's
+// password is typed as dots.
 #include "tests/app/programroad.h"
+#include "tools/cloudserver/cloudserver.h"
 
 #include "admin/messagepage.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "widgets/progress.h"
 #include "widgets/textedit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -84,7 +90,7 @@ class tst_RefusedSaves : public QObject
     static void type(QWidget *edit, const QString &text)
     {
         QVERIFY(edit);
-        QVERIFY(TProgramRoad::click(edit));
+        QVERIFY2(TProgramRoad::click(edit), qPrintable(edit->objectName()));
         if (auto *line = qobject_cast<QLineEdit *>(edit))
             line->selectAll();
         QTest::keyClicks(edit, text);
@@ -170,10 +176,12 @@ private slots:
         QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminClassesPage"); }, 10000));
         QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewClass")));
         auto *classes = onPage<QTableWidget>("classList");
-        QVERIFY(TProgramRoad::waitFor([&] {
+        QVERIFY2(TProgramRoad::waitFor([&] {
             return classes->currentItem() && classes->currentItem()->text().contains(QStringLiteral("NEW CLASS"))
                    && !QApplication::activeModalWidget();
-        }, 20000));
+        }, 20000), qPrintable(QStringLiteral("current %1, boxes %2")
+                                  .arg(classes->currentItem() ? classes->currentItem()->text() : QString(),
+                                       driver.boxes.join(QLatin1Char('\n')))));
         auto *name = onPage<QLineEdit>("class_name");
         QVERIFY(name);
         const int classNum = one(QStringLiteral("select max(CLASS_NUM) from G_CLASS")).toInt();
@@ -191,6 +199,84 @@ private slots:
         QCOMPARE(driver.boxes.size(), boxes);
         QCOMPARE(one(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = %1").arg(classNum)),
                  QStringLiteral("Aural Group B"));
+    }
+
+
+    // The password of a new user on the People page is typed as dots and kept as typed.
+    void newUserPasswordTypedAsDots()
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminClassesPage"); }, 10000));
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewUser")));
+        QVERIFY(TProgramRoad::waitFor([&] {
+            auto *users = onPage<QTableWidget>("userList");
+            return users && users->currentItem() && users->currentItem()->text().contains(QStringLiteral("NEW USER"))
+                   && !QApplication::activeModalWidget();
+        }, 30000));
+        auto *password = onPage<QLineEdit>("lePassword");
+        QVERIFY(password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        type(onPage<QLineEdit>("leLoginName"), QStringLiteral("quiet"));
+        type(onPage<QLineEdit>("leFirstName"), QStringLiteral("Quinn"));
+        type(onPage<QLineEdit>("leLastName"), QStringLiteral("Ayre"));
+        type(password, QStringLiteral("quiet-4821-ear"));
+        QCOMPARE(password->text(), QStringLiteral("quiet-4821-ear"));
+        const int boxes = driver.boxes.size();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY(TProgramRoad::waitFor([&] { return !onPageOf("TAdminClassesPage"); }, 20000));
+        QCOMPARE(driver.boxes.size(), boxes);
+        QCOMPARE(one(QStringLiteral("select count(*) from G_USER where LOGIN_NAME = 'QUIET'")), QStringLiteral("1"));
+    }
+
+    // A service that does not answer: the window that says the program waits
+    // for it comes after a second, also once long tasks (a new class, a new
+    // user, each with its own window) have come and gone.
+    void stalledServiceShowsThatItWaits()
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.server());
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminClassesPage"); }, 10000));
+        qint64 shownAfter = -1;
+        QString shownText;
+        QElapsedTimer clock;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (shownAfter >= 0)
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *form = qobject_cast<TProgressForm *>(w);
+                if (form && form->isVisible()) {
+                    shownAfter = clock.elapsed();
+                    shownText = form->progressMessage();
+                }
+            }
+        });
+        // the home page asks for the student's news
+        m_road.server()->addFailure({TCloudServer::fkDelay, 2500});
+        clock.start();
+        watch.start();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY(TProgramRoad::waitFor([&] { return !onPageOf("TAdminClassesPage") && !QApplication::activeModalWidget(); }, 20000));
+        const qint64 took = clock.elapsed();
+        watch.stop();
+        m_road.server()->clearFailures();
+        QVERIFY2(took >= 2000, qPrintable(QStringLiteral("the page took %1 ms").arg(took)));
+        QVERIFY2(shownAfter >= 0, qPrintable(QStringLiteral("no progress window in %1 ms").arg(took)));
+        QVERIFY2(shownAfter >= 900 && shownAfter < 1700, qPrintable(QString::number(shownAfter)));
+        QCOMPARE(shownText, QStringLiteral("Accessing server"));
+        // gone with the reply
+        QVERIFY(TProgramRoad::waitFor([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<TProgressForm *>(w) && w->isVisible())
+                    return false;
+            return true;
+        }, 5000));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
     }
 };
 

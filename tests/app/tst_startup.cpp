@@ -20,6 +20,7 @@
 #include "database/sqlquery.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
+#include "settings/settingsnotice.h"
 #include "shelltestenv.h"
 #include "tests/support/firebirdfixture.h"
 #include "sound/sources/midiinstruments.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -95,6 +97,11 @@ public:
         return true;
     }
     bool runStepsForTest() { return runSteps(); }
+    qint64 freeBytes = -2;   // below -1: the disk's own
+    qint64 freeDiskBytes(const QString &folder) const override
+    {
+        return freeBytes < -1 ? TProgramStartup::freeDiskBytes(folder) : freeBytes;
+    }
 };
 
 class FakeSound : public IStartupSound
@@ -315,6 +322,153 @@ private slots:
         const TConnectionSchema *schema = TSqlQuery::schemaOf(mainDb);
         QVERIFY(schema);
         QVERIFY(schema->table(QStringLiteral("G_USER")));
+    }
+
+    // In cloud mode the local database is a copy the program makes: one that
+    // cannot be used is offered to be made again, and Yes makes it.
+    void unusableLocalCopy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("rebuild");
+        QTest::newRow("garbage") << "garbage" << true;
+        QTest::newRow("cut short") << "cut" << true;
+        QTest::newRow("read-only") << "readonly" << true;
+        QTest::newRow("garbage, kept") << "garbage" << false;
+    }
+    void unusableLocalCopy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, rebuild);
+        TProgramSettings *settings = programSettings();
+        settings->programRunOnce = false;
+        const QString path = settings->localDatabasePath();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".broken"));
+        {
+            RecordingStartup startup;
+            QSqlDatabase mainDb, localDb;
+            QVERIFY(startup.connectDatabases(mainDb, localDb));
+            localDb.close();
+        }
+        TDatabase::removeConnection(QStringLiteral("korvun5"));
+        if (damage == QLatin1String("readonly")) {
+            QProcess gfix;
+            gfix.start(QStringLiteral("gfix"), {QStringLiteral("-mode"), QStringLiteral("read_only"),
+                                                QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+            QVERIFY(gfix.waitForFinished(30000));
+            QVERIFY2(gfix.exitCode() == 0, gfix.readAllStandardError().constData());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (damage == QLatin1String("cut")) {
+                QVERIFY(file.resize(file.size() / 3));
+            } else {
+                QByteArray noise(64 * 1024, Qt::Uninitialized);
+                for (int i = 0; i < noise.size(); ++i)
+                    noise[i] = char((i * 7919 + 13) % 251);
+                QVERIFY(file.resize(0));
+                file.write(noise);
+            }
+        }
+        BoxRecorder recorder;
+        recorder.answer = rebuild ? QMessageBox::Yes : QMessageBox::No;
+        RecordingStartup startup;
+        QSqlDatabase mainDb, localDb;
+        const bool connected = startup.connectDatabases(mainDb, localDb);
+        if (!rebuild)
+            resetQuit();
+        QVERIFY(!recorder.boxes.isEmpty());
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Local Database Error"));
+        QVERIFY2(recorder.boxes.first().text.contains(QStringLiteral("Do you wish to rebuild it now?")),
+                 qPrintable(recorder.boxes.first().text));
+        QCOMPARE(recorder.boxes.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(connected, rebuild);
+        if (rebuild) {
+            QCOMPARE(recorder.boxes.size(), 1);
+            QVERIFY(localDb.isOpen());
+            QSqlQuery q(localDb);
+            QVERIFY(q.exec(QStringLiteral("update G_VERSION set VERSION_NUM = VERSION_NUM")));
+            QVERIFY(QFile::exists(path + QStringLiteral(".broken")));
+            localDb.close();
+        } else {
+            QCOMPARE(recorder.boxes.size(), 2);   // the error box after No, and the program ends
+            QVERIFY(QFile::exists(path));
+        }
+        mainDb = localDb = QSqlDatabase();
+        TDatabase::removeConnection(QStringLiteral("korvun5"));
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".broken"));
+    }
+
+    // A settings file that is not one gives way to the defaults, and the user is told.
+    void unreadableSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("replaced");
+        QByteArray binary(512, Qt::Uninitialized);
+        for (int i = 0; i < binary.size(); ++i)
+            binary[i] = char(i % 256);
+        QTest::newRow("binary") << binary << true;
+        QTest::newRow("text, not settings") << QByteArray("<html><body>saved page</body></html>\n") << true;
+        QTest::newRow("cut section") << QByteArray("[program\nmidi_volume=80\n") << true;
+        QTest::newRow("settings") << QByteArray("; kept\n[program]\nprogramRunOnce=true\nmidi_volume=80\n\n") << false;
+    }
+    void unreadableSettingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, replaced);
+        TProgramSettings *settings = programSettings();
+        const QString path = settings->iniFileAbsolutePath();
+        QFile::remove(path + QStringLiteral(".bad"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+        settings->midi_volume = 1;
+        settings->loadFromIni();
+        QCOMPARE(!settingsFileNotice().isEmpty(), replaced);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".bad")), replaced);
+        QCOMPARE(settings->midi_volume, replaced ? defaultProgramSettings()->midi_volume : 80);
+        if (replaced) {
+            QVERIFY(settingsFileNotice().contains(QDir::toNativeSeparators(path)));
+            // the start-up says so in a box of its own and goes on
+            BoxRecorder recorder;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            FakeSound sound;
+            setStartupSound(&sound);
+            {
+                RecordingStartup startup;
+                startup.fixtureDb = m_fx.database();
+                QVERIFY(startup.run());
+            }
+            setStartupSound(nullptr);
+            QCOMPARE(recorder.boxes.size(), 1);
+            QCOMPARE(recorder.boxes.first().title, QStringLiteral("Settings File"));
+            QCOMPARE(recorder.boxes.first().text, settingsFileNotice());
+        }
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".bad"));
+    }
+
+    // The login fills the local copy: on a full disk it says so and goes no further.
+    void loginOnAFullDisk()
+    {
+        BoxRecorder recorder;
+        RecordingStartup startup;
+        startup.freeBytes = 3 * 1024 * 1024;
+        TAppSession session;
+        session.mainDatabase() = m_fx.database();
+        session.localDatabase() = m_fx.database();
+        QVERIFY(!startup.loadSessionData(&session, nullptr));
+        resetQuit();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Disk Full"));
+        QVERIFY2(recorder.boxes.first().text.contains(QStringLiteral("3 MB are free")), qPrintable(recorder.boxes.first().text));
+        QVERIFY(startup.steps.isEmpty());
     }
 
     void laterLocalVersionFails()

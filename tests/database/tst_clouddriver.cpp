@@ -22,6 +22,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSslConfiguration>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -60,6 +63,65 @@ public:
     bool gotReply = false;
 };
 }
+
+// Passes HTTP requests on to the service; while dropping is set it closes the
+// client's connection instead of passing the reply back, as a link that goes
+// down after the service has answered.
+class TDroppingProxy : public QTcpServer
+{
+public:
+    explicit TDroppingProxy(quint16 target) : m_target(target) { listen(QHostAddress::LocalHost); }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(serverPort()); }
+    int dropping = 0;   // replies still to drop
+    int dropped = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *client = new QTcpSocket(this);
+        client->setSocketDescriptor(descriptor);
+        auto *buffer = new QByteArray;
+        connect(client, &QTcpSocket::disconnected, client, [client, buffer] {
+            delete buffer;
+            client->deleteLater();
+        });
+        connect(client, &QTcpSocket::readyRead, this, [this, client, buffer] {
+            *buffer += client->readAll();
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const int at = buffer->toLower().indexOf("content-length:");
+            const int length = at < 0 ? 0 : buffer->mid(at + 15, buffer->indexOf('\r', at) - at - 15).trimmed().toInt();
+            if (buffer->size() < end + 4 + length)
+                return;
+            const QByteArray request = buffer->left(end + 4 + length);
+            buffer->remove(0, request.size());
+            auto *upstream = new QTcpSocket(this);
+            auto *answer = new QByteArray;
+            connect(upstream, &QTcpSocket::readyRead, upstream, [upstream, answer] { *answer += upstream->readAll(); });
+            QPointer<QTcpSocket> to(client);
+            connect(upstream, &QTcpSocket::disconnected, this, [this, upstream, answer, to] {
+                *answer += upstream->readAll();
+                if (to) {
+                    if (dropping > 0) {
+                        --dropping;
+                        ++dropped;
+                    } else {
+                        to->write(*answer);
+                    }
+                    to->disconnectFromHost();
+                }
+                delete answer;
+                upstream->deleteLater();
+            });
+            upstream->connectToHost(QHostAddress::LocalHost, m_target);
+            upstream->write(request);
+        });
+    }
+
+private:
+    quint16 m_target;
+};
 
 class tst_CloudDriver : public QObject
 {
@@ -418,12 +480,14 @@ private slots:
         QCOMPARE(driverOf(db)->responseTimeout(), 1);
         QSqlQuery q(db);
 
-        // a select is resent once without asking
+        // a select is resent once without asking, and the resend says so at once
         httpB->server()->clearRequests();
         httpB->server()->addFailure({TCloudServer::fkDelay, 2000});
         QVERIFY2(q.exec(QStringLiteral("select ID from T_CLOUD_TEST")), qPrintable(q.lastError().text()));
         QCOMPARE(count(*httpB, QStringLiteral("sql")), 2);
         QVERIFY(ui.retryTitles.isEmpty());
+        QCOMPARE(ui.armedTexts.last(), QStringLiteral("The server did not answer in time. Trying again..."));
+        QVERIFY(ui.shown >= 1);
 
         // the retry box comes on the second failure; No gives up
         httpB->server()->clearRequests();
@@ -780,6 +844,49 @@ private slots:
         QCOMPARE(db.driver()->lastError().driverText(), QStringLiteral("commit: transaction has not begun"));
         QCOMPARE(driverOf(db)->lastTaskResult().errorType(), TTaskResult::etTransactionLogic);
         QCOMPARE(httpA->server()->requests().size(), 0);
+    }
+
+    // A commit whose reply is lost is sent again by the network layer; the
+    // service answers the copy with the first one's result, so the save is
+    // told as stored and stored once.
+    void lostReplyOfACommit()
+    {
+        TDroppingProxy proxy(httpA->port());
+        QVERIFY(proxy.isListening());
+        QSqlDatabase db = connect(proxy.url(), false);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (710, 'lost reply')")));
+        httpA->server()->clearRequests();
+        proxy.dropping = 1;
+        QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+        QCOMPARE(proxy.dropped, 1);
+        QCOMPARE(count(*httpA, QStringLiteral("transaction")), 2);
+        QVERIFY(ui.retryTitles.isEmpty());
+        QSqlQuery c(db);
+        QVERIFY(c.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 710")) && c.next());
+        QCOMPARE(c.value(0).toInt(), 1);
+    }
+
+    // A service that stopped after it stored the commit (its reply too late
+    // for the time-out): Retry in the box gets the first one's result.
+    void commitRetriedAfterATimeout()
+    {
+        QSqlDatabase db = connect(httpB->url(), false);
+        QVERIFY(db.open());
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (711, 'late reply')")));
+        httpB->server()->clearRequests();
+        httpB->server()->addFailure({TCloudServer::fkDelay, 2500});
+        ui.retryAnswers = {true};
+        QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+        QCOMPARE(ui.retryTitles, QStringList{QStringLiteral("Cloud network error committing changes")});
+        QCOMPARE(count(*httpB, QStringLiteral("transaction")), 2);
+        QSqlQuery c(db);
+        QVERIFY(c.exec(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 711")) && c.next());
+        QCOMPARE(c.value(0).toInt(), 1);
     }
 
     void schemaOverDriver()

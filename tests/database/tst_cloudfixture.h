@@ -90,7 +90,11 @@ public:
     }
     bool longTaskActive() override { return longTask; }
     QObject *cancelSource() override { return cancel; }
-    void armProgress(const QString &) override { ++armed; }
+    void armProgress(const QString &text) override
+    {
+        ++armed;
+        armedTexts << text;
+    }
     void showProgress() override { ++shown; }
     void hideProgress() override {}
 
@@ -101,6 +105,7 @@ public:
         retryAnswers.clear();
         timeouts.clear();
         armed = shown = 0;
+        armedTexts.clear();
         longTask = false;
         cancel = nullptr;
     }
@@ -111,6 +116,7 @@ public:
     QStringList timeouts;
     int armed = 0;
     int shown = 0;
+    QStringList armedTexts;
     bool longTask = false;
     QObject *cancel = nullptr; // an object with a cancelled() signal
 };

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "database/cloudpassword.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "users/edituser.h"
@@ -28,6 +29,8 @@ private slots:
     void visibilityByFormType();
     void passwordBoxesStartEmpty();
     void newUserNeedsPassword();
+    void adminPasswordTypedHidden_data();
+    void adminPasswordTypedHidden();
     void existingUserKeepsHash();
     void untouchedNamesKeepTheirLetters();
     void loginNameInUse();
@@ -145,6 +148,51 @@ void TestEditUser::passwordBoxesStartEmpty()
     e.setUser(u, false);
     QVERIFY(edit(e, "lePassword")->text().isEmpty());
     QVERIFY(edit(e, "lePassword2")->text().isEmpty());
+}
+
+// On the People page a password being typed shows as dots, whoever edits
+// whom, and keeps its letters; it is stored under the case rule.
+void TestEditUser::adminPasswordTypedHidden_data()
+{
+    QTest::addColumn<int>("editorAccess");
+    QTest::addColumn<int>("userAccess");
+    QTest::addColumn<bool>("ownRecord");
+    QTest::addColumn<bool>("passwordsVisible");
+    QTest::addColumn<int>("security");
+    QTest::newRow("administrator, student, shown to staff") << 3 << 0 << false << true << 2;
+    QTest::newRow("own record") << 1 << 1 << true << false << 2;
+    QTest::newRow("low security") << 1 << 0 << false << false << 0;
+}
+
+void TestEditUser::adminPasswordTypedHidden()
+{
+    QFETCH(int, editorAccess);
+    QFETCH(int, userAccess);
+    QFETCH(bool, ownRecord);
+    QFETCH(bool, passwordsVisible);
+    QFETCH(int, security);
+    TProgramSettings *s = programSettings();
+    const int keptSecurity = s->SECURITY_LEVEL;
+    const bool keptCase = s->PWS_CASESENSITIVE;
+    s->SECURITY_LEVEL = security;
+    s->PWS_CASESENSITIVE = false;
+    TEditUser e;
+    e.setFormType(TEditUser::eufAdminEdit);
+    e.loadLookups(fx.database());
+    TUser u;
+    u.LOGIN_NAME = QStringLiteral("ANNA");
+    e.setUser(u, false);
+    e.setEditorAccess(editorAccess, userAccess, ownRecord, false, passwordsVisible);
+    QLineEdit *password = edit(e, "lePassword");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(edit(e, "lePassword2")->echoMode(), QLineEdit::Password);
+    password->setFocus();
+    QTest::keyClicks(password, QStringLiteral("tune4"));
+    QCOMPARE(password->text(), QStringLiteral("tune4"));
+    e.getUser(u);
+    s->SECURITY_LEVEL = keptSecurity;
+    s->PWS_CASESENSITIVE = keptCase;
+    QVERIFY(TPasswordHash::verify(QStringLiteral("TUNE4"), u.PASS_WORD));
 }
 
 void TestEditUser::newUserNeedsPassword()

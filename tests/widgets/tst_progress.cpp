@@ -52,6 +52,28 @@ private slots:
         QCOMPARE(form->animationFile(), QStringLiteral(":/images/wait_cloud.gif"));
     }
 
+    // The window outlives its tasks, but only a task in scope makes it active
+    // (the cloud driver shows its own window otherwise).
+    void windowLeftByItsTaskIsNotActive()
+    {
+        QVERIFY(!TLongRunningTask::isActive());
+        {
+            TLongRunningTask task(true, nullptr, QStringLiteral("Loading"), true, TProgressForm::animHourglass, 100);
+            QVERIFY(TLongRunningTask::isActive());
+            {
+                TLongRunningTask inner(true, nullptr, QStringLiteral("Inner"), true, TProgressForm::animHourglass, 100);
+            }
+            QVERIFY(TLongRunningTask::isActive());
+            TLongRunningTask hidden(false, nullptr, QStringLiteral("Hidden"));
+        }
+        QVERIFY(currentProgressForm());
+        QVERIFY(!TLongRunningTask::isActive());
+        {
+            TLongRunningTask hidden(false, nullptr, QStringLiteral("Hidden"));
+            QVERIFY(!TLongRunningTask::isActive());
+        }
+    }
+
     void animationsAreCompiledIn()
     {
         for (const char *name : {"wait_hourglass", "wait_cloud", "wait_lan"}) {

@@ -43,6 +43,14 @@ QString randomHex(int bytes)
     return QString::fromLatin1(data.toHex());
 }
 
+// What an unknown login name is checked against, so that it costs the same
+// hash work as a known one.
+const QString &unknownUserHash()
+{
+    static const QString hash = TPasswordHash::hash(randomHex(16));
+    return hash;
+}
+
 QDomElement newReply(QDomDocument &doc, const QString &name, const QString &version)
 {
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -57,6 +65,7 @@ QDomElement newReply(QDomDocument &doc, const QString &name, const QString &vers
 TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
     : QTcpServer(parent)
     , config(c)
+    , throttle(c.loginLimits)
 {
     if (config.scrambleKey.isEmpty())
         config.scrambleKey = TCloudSettings::instance().scrambleKey;
@@ -98,6 +107,11 @@ bool TCloudServer::start(quint16 port, QString *error)
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     if (!db.open())
         return fail(QStringLiteral("Cannot open the database: %1").arg(db.lastError().text()));
+    QString checkError;
+    if (!statementCheck.load(db, &checkError))
+        return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
+    statementCheck.setRefusePasswordReads(config.refusePasswordReads);
+    unknownUserHash();
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
     return true;
@@ -275,7 +289,7 @@ void TCloudServer::readSocket(QTcpSocket *socket)
 void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
 {
     int delayMs = 0;
-    QByteArray reply = process(body, &delayMs);
+    QByteArray reply = process(body, &delayMs, socket->peerAddress().toString());
     if (!isSsl() && !reply.isEmpty() && reply.startsWith('<'))
         scrambleBytes(reply, config.scrambleKey);
     QPointer<QTcpSocket> guard(socket);
@@ -301,7 +315,7 @@ QByteArray TCloudServer::errorReply(int type, const QString &message) const
     return doc.toByteArray(1);
 }
 
-QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
+QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QString &peer)
 {
     QByteArray body = raw;
     const bool scrambled = !body.isEmpty() && body.at(0) != '<';
@@ -352,7 +366,10 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
     if (kind == QLatin1String("start")) {
         int errorType = 0;
         QString error;
-        if (!handleStart(root, replyRoot, errorType, error)) {
+        *delayMs = qMax(*delayMs, loginDelay(root, peer));
+        const bool started = handleStart(root, replyRoot, errorType, error);
+        noteLogin(root, peer, started, errorType);
+        if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
             return errorReply(errorType, error);
         }
@@ -368,29 +385,17 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
     if (!kinds.contains(kind))
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
     QString error;
-    if (!checkSession(root, error)) {
+    Session session;
+    if (!checkSession(root, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
 
     if (kind == QLatin1String("sql")) {
-        if (!runStatement(root, &replyRoot, error))
+        if (!runStatement(root, &replyRoot, error, session))
             return errorReply(TTaskResult::etDatabaseError, error);
     } else if (kind == QLatin1String("transaction")) {
-        if (!db.transaction())
-            return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
-        for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
-             s = s.nextSiblingElement(QStringLiteral("sql"))) {
-            if (!runStatement(s, nullptr, error)) {
-                db.rollback();
-                return errorReply(TTaskResult::etDatabaseError, error);
-            }
-        }
-        if (!db.commit()) {
-            const QString message = db.lastError().text();
-            db.rollback();
-            return errorReply(TTaskResult::etDatabaseError, message);
-        }
+        return answerTransaction(root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
     } else if (kind == QLatin1String("topiclevels")) {
         const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
         if (!r.isOk())
@@ -416,7 +421,61 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs)
     return reply.toByteArray(1);
 }
 
-bool TCloudServer::checkSession(const QDomElement &root, QString &error)
+QByteArray TCloudServer::answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
+                                           const QByteArray &digest)
+{
+    // a copy sent again after a lost reply gets the first one's answer
+    const QString sessionId = root.attribute(QStringLiteral("sessionId"));
+    const QString transId = root.attribute(QStringLiteral("transId"));
+    QByteArray out;
+    if (!transId.isEmpty() && transactions.begin(sessionId, transId, digest, out)) {
+        qCInfo(lcCloudServer) << "transaction sent again, answered as before";
+        return out;
+    }
+    out = runTransaction(root, reply, session);
+    if (!transId.isEmpty())
+        transactions.finish(sessionId, transId, out);
+    return out;
+}
+
+QByteArray TCloudServer::runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session)
+{
+    QString error;
+    if (!db.transaction())
+        return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+    for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
+         s = s.nextSiblingElement(QStringLiteral("sql"))) {
+        if (!runStatement(s, nullptr, error, session)) {
+            db.rollback();
+            return errorReply(TTaskResult::etDatabaseError, error);
+        }
+    }
+    if (!db.commit()) {
+        const QString message = db.lastError().text();
+        db.rollback();
+        return errorReply(TTaskResult::etDatabaseError, message);
+    }
+    qCInfo(lcCloudServer) << "transaction answered";
+    return reply.toByteArray(1);
+}
+
+int TCloudServer::loginDelay(const QDomElement &root, const QString &peer)
+{
+    return throttle.reserve(root.attribute(QStringLiteral("loginName")), peer);
+}
+
+void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType)
+{
+    // a guessed password, school code or launch token counts; a refusal after
+    // the right password (disabled, another program) neither counts nor clears
+    const QString name = root.attribute(QStringLiteral("loginName"));
+    if (started)
+        throttle.succeeded(name);
+    else if (errorType == TTaskResult::etLoginFailed || errorType == TTaskResult::etInvalidSchoolCode)
+        throttle.failed(name, peer);
+}
+
+bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session *session)
 {
     const QString id = root.attribute(QStringLiteral("sessionId"));
     bool ok = false;
@@ -428,10 +487,13 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error)
     }
     if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
         sessions.erase(it);
+        transactions.forget(id);
         error = QStringLiteral("Your cloud session has timed out. Please log in again.");
         return false;
     }
     it->lastUsed.restart();
+    if (session)
+        *session = *it;
     return true;
 }
 
@@ -448,6 +510,7 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
         }
     } else {
         if (root.attribute(QStringLiteral("school")).compare(config.schoolCode, Qt::CaseInsensitive) != 0) {
+            TPasswordHash::verify(root.attribute(QStringLiteral("password")), unknownUserHash());
             errorType = TTaskResult::etInvalidSchoolCode;
             error = QStringLiteral("The school code is not known.");
             return false;
@@ -461,10 +524,10 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
             error = q.lastError().text();
             return false;
         }
-        // an unknown name and a wrong password get the same answer
+        // an unknown name and a wrong password get the same answer after the same work
         const bool found = q.next();
-        const QString stored = found ? q.value(1).toString() : QString();
-        if (!found || !TPasswordHash::verify(root.attribute(QStringLiteral("password")), stored)) {
+        const QString stored = found ? q.value(1).toString() : unknownUserHash();
+        if (!TPasswordHash::verify(root.attribute(QStringLiteral("password")), stored) || !found) {
             errorType = TTaskResult::etLoginFailed;
             error = QStringLiteral("The login name or password is not correct.");
             return false;
@@ -492,6 +555,7 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     } while (sessions.contains(sessionId));
     Session session;
     session.userNum = userNum;
+    session.access = accessOf(userNum);
     session.lastUsed.start();
     sessions.insert(sessionId, session);
     // The inactive-students report reads the latest login; a failed stamp
@@ -535,24 +599,67 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     return true;
 }
 
-bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply, QString &error)
+int TCloudServer::accessOf(int userNum)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = :U"));
+    q.bindValue(QStringLiteral(":U"), userNum);
+    // no row, no rights beyond a student's
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+bool TCloudServer::checkStatement(const QString &sql, const TStatementCheck::Binds &binds, const Session &session,
+                                  QString &error)
+{
+    TStatementCheck::Session rights;
+    rights.userNum = session.userNum;
+    rights.access = session.access;
+    error = statementCheck.check(sql, binds, rights, db);
+    if (error.isEmpty())
+        return true;
+    qCInfo(lcCloudServer) << "statement refused for access" << session.access << ":" << error;
+    return false;
+}
+
+bool TCloudServer::checkPasswordBind(const QString &sql, TStatementCheck::Binds &binds, QString &error)
+{
+    // The client sends the typed password; the procedure is given the stored
+    // hash when it matches, so a hash is never a password.
+    TStatementCheck::PasswordCheck call;
+    if (!TStatementCheck::findPasswordCheck(sql, binds, call, error))
+        return true;
+    if (!error.isEmpty())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(call.byNumber ? QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :K")
+                            : QStringLiteral("select first 1 PASS_WORD from G_USER where upper(LOGIN_NAME) = upper(:K)"));
+    q.bindValue(QStringLiteral(":K"), call.keyValue);
+    if (!q.exec()) {
+        error = q.lastError().text();
+        return false;
+    }
+    const bool found = q.next();
+    const QString stored = found ? q.value(0).toString() : QString();
+    const bool matches = TPasswordHash::verify(binds.value(call.passwordBind).toString(),
+                                               found ? stored : unknownUserHash())
+                         && found;
+    binds.insert(call.passwordBind, matches ? stored : QString());
+    return true;
+}
+
+bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply, QString &error,
+                                const Session &session)
 {
     const QString sql = statement.firstChildElement(QStringLiteral("query")).text();
     if (sql.trimmed().isEmpty()) {
         error = QStringLiteral("Empty statement");
         return false;
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        error = q.lastError().text();
-        return false;
-    }
-    static const QRegularExpression positional(QStringLiteral("^:(\\d+)$"));
-    int binds = 0;
+    qCDebug(lcCloudServer).noquote() << "statement:" << sql.simplified();
+    QVector<QString> order;
+    TStatementCheck::Binds binds;
     for (QDomElement b = statement.firstChildElement(QStringLiteral("bind")); !b.isNull();
          b = b.nextSiblingElement(QStringLiteral("bind"))) {
-        ++binds;
         const QString name = b.attribute(QStringLiteral("name"));
         QVariant value;
         if (b.hasAttribute(QStringLiteral("null"))) {
@@ -564,15 +671,28 @@ bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply
                 return false;
             }
         }
-        const QRegularExpressionMatch m = positional.match(name);
-        if (m.hasMatch())
-            q.bindValue(m.captured(1).toInt(), value);
-        else
-            q.bindValue(name, value);
+        order.append(name);
+        binds.insert(name, value);
     }
-    if (D::intAttribute(statement, QStringLiteral("bindcount"), -1) != binds) {
+    if (D::intAttribute(statement, QStringLiteral("bindcount"), -1) != order.size()) {
         error = QStringLiteral("bindcount does not match the bind elements");
         return false;
+    }
+    if (!checkStatement(sql, binds, session, error) || !checkPasswordBind(sql, binds, error))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        error = q.lastError().text();
+        return false;
+    }
+    static const QRegularExpression positional(QStringLiteral("^:(\\d+)$"));
+    for (const QString &name : qAsConst(order)) {
+        const QRegularExpressionMatch m = positional.match(name);
+        if (m.hasMatch())
+            q.bindValue(m.captured(1).toInt(), binds.value(name));
+        else
+            q.bindValue(name, binds.value(name));
     }
     if (!q.exec()) {
         error = q.lastError().text();

@@ -15,6 +15,10 @@
 #include <QUuid>
 #include <QVector>
 
+#include "tools/cloudserver/loginthrottle.h"
+#include "tools/cloudserver/statementcheck.h"
+#include "tools/cloudserver/transactionmemo.h"
+
 class QDomDocument;
 class QDomElement;
 class QTcpSocket;
@@ -49,6 +53,9 @@ struct TCloudServerConfig
     // "/media/upload" and answers POST "/mslocator/" with its own template;
     // the upload URL of "mediaupload" replies is then its own.
     bool ownMediaServer = false;
+    // Refuse statements that read PASS_WORD (see TStatementCheck).
+    bool refusePasswordReads = false;
+    TLoginThrottle::Limits loginLimits;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
@@ -108,18 +115,28 @@ private:
     struct Session
     {
         int userNum = 0;
+        int access = 0;
         QElapsedTimer lastUsed;
     };
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
-    QByteArray process(const QByteArray &body, int *delayMs);
+    QByteArray process(const QByteArray &body, int *delayMs, const QString &peer);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
-    bool checkSession(const QDomElement &root, QString &error);
+    bool checkSession(const QDomElement &root, QString &error, Session *session = nullptr);
     bool handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error);
-    bool runStatement(const QDomElement &statement, QDomElement *reply, QString &error);
+    int accessOf(int userNum);
+    int loginDelay(const QDomElement &root, const QString &peer);
+    void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
+    QByteArray answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
+                                 const QByteArray &digest);
+    QByteArray runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session);
+    bool checkStatement(const QString &sql, const TStatementCheck::Binds &binds, const Session &session,
+                        QString &error);
+    bool checkPasswordBind(const QString &sql, TStatementCheck::Binds &binds, QString &error);
+    bool runStatement(const QDomElement &statement, QDomElement *reply, QString &error, const Session &session);
     bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                     const QByteArray &method, const QByteArray &body);
     void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
@@ -132,6 +149,9 @@ private:
     QSslCertificate certificate;
     QSslKey key;
     QHash<QString, Session> sessions;
+    TStatementCheck statementCheck;
+    TLoginThrottle throttle;
+    TTransactionMemo transactions;
     QHash<QTcpSocket *, QByteArray> buffers;
 
     mutable QMutex mutex;

@@ -914,19 +914,19 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TProgramStartup</name>
     <message>
-        <location filename="../../../app/startup.cpp" line="+386"/>
-        <location line="+577"/>
+        <location filename="../../../app/startup.cpp" line="+390"/>
+        <location line="+667"/>
         <source>Data load exception</source>
         <translation>Exception pendant le chargement des données</translation>
     </message>
     <message>
-        <location line="-576"/>
-        <location line="+577"/>
+        <location line="-666"/>
+        <location line="+667"/>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
         <translation>Une exception s’est produite pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="-486"/>
+        <location line="-574"/>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
         <translation>Un problème est survenu pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -962,18 +962,19 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Chargement des sons</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Connecting to network database</source>
         <translation>Connexion à la base de données réseau</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+169"/>
+        <location line="+16"/>
+        <location line="+184"/>
+        <location line="+62"/>
         <source>Local Database Error</source>
         <translation>Erreur de la base de données locale</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-237"/>
         <source>Loading Database Schema</source>
         <translation>Chargement du schéma de la base de données</translation>
     </message>
@@ -993,12 +994,12 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Connexion à la base de données locale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot get local database version.</source>
         <translation>Impossible d’obtenir la version de la base de données locale.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Upgrading local database</source>
         <translation>Mise à jour de la base de données locale</translation>
     </message>
@@ -1054,7 +1055,46 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Votre administrateur système devra télécharger l’utilitaire dbUpgrade pour votre serveur à l’adresse&#xa0;:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The disk that holds %1 is full: %2 MB are free and %3 needs at least %4 MB there.  Please make some room on it and start %3 again.</source>
+        <translation>Le disque qui contient %1 est plein&#xa0;: %2&#xa0;Mo sont libres et %3 a besoin d’au moins %4&#xa0;Mo à cet endroit. Libérez de la place sur ce disque, puis relancez %3.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The local database cannot be written.</source>
+        <translation>Impossible d’écrire dans la base de données locale.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The copy of the school&apos;s data kept on this computer cannot be used.  %1 can make it again; nothing stored in your Cloud service is lost.
+
+Do you wish to rebuild it now?</source>
+        <translation>La copie des données de l’établissement conservée sur cet ordinateur est inutilisable. %1 peut la refaire&#xa0;; rien de ce qui est enregistré dans votre service cloud n’est perdu.
+
+Voulez-vous la reconstruire maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rebuild</source>
+        <translation>Reconstruire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The local database %1 cannot be replaced.</source>
+        <translation>Impossible de remplacer la base de données locale %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+23"/>
         <source>Network Database Error</source>
         <translation>Erreur de la base de données réseau</translation>
@@ -1105,7 +1145,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Erreur d’intervalle de mélodie&#xa0;: </translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>You have a later version of %1 than your cloud service supports.&lt;p&gt;Your cloud service needs to be upgraded to suit this version of %1 (%2).&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</source>
         <translation>Vous avez une version de %1 plus récente que celles que votre service cloud prend en charge.&lt;p&gt;Votre service cloud doit être mis à jour pour cette version de %1 (%2).&lt;p&gt;Téléchargez la version de %1 qui convient à votre service cloud sur &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</translation>
     </message>
@@ -1229,7 +1269,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TProgramStartupBase</name>
     <message>
         <location filename="../../../app/librarywiring.cpp" line="+65"/>
-        <location filename="../../../app/startup.cpp" line="-996"/>
+        <location filename="../../../app/startup.cpp" line="-1086"/>
         <source>Loading Content Files and Extract details</source>
         <translation>Chargement des fichiers de contenu et des informations des extraits</translation>
     </message>
@@ -1420,7 +1460,12 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Chargement des réglages</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Settings File</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Reading Database Settings</source>
         <translation>Lecture des réglages de la base de données</translation>
     </message>

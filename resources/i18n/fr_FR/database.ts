@@ -120,25 +120,25 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Impossible de renvoyer les résultats LTI avec ce pilote</translation>
     </message>
     <message>
-        <location filename="../../../database/dbconnections.cpp" line="+238"/>
+        <location filename="../../../database/dbconnections.cpp" line="+257"/>
         <source>Database file: %1</source>
         <translation>Fichier de base de données&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+138"/>
+        <location line="+134"/>
         <source>Error registering database resource file.</source>
         <translation>Erreur d’enregistrement du fichier de ressources de la base de données.</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-133"/>
         <location line="+4"/>
-        <location line="+134"/>
+        <location line="+130"/>
         <source>Resource file: %1</source>
         <translation>Fichier de ressources&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-131"/>
         <source>Error opening database in resource file.</source>
         <translation>Erreur d’ouverture de la base de données dans le fichier de ressources.</translation>
     </message>
@@ -182,7 +182,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Version de contenu inattendue %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>No results returned from USER_CHECK_NAME</source>
         <translation>Aucun résultat renvoyé par USER_CHECK_NAME</translation>
     </message>
@@ -223,7 +223,12 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Requête cloud récursive avec %1, dernière %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
+        <source>The server did not answer in time. Trying again...</source>
+        <translation>Le serveur n’a pas répondu à temps. Nouvel essai…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Accessing server</source>
         <translation>Accès au serveur</translation>
     </message>
@@ -233,7 +238,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Expiration de la session cloud</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Cloud network error in query</source>
         <translation>Erreur réseau du cloud pendant la requête</translation>
     </message>

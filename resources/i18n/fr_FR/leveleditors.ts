@@ -369,7 +369,7 @@
 <context>
     <name>TLevelEditorHarmony</name>
     <message>
-        <location filename="../../../leveleditors/leveleditorharmony.cpp" line="+351"/>
+        <location filename="../../../leveleditors/leveleditorharmony.cpp" line="+353"/>
         <source>Triads &amp;&amp; Sevenths</source>
         <translation>Triades &amp;&amp; septièmes</translation>
     </message>
@@ -1094,7 +1094,7 @@ Si une note choisie devient rouge, elle n’est pas valide.</translation>
 <context>
     <name>leveledit_harmony</name>
     <message>
-        <location filename="../../../leveleditors/leveleditorharmony.cpp" line="-617"/>
+        <location filename="../../../leveleditors/leveleditorharmony.cpp" line="-619"/>
         <source>Chord</source>
         <translation>Accord</translation>
     </message>
@@ -1127,7 +1127,7 @@ Inversion</source>
 renv.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Italian 6/3</source>
         <translation>Sixte italienne (6/3)</translation>
     </message>

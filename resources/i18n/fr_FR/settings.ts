@@ -13,6 +13,11 @@
         <source>Browser content is not an object.</source>
         <translation>Le contenu du navigateur n’est pas un objet.</translation>
     </message>
+    <message>
+        <location filename="../../../settings/settingsfile.cpp" line="+279"/>
+        <source>Your settings file %1 could not be read, so the standard settings are used.  The unreadable file has been kept as %2.</source>
+        <translation>Votre fichier de réglages %1 est illisible&#xa0;: les réglages par défaut sont utilisés. Le fichier illisible a été conservé sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsCadence</name>

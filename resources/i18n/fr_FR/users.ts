@@ -212,7 +212,7 @@ L’identifiant que vous avez saisi est déjà utilisé.</translation>
         <translation>Vous devez définir une tessiture vocale d’au moins une %1 (à l’oreille).</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
@@ -298,7 +298,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TUser</name>
     <message>
-        <location filename="../../../users/passwordrules.cpp" line="+35"/>
+        <location filename="../../../users/passwordrules.cpp" line="+22"/>
         <source>- must be at least %1 characters
 </source>
         <translation>- doit comporter au moins %1 caractères
@@ -340,7 +340,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>No results returned from USER_CHECK_NAME</source>
         <translation>Aucun résultat renvoyé par USER_CHECK_NAME</translation>
     </message>

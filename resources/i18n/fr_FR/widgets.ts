@@ -242,7 +242,7 @@
 <context>
     <name>TProgressForm</name>
     <message>
-        <location filename="../../../widgets/progress.cpp" line="+101"/>
+        <location filename="../../../widgets/progress.cpp" line="+110"/>
         <source>progressLabel</source>
         <translation>progressLabel</translation>
     </message>

@@ -1,13 +1,19 @@
-// The stand-in cloud service: requests it refuses, sessions and what it logs.
+// The stand-in cloud service: requests it refuses, sessions, what each
+// session may run, resent transactions, login refusals and what it logs.
 #include "tests/database/tst_cloudfixture.h"
+
+#include "database/cloudpassword.h"
+#include "tools/cloudserver/loginthrottle.h"
 
 #include "database/cloudsettings.h"
 #include "core/utilities.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -46,6 +52,7 @@ class tst_CloudServer : public QObject
 private:
     TCloudTestSchool school;
     std::unique_ptr<TCloudServerThread> http, https;
+    std::unique_ptr<TCloudServerThread> strict;   // refuses reads of PASS_WORD
     QNetworkAccessManager network;
     QString sessionId;
     int userNum = 0;
@@ -96,12 +103,90 @@ private:
                        QStringLiteral("<query>%1</query>%2").arg(statement.toHtmlEscaped(), binds));
     }
 
+    // Further people of the school: two students and an administrator.
+    enum { emilNum = 1000110, caraNum = 1000111, doraNum = 1000112 };
+    struct Login
+    {
+        QString sessionId;
+        int userNum = 0;
+    };
+    QHash<QString, Login> logins;
+
+    Login startSession(TCloudServerThread &server, const QString &name, const QString &password)
+    {
+        const Reply r = post(server, request(QStringLiteral("start"),
+                                             QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(name, password),
+                                             QString(), false));
+        Login l;
+        l.sessionId = r.doc.documentElement().attribute(QStringLiteral("sessionId"));
+        l.userNum = r.doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
+        return l;
+    }
+    // Posts a request of the login's session; the shared session stays.
+    Reply requestAs(const QString &who, const QString &kind, const QString &attributes, const QString &children)
+    {
+        const QString keptId = sessionId;
+        const int keptNum = userNum;
+        sessionId = logins.value(who).sessionId;
+        userNum = logins.value(who).userNum;
+        const QByteArray body = request(kind, attributes, children);
+        sessionId = keptId;
+        userNum = keptNum;
+        return post(*http, body);
+    }
+    Reply sqlAs(const QString &who, const QString &statement, const QString &binds = QString(), int bindCount = 0)
+    {
+        return requestAs(who, QStringLiteral("sql"), QStringLiteral("bindcount=\"%1\"").arg(bindCount),
+                         QStringLiteral("<query>%1</query>%2").arg(statement.toHtmlEscaped(), binds));
+    }
+    QString scalar(const QString &statement)
+    {
+        QSqlQuery q(school.fx.database());
+        if (!q.exec(statement) || !q.next())
+            return q.lastError().text();
+        const QString v = q.value(0).toString();
+        q.finish();
+        school.fx.database().commit();
+        return v;
+    }
+    static QString intBind(const QString &name, int value)
+    {
+        return QStringLiteral("<bind name=\"%1\" type=\"int\" v=\"%2\"/>").arg(name).arg(value);
+    }
+    static QString textBind(const QString &name, const QString &value)
+    {
+        return QStringLiteral("<bind name=\"%1\" type=\"string\">%2</bind>").arg(name, value.toHtmlEscaped());
+    }
+
 private slots:
     void initTestCase()
     {
         g_previous = qInstallMessageHandler(recordMessage);
         QLoggingCategory::setFilterRules(QStringLiteral("selvane.cloudserver.info=true"));
         QVERIFY2(school.create(), qPrintable(school.fx.lastError() + school.error));
+        TTaskResult added;
+        QVERIFY2(TCloudServer::addUser(added, school.fx.database(), emilNum, QStringLiteral("emil"),
+                                       QStringLiteral("Pass3!"), 0, QStringLiteral("Emil"), QStringLiteral("Dahl"), {1})
+                     && TCloudServer::addUser(added, school.fx.database(), caraNum, QStringLiteral("cara"),
+                                              QStringLiteral("Pass4!"), 0, QStringLiteral("Cara"),
+                                              QStringLiteral("Eck"), {1})
+                     && TCloudServer::addUser(added, school.fx.database(), doraNum, QStringLiteral("dora"),
+                                              QStringLiteral("Pass5!"), 3, QStringLiteral("Dora"),
+                                              QStringLiteral("Fink"), {1}),
+                 qPrintable(added.text()));
+        // practice and course results of both students
+        QSqlQuery data(school.fx.database());
+        for (const QString &statement :
+             {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED) values (1, %1, "
+                             "current_date, 5)").arg(emilNum),
+              QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED) values (2, %1, "
+                             "current_date, 7)").arg(caraNum),
+              QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM) values (1, %1)").arg(emilNum),
+              QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM) values (2, %1)").arg(caraNum),
+              QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+                             "ENTRY_ATTEMPT_NUM, DRILL_CORRECT) values (2, 1, 1, 1, 4)")})
+            QVERIFY2(data.exec(statement), qPrintable(data.lastError().text() + '\n' + statement));
+        school.fx.database().commit();
         http.reset(new TCloudServerThread(school.config(false)));
         https.reset(new TCloudServerThread(school.config(true)));
         QString error;
@@ -113,6 +198,7 @@ private slots:
     {
         http.reset();
         https.reset();
+        strict.reset();
         qInstallMessageHandler(g_previous);
     }
 
@@ -277,6 +363,342 @@ private slots:
         sessionId = shared;
         QCOMPARE(first.root(), QStringLiteral("sqlResponse"));
         QCOMPARE(late.type(), 24);
+    }
+
+    void sessionRights_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("binds");
+        QTest::addColumn<bool>("allowed");
+        const QString me = intBind(QStringLiteral(":ME"), emilNum);
+        const QString other = intBind(QStringLiteral(":OTHER"), caraNum);
+        const QString teacher = intBind(QStringLiteral(":T"), TCloudTestSchool::annaNum);
+        const QStringList everyone{QStringLiteral("emil"), QStringLiteral("anna"), QStringLiteral("dora")};
+        // nobody changes the database's structure or runs a block of code
+        for (const QString &who : everyone) {
+            const QByteArray tag = ("/" + who).toUtf8();
+            QTest::newRow("create table" + tag) << who << "CREATE TABLE T_EVIL (A INTEGER)" << "" << false;
+            QTest::newRow("drop table" + tag) << who << "drop table T_CLOUD_TEST" << "" << false;
+            QTest::newRow("alter table" + tag) << who << "alter table G_USER drop PASS_WORD" << "" << false;
+            QTest::newRow("grant" + tag) << who << "grant all on G_USER to PUBLIC" << "" << false;
+            QTest::newRow("execute block" + tag)
+                << who << "EXECUTE BLOCK AS BEGIN DELETE FROM T_CLOUD_TEST; END" << "" << false;
+            QTest::newRow("commented block" + tag) << who << "/* x */ execute /* y */ block as begin end" << ""
+                                                   << false;
+            QTest::newRow("two statements" + tag)
+                << who << "delete from T_CLOUD_TEST where ID = -1; delete from T_CLOUD_TEST" << "" << false;
+            QTest::newRow("commit" + tag) << who << "commit" << "" << false;
+            QTest::newRow("select" + tag) << who << "select count(*) from G_STATS" << "" << true;
+        }
+        // a student: its own rows and results only
+        const QString s = QStringLiteral("emil");
+        QTest::newRow("own stats") << s << "update G_STATS set PRAC_ATTEMPTED = PRAC_ATTEMPTED + 1 where "
+                                           "USER_NUM = :ME and LEVEL_DEF_NUM = 1" << me << true;
+        QTest::newRow("other's stats by key") << s << "update G_STATS set PRAC_ATTEMPTED = 0 where LEVEL_DEF_NUM = 2"
+                                             << "" << false;
+        QTest::newRow("other's stats or all") << s << "update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM = :ME "
+                                                      "or 1 = 1" << me << false;
+        QTest::newRow("other's stats taken") << s << "update G_STATS set USER_NUM = :ME where USER_NUM = :OTHER"
+                                            << me + other << false;
+        QTest::newRow("own stats given away") << s << "update G_STATS set USER_NUM = :OTHER where USER_NUM = :ME"
+                                             << me + other << false;
+        QTest::newRow("every stats row") << s << "update G_STATS set PRAC_ATTEMPTED = 0" << "" << false;
+        QTest::newRow("insert own stats")
+            << s << "insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (3, :ME, current_date)" << me
+            << true;
+        QTest::newRow("insert other's stats")
+            << s << "insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (3, :OTHER, current_date)"
+            << other << false;
+        QTest::newRow("insert stats from a select")
+            << s << "insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) select 4, USER_NUM, current_date "
+                    "from G_USER" << "" << false;
+        QTest::newRow("upsert own stats")
+            << s << "update or insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_CORRECT) values "
+                    "(3, :ME, current_date, 1)" << me << true;
+        QTest::newRow("upsert matching another's")
+            << s << "update or insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (2, :ME, "
+                    "current_date) matching (LEVEL_DEF_NUM, STATS_DATE)" << me << false;
+        QTest::newRow("delete other's stats") << s << "delete from G_STATS where USER_NUM = :OTHER" << other << false;
+        QTest::newRow("delete own stats") << s << "delete from G_STATS where USER_NUM = :ME and LEVEL_DEF_NUM = 3"
+                                         << me << true;
+        QTest::newRow("merge") << s << "merge into G_STATS g using RDB$DATABASE d on 1 = 0 when not matched then "
+                                       "insert (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (5, 1000111, current_date)"
+                               << "" << false;
+        QTest::newRow("other's course result") << s << "update G_COURSE_RESULT set DRILL_CORRECT = 9 where "
+                                                       "COURSE_USER_NUM = 2" << "" << false;
+        QTest::newRow("own course result")
+            << s << "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM) "
+                    "values (1, 1, 1, 1)" << "" << true;
+        QTest::newRow("result in other's course")
+            << s << "insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM) "
+                    "values (2, 9, 1, 1)" << "" << false;
+        QTest::newRow("own access level") << s << "update G_USER set USER_ACCESS = 3 where USER_NUM = :ME" << me
+                                         << false;
+        QTest::newRow("quoted access level") << s << "update G_USER u set u.\"USER_ACCESS\" = 3 where u.USER_NUM = :ME"
+                                            << me << false;
+        QTest::newRow("own name") << s << "update G_USER set FIRST_NAME = 'EMIL', PASS_WORD = :P where USER_NUM = :ME"
+                                 << me + textBind(QStringLiteral(":P"), TPasswordHash::hash(QStringLiteral("Pass3!"), 1000))
+                                 << true;
+        QTest::newRow("teacher's password")
+            << s << "update G_USER set PASS_WORD = (select PASS_WORD from G_USER where USER_NUM = :ME) where "
+                    "USER_NUM = :T" << me + teacher << false;
+        QTest::newRow("every user's name") << s << "update G_USER set LAST_NAME = 'X'" << "" << false;
+        QTest::newRow("delete a user") << s << "delete from G_USER where USER_NUM = :ME" << me << false;
+        QTest::newRow("add a user") << s << "insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS) values (5, 'Z', 3)"
+                                   << "" << false;
+        QTest::newRow("clear other's results") << s << "execute procedure CLEARRES_PRAC_USER(:OTHER)" << other << false;
+        QTest::newRow("clear through a select") << s << "select * from CLEARRES_PRAC_USER(:OTHER)" << other << false;
+        QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << true;
+        QTest::newRow("unknown table") << s << "update T_NOWHERE set A = 1" << "" << false;
+        QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << true;
+        // staff may change people and results
+        for (const QString &who : {QStringLiteral("anna"), QStringLiteral("dora")}) {
+            const QByteArray tag = ("/" + who).toUtf8();
+            QTest::newRow("access level" + tag) << who << "update G_USER set USER_ACCESS = USER_ACCESS where "
+                                                          "USER_NUM = :OTHER" << other << true;
+            QTest::newRow("student's stats" + tag) << who << "update G_STATS set PRAC_ATTEMPTED = PRAC_ATTEMPTED "
+                                                             "where USER_NUM = :OTHER" << other << true;
+            QTest::newRow("clear results" + tag) << who << "execute procedure CLEARRES_PRAC_USER(1)" << "" << true;
+        }
+    }
+    void sessionRights()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, statement);
+        QFETCH(QString, binds);
+        QFETCH(bool, allowed);
+        if (logins.isEmpty()) {
+            logins.insert(QStringLiteral("emil"), startSession(*http, QStringLiteral("emil"), QStringLiteral("Pass3!")));
+            logins.insert(QStringLiteral("anna"), startSession(*http, QStringLiteral("anna"), QStringLiteral("Secret1!")));
+            logins.insert(QStringLiteral("dora"), startSession(*http, QStringLiteral("dora"), QStringLiteral("Pass5!")));
+        }
+        QVERIFY(!logins.value(who).sessionId.isEmpty());
+        const QString before = scalar(QStringLiteral("select list(USER_NUM || ':' || PRAC_ATTEMPTED || ':' || "
+                                                     "LEVEL_DEF_NUM, ',') from (select * from G_STATS where USER_NUM "
+                                                     "<> %1 order by 1, 3)").arg(emilNum));
+        const int binding = binds.count(QStringLiteral("<bind "));
+        const Reply r = sqlAs(who, statement, binds, binding);
+        QCOMPARE(r.root(), allowed ? QStringLiteral("sqlResponse") : QStringLiteral("error"));
+        if (allowed)
+            return;
+        QCOMPARE(r.type(), 15);
+        // nothing of a refused statement is done
+        QCOMPARE(scalar(QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = %1").arg(emilNum)),
+                 QStringLiteral("0"));
+        if (who == QLatin1String("emil"))
+            QCOMPARE(scalar(QStringLiteral("select list(USER_NUM || ':' || PRAC_ATTEMPTED || ':' || LEVEL_DEF_NUM, "
+                                           "',') from (select * from G_STATS where USER_NUM <> %1 order by 1, 3)")
+                                .arg(emilNum)),
+                     before);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'T_EVIL'")),
+                 QStringLiteral("0"));
+    }
+
+    // A refused statement inside a transaction refuses the whole batch.
+    void refusedStatementRollsBackItsBatch()
+    {
+        if (logins.isEmpty())
+            QSKIP("needs the sessions of sessionRights");
+        const Reply r = requestAs(QStringLiteral("emil"), QStringLiteral("transaction"), QStringLiteral("transId=\"000900\""),
+                                  QStringLiteral("<sql bindcount=\"0\"><query>insert into T_CLOUD_TEST (ID) values (901)"
+                                                 "</query></sql><sql bindcount=\"0\"><query>update G_USER set "
+                                                 "USER_ACCESS = 3 where USER_NUM = %1</query></sql>").arg(emilNum));
+        QCOMPARE(r.root(), QStringLiteral("error"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 901")), QStringLiteral("0"));
+    }
+
+    // The password procedures take the typed password; the stored hash is no password.
+    void passwordChecksTakeThePassword_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        const QString stored = scalar(QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1").arg(caraNum));
+        QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
+        const QString byName = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:N, :P)");
+        const QString byNumber = QStringLiteral("select OK from USER_CHECK_NUMBER(:N, :P)");
+        const QString num = QString::number(caraNum);
+        QTest::newRow("name, password") << byName << "cara" << "Pass4!" << num;
+        QTest::newRow("name, wrong") << byName << "cara" << "Pass5!" << "0";
+        QTest::newRow("name, stored hash") << byName << "cara" << stored << "0";
+        QTest::newRow("unknown name") << byName << "nobody" << "Pass4!" << "-1";
+        QTest::newRow("number, password") << byNumber << num << "Pass4!" << "1";
+        QTest::newRow("number, stored hash") << byNumber << num << stored << "0";
+        QTest::newRow("hash as a literal")
+            << QStringLiteral("select USER_NUM from USER_CHECK_NAME('cara', '%1')").arg(stored) << "" << "" << "refused";
+    }
+    void passwordChecksTakeThePassword()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, key);
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        const Login l = startSession(*http, QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        logins.insert(QStringLiteral("check"), l);
+        QString binds;
+        int count = 0;
+        if (!key.isEmpty()) {
+            bool number = false;
+            const int n = key.toInt(&number);
+            binds = (number ? intBind(QStringLiteral(":N"), n) : textBind(QStringLiteral(":N"), key))
+                    + textBind(QStringLiteral(":P"), password);
+            count = 2;
+        }
+        const Reply r = sqlAs(QStringLiteral("check"), statement, binds, count);
+        if (expected == QLatin1String("refused")) {
+            QCOMPARE(r.root(), QStringLiteral("error"));
+            return;
+        }
+        QCOMPARE(r.root(), QStringLiteral("sqlResponse"));
+        QCOMPARE(r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                     QStringLiteral("v")),
+                 expected);
+    }
+
+    // PASS_WORD is only written once the rule is on.
+    void passwordReadsRefused_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("column") << "select PASS_WORD from G_USER" << false;
+        QTest::newRow("every column") << "select * from G_USER" << false;
+        QTest::newRow("qualified") << "select u.* from G_USER u" << false;
+        QTest::newRow("compared") << "select count(*) from G_USER where PASS_WORD starting with 'pbkdf2'" << false;
+        QTest::newRow("copied") << "update G_USER set FIRST_NAME = PASS_WORD where USER_NUM = 1000110" << false;
+        QTest::newRow("in brackets") << "update G_USER set FIRST_NAME = (PASS_WORD) where USER_NUM = 1000110" << false;
+        QTest::newRow("quoted") << "select \"PASS_WORD\" from G_USER" << false;
+        QTest::newRow("named columns") << "select USER_NUM, LOGIN_NAME from G_USER" << true;
+        QTest::newRow("counted") << "select count(*) from G_USER" << true;
+        QTest::newRow("written") << "update G_USER set PASS_WORD = :P where USER_NUM = 1000110" << true;
+        QTest::newRow("a name for stars") << "select trim('*****') as PASS_WORD from RDB$DATABASE" << true;
+    }
+    void passwordReadsRefused()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, allowed);
+        if (!strict) {
+            TCloudServerConfig c = school.config(false);
+            c.refusePasswordReads = true;
+            strict.reset(new TCloudServerThread(c));
+            QString error;
+            QVERIFY2(strict->start(&error), qPrintable(error));
+        }
+        const Login l = startSession(*strict, QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        const QString keptId = sessionId;
+        const int keptNum = userNum;
+        sessionId = l.sessionId;
+        userNum = l.userNum;
+        const bool bound = statement.contains(QLatin1String(":P"));
+        const QByteArray body = sql(statement, bound ? textBind(QStringLiteral(":P"), TPasswordHash::hash(QStringLiteral("Pass3!"), 1000)) : QString(),
+                                    bound ? 1 : 0);
+        sessionId = keptId;
+        userNum = keptNum;
+        const Reply r = post(*strict, body);
+        QCOMPARE(r.root(), allowed ? QStringLiteral("sqlResponse") : QStringLiteral("error"));
+    }
+
+    // The same transaction sent again is answered with the first one's result.
+    void resentTransaction()
+    {
+        const QString insert = QStringLiteral("<sql bindcount=\"0\"><query>insert into T_CLOUD_TEST (ID, NAME) values "
+                                              "(600, 'once')</query></sql>");
+        const QByteArray body = request(QStringLiteral("transaction"), QStringLiteral("transId=\"000600\""), insert);
+        QCOMPARE(post(*http, body).root(), QStringLiteral("transactionResponse"));
+        QCOMPARE(post(*http, body).root(), QStringLiteral("transactionResponse"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 600")), QStringLiteral("1"));
+        // another document under the same id is no copy: it runs
+        const QByteArray sameId = request(QStringLiteral("transaction"), QStringLiteral("transId=\"000600\""),
+                                         QStringLiteral("<sql bindcount=\"0\"><query>insert into T_CLOUD_TEST (ID, "
+                                                        "NAME) values (603, 'same id')</query></sql>"));
+        QCOMPARE(post(*http, sameId).root(), QStringLiteral("transactionResponse"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 603")), QStringLiteral("1"));
+        // a new transaction with it fails, and so does its copy
+        const QByteArray next = request(QStringLiteral("transaction"), QStringLiteral("transId=\"000601\""), insert);
+        const Reply failed = post(*http, next);
+        QCOMPARE(failed.root(), QStringLiteral("error"));
+        QCOMPARE(post(*http, next).body, failed.body);
+        // the id is the session's: another session's 000600 runs
+        const Login other = startSession(*http, QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        logins.insert(QStringLiteral("other"), other);
+        QCOMPARE(requestAs(QStringLiteral("other"), QStringLiteral("transaction"), QStringLiteral("transId=\"000600\""),
+                           QStringLiteral("<sql bindcount=\"0\"><query>insert into T_CLOUD_TEST (ID, NAME) values "
+                                          "(602, 'other')</query></sql>"))
+                     .root(),
+                 QStringLiteral("transactionResponse"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 602")), QStringLiteral("1"));
+    }
+
+    // A refusal takes as long for an unknown name as for a known one, and
+    // failures in a row are slowed per name and per address.
+    void loginRefusals_data()
+    {
+        QTest::addColumn<bool>("sameName");
+        QTest::newRow("per name") << true;
+        QTest::newRow("per address") << false;
+    }
+    void loginRefusals()
+    {
+        QFETCH(bool, sameName);
+        TCloudServerConfig c = school.config(false);
+        c.loginLimits.freeFailuresPerName = 2;
+        c.loginLimits.freeFailuresPerAddress = sameName ? 1000 : 2;
+        c.loginLimits.baseDelayMs = 800;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        auto refusal = [&](const QString &name, const QString &password) {
+            QElapsedTimer t;
+            t.start();
+            const Reply r = post(server, request(QStringLiteral("start"),
+                                                 QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(name, password),
+                                                 QString(), false));
+            return r.type() == 12 ? t.elapsed() : -1;
+        };
+        if (sameName) {
+            // the hash work is the same for a name that is not there (one try each: no delay yet)
+            QVector<qint64> unknown, known;
+            for (const char *name : {"ghost1", "ghost2", "ghost3"})
+                unknown << refusal(QLatin1String(name), QStringLiteral("wrong"));
+            for (const char *name : {"anna", "emil", "cara"})
+                known << refusal(QLatin1String(name), QStringLiteral("wrong"));
+            std::sort(unknown.begin(), unknown.end());
+            std::sort(known.begin(), known.end());
+            QVERIFY(unknown.first() > 0 && known.first() > 0);
+            QVERIFY2(unknown[1] * 3 > known[1] && known[1] * 3 > unknown[1],
+                     qPrintable(QStringLiteral("unknown %1 ms, known %2 ms").arg(unknown[1]).arg(known[1])));
+        }
+        // two free failures (of the name, or of the address), then each waits longer
+        QVector<qint64> times;
+        for (int i = 0; i < 5; ++i)
+            times << refusal(sameName ? QStringLiteral("dora") : QStringLiteral("fresh%1").arg(i), QStringLiteral("nope"));
+        QVERIFY2(times[0] >= 0 && times[1] >= 0, qPrintable(QString::number(times[0])));
+        // a refusal without a delay costs the hash work alone
+        const qint64 hashWork = qMin(times[0], times[1]);
+        auto undelayed = [hashWork](qint64 t) { return t >= 0 && t < hashWork + 400; };
+        QVERIFY2(undelayed(times[1]), qPrintable(QStringLiteral("%1 / %2").arg(times[1]).arg(hashWork)));
+        QVERIFY2(times[3] >= 760, qPrintable(QString::number(times[3])));
+        QVERIFY2(times[4] >= 1520, qPrintable(QString::number(times[4])));
+        if (sameName) {
+            // another name from the address goes on at once; the right password still logs in
+            QVERIFY(undelayed(refusal(QStringLiteral("bert"), QStringLiteral("nope"))));
+            QVERIFY(!startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!")).sessionId.isEmpty());
+        }
+    }
+
+    void loginMemoryIsBounded()
+    {
+        TLoginThrottle::Limits limits;
+        limits.maxKeys = 50;
+        TLoginThrottle throttle(limits);
+        for (int i = 0; i < 1000; ++i)
+            throttle.failed(QStringLiteral("name%1").arg(i), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250));
+        QVERIFY2(throttle.keyCount() <= 100, qPrintable(QString::number(throttle.keyCount())));
+        // the latest are kept
+        for (int i = 0; i < 3; ++i)
+            throttle.failed(QStringLiteral("name999"), QStringLiteral("10.0.3.249"));
+        QVERIFY(throttle.reserve(QStringLiteral("name999"), QStringLiteral("other")) > 0);
     }
 
     void logsNoSecrets()
