@@ -373,6 +373,8 @@ void TAdminMessagePage::showMessageDetails()
     m_timeFrom->setTime(start.time());
     m_dateTo->setDate(finish.date());
     m_timeTo->setTime(finish.time());
+    m_shownStart = QDateTime(m_dateFrom->date(), m_timeFrom->time());
+    m_shownFinish = QDateTime(m_dateTo->date(), m_timeTo->time());
     m_showPopup->setChecked(m->SHOW_POPUP);
     m_created->setText(found ? m->createdText() : QString());
     m_showSelvane->setChecked(enabled && m->apps.contains(1));
@@ -418,8 +420,14 @@ bool TAdminMessagePage::storeAndSaveMessage()
     store(m->MESSAGE_TITLE, m_title->text());
     store(m->MESSAGE_TEXT, m_text->toPlainText());
     store(m->DELIVER_TYPE, m_timeRange->isChecked() ? int(TSchoolMessage::dtWindow) : int(TSchoolMessage::dtAlways));
-    store(m->DELIVER_START_UTC, localToUtc(m_dateFrom->date(), m_timeFrom->time()));
-    store(m->DELIVER_FINISH_UTC, localToUtc(m_dateTo->date(), m_timeTo->time()));
+    // a period left as shown keeps what is stored (none, or its seconds), unless it is to be used
+    const bool period = m_timeRange->isChecked();
+    if (QDateTime(m_dateFrom->date(), m_timeFrom->time()) != m_shownStart
+        || (period && !m->DELIVER_START_UTC.isValid()))
+        store(m->DELIVER_START_UTC, localToUtc(m_dateFrom->date(), m_timeFrom->time()));
+    if (QDateTime(m_dateTo->date(), m_timeTo->time()) != m_shownFinish
+        || (period && !m->DELIVER_FINISH_UTC.isValid()))
+        store(m->DELIVER_FINISH_UTC, localToUtc(m_dateTo->date(), m_timeTo->time()));
     store(m->SHOW_POPUP, m_showPopup->isChecked());
     if (m_showSelvane->isChecked() != m->apps.contains(1) || m_showVellomir->isChecked() != m->apps.contains(2)) {
         m->appsChanged = true;

@@ -83,6 +83,9 @@ private:
     QLabel *m_labelAnd = nullptr;
     QDateEdit *m_dateTo = nullptr;
     QTimeEdit *m_timeTo = nullptr;
+    // The period as the editors showed it, so that a message only looked at keeps its stored times.
+    QDateTime m_shownStart;
+    QDateTime m_shownFinish;
     QLabel *m_labelCreated = nullptr;
     QLabel *m_created = nullptr;
     QLabel *m_labelClasses = nullptr;

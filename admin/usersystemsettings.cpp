@@ -105,9 +105,9 @@ TUserSystemSettings::TUserSystemSettings(int pageId, TAppSession *session, QWidg
     QMetaObject::connectSlotsByName(this);
     retranslate();
 
-    // any length from none to the longest the database holds (the stored one is shown)
+    // the rule can only be raised: from the current minimum to the longest the database holds
     const int longest = session ? maxPasswordChars(session->mainDatabase()) : 0;
-    sbPasswordLength->setRange(0, qMax(longest, programSettings()->PWS_LENGTH));
+    sbPasswordLength->setRange(programSettings()->PWS_LENGTH, qMax(longest, programSettings()->PWS_LENGTH));
     sbPasswordLength->setValue(programSettings()->PWS_LENGTH);
     cbPasswordSelect->hide();
     cbPasswordSysAdmin->setEnabled(false);

@@ -308,18 +308,25 @@ void TFormDispatch::startSingleDrill(const std::function<bool(ISingleDrillRunner
             m_drillRunner.reset(new TMissingDrillRunner);
         QPointer<TMainPages> pages = m_pages;
         m_drillRunner->showActivityToolBar = [pages] { if (pages) pages->showActivityToolBar(); };
-        m_drillRunner->taskFinished = [this] { QTimer::singleShot(0, this, &TFormDispatch::singleDrillFinished); };
+        m_drillRunner->taskFinished = [this] {
+            m_drillEnded = true;
+            QTimer::singleShot(0, this, &TFormDispatch::singleDrillFinished);
+        };
     }
     setNavigation(false);
     if (m_pages)
         m_pages->showNormalToolBarEnable(false);
+    m_drillEnded = false;
     if (start(m_drillRunner.get())) {
         if (!m_formStack.isEmpty())
             m_formStack.last()->hide();
         return;
     }
-    // A failed start is reported and ends the drill, so the last form or
-    // the navigation comes back.
+    // A runner that ended itself has shown its own box, and its end brings
+    // the last form or the navigation back.
+    if (m_drillEnded)
+        return;
+    // A start refused before the first question is reported here.
     showErrorBox(m_window, QString(), tr("Start drill"), m_drillRunner->taskResult());
     singleDrillFinished();
 }

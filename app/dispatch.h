@@ -99,6 +99,8 @@ private:
     TSingleDrillRunnerFactory m_drillFactory;
     std::unique_ptr<IPractiseRunner> m_practiseRunner;
     std::unique_ptr<ISingleDrillRunner> m_drillRunner;
+    // Set when the single drill runner ends itself (it reported its failure).
+    bool m_drillEnded = false;
     TCourseRunnerFactory m_courseFactory;
     TCourseRunnerFactory m_testFactory;
     std::unique_ptr<ICourseRunner> m_courseRunner;

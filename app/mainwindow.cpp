@@ -183,7 +183,7 @@ void TKorvunMain::delayedStartup()
             user->SHOW_FIRST_LOGIN_SCREEN = false;
             TTaskResult result;
             TUser::saveShowFirstLoginScreen(result, m_session.mainDatabase(), user->USER_NUM, false);
-            showWelcomePage(this);
+            showWelcomePage(this, user->USER_ACCESS);
         }
     }
     // a launch from the learning platform starts its task for a student only

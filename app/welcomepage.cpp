@@ -19,10 +19,10 @@ void setWelcomePageRunner(TWelcomePageRunner runner)
     welcomeRunner() = std::move(runner);
 }
 
-bool showWelcomePage(QWidget *mainWindow)
+bool showWelcomePage(QWidget *mainWindow, int userAccess)
 {
     const TProgramSettings *settings = programSettings();
-    const QString page = welcomePageName(settings ? settings->appNum : 0);
+    const QString page = welcomePageName(settings ? settings->appNum : 0, userAccess);
     if (page.isEmpty())
         return false;
     const QString address = Ti18nSystem::instance()->lessonUrlRoot() + QStringLiteral("html-display/") + page;

@@ -519,11 +519,17 @@ int entryTitleMaxChars(QSqlDatabase db)
     return chars;
 }
 
+bool isPageFileName(const QString &text)
+{
+    static const QRegularExpression page(QStringLiteral("^[A-Za-z0-9_.-]+\\.html?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return page.match(text).hasMatch() && !text.startsWith(QLatin1String(".."));
+}
+
 QString displayPagePath(const QString &displayDesc)
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.-]+\\.html?$"));
     const QString text = displayDesc.trimmed();
-    if (!name.match(text).hasMatch())
+    if (!isPageFileName(text))
         return QString();
     const QString path = QDir::cleanPath(QStringLiteral("html-display/") + text);
     if (!path.startsWith(QLatin1String("html-display/")) || path.contains(QLatin1String("..")))

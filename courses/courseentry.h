@@ -163,6 +163,9 @@ bool moveCourseEntryDown(TTaskResult &result, int courseNum, int entryNum, QSqlD
 // Runs the deletes from the last number of the list to the first.
 bool deleteCourseEntry(TTaskResult &result, int courseNum, const QList<int> &entryNums, TSqlQuery &query);
 
+// A bare page file name: letters, digits, "_", "-" and ".", ending in .htm or
+// .html in any case, never a folder or a parent.
+bool isPageFileName(const QString &text);
 // A display entry names a page only by a bare file name that stays under
 // "html-display/"; anything else is its text. Empty when it is text.
 QString displayPagePath(const QString &displayDesc);

@@ -404,8 +404,9 @@ void TDrillForm::on_btnHelp_clicked()
 bool TDrillForm::endQuestion(int result)
 {
     drillResult = result;
+    answerMissing = false;
     if (result == drTestTimeOut || result == drEntryTimeOut) {
-        incompleteAnswerText();
+        answerMissing = !incompleteAnswerText().isEmpty();
         stopWaiting();
         storeAnswer();
     }
@@ -431,6 +432,7 @@ void TDrillForm::continueQuestion(bool replay)
 {
     suppressPlay = !replay;
     drillResult = 0;
+    answerMissing = false;
     resumeQuestion();
     suppressPlay = false;
     show();

@@ -71,6 +71,8 @@ public:
 
     bool waitingForAnswer = false;
     int drillResult = 0;
+    // A time-out ended the question before its answer was complete: it counts as not answered.
+    bool answerMissing = false;
     QWidget *ownerForm = nullptr;
     QTimer playTimer;
     int userTempo = 0;

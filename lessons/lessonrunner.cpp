@@ -184,7 +184,7 @@ QString lessonEntryAddress(const TCourseEntry *ce)
 {
     if (ce->ENTRY_TYPE == TCourseEntry::ekLesson) {
         const TLesson *lesson = TLessonList::instance().findByNum(ce->LESSON_NUM);
-        if (!lesson || !TCourseRunnerEntry::isPageFileName(lesson->fileName))
+        if (!lesson || !isPageFileName(lesson->fileName))
             return QString();
         return TLessonRunner::lessonUrlRoot() + QStringLiteral("html/") + lesson->fileName;
     }

@@ -38,10 +38,10 @@ int screenHeightPercent80()
 }
 } // namespace
 
-QString welcomePageName(int appNum)
+QString welcomePageName(int appNum, int userAccess)
 {
     if (appNum == 1)
-        return QStringLiteral("welcome_selvane_stu.html");
+        return userAccess > 0 ? QStringLiteral("welcome_selvane_tea.html") : QStringLiteral("welcome_selvane_stu.html");
     if (appNum == 2)
         return QStringLiteral("welcome_vellomir_stu.html");
     return QString();

@@ -75,6 +75,7 @@ private:
     QString m_buttonText;
 };
 
-// The welcome page of an application number: its file name below
-// "html-display/", empty for an application that has none.
-QString welcomePageName(int appNum);
+// The welcome page of an application number for a user of an access level
+// (0 student; teachers and administrators have their own in this program):
+// its file name below "html-display/", empty for an application that has none.
+QString welcomePageName(int appNum, int userAccess = 0);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -176,8 +177,11 @@ void TSelectIntervalsGridController::setCompoundEnabled(bool enabled)
 {
     m_emitting = false;
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (!isCompoundInterval(m_table->item(row, 0)->data(Qt::UserRole).toInt()))
+        QTableWidgetItem *name = m_table->item(row, 0);
+        if (!isCompoundInterval(name->data(Qt::UserRole).toInt()))
             continue;
+        // The greyed name shows the whole row is off.
+        name->setFlags(enabled ? Qt::ItemIsEnabled : Qt::NoItemFlags);
         for (int c = 1; c < m_table->columnCount(); ++c)
             setCellEnabled(m_table->item(row, c), enabled);
     }
@@ -255,6 +259,7 @@ TSelectIntervalsGrid::TSelectIntervalsGrid(QWidget *parent)
             &TSelectIntervalsGridController::column_select);
     connect(m_controller, &TSelectIntervalsGridController::intervalChanged, this,
             &TSelectIntervalsGrid::intervalChanged);
+    m_table->viewport()->installEventFilter(this);
     connect(m_select, &QPushButton::clicked, this, &TSelectIntervalsGrid::on_bSelect_clicked);
     connect(m_clear, &QPushButton::clicked, this, &TSelectIntervalsGrid::on_bClear_clicked);
     retranslateUi();
@@ -313,6 +318,21 @@ void TSelectIntervalsGrid::on_bSelect_clicked()
 void TSelectIntervalsGrid::on_bClear_clicked()
 {
     m_controller->setAllChecked(false);
+}
+
+bool TSelectIntervalsGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QModelIndex index = m_table->indexAt(static_cast<QMouseEvent *>(event)->pos());
+        const QTableWidgetItem *item = index.isValid() ? m_table->item(index.row(), index.column()) : nullptr;
+        const QTableWidgetItem *name = item ? m_table->item(index.row(), 0) : nullptr;
+        const int group = index.column() - 1;
+        if (item && name && group >= 0 && group < m_controller->groups().count()
+            && (item->flags() & Qt::ItemIsUserCheckable) && !(item->flags() & Qt::ItemIsEnabled))
+            emit disabledCellClicked(m_controller->groups().at(group), name->data(Qt::UserRole).toInt());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSelectIntervalsGrid::showEvent(QShowEvent *event)

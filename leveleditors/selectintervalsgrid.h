@@ -30,6 +30,7 @@ public:
     int rowOfInterval(int interval) const;
     QTableWidgetItem *cell(int group, int interval) const;
     static bool isEligible(const QTableWidgetItem *item);
+    const QList<int> &groups() const { return m_block.allowedGroups; }
 
 signals:
     void intervalChanged();
@@ -70,6 +71,8 @@ public:
 
 signals:
     void intervalChanged();
+    // A click on a cell that is offered but switched off.
+    void disabledCellClicked(int group, int interval);
 
 public slots:
     void on_bSelect_clicked();
@@ -78,6 +81,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void retranslateUi();

@@ -14,6 +14,8 @@ public:
         namer.namesShown = true;
         // A chord's names stay apart: "Do#La" would read as two other notes.
         namer.useSeparators = true;
+        // Named from the bass up, as musicians read a chord.
+        namer.reversed = true;
     }
     TSolfegeNoteNamer namer;
 };

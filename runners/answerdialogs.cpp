@@ -118,6 +118,25 @@ void TRetryForm::on_buttons_clicked(QAbstractButton *button)
     done(button == m_buttons->button(QDialogButtonBox::Yes) ? 2 : 0);
 }
 
+// The underlined letter of Yes or No answers on its own, as the label suggests.
+void TRetryForm::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods == Qt::NoModifier && !event->text().isEmpty()) {
+        const QChar key = event->text().at(0).toLower();
+        for (QAbstractButton *b : m_buttons->buttons()) {
+            const QString text = b->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size() && text.at(at + 1) != QLatin1Char('&')
+                && text.at(at + 1).toLower() == key && b->isEnabled() && b->isVisible()) {
+                b->click();
+                return;
+            }
+        }
+    }
+    TKorvunForm::keyPressEvent(event);
+}
+
 void TRetryForm::closeEvent(QCloseEvent *event)
 {
     stopAllSound();

@@ -1047,12 +1047,8 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         entryEnded(0);
         return;
     }
-    if (drillResult == 5 || drillResult == 6) {
-        drill->checkAnswer();
-        drill->scoreAnswer();
-        currentEntry->tally = drill->scores;
-        showDrillToolBar();
-    }
+    if (drillResult == 5 || drillResult == 6)
+        scoreTimedOutAnswer();
     questionRunner->hideForms();
     if (testMode && pendingAction == 0 && drillResult != 3 && drillResult != 5 && drillResult != 6) {
         // Nothing but an answer, a close or a time-out ends a test's question.
@@ -1073,10 +1069,7 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         }
         if (pendingAction == 5 || pendingAction == 6) {
             // A countdown ended meanwhile: its time-out, nothing else.
-            drill->checkAnswer();
-            drill->scoreAnswer();
-            currentEntry->tally = drill->scores;
-            showDrillToolBar();
+            scoreTimedOutAnswer();
             entryEnded(pendingAction);
             return;
         }
@@ -1088,6 +1081,18 @@ void TCourseRunner::drillQuestionEnded(int drillResult)
         }
     }
     entryEnded(drillResult);
+}
+
+void TCourseRunner::scoreTimedOutAnswer()
+{
+    // What the student entered when the time ran out is marked; a question
+    // left without a complete answer is not counted as answered.
+    if (!questionRunner->answerMissing()) {
+        drill->checkAnswer();
+        drill->scoreAnswer();
+    }
+    currentEntry->tally = drill->scores;
+    showDrillToolBar();
 }
 
 int TCourseRunner::decide(TCourseRunnerEntry *entry, int lessonsEntry)

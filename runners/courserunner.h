@@ -150,6 +150,8 @@ private:
     void startNextEntry();
     void closeEntryWindow();
     int decide(TCourseRunnerEntry *entry, int lessonsEntry);
+    // The entry's tally after a countdown ended the question.
+    void scoreTimedOutAnswer();
     QWidget *boxParent() const;
     void showDrillToolBar();
     void showPageToolBar();

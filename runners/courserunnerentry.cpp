@@ -1,7 +1,5 @@
 #include "runners/courserunnerentry.h"
 
-#include <QRegularExpression>
-
 #include "core/random.h"
 #include "core/taskresult.h"
 #include "courses/courseentry.h"
@@ -56,10 +54,14 @@ bool TCourseRunnerEntry::prepareDrill(TTaskResult &result, TTopicLevelBatch &bat
             needsMicrophone = true;
         topicName = topic->topicName.trimmed();
         levelTable = topic->databaseName;
-        // An entry without a syllabus runs in the class's, and failing that in the complete one.
-        const int wanted = part->syllabusNum > 0 ? part->syllabusNum : classSyllabus;
-        if (syllabi) {
-            syllabus = syllabi->findNum(wanted > 0 ? wanted : kCompleteSyllabus);
+        // The entry's level names its syllabus, which must still be there; an
+        // entry without one runs in the class's, and failing that in the complete one.
+        int wanted = part->syllabusNum;
+        if (syllabi && wanted > 0) {
+            syllabus = syllabi->findNum(wanted);
+        } else if (syllabi) {
+            wanted = classSyllabus > 0 ? classSyllabus : kCompleteSyllabus;
+            syllabus = syllabi->findNum(wanted);
             if (!syllabus)
                 syllabus = syllabi->findNum(kCompleteSyllabus);
         }
@@ -258,18 +260,11 @@ QList<int> TCourseRunnerEntry::pickLibraryDrillQuestions(const QList<int> &selec
     return randomSequence(selected, questions);
 }
 
-bool TCourseRunnerEntry::isPageFileName(const QString &text)
-{
-    static const QRegularExpression page(QStringLiteral("^[A-Za-z0-9_.-]+\\.html?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return page.match(text).hasMatch() && text != QLatin1String("..") && !text.startsWith(QLatin1String(".."));
-}
-
 QString TCourseRunnerEntry::displayPagePath() const
 {
-    if (entryType() != TCourseEntry::ekDisplay || !isPageFileName(entry->DISPLAY_DESC))
+    if (entryType() != TCourseEntry::ekDisplay)
         return QString();
-    return QStringLiteral("html-display/") + entry->DISPLAY_DESC;
+    return ::displayPagePath(entry->DISPLAY_DESC);
 }
 
 void TCourseRunnerEntry::collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions, bool isCurrent) const

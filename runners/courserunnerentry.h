@@ -61,9 +61,7 @@ public:
     static QList<int> pickLibraryDrillQuestions(const QList<int> &selected, int questions, bool random);
     // Compares percentages the way the assessment rules do.
     static bool nearlyEqual(double a, double b);
-    // The page a display entry shows: a bare .htm/.html file name only.
-    static bool isPageFileName(const QString &text);
-    // The display page's path below the lesson folder, or empty.
+    // The display page's path below the lesson folder, or empty (displayPagePath of the entry's text).
     QString displayPagePath() const;
 
     void collectMedia(QSet<int> &currentQuestions, QSet<int> &laterQuestions, bool isCurrent) const;

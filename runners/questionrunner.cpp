@@ -92,7 +92,14 @@ bool TQuestionRunner::startQuestion(TTaskResult &result)
     }
     TDrillForm *form = activeForm();
     form->setInputConnected(true);
+    form->answerMissing = false;
     return form->startQuestion(result);
+}
+
+bool TQuestionRunner::answerMissing() const
+{
+    TDrillForm *form = activeForm();
+    return form && form->answerMissing;
 }
 
 TDrillForm *TQuestionRunner::activeForm() const

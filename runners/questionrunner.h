@@ -33,6 +33,8 @@ public:
     TDrill *drill() const { return m_drill; }
     bool startQuestion(TTaskResult &result);
     bool endQuestion(int drillResult);
+    // The question a time-out ended had no complete answer to score.
+    bool answerMissing() const;
     bool showWarning(const QString &message);
     bool showResult(const QString &caption, bool playSound, bool closable);
     void resumeQuestion();

@@ -692,10 +692,14 @@ void TAdminSyllabusPage::on_actionExportSyllabus_triggered()
     const QString file = chooseFile(tr("Export syllabus"), proposed, true);
     if (file.isEmpty() || !hooks().exportSyllabus)
         return;
+    const QString name = s->name;
     const QString message = hooks().exportSyllabus(session()->mainDatabase(), s->syllabusNum, file,
                                                    session()->topicManager());
     if (!message.isEmpty())
         showError(message);
+    else
+        showInformation(tr("Export syllabus"), tr("The syllabus \"%1\" has been exported to %2.")
+                                                   .arg(name, QDir::toNativeSeparators(file)));
 }
 
 void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
@@ -710,6 +714,11 @@ void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
     if (!askYesNo(tr("Import syllabus"), tr("Are you sure you wish to import this file?\n\n%1").arg(path),
                   QMessageBox::Yes))
         return;
+    // the names on file before, to tell a syllabus renamed on its way in
+    QStringList namesBefore;
+    if (const QSharedPointer<TSyllabusList> syllabi = session()->syllabi())
+        for (const TSyllabus *s : *syllabi)
+            namesBefore << s->name;
     int newNum = 0;
     const QString message =
         hooks().importSyllabus ? hooks().importSyllabus(session()->mainDatabase(), path, newNum) : QString();
@@ -722,9 +731,29 @@ void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
     refreshSyllabusList();
     if (message.isEmpty() && newNum > 0) {
         const TSyllabus *imported = currentSyllabus();
-        showInformation(tr("Import syllabus"), imported ? tr("The syllabus \"%1\" has been imported.").arg(imported->name)
-                                                        : tr("The syllabus has been imported."));
+        const QString renamedFrom = imported ? nameTakenBefore(imported->name, namesBefore) : QString();
+        if (!renamedFrom.isEmpty())
+            showInformation(tr("Import syllabus"),
+                            tr("A syllabus named \"%1\" is already on file, so the imported syllabus has been "
+                               "named \"%2\".")
+                                .arg(renamedFrom, imported->name));
+        else
+            showInformation(tr("Import syllabus"), imported
+                                                       ? tr("The syllabus \"%1\" has been imported.").arg(imported->name)
+                                                       : tr("The syllabus has been imported."));
     }
+}
+
+QString TAdminSyllabusPage::nameTakenBefore(const QString &importedName, const QStringList &namesBefore)
+{
+    // The import keeps a taken name apart with a suffix: "name <...>".
+    if (!importedName.endsWith(QLatin1Char('>')) || namesBefore.contains(importedName, Qt::CaseInsensitive))
+        return QString();
+    QString best;
+    for (const QString &name : namesBefore)
+        if (name.size() > best.size() && importedName.startsWith(name + QStringLiteral(" <"), Qt::CaseInsensitive))
+            best = name;
+    return best;
 }
 
 void TAdminSyllabusPage::on_actionDrillOptions_triggered()

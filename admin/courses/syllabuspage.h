@@ -99,6 +99,8 @@ private:
     void showAvailabilityNote();
     TSyllabus *currentSyllabus() const;
     QString chooseFile(const QString &title, const QString &start, bool save);
+    // The name on file that an imported syllabus was kept apart from, or empty.
+    static QString nameTakenBefore(const QString &importedName, const QStringList &namesBefore);
 
     TSyllabus m_blank;
     QPointer<TAdminPage> m_entriesPage;

@@ -1423,6 +1423,13 @@ void TCourseEntriesPage::updateRandomOrderControls(TCourseEntryDrill *drill)
         contentQuestionsRandom->setChecked(false);
         return;
     }
+    if (count == 0) {
+        // Nothing to pick from yet: the entry cannot be kept like this.
+        contentQuestionsRandom->hide();
+        labelRandomQuestions->setText(tr("No library questions chosen yet: choose one or more with \"Select Questions\"."));
+        labelRandomQuestions->show();
+        return;
+    }
     contentQuestionsRandom->setVisible(asked == count);
     labelRandomQuestions->setVisible(asked != count);
     if (asked != count) {

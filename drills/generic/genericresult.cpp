@@ -153,7 +153,7 @@ TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
     m_correctIcon->setObjectName(QStringLiteral("correctIcon"));
     m_correctIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     g2->addWidget(m_correctIcon, 0, 0);
-    m_correctSection = new QLabel(tr("Correct Answer"), m_correctGroup);
+    m_correctSection = new QLabel(tr("Correct answer"), m_correctGroup);
     m_correctSection->setObjectName(QStringLiteral("correctSection"));
     g2->addWidget(m_correctSection, 0, 1);
     auto *correctList = new QWidget(m_correctGroup);
@@ -175,7 +175,7 @@ TGenericDrillResult::TGenericDrillResult(QWidget *parent) : QFrame(parent)
     m_incorrectIcon = new QLabel(m_incorrectGroup);
     m_incorrectIcon->setObjectName(QStringLiteral("incorrectIcon"));
     g->addWidget(m_incorrectIcon, 0, 0);
-    m_incorrectSection = new QLabel(tr("Your Answer"), m_incorrectGroup);
+    m_incorrectSection = new QLabel(tr("Your answer"), m_incorrectGroup);
     m_incorrectSection->setObjectName(QStringLiteral("incorrectSection"));
     g->addWidget(m_incorrectSection, 0, 1);
     auto *incorrectList = new QWidget(m_incorrectGroup);

@@ -1,6 +1,6 @@
 #pragma once
-// The answer review of a library question: a "Correct Answer" section and a
-// "Your Answer" section, each a list of groups with a caption, a picture and
+// The answer review of a library question: a "Correct answer" section and a
+// "Your answer" section, each a list of groups with a caption, a picture and
 // a notation.
 
 #include <QFrame>

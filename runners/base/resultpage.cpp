@@ -355,8 +355,8 @@ void TResultPageMobile::reset(TDrill *drill)
         m_showMessageForCorrect->setVisible(true);
     }
     m_messageText->clear();
-    m_scoreTwoTopCaption->setText(tr("Correct Answer"));
-    m_scoreTwoBottomCaption->setText(tr("Your Answer"));
+    m_scoreTwoTopCaption->setText(tr("Correct answer"));
+    m_scoreTwoBottomCaption->setText(tr("Your answer"));
     for (QWidget *w : std::initializer_list<QWidget *>{m_scoreTwoTopCaption, m_scoreTwoBottomCaption,
                                                        m_scoreTwoTopIcon, m_scoreTwoBottomIcon, m_scoreTwoBottom})
         w->setVisible(true);

@@ -42,6 +42,10 @@ QStringList builtDrivers(fluid_settings_t *settings)
 
 // Below one step of 16-bit sound: what renders quieter is silence.
 const float kSilence = 1e-5f;
+
+// MIDI channel 10, and how much quieter it plays.
+const int kPercussionChannel = 9;
+const float kPercussionTrimCentibels = 60.0f;
 } // namespace
 
 QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse)
@@ -79,6 +83,7 @@ TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *paren
         fluid_settings_setint(m_settings, "audio.period-size", kPeriodFrames);
         fluid_settings_setint(m_settings, "audio.periods", kPeriods);
         m_synth = new_fluid_synth(m_settings);
+        trimPercussion();
     }
     QMutexLocker lock(&liveLock);
     liveSynths().append(this);
@@ -337,7 +342,16 @@ void TMidiOutputFluidsynth::reset()
     if (!m_open)
         return;
     fluid_synth_system_reset(m_synth);
+    trimPercussion();
     clearNoteTable();
+}
+
+// The General MIDI font's drum kit sounds about 6 dB above its piano at the
+// same velocity; the percussion channel is brought down to the music's level.
+void TMidiOutputFluidsynth::trimPercussion()
+{
+    if (m_synth)
+        fluid_synth_set_gen(m_synth, kPercussionChannel, GEN_ATTENUATION, kPercussionTrimCentibels);
 }
 
 int TMidiOutputFluidsynth::latencyMsecs() const
@@ -385,6 +399,8 @@ void TMidiOutputFluidsynth::dispatch(uint message)
         break;
     case 0xB0:
         fluid_synth_cc(m_synth, channel, d1, d2);
+        if (d1 == 121 && channel == kPercussionChannel)
+            trimPercussion(); // "reset all controllers" clears it
         break;
     case 0xC0:
         fluid_synth_program_change(m_synth, channel, d1);

@@ -94,6 +94,7 @@ protected:
 private:
     void stopDriver();
     bool render(float *out, int frames);
+    void trimPercussion();
 
     _fluid_hashtable_t *m_settings = nullptr;
     _fluid_synth_t *m_synth = nullptr;

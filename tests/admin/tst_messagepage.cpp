@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void newMessageCannotBeLeft();
     void displayPeriod();
+    void lookingWritesNothing();
     void namesDifferingInCase();
     void classFilterAndSelectAll();
     void screenshot();
@@ -290,6 +291,41 @@ void TestMessagePage::displayPeriod()
     child<QTimeEdit>("timeTo")->setTime(QTime(9, 0));
     QVERIFY(page->canLeave());
     QCOMPARE(queryRows(fx.database(), QStringLiteral("select DELIVER_TYPE from G_SCHOOL_MESSAGE")), QStringList() << "1");
+}
+
+void TestMessagePage::lookingWritesNothing()
+{
+    // One message without a period on file, one whose period has seconds.
+    const int bare = storeMessage(QStringLiteral("Welcome"), {1000001});
+    const int timed = storeMessage(QStringLiteral("Concert"), {});
+    QSqlQuery q(fx.database());
+    QVERIFY(q.exec(QStringLiteral("update G_SCHOOL_MESSAGE set DELIVER_START_UTC = '2026-03-01 08:30:17', "
+                                  "DELIVER_FINISH_UTC = '2026-03-20 18:00:42' where MESSAGE_NUM = %1")
+                       .arg(timed)));
+    const QString sql = QStringLiteral("select MESSAGE_NUM || ':' || coalesce(cast(DELIVER_START_UTC as varchar(30)), "
+                                       "'-') || ':' || coalesce(cast(DELIVER_FINISH_UTC as varchar(30)), '-') from "
+                                       "G_SCHOOL_MESSAGE order by MESSAGE_NUM");
+    const QStringList before = queryRows(fx.database(), sql);
+    page.reset(new TAdminMessagePage(44, session.get()));
+    page->show();
+    QSignalSpy changed(session.get(), &TAppSession::messagesChanged);
+    TListWidget *list = child<TListWidget>("messages");
+    clickRow(list, list->rowOfValue(bare));
+    QTRY_COMPARE(page->currentMessage(), bare);
+    clickRow(list, list->rowOfValue(timed));
+    QTRY_COMPARE(page->currentMessage(), timed);
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), sql), before);
+    QCOMPARE(changed.count(), 0);
+    // a period switched on is stored as shown
+    clickRow(list, list->rowOfValue(bare));
+    QTRY_COMPARE(page->currentMessage(), bare);
+    child<QCheckBox>("timeRange")->setChecked(true);
+    QVERIFY(page->canLeave());
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select count(*) from G_SCHOOL_MESSAGE where MESSAGE_NUM = %1 "
+                                                     "and DELIVER_START_UTC is not null and DELIVER_TYPE = 1")
+                                          .arg(bare)),
+             QStringList{QStringLiteral("1")});
 }
 
 void TestMessagePage::namesDifferingInCase()

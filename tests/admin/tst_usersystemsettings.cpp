@@ -21,7 +21,7 @@ private slots:
     void init();
     void cleanup();
     void disallowingChangesLocksThreeBoxes();
-    void lengthShownAndLowered();
+    void lengthShownAndOnlyRaised();
     void passwordGroupsBySystemAdministrator_data();
     void passwordGroupsBySystemAdministrator();
     void unchangedSavesNothing();
@@ -87,18 +87,28 @@ void TestUserSystemSettings::disallowingChangesLocksThreeBoxes()
     s->USER_CHANGE_DETAILS = s->USER_CHANGE_DETAILS_CLASS = s->USER_CAN_CHANGE_NAME = s->USER_CAN_CHANGE_EMAIL = true;
 }
 
-void TestUserSystemSettings::lengthShownAndLowered()
+void TestUserSystemSettings::lengthShownAndOnlyRaised()
 {
     programSettings()->PWS_LENGTH = 6;
     TUserSystemSettings page(10, &session);
+    page.show();
     auto *length = page.findChild<QSpinBox *>("sbPasswordLength");
     QCOMPARE(length->value(), 6);
-    QCOMPARE(length->minimum(), 0);
-    length->setValue(0);
-    QCOMPARE(length->value(), 0);
+    QCOMPARE(length->minimum(), 6);
+    // stepping down stops at the current minimum
+    length->setFocus();
+    QTest::keyClick(length, Qt::Key_Down);
+    QCOMPARE(length->value(), 6);
+    QTest::keyClick(length, Qt::Key_Up);
+    QTest::keyClick(length, Qt::Key_Up);
+    QCOMPARE(length->value(), 8);
     QVERIFY(page.canLeave());
-    QCOMPARE(programSettings()->PWS_LENGTH, 0);
-    QCOMPARE(queryRows(fixture.database(), "SELECT PWS_LENGTH FROM G_SETTINGS").value(0), QStringLiteral("0"));
+    QCOMPARE(programSettings()->PWS_LENGTH, 8);
+    QCOMPARE(queryRows(fixture.database(), "SELECT PWS_LENGTH FROM G_SETTINGS").value(0), QStringLiteral("8"));
+    // the page opened again starts at the raised rule
+    TUserSystemSettings again(10, &session);
+    QCOMPARE(again.findChild<QSpinBox *>("sbPasswordLength")->minimum(), 8);
+    programSettings()->PWS_LENGTH = 6;
 }
 
 void TestUserSystemSettings::passwordGroupsBySystemAdministrator_data()

@@ -6,3 +6,6 @@ selvane_test(app_courserunners WIDGETS SOURCES tst_courserunners.cpp LIBS app te
   TIMEOUT 300)
 # The course home panel of the student home page.
 selvane_test(app_homecourseinfo WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_homecourseinfo.cpp LIBS app)
+# Every course and test of the demo school prepares and starts.
+selvane_test(app_demoentries WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demoentries.cpp
+  LIBS app tools_cloudserver test_fixturetopic test_support TIMEOUT 300)

@@ -638,7 +638,7 @@ QStringList TProgramRoad::noteNameProblems(QWidget *root, int minNotes, int *cou
                         continue;
                     QStringList names;
                     bool sharp = false;
-                    for (int n = event->noteCount() - 1; n >= 0; --n) {
+                    for (int n = 0; n < event->noteCount(); ++n) { // from the bass up
                         names << namer->noteName(event->note(n)->name, event->note(n)->octave);
                         sharp = sharp || event->note(n)->name % 5 >= 3;
                     }

@@ -261,14 +261,14 @@ private slots:
         // The test asked to start under its own picture.
         QVERIFY2(m_pictured.contains(QStringLiteral("This test contains 1 entry with 4 questions.")),
                  qPrintable(m_pictured.join(QLatin1Char('\n'))));
-        // Stored as timed out: the answer given and the question left.
+        // Stored as timed out: the answer given; the question left without an answer is not counted.
         const QStringList rows = m_road.queryServed(
             QStringLiteral("select r.ENTRY_NUM, r.DRILL_ATTEMPTED, r.DRILL_CORRECT, r.ENTRY_ACTION from G_COURSE_RESULT r "
                            "join G_COURSE_USER cu on cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 "
                            "and cu.TEST_NUM = %2 and cu.COURSE_NUM is null")
                 .arg(kStudent)
                 .arg(kQuiz));
-        QVERIFY2(rows == QStringList{QStringLiteral("1|2|0|5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+        QVERIFY2(rows == QStringList{QStringLiteral("1|1|0|5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
     }
 
     // The teacher sets the course for an hour of a school an hour east: the home page, refreshed with a

@@ -9,7 +9,9 @@
 #include "app/dispatch.h"
 #include "app/activitytoolbar.h"
 #include "app/mainpages.h"
+#include "runners/activityrunners.h"
 #include "settings/programsettings.h"
+#include "widgets/forms.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ private slots:
     void failedPractiseStart();
     void practiseRunsUntilFinished();
     void failedSingleDrillStart();
+    void singleDrillFailureShownOnce_data();
+    void singleDrillFailureShownOnce();
     void accessRule_data();
     void accessRule();
     void specialForms();
@@ -308,6 +312,59 @@ void TestDispatch::failedSingleDrillStart()
     m_dispatch->adminFormShow(48, 0, 5);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_pages->pageStack()->isEnabled());
+}
+
+namespace {
+// A drill that fails its start: before the first question (it says nothing
+// and returns false) or at its media or first question (it shows its own box
+// and ends itself, as the single drill runner does).
+class TFailingDrill : public ISingleDrillRunner
+{
+public:
+    explicit TFailingDrill(bool reportsItself) : m_reportsItself(reportsItself) {}
+    bool startQuestion(int) override
+    {
+        m_result.set(QStringLiteral("No content for question 5"), TTaskResult::etGeneralError);
+        if (m_reportsItself) {
+            showErrorBox(nullptr, QString(), QStringLiteral("Error fetching content"), m_result);
+            taskFinished();
+        }
+        return false;
+    }
+    TTaskResult taskResult() const override { return m_result; }
+
+private:
+    bool m_reportsItself;
+    TTaskResult m_result;
+};
+}
+
+void TestDispatch::singleDrillFailureShownOnce_data()
+{
+    QTest::addColumn<bool>("reportsItself");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("refused before the first question") << false << ": Start drill";
+    QTest::newRow("reported by the drill") << true << ": Error fetching content";
+}
+
+void TestDispatch::singleDrillFailureShownOnce()
+{
+    QFETCH(bool, reportsItself);
+    QFETCH(QString, box);
+    m_dispatch->setSingleDrillRunnerFactory([reportsItself](const TActivityRunnerContext &) {
+        return std::unique_ptr<ISingleDrillRunner>(new TFailingDrill(reportsItself));
+    });
+    m_dispatch->adminFormShow(26, 0, 0);
+    TAdminForm *form = m_dispatch->topForm();
+    m_dispatch->adminFormShow(48, 0, 5);
+    QTRY_VERIFY(!m_dispatch->singleDrillRunner());
+    QCOMPARE(m_boxes, QStringList{box});
+    QVERIFY(form->isVisible());
+    form->close();
+    m_boxes.clear();
+    m_dispatch->adminFormShow(48, 0, 5);
+    QTRY_VERIFY(m_pages->pageStack()->isEnabled());
+    QCOMPARE(m_boxes, QStringList{box});
 }
 
 void TestDispatch::specialForms()

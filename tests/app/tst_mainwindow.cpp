@@ -2,6 +2,8 @@
 #include "widgets/forms.h"
 #include "core/resources.h"
 #include "app/welcomepage.h"
+#include "lessons/lessonviewer.h"
+#include "lessons/lessonwidget.h"
 #include "app/i18n.h"
 #include "app/mainwindow.h"
 #include "app/mainpages.h"
@@ -116,6 +118,56 @@ private slots:
         // the first-run sound page opens the devices for Test Speakers, then the start-up
         QCOMPARE(m_sound.opened, wizardShown ? 2 : 1);
         QVERIFY(!qApp->styleSheet().isEmpty());
+        window.setLoggedIn(false);
+        QVERIFY(window.close());
+    }
+
+    // A first login shows the welcome page of the user's kind, once.
+    void firstLoginWelcomesByAccess_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("student") << 0 << "Welcome to your ear-training studio";
+        QTest::newRow("teacher") << 2 << "Welcome to your school's ear-training studio";
+        QTest::newRow("administrator") << 3 << "Welcome to your school's ear-training studio";
+    }
+    void firstLoginWelcomesByAccess()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, heading);
+        TKorvunMain::setLoginFunction([access](TKorvunMain *window, bool) {
+            TUser user;
+            user.USER_NUM = 1000001;
+            user.USER_ACCESS = access;
+            user.SHOW_FIRST_LOGIN_SCREEN = true;
+            window->session().setCurrentUser(user, false);
+            window->setLoggedIn(true);
+            return true;
+        });
+        QStringList shown;
+        setWelcomePageRunner([&shown](QDialog *d) {
+            auto *viewer = qobject_cast<TLessonViewerModal *>(d);
+            shown << (viewer ? viewer->lesson->browser()->toPlainText().section(QLatin1Char('\n'), 0, 0) : QString());
+            return 1;
+        });
+        auto restore = qScopeGuard([] {
+            TKorvunMain::setLoginFunction(stubLogin);
+            setWelcomePageRunner([](QDialog *) { return 1; });
+        });
+        QTimer wizardCloser;
+        connect(&wizardCloser, &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *wizard = qobject_cast<QWizard *>(w))
+                    if (wizard->isVisible())
+                        static_cast<QDialog *>(wizard)->done(QDialog::Accepted);
+        });
+        wizardCloser.start(50);
+        TKorvunMain window(1);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isLoggedIn(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+        wizardCloser.stop();
+        QCOMPARE(shown.first().trimmed(), heading);
+        QVERIFY(!window.session().currentUser()->SHOW_FIRST_LOGIN_SCREEN);
         window.setLoggedIn(false);
         QVERIFY(window.close());
     }

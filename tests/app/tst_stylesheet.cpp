@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -194,6 +195,42 @@ private slots:
         const auto inside = [](QWidget *w) { return w->grab().toImage().pixelColor(w->width() - 4, w->height() / 2); };
         QVERIFY2(inside(open) != inside(closed), qPrintable(inside(closed).name()));
         QVERIFY(fixed->grab().toImage() != ticked->grab().toImage());
+    }
+
+    // The replay buttons of the answer review have a frame and a face; other
+    // frameless buttons keep the page's colour.
+    void reviewPlayButtonsLookLikeButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("framed");
+        for (const char *name : {"btnReplayQuestion", "btnReplayAnswer", "btnReplaySinging", "btnPlayQuestion",
+                                 "btnPlayCorrectAnswer", "btnPlayUserAnswer"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        QTest::newRow("another frameless button") << QStringLiteral("btnSelectQuestions") << false;
+    }
+    void reviewPlayButtonsLookLikeButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, framed);
+        TStylesheetLoader loader(1);
+        loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+        host.setObjectName(QStringLiteral("host"));
+        host.setAttribute(Qt::WA_StyledBackground);
+        auto *row = new QHBoxLayout(&host);
+        auto *button = new QPushButton(QStringLiteral("Play Singing"), &host);
+        button->setObjectName(name);
+        button->setProperty("style", QStringLiteral("btnBlank"));
+        row->addWidget(button);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage image = host.grab().toImage();
+        const QRect r = button->geometry();
+        const QColor edge = image.pixelColor(r.left(), r.center().y());
+        const QColor face = image.pixelColor(r.left() + 3, r.top() + 3);
+        QVERIFY2((edge != QColor(Qt::white)) == framed, qPrintable(edge.name()));
+        QVERIFY2((face != QColor(Qt::white)) == framed, qPrintable(face.name()));
     }
 
     // Boxes with a styled frame still show the arrows of their step and drop-down buttons.

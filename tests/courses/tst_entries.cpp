@@ -414,6 +414,8 @@ void TestEntries::displayPages_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("bare page") << "welcome.html" << "html-display/welcome.html";
     QTest::newRow("htm") << "Week_1-intro.htm" << "html-display/Week_1-intro.htm";
+    QTest::newRow("capitals") << "PAGE.HTM" << "html-display/PAGE.HTM";
+    QTest::newRow("mixed case, blanks around") << " Intro.Html " << "html-display/Intro.Html";
     QTest::newRow("text") << "Well done, you finished the course." << "";
     QTest::newRow("folder") << "../html/secret.html" << "";
     QTest::newRow("absolute") << "/etc/passwd.html" << "";

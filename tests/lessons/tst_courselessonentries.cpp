@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "courses/courseentry.h"
@@ -212,6 +213,21 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Before you start"));
         QCOMPARE(viewer->findChild<TLessonWidget *>()->browser()->toPlainText().trimmed(),
                  QStringLiteral("Warm up your voice first."));
+        viewer->close();
+
+        // a page named in capitals is a page, looked up in its stored case
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("html-display")));
+        QFile page(root.filePath(QStringLiteral("html-display/WEEK1.HTM")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><p>Listen to the bass line.</p></body></html>");
+        page.close();
+        TLessonRunner::setLessonUrlRoot([&root] { return QUrl::fromLocalFile(root.path() + QLatin1Char('/')).toString(); });
+        text.DISPLAY_DESC = QStringLiteral("WEEK1.HTM");
+        viewer = previewLessonEntry(window, &text);
+        TLessonRunner::setLessonUrlRoot([] { return QStringLiteral("qrc:/lessons/en-US/"); });
+        QTRY_COMPARE(viewer->findChild<TLessonWidget *>()->browser()->toPlainText().trimmed(),
+                     QStringLiteral("Listen to the bass line."));
         viewer->close();
 
         // a lesson that is not on file opens no viewer and says why

@@ -101,17 +101,21 @@ private slots:
     void welcomePages_data()
     {
         QTest::addColumn<int>("app");
+        QTest::addColumn<int>("access");
         QTest::addColumn<QString>("page");
-        QTest::newRow("selvane") << 1 << "welcome_selvane_stu.html";
-        QTest::newRow("vellomir") << 2 << "welcome_vellomir_stu.html";
-        QTest::newRow("other") << 3 << "";
-        QTest::newRow("none") << 0 << "";
+        QTest::newRow("selvane") << 1 << 0 << "welcome_selvane_stu.html";
+        QTest::newRow("selvane teacher") << 1 << 1 << "welcome_selvane_tea.html";
+        QTest::newRow("selvane administrator") << 1 << 2 << "welcome_selvane_tea.html";
+        QTest::newRow("vellomir") << 2 << 0 << "welcome_vellomir_stu.html";
+        QTest::newRow("other") << 3 << 0 << "";
+        QTest::newRow("none") << 0 << 2 << "";
     }
     void welcomePages()
     {
         QFETCH(int, app);
+        QFETCH(int, access);
         QFETCH(QString, page);
-        QCOMPARE(welcomePageName(app), page);
+        QCOMPARE(welcomePageName(app, access), page);
     }
 
     void modalViewerStartButton()

@@ -255,7 +255,7 @@ private slots:
 
     void welcomePagesAreInTheBundle()
     {
-        for (const char *name : {"welcome_selvane_stu.html", "welcome_vellomir_stu.html"})
+        for (const char *name : {"welcome_selvane_stu.html", "welcome_selvane_tea.html", "welcome_vellomir_stu.html"})
             QVERIFY(QFile::exists(QStringLiteral(":/lessons/en-US/html-display/") + QLatin1String(name)));
     }
 };

@@ -67,6 +67,8 @@ private slots:
     void compareWith();
     void compareHighlights();
     void layoutSingle();
+    void secondsKeepSignsLeftOfBothHeads_data();
+    void secondsKeepSignsLeftOfBothHeads();
 };
 
 void TestEvents::ticks_data()
@@ -521,6 +523,46 @@ void TestEvents::layoutSingle()
     QVERIFY(e.bounds.left <= n->accidentalGlyph.bounds.left);
     QCOMPARE(state.at(5, 3), 3);
     QVERIFY(e.dotsStartX() > n->head.bounds.right);
+}
+
+void TestEvents::secondsKeepSignsLeftOfBothHeads_data()
+{
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("stem");
+    QTest::newRow("C D sharp, stem up") << Cn << Dn + 1 << int(nsdUp);
+    QTest::newRow("C D sharp, stem down") << Cn << Dn + 1 << int(nsdDown);
+    QTest::newRow("C sharp D sharp, stem up") << Cn + 1 << Dn + 1 << int(nsdUp);
+    QTest::newRow("G A sharp, stem down") << Gn << Gn + 6 << int(nsdDown);
+}
+
+// With the heads side by side, no sign stands between them.
+void TestEvents::secondsKeepSignsLeftOfBothHeads()
+{
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(int, stem);
+    TNotationEvent e;
+    e.duration = 4;
+    e.requestedStemDirection = stem;
+    e.addNote(lower, 4, false);
+    e.addNote(upper, 4, false);
+    TNotationAccidentalState state;
+    resetAccidentalState(state, 2, 0);
+    e.layoutSingle(state);
+    const int headsLeft = qMin(e.note(0)->head.bounds.left, e.note(1)->head.bounds.left);
+    QVERIFY(e.note(0)->head.bounds.left != e.note(1)->head.bounds.left); // side by side
+    int signs = 0;
+    for (int i = 0; i < 2; ++i) {
+        const TNotationNote* n = e.note(i);
+        if (n->accidentalGlyph.glyph == 0)
+            continue;
+        ++signs;
+        QVERIFY2(n->accidentalGlyph.bounds.right <= headsLeft + 1,
+                 qPrintable(QStringLiteral("note %1: sign ends at %2, heads start at %3")
+                                .arg(i).arg(n->accidentalGlyph.bounds.right).arg(headsLeft)));
+    }
+    QVERIFY(signs > 0);
 }
 
 QTEST_MAIN(TestEvents)

@@ -99,7 +99,7 @@ void TestSolfegeNoteNamer::namesUnderThePart()
     chord->addNote(N::nnE, 5, false);
     v->appendEvent(4)->addNote(N::nnFsh, 5, false);
     v->appendEvent(4, 0, true);
-    // An interval whose upper note is sharp, and a seventh chord of sharps.
+    // An interval whose upper note is sharp, and a seventh chord of sharps; names read from the bass up.
     TNotationVoice* w = part.measure(1)->voice(0);
     TNotationEvent* sixth = w->appendEvent(2);
     sixth->addNote(N::nnA, 4, false);
@@ -110,12 +110,12 @@ void TestSolfegeNoteNamer::namesUnderThePart()
     part.layoutMeasures(false);
     const TNotationLabelList& below = part.measureAt(0)->labelsBelow;
     QCOMPARE(below.count(), 3);
-    QCOMPARE(below.at(0)->text, QStringLiteral("Mi - Do"));
+    QCOMPARE(below.at(0)->text, QStringLiteral("Do - Mi"));
     QCOMPARE(below.at(1)->text, QStringLiteral("Fa#"));
     QCOMPARE(below.at(2)->text, QString());
     const TNotationLabelList& chords = part.measureAt(1)->labelsBelow;
-    QCOMPARE(chords.at(0)->text, QStringLiteral("Do# - La"));
-    QCOMPARE(chords.at(1)->text, QStringLiteral("Mi# - Do# - La# - Fa#"));
+    QCOMPARE(chords.at(0)->text, QStringLiteral("La - Do#"));
+    QCOMPARE(chords.at(1)->text, QStringLiteral("Fa# - La# - Do# - Mi#"));
     // Switched off, the part keeps no names of its own making.
     namer.namesShown = false;
     TNotationPart plain;

@@ -21,6 +21,7 @@ private slots:
     void testEntries();
     void courses_data();
     void courses();
+    void testEntryOfACourseReadsAsItsTest();
     void practiceAndInactivity_data();
     void practiceAndInactivity();
     void latestActivity();
@@ -210,6 +211,69 @@ void TestReportResults::courses()
     p.hideLessonEntries = true;
     p.setCourseAttempt(attempt, attemptNo);
     QCOMPARE(rows(p, columns), expected);
+}
+
+void TestReportResults::testEntryOfACourseReadsAsItsTest()
+{
+    // A course whose one entry is a four-question test: the test's own rows hold
+    // 4 answered, none correct, in 1:26; the course's row for the entry holds
+    // the entry as done (1 attempted) over the 1:54 the entry was open.
+    const QStringList seed{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) VALUES (1000040, 0, 1, "
+        "'Chords Term 1', 2)",
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE) VALUES (1000041, 1, 1, "
+        "'Chord Quiz', 2)",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TEST_NUM) VALUES (1000040, 1, 2, "
+        "'Chord Quiz', 1000041)",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000041, 1, 0, 'Triads')",
+        "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1000041, 1, 4, "
+        "201001)",
+        "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM, LAST_ENTRY_NUM) VALUES "
+        "(1000140, 1000001, 1000040, 1, 1)",
+        "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, COURSE_ENTRY_NUM, TEST_NUM, "
+        "LAST_ATTEMPT_NUM, LAST_ENTRY_NUM) VALUES (1000141, 1000001, 1000040, 1, 1000041, 1, 1)",
+        "INSERT INTO G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED, ATTEMPT_LATEST, "
+        "TIME_SPENT_MSECS) VALUES (1000140, 1, '2024-05-02 10:00:00', '2024-05-02 10:02:00', 120000)",
+        "INSERT INTO G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED, ATTEMPT_LATEST, "
+        "TIME_SPENT_MSECS) VALUES (1000141, 1, '2024-05-02 10:00:10', '2024-05-02 10:01:36', 86383)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) VALUES "
+        "(1000141, 1, 1, 1, '2024-05-02 10:01:36', 4, 0, 4, 0, 4, 86383)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS, "
+        "ENTRY_ACTION) VALUES (1000140, 1, 1, 1, '2024-05-02 10:01:54', 1, 0, 0, 0, 0, 114706, 0)"};
+    for (const QString &sql : seed) {
+        QSqlQuery q(school.db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = 17;
+    p.userNum = 1000001;
+    p.courseNum = 1000040;
+    p.setCourseAttempt(0, 0);
+    const QStringList course =
+        rows(p, {"ENTRY_NUM", "QUESTIONS", "ANSWERED", "CORRECT", "SCORE_PERCENT", "TIME_SPENT_SECS"});
+    p.clear();
+    p.reportType = 19;
+    p.userNum = 1000001;
+    p.courseNum = 1000040;
+    p.setCourseAttempt(0, 0);
+    const QStringList overall = rows(p, {"QUESTIONS", "ANSWERED", "CORRECT"});
+    p.clear();
+    p.reportType = 11;
+    p.userNum = 1000001;
+    p.testNum = 1000041;
+    p.setTestAttempt(0, 0, true);
+    p.courseTests = true; // the test as taken inside the course
+    const QStringList test = rows(p, {"ENTRY_NUM", "QUESTIONS", "ANSWERED", "CORRECT", "TIME_SPENT_SECS"});
+    for (const char *sql : {"DELETE FROM G_COURSE_USER WHERE COURSE_USER_NUM IN (1000140, 1000141)",
+                            "DELETE FROM G_COURSE WHERE COURSE_NUM IN (1000040, 1000041)"}) {
+        QSqlQuery q(school.db);
+        QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
+    }
+    QCOMPARE(test, QStringList{"1|4|4|0|86"});
+    QCOMPARE(course, QStringList{"1|4|4|0|0.00|86"});
+    QCOMPARE(overall, QStringList{"4|4|0"});
 }
 
 void TestReportResults::practiceAndInactivity_data()

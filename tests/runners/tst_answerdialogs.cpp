@@ -52,6 +52,9 @@ void TestAnswerDialogs::retryPlaysWrongSoundAndAnswers_data()
     QTest::newRow("no") << "no" << false;
     QTest::newRow("window closed") << "close" << false;
     QTest::newRow("escape does nothing, then yes") << "escape" << true;
+    // the underlined letters answer without Alt
+    QTest::newRow("key n") << "n" << false;
+    QTest::newRow("key y") << "y" << true;
 }
 
 void TestAnswerDialogs::retryPlaysWrongSoundAndAnswers()
@@ -59,6 +62,7 @@ void TestAnswerDialogs::retryPlaysWrongSoundAndAnswers()
     QFETCH(QString, how);
     QFETCH(bool, retry);
     QString shownText, shownImage;
+    bool unanswered = false;
     whenShown([&](QDialog *d) {
         auto *form = qobject_cast<TRetryForm *>(d);
         QVERIFY(form);
@@ -73,6 +77,11 @@ void TestAnswerDialogs::retryPlaysWrongSoundAndAnswers()
             box->button(QDialogButtonBox::No)->click();
         } else if (how == QLatin1String("close")) {
             d->close();
+        } else if (how.size() == 1) {
+            QTest::keyClick(box->button(QDialogButtonBox::Yes), how.at(0).toLatin1());
+            unanswered = d->isVisible();
+            if (unanswered)
+                d->done(0);
         } else {
             QTest::keyClick(d, Qt::Key_Escape);
             QVERIFY(d->isVisible());
@@ -80,6 +89,7 @@ void TestAnswerDialogs::retryPlaysWrongSoundAndAnswers()
         }
     });
     QCOMPARE(askRetry(nullptr, false, nullptr), retry);
+    QVERIFY(!unanswered);
     QCOMPARE(shownText, QStringLiteral("Incorrect Answer/Do you wish to try again?"));
     QCOMPARE(events, (QStringList{"play wrong", "stop"}));
 }

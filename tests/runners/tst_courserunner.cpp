@@ -172,6 +172,7 @@ void TestCourseRunner::init()
              qPrintable(r.text()));
     exec(QStringLiteral("delete from G_COURSE_USER"));
     exec(QStringLiteral("delete from G_COURSE where COURSE_NUM in (%1, %2)").arg(kCourse).arg(kInnerTest));
+    exec(QStringLiteral("update G_LEVEL set SYLLABUS_NUM = 15 where LEVEL_DEF_NUM = %1").arg(kLevel));
     texts.clear();
     boxBars.clear();
     leaveOnExit = false;
@@ -315,19 +316,24 @@ void TestCourseRunner::entryTimeOutEndsTheEntry_data()
 {
     QTest::addColumn<bool>("assessed");
     QTest::addColumn<int>("answeredBefore");
+    QTest::addColumn<bool>("nothingEntered");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("entryAfter");
     QTest::addColumn<bool>("ended");
     // The answer entered when the time ran out is scored too.
-    QTest::newRow("all answered: the decision goes on") << false << 1 << QStringList{"1:1:2:0"} << 2 << false;
-    QTest::newRow("questions left: the student has left") << false << 0 << QStringList{"1:1:1:3"} << 1 << true;
-    QTest::newRow("assessed: the drill starts again") << true << 1 << QStringList{"1:1:2:1"} << 1 << false;
+    QTest::newRow("all answered: the decision goes on") << false << 1 << false << QStringList{"1:1:2:0"} << 2 << false;
+    QTest::newRow("questions left: the student has left")
+        << false << 0 << false << QStringList{"1:1:1:3"} << 1 << true;
+    QTest::newRow("assessed: the drill starts again") << true << 1 << false << QStringList{"1:1:2:1"} << 1 << false;
+    // The last question had no answer yet: it is not counted as answered.
+    QTest::newRow("no answer at the time-out") << false << 1 << true << QStringList{"1:1:1:3"} << 1 << true;
 }
 
 void TestCourseRunner::entryTimeOutEndsTheEntry()
 {
     QFETCH(bool, assessed);
     QFETCH(int, answeredBefore);
+    QFETCH(bool, nothingEntered);
     QFETCH(QStringList, rows);
     QFETCH(int, entryAfter);
     QFETCH(bool, ended);
@@ -336,6 +342,9 @@ void TestCourseRunner::entryTimeOutEndsTheEntry()
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
     for (int i = 0; i < answeredBefore; ++i)
         answer();
+    auto *form = qobject_cast<TFixtureDrillForm *>(course->questionRunner->activeForm());
+    QVERIFY(form);
+    form->missingAnswer = nothingEntered ? QStringLiteral("You have not selected an answer!") : QString();
     clock += 31000;
     QTRY_VERIFY_WITH_TIMEOUT(courseFinished->count() == 1 || results() == rows, 3000);
     QTRY_COMPARE(results(), rows);
@@ -472,6 +481,11 @@ void TestCourseRunner::preparationRefusesBeforeAnAttempt_data()
            "(such as chords and scales) that has been added to these levels, might have been deleted using one of the "
            "editors.\n\nThe course CANNOT be used until all the levels have enough content.\n\n"
         << "Entry 2: You must specify at least one library question.\n";
+    // the entry's level lies in a syllabus the school no longer has
+    QTest::newRow("syllabus gone")
+        << QStringLiteral("update G_LEVEL set SYLLABUS_NUM = 1290999 where LEVEL_DEF_NUM = %1").arg(kLevel)
+        << "Course Fixture Course uses a level that has a problem."
+        << "Unknown syllabus number 1290999.";
     QTest::newRow("lesson not on file")
         << QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = 1, LESSON_NUM = 77 where COURSE_NUM = %1 and "
                           "ENTRY_NUM = 2")

@@ -140,8 +140,8 @@ void TestResultPage::twoNotationPage()
     page = resultFormFor(&drill, nullptr);
     QCOMPARE(page->minimumWidth(), 0);
     page->showTwoNotationPage();
-    QCOMPARE(upperCaption->text(), QStringLiteral("Correct Answer"));
-    QCOMPARE(lowerCaption->text(), QStringLiteral("Your Answer"));
+    QCOMPARE(upperCaption->text(), QStringLiteral("Correct answer"));
+    QCOMPARE(lowerCaption->text(), QStringLiteral("Your answer"));
     QVERIFY(lowerCaption->isVisibleTo(page) && page->lowerNotation()->isVisibleTo(page));
     QCOMPARE(page->upperNotation()->partCount(), 0);
     QCOMPARE(page->lowerNotation()->partCount(), 0);

@@ -17,6 +17,7 @@
 #include "sound/midi/midiplay.h"
 #include "sound/soundstartup.h"
 #include "sound/wave/wavedevices.h"
+#include "theory/rhythmfragment.h"
 #include "tests/support/nullsink.h"
 #include "widgets/widgetinterface.h"
 
@@ -128,6 +129,7 @@ private slots:
     void metronomeClicksOnlyWithTheMetronome();
     void tapsSound();
     void answerSoundsNoLouderThanTheMusic();
+    void drumsNoLouderThanTheMusic();
     void cleanupTestCase();
 
 private:
@@ -350,6 +352,32 @@ void TestHeard::answerSoundsNoLouderThanTheMusic()
     QVERIFY2(loud.isEmpty(), qPrintable(QStringLiteral("the music at %1 dB, louder: %2")
                                             .arg(music, 0, 'f', 1)
                                             .arg(loud.join(QStringLiteral(", ")))));
+}
+
+// A rhythm on the drum a rhythm drill plays sits at the level of a melody on
+// the piano, also after the output was reset.
+void TestHeard::drumsNoLouderThanTheMusic()
+{
+    const TProgramSettings defaults;
+    programSettings()->fluidsynth_gain = defaults.fluidsynth_gain;
+    applySoundSettings(*programSettings(), false);
+    TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    const double music = loudLevelDb(record([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }, 3500));
+    TMidiPlayNoteList rhythm;
+    for (int i = 0; i < 8; ++i)
+        rhythm.append(rhythmPlayNote(TDuration(4), TPitch(), 38)); // the snare of the drill options
+    QStringList levels;
+    for (bool resetFirst : {false, true}) {
+        if (resetFirst)
+            for (TMidiOutput *out : TMidiSystem::instance()->outputs())
+                out->reset();
+        const double drums = loudLevelDb(record([&] { player->playNotes(rhythm); }, 3500));
+        levels << QStringLiteral("%1 dB").arg(drums, 0, 'f', 1);
+        QVERIFY2(drums <= music + 3.0 && drums >= music - 12.0,
+                 qPrintable(QStringLiteral("the music at %1 dB, the drums at %2").arg(music, 0, 'f', 1).arg(levels.join(", "))));
+    }
+    programSettings()->fluidsynth_gain = 0.2;
+    applySoundSettings(*programSettings(), false);
 }
 
 QTEST_MAIN(TestHeard)

@@ -19,7 +19,9 @@ for f in bin/selvane bin/selvane-demo share/applications/selvane.desktop \
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/selvane.desktop" || fail "desktop-file-validate"
+  # hints too: a desktop entry in more than one main category shows twice in the menu
+  hints=$(desktop-file-validate "$prefix/share/applications/selvane.desktop" 2>&1) || fail "desktop-file-validate: $hints"
+  [ -z "$hints" ] || fail "desktop-file-validate: $hints"
 else
   echo "desktop-file-validate not installed: not checked"
 fi

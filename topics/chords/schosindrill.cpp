@@ -146,7 +146,7 @@ TResultForm *TSChoSinDrill::createResultWidget(QWidget *parent)
         upper->relayout();
         lower->relayout();
     }
-    page->setNotationCaptions(tr("Correct Answer - %1").arg(chordName()), answerCaption);
+    page->setNotationCaptions(tr("Correct answer - %1").arg(chordName()), answerCaption);
     page->setLowerNotationVisible(!answerCorrect);
     const TMidiPlayNoteList questionPlay = questionNotes.withPlayStyle(2);
     const TMidiPlayNoteList answerPlay = answerNotes.withPlayStyle(2);

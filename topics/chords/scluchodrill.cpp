@@ -231,7 +231,7 @@ TResultForm *TSCluChoDrill::createResultWidget(QWidget *parent)
     page->setQuestionPlayback(upper, 0);
     page->setUserAnswerPlayback(lower, 0);
     page->setAnswerListCopies(&answerNotes, &questionNotes, nullptr);
-    page->setNotationCaptions(tr("Correct Answer"), tr("Your Answer"));
+    page->setNotationCaptions(tr("Correct answer"), tr("Your answer"));
     page->setLowerNotationVisible(!answerCorrect);
     return page;
 }

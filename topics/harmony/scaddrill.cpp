@@ -193,7 +193,7 @@ TResultForm *TSCadDrill::createResultWidget(QWidget *parent)
     page->setQuestionPlayback(page->upperNotation(), -1);
     showScore(page->lowerNotation(), answerScore, answerBeaming, answerGrouping);
     page->setUserAnswerPlayback(page->lowerNotation(), -1);
-    page->setNotationCaptions(tr("Correct Answer - %1").arg(correctText), tr("Your Answer - %2").arg(givenText));
+    page->setNotationCaptions(tr("Correct answer - %1").arg(correctText), tr("Your answer - %2").arg(givenText));
     if (answerCorrect)
         page->setLowerNotationVisible(false);
     page->setAnswerLists(&answerSMF, &questionSMF, nullptr, true);

@@ -154,7 +154,7 @@ TResultForm *TSCouSinDrill::createResultWidget(QWidget *parent)
     page->setQuestionPlayback(notation, 0);
     page->setCorrectAnswerPlayback(notation, 1);
     if (!answerCorrect) {
-        page->setSingleNotationContent(tr("Your Answer"), &answerNotes, clef, 0, 1, 5);
+        page->setSingleNotationContent(tr("Your answer"), &answerNotes, clef, 0, 1, 5);
         page->setUserAnswerPlayback(notation, 2);
     }
     page->relayout();

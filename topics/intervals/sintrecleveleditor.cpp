@@ -98,6 +98,8 @@ TSIntRecLevelEditor::TSIntRecLevelEditor(QWidget *parent) : TLevelEditor(parent)
     connect(contextGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &TSIntRecLevelEditor::context_clicked);
     connect(startFixed, &QRadioButton::clicked, this, &TSIntRecLevelEditor::on_startFixed_clicked);
+    for (TSelectIntervalsGrid *g : {intervalsSimple, intervalsCompound})
+        connect(g, &TSelectIntervalsGrid::disabledCellClicked, this, &TSIntRecLevelEditor::explainDisabledCell);
     retranslateUi();
 }
 
@@ -168,6 +170,26 @@ void TSIntRecLevelEditor::context_clicked()
     melodyEnd->setEnabled(!alone);
     if (!melodyStart->isChecked() && !melodyEnd->isChecked())
         melodyStart->setChecked(true);
+}
+
+// Cells are only switched off by the melody context.
+void TSIntRecLevelEditor::explainDisabledCell(int group, int interval)
+{
+    if (contextAlone->isChecked())
+        return;
+    const QString text = isCompoundInterval(interval)
+                             ? QCoreApplication::translate(
+                                   "TSIntRecLevelEditor",
+                                   "Compound intervals are only asked alone, not at the start or end of a "
+                                   "melody.\n\nChoose \"Alone\" under Context to select them.")
+                         : group == TLevelIntervalGroup::Harmonic
+                             ? QCoreApplication::translate(
+                                   "TSIntRecLevelEditor",
+                                   "Harmonic intervals are only asked alone, not at the start or end of a "
+                                   "melody.\n\nChoose \"Alone\" under Context to select them.")
+                             : QString();
+    if (!text.isEmpty())
+        showInformationBox(this, QCoreApplication::translate("TSIntRecLevelEditor", "Interval selection"), text);
 }
 
 void TSIntRecLevelEditor::on_startFixed_clicked()

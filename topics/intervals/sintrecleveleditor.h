@@ -47,4 +47,5 @@ public:
 public slots:
     void on_startFixed_clicked();
     void context_clicked();
+    void explainDisabledCell(int group, int interval);
 };

@@ -150,7 +150,7 @@ TResultForm *TSIntSinDrill::createResultWidget(QWidget *parent)
         setPartNoteNamers(*page->upperNotation(), namer);
         setPartNoteNamers(*page->lowerNotation(), namer);
     }
-    const QString correct = tr("Correct Answer - %1").arg(intervalText);
+    const QString correct = tr("Correct answer - %1").arg(intervalText);
     if (answerCorrect) {
         page->setNotationCaptions(correct, QString());
         page->setLowerNotationVisible(false);

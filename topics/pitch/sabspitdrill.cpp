@@ -186,10 +186,10 @@ namespace {
 void fillNotation(TNotation *notation, const TMidiPlayNoteList &notes, int clef)
 {
     notation->clear();
-    notation->justified = njMulti;
+    notation->justified = njSingleMiddle;
     TNotationPart *part = notation->insertPart(-1);
     part->setClef(clef == 1 ? NotationClef::Bass : NotationClef::Treble);
-    part->setPlayNotesInTime(notes, TTimeSigClass::tsNone, 0, part->stemDirections.dirs[0], true);
+    part->setPlayNotesInTime(notes, TTimeSigClass::ts44, 0, part->stemDirections.dirs[0], true);
     notation->syncBarsAndMeasures();
     notation->relayout();
 }

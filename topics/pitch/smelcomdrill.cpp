@@ -232,7 +232,7 @@ TResultForm *TSMelComDrill::createResultWidget(QWidget *parent)
         // the student set them.
         if (questionType == 2)
             answerPart->keepCompareMarks(0, TNotationCompare().markColour);
-        page->addSingleNotationPart(tr("Your Answer"), answerPart.get());
+        page->addSingleNotationPart(tr("Your answer"), answerPart.get());
         page->setUserAnswerPlayback(score, next);
         if (questionType == 2) {
             TMidiPlayNoteList notes;

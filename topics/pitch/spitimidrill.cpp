@@ -94,7 +94,7 @@ namespace {
 void fillNotation(TNotation *notation, const TMidiPlayNoteList &notes, bool bass)
 {
     notation->clear();
-    notation->justified = njMulti;
+    notation->justified = njSingleMiddle;
     notation->timeSigDraw = false;
     TNotationPart *part = notation->insertPart(-1);
     part->setClef(bass ? NotationClef::Bass : NotationClef::Treble);

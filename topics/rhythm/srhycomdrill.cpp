@@ -228,7 +228,7 @@ TResultForm *TSRhyComDrill::createResultWidget(QWidget *parent)
         // and a notated answer's wrong notes red
         if (questionType == TSRhyComLevel::QTypeNotate)
             answerPart->keepCompareMarks(0, TNotationCompare().markColour);
-        page->addSingleNotationPart(tr("Your Answer"), answerPart.get());
+        page->addSingleNotationPart(tr("Your answer"), answerPart.get());
         page->setUserAnswerPlayback(score, index++);
     }
     TSMF *answer = nullptr;

@@ -1268,7 +1268,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Chargement des messages de l’établissement.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>You cannot have two messages with the same Name</source>
         <translation>Deux messages ne peuvent pas porter le même nom</translation>
     </message>
@@ -1343,7 +1343,7 @@ internes</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-490"/>
+        <location filename="../../../admin/messagepage.cpp" line="-498"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1359,12 +1359,12 @@ internes</translation>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
         <location line="+369"/>
         <location line="+18"/>
-        <location line="+165"/>
+        <location line="+174"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-255"/>
         <source>You cannot have two syllabus with the same Name</source>
         <translation>Deux programmes ne peuvent pas porter le même nom.</translation>
     </message>
@@ -1449,11 +1449,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
     <message>
         <location line="+13"/>
         <location line="+6"/>
+        <location line="+9"/>
         <source>Export syllabus</source>
         <translation>Exporter le programme</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-15"/>
         <source>You cannot export any of the syllabuses that are provided with the software, or by Korvun Software via an update.</source>
         <translation>Vous ne pouvez exporter aucun des programmes fournis avec le logiciel ou par Korvun Software dans une mise à jour.</translation>
     </message>
@@ -1463,14 +1464,20 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>programme</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
+        <source>The syllabus &quot;%1&quot; has been exported to %2.</source>
+        <translation>Le programme «&#xa0;%1&#xa0;» a été exporté vers %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+5"/>
-        <location line="+15"/>
+        <location line="+22"/>
+        <location line="+5"/>
         <source>Import syllabus</source>
         <translation>Importer un programme</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-27"/>
         <source>Are you sure you wish to import this file?
 
 %1</source>
@@ -1479,7 +1486,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
+        <source>A syllabus named &quot;%1&quot; is already on file, so the imported syllabus has been named &quot;%2&quot;.</source>
+        <translation>Un programme nommé «&#xa0;%1&#xa0;» existe déjà&#xa0;; le programme importé a donc été nommé «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The syllabus &quot;%1&quot; has been imported.</source>
         <translation>Le programme «&#xa0;%1&#xa0;» a été importé.</translation>
     </message>
@@ -1489,7 +1501,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Le programme a été importé.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+66"/>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
         <translation>Notez que ce programme n’est pour l’instant disponible pour aucune de vos classes.</translation>
     </message>
@@ -3609,7 +3621,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-491"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-520"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>

@@ -62,7 +62,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="+430"/>
+        <location filename="../../../app/dispatch.cpp" line="+437"/>
         <source>%1 will now close.</source>
         <translation>%1 va maintenant se fermer.</translation>
     </message>
@@ -172,7 +172,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TFormDispatch</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-340"/>
+        <location filename="../../../app/dispatch.cpp" line="-347"/>
         <location line="+51"/>
         <source>Administration function</source>
         <translation>Fonction d’administration</translation>
@@ -198,7 +198,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Commencer l’entraînement</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>Start drill</source>
         <translation>Commencer l’exercice</translation>
     </message>
@@ -226,7 +226,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TKorvunMain</name>
     <message>
-        <location line="-355"/>
+        <location line="-362"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>

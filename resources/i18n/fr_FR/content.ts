@@ -12471,10 +12471,6 @@
         <translation>Accords parfaits majeurs et mineurs dans toutes les positions&#xa0;; chantez la note supérieure, médiane, inférieure ou la fondamentale, comme demandé.</translation>
     </message>
     <message>
-        <source>Major and minor triads in root position and both inversions, as block chords; one note changes.</source>
-        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués&#xa0;; une note change.</translation>
-    </message>
-    <message>
         <source>Major and minor triads in root position and both inversions, name hidden.</source>
         <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, nom masqué.</translation>
     </message>
@@ -13347,14 +13343,6 @@
         <translation>Deux temps par mesure, chacun divisé en deux (2/4) ou en trois (6/8), sur un tambour.</translation>
     </message>
     <message>
-        <source>Two block chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation>Deux accords plaqués, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
-    </message>
-    <message>
-        <source>Two broken chords, major or minor in root position; is the second the same as the first? A different second chord changes one note.</source>
-        <translation>Deux accords arpégés, majeurs ou mineurs à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note.</translation>
-    </message>
-    <message>
         <source>Two falling intervals from the same note, each a minor or major 2nd or 3rd.</source>
         <translation>Deux intervalles descendants depuis la même note, chacun une seconde ou une tierce mineure ou majeure.</translation>
     </message>
@@ -13463,10 +13451,6 @@
         <translation>Écrivez le deuxième accord&#xa0;: accords parfaits majeurs et mineurs, accords de quinte augmentée et diminuée, arpégés ou plaqués&#xa0;; une note peut changer.</translation>
     </message>
     <message>
-        <source>Write the second of two chords on the staff: major and minor triads in root position, broken; one note may change.</source>
-        <translation>Écrivez le deuxième de deux accords sur la portée&#xa0;: accords parfaits majeurs et mineurs à l’état fondamental, arpégés&#xa0;; une note peut changer.</translation>
-    </message>
-    <message>
         <source>Write the soprano and the bass and name the chords.</source>
         <translation>Notez le soprano et la basse, et nommez les accords.</translation>
     </message>
@@ -13517,6 +13501,22 @@
     <message>
         <source>Two bars of 4/4 in C major on the first three degrees, in crotchets and minims; the last note may be a semibreve. The tonic chord is played first and the first note is given.</source>
         <translation>Deux mesures à 4/4 en do majeur sur les trois premiers degrés, en noires et blanches&#xa0;; la dernière note peut être une ronde. L’accord de tonique est joué d’abord et la première note est donnée.</translation>
+    </message>
+    <message>
+        <source>Major and minor triads in root position and both inversions, as block chords; one note changes, so a different second chord may also be augmented or diminished.</source>
+        <translation>Accords parfaits majeurs et mineurs à l’état fondamental et dans leurs deux renversements, plaqués&#xa0;; une note change, si bien qu’un deuxième accord différent peut aussi être augmenté ou diminué.</translation>
+    </message>
+    <message>
+        <source>Two block chords, the first major or minor in root position; is the second the same as the first? A different second chord changes one note: a major chord becomes minor or augmented, a minor chord major or diminished.</source>
+        <translation>Deux accords plaqués, le premier majeur ou mineur à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note&#xa0;: un accord majeur devient mineur ou augmenté, un accord mineur devient majeur ou diminué.</translation>
+    </message>
+    <message>
+        <source>Two broken chords, the first major or minor in root position; is the second the same as the first? A different second chord changes one note: a major chord becomes minor or augmented, a minor chord major or diminished.</source>
+        <translation>Deux accords arpégés, le premier majeur ou mineur à l’état fondamental&#xa0;; le deuxième est-il identique au premier&#xa0;? Un deuxième accord différent change une note&#xa0;: un accord majeur devient mineur ou augmenté, un accord mineur devient majeur ou diminué.</translation>
+    </message>
+    <message>
+        <source>Write the second of two broken chords on the staff: the first is a major or minor triad in root position; one note may change, turning major into minor or augmented and minor into major or diminished.</source>
+        <translation>Écrivez sur la portée le deuxième de deux accords arpégés&#xa0;: le premier est un accord parfait majeur ou mineur à l’état fondamental&#xa0;; une note peut changer, le majeur devenant mineur ou augmenté et le mineur majeur ou diminué.</translation>
     </message>
 </context>
 <context>

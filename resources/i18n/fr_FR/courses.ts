@@ -767,7 +767,12 @@
         <translation>Bibliothèque</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+266"/>
+        <source>No library questions chosen yet: choose one or more with &quot;Select Questions&quot;.</source>
+        <translation>Aucune question de la bibliothèque n’est encore choisie&#xa0;: choisissez-en une ou plusieurs avec «&#xa0;Choisir les questions&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Library questions will be selected randomly without duplicates.</source>
         <translation>Les questions de la bibliothèque seront choisies au hasard, sans doublons.</translation>
     </message>

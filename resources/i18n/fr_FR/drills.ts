@@ -189,7 +189,7 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+321"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -621,12 +621,12 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <source>Correct Answer</source>
+        <source>Correct answer</source>
         <translation>Bonne réponse</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
     <message>

@@ -670,7 +670,7 @@ Voyez l’aide pour plus de détails.</translation>
 <context>
     <name>TSelectIntervalsGridController</name>
     <message>
-        <location filename="../../../leveleditors/selectintervalsgrid.cpp" line="+67"/>
+        <location filename="../../../leveleditors/selectintervalsgrid.cpp" line="+68"/>
         <source>Interval</source>
         <translation>Intervalle</translation>
     </message>
@@ -1081,7 +1081,7 @@ Si une note choisie devient rouge, elle n’est pas valide.</translation>
 <context>
     <name>intervals_grid</name>
     <message>
-        <location filename="../../../leveleditors/selectintervalsgrid.cpp" line="+198"/>
+        <location filename="../../../leveleditors/selectintervalsgrid.cpp" line="+202"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>

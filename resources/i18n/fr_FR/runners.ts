@@ -508,12 +508,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
     </message>
     <message>
         <location line="+14"/>
-        <location line="+219"/>
+        <location line="+224"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-150"/>
         <source>Continue course</source>
         <translation>Continuer le cours</translation>
     </message>
@@ -523,18 +523,18 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Erreur de question du cours</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>Unexpected result %1 when question ended.</source>
         <translation>Résultat %1 inattendu à la fin de la question.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+142"/>
+        <location line="+151"/>
         <source>You have exited before completing all of the entries.</source>
         <translation>Vous avez quitté avant d’avoir terminé toutes les étapes.</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-150"/>
         <source>You may start again from the beginning.</source>
         <translation>Vous pourrez recommencer depuis le début.</translation>
     </message>
@@ -545,12 +545,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>Are you sure that you wish to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-99"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -560,7 +560,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>&amp;Continuer</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+72"/>
         <location line="+260"/>
         <source>You have run out of time for this entry!</source>
         <translation>Le temps imparti pour cette étape est écoulé&#xa0;!</translation>
@@ -731,12 +731,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TCourseRunnerEntry</name>
     <message>
-        <location filename="../../../runners/courserunnerentry.cpp" line="+53"/>
+        <location filename="../../../runners/courserunnerentry.cpp" line="+51"/>
         <source>Unknown topic number %1.</source>
         <translation>Numéro de sujet %1 inconnu.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Unknown syllabus number %1.</source>
         <translation>Numéro de programme %1 inconnu.</translation>
     </message>
@@ -1069,12 +1069,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
     </message>
     <message>
         <location line="+7"/>
-        <source>Correct Answer</source>
+        <source>Correct answer</source>
         <translation>Bonne réponse</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
     <message>
@@ -1307,7 +1307,7 @@ Vous pouvez peut-être utiliser d’autres sujets.</translation>
 <context>
     <name>TfrmProfessorAdvice</name>
     <message>
-        <location filename="../../../runners/answerdialogs.cpp" line="+88"/>
+        <location filename="../../../runners/answerdialogs.cpp" line="+107"/>
         <source>The Professor!</source>
         <translation>Le conseiller&#xa0;!</translation>
     </message>

@@ -270,7 +270,7 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
-        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+197"/>
+        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+202"/>
         <source>Sound font %1 is missing</source>
         <translation>La banque de sons %1 est introuvable</translation>
     </message>

@@ -580,18 +580,18 @@ ambitus vocal ou personnalisé</translation>
     <message>
         <location line="+112"/>
         <location line="+4"/>
-        <source>Correct Answer - %1</source>
+        <source>Correct answer - %1</source>
         <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source> - %1</source>
-        <translation> – %1</translation>
+        <location line="+1"/>
+        <source>Your answer %1</source>
+        <translation>Votre réponse %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Your Answer %1</source>
-        <translation>Votre réponse %1</translation>
+        <location line="-3"/>
+        <source> - %1</source>
+        <translation> – %1</translation>
     </message>
 </context>
 <context>
@@ -804,7 +804,7 @@ Vous devrez changer certains de vos accords, ou choisir une autre combinaison d�
     </message>
     <message>
         <location line="+21"/>
-        <source>Correct Answer - %1</source>
+        <source>Correct answer - %1</source>
         <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
 </context>
@@ -910,12 +910,12 @@ ambitus vocal ou personnalisé</translation>
     </message>
     <message>
         <location line="+80"/>
-        <source>Correct Answer</source>
+        <source>Correct answer</source>
         <translation>Bonne réponse</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
 </context>

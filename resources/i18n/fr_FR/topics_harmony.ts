@@ -209,12 +209,12 @@ Fichier de la réponse %1</translation>
     </message>
     <message>
         <location line="+46"/>
-        <source>Correct Answer - %1</source>
+        <source>Correct answer - %1</source>
         <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Your Answer - %2</source>
+        <source>Your answer - %2</source>
         <translation>Votre réponse&#xa0;: %2</translation>
     </message>
     <message>
@@ -705,7 +705,7 @@ des accords</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
 </context>

@@ -687,6 +687,25 @@ Vous avez peut-être choisi le même intervalle à la fois ascendant et descenda
     <name>TSIntRecLevelEditor</name>
     <message>
         <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="+181"/>
+        <source>Compound intervals are only asked alone, not at the start or end of a melody.
+
+Choose &quot;Alone&quot; under Context to select them.</source>
+        <translation>Les intervalles redoublés ne sont demandés que seuls, pas au début ni à la fin d’une mélodie.
+
+Choisissez «&#xa0;Seul&#xa0;» sous Contexte pour les sélectionner.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Harmonic intervals are only asked alone, not at the start or end of a melody.
+
+Choose &quot;Alone&quot; under Context to select them.</source>
+        <translation>Les intervalles harmoniques ne sont demandés que seuls, pas au début ni à la fin d’une mélodie.
+
+Choisissez «&#xa0;Seul&#xa0;» sous Contexte pour les sélectionner.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
         <source>Interval selection</source>
         <translation>Choix des intervalles</translation>
     </message>
@@ -801,7 +820,7 @@ Vous devrez changer certains de vos intervalles, ou choisir une autre combinaiso
     </message>
     <message>
         <location line="+30"/>
-        <source>Correct Answer - %1</source>
+        <source>Correct answer - %1</source>
         <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
 </context>
@@ -1143,7 +1162,7 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>frmS_IntRecLevelEdit</name>
     <message>
-        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="-76"/>
+        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="-96"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>

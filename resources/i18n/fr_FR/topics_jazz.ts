@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Answer:</source>
+        <source>Your answer:</source>
         <translation>Votre réponse&#xa0;:</translation>
     </message>
 </context>

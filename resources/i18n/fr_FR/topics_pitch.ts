@@ -434,7 +434,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
     <message>

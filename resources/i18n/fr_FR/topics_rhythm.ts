@@ -297,7 +297,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Your Answer</source>
+        <source>Your answer</source>
         <translation>Votre réponse</translation>
     </message>
     <message>

@@ -109,6 +109,7 @@ private:
     QString chosenFile;
     QStringList exported;
     QString importError;
+    QString importedName;
     QList<int> optionKinds;
 };
 
@@ -126,7 +127,8 @@ void TestSyllabusPage::initTestCase()
         },
         [this](const QSqlDatabase &db, const QString &, int &newNum) {
             QSqlQuery q(db);
-            q.exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY) VALUES (1000200, 'Half read', 'Half read')"));
+            q.exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY) VALUES (1000200, '%1', '%1')")
+                       .arg(importedName));
             newNum = 1000200;
             return importError;
         });
@@ -157,6 +159,7 @@ void TestSyllabusPage::init()
     optionKinds.clear();
     chosenFile.clear();
     importError.clear();
+    importedName = QStringLiteral("Half read");
     setMessageBoxHook([this](const TMessageBoxRecord &r) {
         boxes << r;
         if (!r.buttons.testFlag(QMessageBox::Yes))
@@ -445,27 +448,42 @@ void TestSyllabusPage::exportNumbers()
     QCOMPARE(dialogs, QStringList(QStringLiteral("Export syllabus|")
                                   + documentsFilePath(QStringLiteral("syllabus_Aural Grade 2 v15.xml"))));
     QCOMPARE(exported, QStringList(QStringLiteral("1000000 ") + chosenFile));
+    // the teacher is told where the file went
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("The syllabus \"Aural: Grade 2 (v1.5)\" has been exported to %1.")
+                                    .arg(QDir::toNativeSeparators(chosenFile)));
+    QCOMPARE(int(boxes.last().icon), int(QMessageBox::Information));
 }
 
 void TestSyllabusPage::importReloadsAndTells_data()
 {
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("told");
-    QTest::newRow("failed") << QStringLiteral("The file is not a syllabus exchange file.") << int(QMessageBox::Warning)
+    QTest::newRow("failed") << QStringLiteral("The file is not a syllabus exchange file.") << QStringLiteral("Half read")
+                            << int(QMessageBox::Warning)
                             << QStringLiteral("The file is not a syllabus exchange file.");
-    QTest::newRow("imported") << QString() << int(QMessageBox::Information)
+    QTest::newRow("imported") << QString() << QStringLiteral("Half read") << int(QMessageBox::Information)
                               << QStringLiteral("The syllabus \"Half read\" has been imported.");
+    // the file's syllabus is on file already: the import kept it apart under a new name
+    QTest::newRow("renamed") << QString() << QStringLiteral("Last supplied <Imported>") << int(QMessageBox::Information)
+                             << QStringLiteral("A syllabus named \"Last supplied\" is already on file, so the imported "
+                                               "syllabus has been named \"Last supplied <Imported>\".");
+    QTest::newRow("a name of its own") << QString() << QStringLiteral("Rhythm <Basics>") << int(QMessageBox::Information)
+                                       << QStringLiteral("The syllabus \"Rhythm <Basics>\" has been imported.");
 }
 
 // Whatever the outcome the list is read again; the teacher hears of either.
 void TestSyllabusPage::importReloadsAndTells()
 {
     QFETCH(QString, error);
+    QFETCH(QString, name);
     QFETCH(int, icon);
     QFETCH(QString, told);
     makePage();
     importError = error;
+    importedName = name;
     chosenFile = QDir::temp().filePath(QStringLiteral("in.xml"));
     child<QAction>("actionImportSyllabus")->trigger();
     QCOMPARE(boxes.size(), 2);

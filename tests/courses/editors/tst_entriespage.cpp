@@ -399,6 +399,8 @@ void TestEntriesPage::randomOrderTexts_data()
     QTest::newRow("12 of 10") << 12 << 10 << false
                               << "Library questions will be selected randomly, possibly with duplicates.";
     QTest::newRow("1 of 1") << 1 << 1 << false << "";
+    QTest::newRow("5 of none") << 5 << 0 << false
+                               << "No library questions chosen yet: choose one or more with \"Select Questions\".";
 }
 
 void TestEntriesPage::randomOrderTexts()

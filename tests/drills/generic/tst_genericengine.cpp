@@ -1188,7 +1188,7 @@ private slots:
         auto *info = qobject_cast<TGenericDrillInfo *>(drill->ensureLibraryEngine());
         QCOMPARE(info->prepareQuestion(), QString());
         QWidget host;
-        // A right answer reviews alone: no "Your Answer", no titles.
+        // A right answer reviews alone: no "Your answer", no titles.
         info->setChosenIndex(0);
         QCOMPARE(info->isAnswerCorrect(), QString());
         {
@@ -1218,7 +1218,7 @@ private slots:
         TGenericDrillResult wrong;
         wrong.build(*info, true);
         QVERIFY(!wrong.incorrectGroup()->isHidden());
-        QCOMPARE(wrong.findChild<QLabel *>(QStringLiteral("incorrectSection"))->text(), QStringLiteral("Your Answer"));
+        QCOMPARE(wrong.findChild<QLabel *>(QStringLiteral("incorrectSection"))->text(), QStringLiteral("Your answer"));
         QCOMPARE(wrong.correctLayout()->count(), 2);
         QCOMPARE(wrong.incorrect()->label()->text(), QStringLiteral("Minor"));
         drill->answerCorrect = false;

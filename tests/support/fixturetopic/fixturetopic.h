@@ -70,6 +70,10 @@ public:
     TFixtureDrillForm(TDrill *drill, QWidget *parent);
     void showQuestion() override {}
     void retranslateUi() override {}
+    QString incompleteAnswerText() override { return missingAnswer; }
+
+    // Why the answer is not complete yet; empty: it is.
+    QString missingAnswer;
 };
 
 class TFixtureTopic : public TRegisteredTopic

@@ -210,12 +210,16 @@ void TestChoComLevel::playMelodically()
 void TestChoComLevel::suppliedLevels()
 {
     QSqlQuery q(fx.database());
-    QVERIFY(q.exec("select LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 241 and SYLLABUS_NUM = 15 "
+    QVERIFY(q.exec("select LEVEL_DEF_NUM, LEVEL_DESC from G_LEVEL where TOPIC_NUM = 241 and SYLLABUS_NUM = 15 "
                    "and LEVEL_DEF_NUM < 1000000 order by LEVEL_SEQ_NUM"));
+    // The kind of every changed chord the drill can play.
+    const QHash<int, QString> kinds{{16, "major"}, {17, "major"}, {18, "major"}, {23, "minor"}, {26, "minor"},
+                                    {27, "minor"}, {4, "augmented"}, {7, "diminished"}};
     int count = 0;
     bool enterSeen = false, twoSeen = false;
     while (q.next()) {
         const int num = q.value(0).toInt();
+        const QString desc = q.value(1).toString().toLower();
         TSChoComDrill drill(&choComTopic());
         auto *level = new TSChoComLevel(&drill);
         QString error;
@@ -230,6 +234,10 @@ void TestChoComLevel::suppliedLevels()
             seedRandom(seed);
             const QString text = drill.generateQuestion();
             QVERIFY2(text.isEmpty(), qPrintable(QStringLiteral("level %1 seed %2: %3").arg(num).arg(seed).arg(text)));
+            // The description names what a changed chord can be.
+            const QString kind = kinds.value(drill.secondChord->chordNum);
+            if (drill.different && !kind.isEmpty() && !desc.contains(QLatin1String("all nine chord types")))
+                QVERIFY2(desc.contains(kind), qPrintable(QStringLiteral("level %1 plays %2").arg(num).arg(kind)));
         }
         TTaskResult generation;
         QVERIFY2(drill.checkQuestionGeneration(generation, choComTopic().topicName), qPrintable(generation.text()));

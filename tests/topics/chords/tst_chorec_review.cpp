@@ -114,16 +114,16 @@ void TestChoRecReview::review_data()
     const QList<int> c7{48, 58, 64, 67};
     QTest::newRow("voiced across middle C, wrong name")
         << true << c13 << c7 << true << false << Staves{{64, 69}, {48, 58}} << Staves{{64, 67}, {48, 58}}
-        << QStringLiteral("Your Answer - C7");
+        << QStringLiteral("Your answer - C7");
     QTest::newRow("voiced across middle C, right")
         << true << c13 << c13 << true << true << Staves{{64, 69}, {48, 58}} << Staves{{64, 69}, {48, 58}}
         << QString();
     QTest::newRow("voiced above middle C, wrong notes")
         << true << QList<int>{60, 64, 67, 70} << QList<int>{60, 64, 67, 71} << false << false
-        << Staves{{60, 64, 67, 70}} << Staves{{60, 64, 67, 71}} << QStringLiteral("Your Answer");
+        << Staves{{60, 64, 67, 70}} << Staves{{60, 64, 67, 71}} << QStringLiteral("Your answer");
     QTest::newRow("plain chord across middle C, wrong name")
         << false << QList<int>{55, 59, 62} << QList<int>{55, 58, 62} << true << false << Staves{{55, 59, 62}}
-        << Staves{{55, 58, 62}} << QStringLiteral("Your Answer - C7");
+        << Staves{{55, 58, 62}} << QStringLiteral("Your answer - C7");
 }
 
 void TestChoRecReview::review()
@@ -172,7 +172,7 @@ void TestChoRecReview::review()
         } else {
             QVERIFY(!page->smallCaptions());
         }
-        QCOMPARE(labelText(page, "scoreTwoTopCaption"), QStringLiteral("Correct Answer - C13"));
+        QCOMPARE(labelText(page, "scoreTwoTopCaption"), QStringLiteral("Correct answer - C13"));
         QCOMPARE(shown(page, "scoreTwoBottom"), !correct);
         QCOMPARE(shown(page, "scoreTwoBottomCaption"), !correct);
         if (!correct)

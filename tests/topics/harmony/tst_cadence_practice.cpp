@@ -79,7 +79,7 @@ private slots:
         for (bool right : {true, false, true, true})
             answer(right);
         QCOMPARE(captions.count(), 1);
-        QVERIFY(captions.first().startsWith(QStringLiteral("Correct Answer - ")));
+        QVERIFY(captions.first().startsWith(QStringLiteral("Correct answer - ")));
         const int closed = finished->count();
         runner->questionRunner->activeForm()->close();
         QTRY_VERIFY(finished->count() > closed);

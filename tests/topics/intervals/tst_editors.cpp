@@ -154,6 +154,45 @@ private slots:
                                                    "the START or the END of a melody!"));
     }
 
+    // Cells the melody context switches off say why when clicked, and look off.
+    void melodyContextExplainsSwitchedOffCells()
+    {
+        TSIntRecLevelEditor editor;
+        editor.setLevel(recDrill);
+        editor.readLevel();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto click = [](TSelectIntervalsGrid *grid, int group, int interval) {
+            TTableWidget *t = grid->table();
+            QTableWidgetItem *cell = grid->controller()->cell(group, interval);
+            t->scrollToItem(cell);
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualItemRect(cell).center());
+            return cell->checkState() == Qt::Checked;
+        };
+        const int row = editor.intervalsCompound->controller()->rowOfInterval(I::intMin10);
+        QTableWidgetItem *name = editor.intervalsCompound->table()->item(row, 0);
+        QVERIFY(click(editor.intervalsCompound, 1, I::intMin10));
+        QVERIFY(boxes().isEmpty());
+        QVERIFY(name->flags() & Qt::ItemIsEnabled);
+
+        editor.contextMelody->click();
+        QVERIFY(!(name->flags() & Qt::ItemIsEnabled));
+        QVERIFY(!click(editor.intervalsCompound, 1, I::intMin10));
+        QCOMPARE(boxes().count(), 1);
+        QCOMPARE(boxes().last().title, QStringLiteral("Interval selection"));
+        QVERIFY(boxes().last().text.startsWith("Compound intervals are only asked alone"));
+        QVERIFY(!click(editor.intervalsSimple, 3, I::intMaj3));
+        QCOMPARE(boxes().count(), 2);
+        QVERIFY(boxes().last().text.startsWith("Harmonic intervals are only asked alone"));
+        QVERIFY(click(editor.intervalsSimple, 1, I::intMaj3)); // still offered: no word
+        QCOMPARE(boxes().count(), 2);
+
+        editor.contextAlone->click();
+        QVERIFY(name->flags() & Qt::ItemIsEnabled);
+        QVERIFY(click(editor.intervalsCompound, 2, I::intMin10));
+        QCOMPARE(boxes().count(), 2);
+    }
+
     void fixedStartRefusedForAWideSelection()
     {
         recLevel->intervals.choices = {{1, I::intPer15}, {2, I::intPer15}};

@@ -284,7 +284,7 @@ private slots:
         TResultForm *wrong = drill.createResultWidget(nullptr);
         auto *grid = wrong->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
         QVERIFY(grid && grid->answerCaption());
-        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your Answer:"));
+        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your answer:"));
         QVERIFY(wrong->preferredSize.width() >= 710);
         delete wrong;  // the shared form; the next review gets a fresh one
         drill.answerCorrect = true;

@@ -16,6 +16,10 @@
 #include "drills/topic.h"
 #include "drills/topiclevelbatch.h"
 #include "leveleditors/selectnotes.h"
+#include "notation/editor/notation.h"
+#include "notation/symbols/measure.h"
+#include "notation/symbols/part.h"
+#include "runners/base/resultpage.h"
 #include "tests/leveleditors/shots.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/chord.h"
@@ -99,6 +103,7 @@ private slots:
     void chords();
     void marking();
     void clefFollowsTheFirstNote();
+    void resultStavesAreCentredIn44();
     void noQuestionType();
     void editor();
 
@@ -460,6 +465,27 @@ void TestAbsPit::clefFollowsTheFirstNote()
     c.level->usePianoOnly = false;
     QCOMPARE(c.generate(), QString());
     QVERIFY(c.drill.program >= 1 && c.drill.program <= 76);
+}
+
+void TestAbsPit::resultStavesAreCentredIn44()
+{
+    Drill d("2", {0, 4, 7}, 60, 72);
+    QCOMPARE(d.generate(), QString());
+    d.drill.enteredList.clear();
+    d.drill.enteredList.appendNoteByNumber(61, 1, 0, true);
+    d.drill.enteredList.appendNoteByNumber(66, 1, 0, true);
+    d.drill.checkAnswer();
+    QVERIFY(!d.drill.answerCorrect);
+    QWidget host;
+    TResultForm *page = d.drill.createResultWidget(&host);
+    QVERIFY(page);
+    for (TNotation *staff : {page->upperNotation(), page->lowerNotation()}) {
+        QCOMPARE(staff->justified, int(njSingleMiddle));
+        QVERIFY(staff->timeSigDraw);
+        TNotationMeasure *bar = staff->partAt(0)->measureAt(0);
+        QVERIFY(bar);
+        QCOMPARE(bar->timeSignature, int(TTimeSigClass::ts44));
+    }
 }
 
 void TestAbsPit::noQuestionType()

@@ -253,7 +253,7 @@ void TestMelComDrill::reviewPageParts()
     page = n.drill.createResultWidget(&host2);
     QCOMPARE(page->singleNotation()->partCount(), 3);
     QCOMPARE(page->singleNotation()->partAt(1)->partName, QStringLiteral("Modified"));
-    QCOMPARE(page->singleNotation()->partAt(2)->partName, QStringLiteral("Your Answer"));
+    QCOMPARE(page->singleNotation()->partAt(2)->partName, QStringLiteral("Your answer"));
     QVERIFY(n.drill.answerRecording.count() > 0);
     // After layout the altered note is still blue, the uncorrected one red.
     page->singleNotation()->relayout();

@@ -184,6 +184,8 @@ void TestPitImiWindow::resultPage()
     TResultForm *page = w.drill.createResultWidget(&parent);
     QVERIFY(page);
     QCOMPARE(page->upperNotation()->partAt(0)->clefType, 1);
+    QCOMPARE(page->upperNotation()->justified, int(njSingleMiddle));
+    QCOMPARE(page->lowerNotation()->justified, int(njSingleMiddle));
     QVERIFY(!page->lowerNotation()->isHidden());
     QCOMPARE(page->lowerNotation()->partAt(0)->clefType, 0);
     // Correct: only the question staff.
