@@ -21,6 +21,8 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "users/passwordrules.h"
+#include "database/passwordcheck.h"
+#include "database/dbconnections.h"
 #include "users/user.h"
 #include "users/userlist.h"
 #include "widgets/combobox.h"
@@ -245,8 +247,10 @@ bool TfrmAdminGeneral::saveSecurity()
         TTaskResult check;
         const QString typed = passwordForStorage(userPassword->text().trimmed(), *settings);
         QString stored;
-        if (typed.isEmpty() || !checkUserNumberLogin(check, session()->database(), user->USER_NUM, typed)
-            || !storedPasswordHash(check, session()->database(), user->USER_NUM, stored) || stored.isEmpty()) {
+        bool matches = false;
+        if (typed.isEmpty()
+            || !TDatabase::checkUserPassword(check, session()->database(), user->USER_NUM, typed, matches, &stored)
+            || !matches || (stored.isEmpty() && !TDatabase::isCloud(session()->database()))) {
             showWarning(tr("Your user password is incorrect!"));
             userPassword->setFocus();
             return false;

@@ -155,9 +155,8 @@ bool TKorvunMain::chooseUser(QWidget *parent, bool atStartup)
     QString message;
     if (userExistNumber(result, m_session.database(), settings->USER_AUTO_NUM)) {
         // the form kept a copy of the user's hash: a changed password ends the automatic login
-        QString stored;
-        if (!storedPasswordHash(result, m_session.database(), settings->USER_AUTO_NUM, stored)
-            || !settings->autoLoginHashMatches(stored))
+        bool matches = false;
+        if (!settings->autoLoginHashMatches(result, m_session.database(), matches) || !matches)
             message = tr("You have previously setup the software to automatically login a specified user.  "
                          "Unfortunately, the password you specified is no longer valid.  Please contact your "
                          "teacher or administrator for further assistance.");

@@ -105,6 +105,8 @@ public:
                                 QDomElement &statement);
     static bool encodeValue(QDomDocument &doc, QDomElement &element, int type, const QVariant &value,
                             int decimals);
+    // A value as the protocol writes it: the "v" attribute or the element's text.
+    static bool valueText(int type, const QVariant &value, int decimals, QString &text, bool &inAttribute);
     static bool decodeValue(const QDomElement &element, int type, QVariant &value);
     static QString typeName(int type);
     static int typeFromName(const QString &name);
@@ -125,6 +127,14 @@ public:
     static TTaskResult topicLevelsRequest(const QDomElement &request, QDomElement &response,
                                           const QSqlDatabase &connection);
     static bool encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element);
+    // The same rows written as they are read, without a document: the
+    // "fields" and "record" elements into body, and their counts for the
+    // element's "fieldcount" and "recordcount".
+    static bool writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
+                            int &recordCount);
+    // A whole reply document of that form: rootName with its version and counts around the rows.
+    static bool selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName,
+                            const QString &version, QByteArray &reply);
 
     // Lets the program or a test adjust the TLS settings of every request (e.g. add a CA).
     static void setSslConfigurationHook(std::function<void(QSslConfiguration &)> hook);

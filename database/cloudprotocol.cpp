@@ -75,36 +75,51 @@ int Driver::typeFromName(const QString &name)
     return types.value(name, QVariant::Invalid);
 }
 
-bool Driver::encodeValue(QDomDocument &doc, QDomElement &element, int type, const QVariant &value,
-                         int decimals)
+bool Driver::valueText(int type, const QVariant &value, int decimals, QString &text, bool &inAttribute)
 {
-    const QLatin1String v("v");
+    inAttribute = true;
     switch (type) {
     case QVariant::Int:
-        element.setAttribute(v, QString::number(value.toInt()));
+        text = QString::number(value.toInt());
         return true;
     case QVariant::LongLong:
-        element.setAttribute(v, QString::number(value.toLongLong()));
+        text = QString::number(value.toLongLong());
         return true;
     case QVariant::Double:
-        element.setAttribute(v, decimals < 0 ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                                             : QString::number(value.toDouble(), 'f', decimals));
+        text = decimals < 0 ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                            : QString::number(value.toDouble(), 'f', decimals);
         return true;
     case QVariant::String:
-        element.appendChild(doc.createTextNode(value.toString()));
+        inAttribute = false;
+        text = value.toString();
         return true;
     case QVariant::ByteArray:
-        element.appendChild(doc.createTextNode(QString::fromLatin1(value.toByteArray().toHex())));
+        inAttribute = false;
+        text = QString::fromLatin1(value.toByteArray().toHex());
         return true;
     case QVariant::Date:
-        element.setAttribute(v, value.toDate().toString(kDateFormat));
+        text = value.toDate().toString(kDateFormat);
         return true;
     case QVariant::DateTime:
-        element.setAttribute(v, value.toDateTime().toString(kDateTimeFormat));
+        text = value.toDateTime().toString(kDateTimeFormat);
         return true;
     default:
         return false;
     }
+}
+
+bool Driver::encodeValue(QDomDocument &doc, QDomElement &element, int type, const QVariant &value,
+                         int decimals)
+{
+    QString text;
+    bool inAttribute = true;
+    if (!valueText(type, value, decimals, text, inAttribute))
+        return false;
+    if (inAttribute)
+        element.setAttribute(QStringLiteral("v"), text);
+    else
+        element.appendChild(doc.createTextNode(text));
+    return true;
 }
 
 bool Driver::decodeValue(const QDomElement &element, int type, QVariant &value)

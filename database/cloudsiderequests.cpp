@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QXmlStreamWriter>
 
 namespace THttpIBase {
 
@@ -67,53 +68,143 @@ bool Driver::ltiResult(TTaskResult &result, const QString &resultData)
     return false;
 }
 
-bool Driver::encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element)
+namespace {
+struct TFieldInfo
 {
-    const QSqlRecord rec = query.record();
+    QString name;
+    QString typeName;
+    int type = 0;
+    int length = 0;
+    int precision = 0;
+    int decimals = 0;
+};
+
+bool describeFields(TTaskResult &result, const QSqlRecord &rec, QVector<TFieldInfo> &fields)
+{
     if (rec.isEmpty())
         return result.set(QStringLiteral("query has not returned any fields"), TTaskResult::etInvalidRequest);
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        TFieldInfo info;
+        info.name = f.name();
+        info.type = int(f.type());
+        info.typeName = Driver::typeName(info.type);
+        if (info.typeName.isEmpty())
+            return result.set(
+                QStringLiteral("field %1 unrecognised variant type %2").arg(f.name()).arg(info.type),
+                TTaskResult::etInvalidRequest);
+        info.length = f.length();
+        info.precision = f.precision();
+        // a double without a declared precision keeps every digit (-1: shortest exact form)
+        info.decimals = f.precision() > 0 ? f.precision() : (info.type == QVariant::Double ? -1 : 0);
+        fields << info;
+    }
+    return true;
+}
+}
+
+bool Driver::encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element)
+{
+    QVector<TFieldInfo> infos;
+    if (!describeFields(result, query.record(), infos))
+        return false;
     QDomDocument doc = element.ownerDocument();
     QDomElement fields = doc.createElement(QStringLiteral("fields"));
     element.appendChild(fields);
-    QVector<int> types;
-    QVector<int> precisions;
-    for (int i = 0; i < rec.count(); ++i) {
-        const QSqlField f = rec.field(i);
-        const int type = int(f.type());
-        const QString name = typeName(type);
-        if (name.isEmpty())
-            return result.set(
-                QStringLiteral("field %1 unrecognised variant type %2").arg(f.name()).arg(type),
-                TTaskResult::etInvalidRequest);
+    for (const TFieldInfo &f : qAsConst(infos)) {
         QDomElement fe = doc.createElement(QStringLiteral("field"));
-        fe.setAttribute(QStringLiteral("name"), f.name());
-        fe.setAttribute(QStringLiteral("type"), name);
-        fe.setAttribute(QStringLiteral("len"), QString::number(f.length()));
-        if (f.precision() != 0)
-            fe.setAttribute(QStringLiteral("prec"), QString::number(f.precision()));
+        fe.setAttribute(QStringLiteral("name"), f.name);
+        fe.setAttribute(QStringLiteral("type"), f.typeName);
+        fe.setAttribute(QStringLiteral("len"), QString::number(f.length));
+        if (f.precision != 0)
+            fe.setAttribute(QStringLiteral("prec"), QString::number(f.precision));
         fields.appendChild(fe);
-        types << type;
-        // a double without a declared precision keeps every digit (-1: shortest exact form)
-        precisions << (f.precision() > 0 ? f.precision() : (type == QVariant::Double ? -1 : 0));
     }
     int count = 0;
     while (query.next()) {
         QDomElement record = doc.createElement(QStringLiteral("record"));
         element.appendChild(record);
-        for (int i = 0; i < types.size(); ++i) {
+        for (int i = 0; i < infos.size(); ++i) {
             QDomElement value = doc.createElement(QStringLiteral("value"));
             record.appendChild(value);
             if (query.isNull(i))
                 value.setAttribute(QStringLiteral("null"), QStringLiteral("true"));
             else
-                encodeValue(doc, value, types[i], query.value(i), precisions[i]);
+                encodeValue(doc, value, infos[i].type, query.value(i), infos[i].decimals);
         }
         ++count;
     }
     if (query.lastError().isValid())
         return result.set(query.lastError().text(), TTaskResult::etDatabaseError);
-    element.setAttribute(QStringLiteral("fieldcount"), QString::number(types.size()));
+    element.setAttribute(QStringLiteral("fieldcount"), QString::number(infos.size()));
     element.setAttribute(QStringLiteral("recordcount"), QString::number(count));
+    return true;
+}
+
+bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
+                         int &recordCount)
+{
+    fieldCount = recordCount = 0;
+    QVector<TFieldInfo> infos;
+    if (!describeFields(result, query.record(), infos))
+        return false;
+    QXmlStreamWriter w(&body);
+    w.writeStartElement(QStringLiteral("fields"));
+    for (const TFieldInfo &f : qAsConst(infos)) {
+        w.writeEmptyElement(QStringLiteral("field"));
+        w.writeAttribute(QStringLiteral("name"), f.name);
+        w.writeAttribute(QStringLiteral("type"), f.typeName);
+        w.writeAttribute(QStringLiteral("len"), QString::number(f.length));
+        if (f.precision != 0)
+            w.writeAttribute(QStringLiteral("prec"), QString::number(f.precision));
+    }
+    w.writeEndElement();
+    const QString valueName = QStringLiteral("value");
+    const QString v = QStringLiteral("v");
+    QString text;
+    bool inAttribute = true;
+    while (query.next()) {
+        w.writeStartElement(QStringLiteral("record"));
+        for (int i = 0; i < infos.size(); ++i) {
+            if (query.isNull(i)) {
+                w.writeEmptyElement(valueName);
+                w.writeAttribute(QStringLiteral("null"), QStringLiteral("true"));
+                continue;
+            }
+            valueText(infos[i].type, query.value(i), infos[i].decimals, text, inAttribute);
+            if (inAttribute) {
+                w.writeEmptyElement(valueName);
+                w.writeAttribute(v, text);
+            } else if (text.isEmpty()) {
+                w.writeEmptyElement(valueName);
+            } else {
+                w.writeTextElement(valueName, text);
+            }
+        }
+        w.writeEndElement();
+        ++recordCount;
+    }
+    if (query.lastError().isValid())
+        return result.set(query.lastError().text(), TTaskResult::etDatabaseError);
+    fieldCount = infos.size();
+    return true;
+}
+
+bool Driver::selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName, const QString &version,
+                         QByteArray &reply)
+{
+    QByteArray body;
+    int fields = 0, records = 0;
+    if (!writeSelect(result, query, body, fields, records))
+        return false;
+    // the counts come before the rows they count
+    const QByteArray name = rootName.toHtmlEscaped().toUtf8();
+    reply.reserve(body.size() + 160);
+    reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + name + " version=\""
+            + version.toHtmlEscaped().toUtf8() + "\" fieldcount=\"" + QByteArray::number(fields)
+            + "\" recordcount=\"" + QByteArray::number(records) + "\">";
+    reply += body;
+    reply += "</" + name + ">\n";
     return true;
 }
 

@@ -34,7 +34,7 @@ bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)
     } else if (deleted) {
         ok = prepared = query.prepareDelete(result, table);
     } else if (modified) {
-        ok = prepared = query.prepareUpdate(result, table);
+        ok = prepared = query.prepareUpdate(result, table, updatedColumns());
     }
     if (prepared) {
         bindValues(query, deleted);

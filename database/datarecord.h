@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "core/taskresult.h"
 
@@ -21,6 +22,8 @@ public:
     virtual QString keyText() const = 0;
     virtual QString tableName() const = 0;
     virtual void bindValues(TSqlQuery &query, bool keyOnly) = 0;
+    // The columns an UPDATE writes; empty: every column of the table.
+    virtual QStringList updatedColumns() const { return QStringList(); }
 
     int newKey(TTaskResult &result, TSqlQuery &query);
     // Keeps in the snapshot all that save clears: the flags, and in records

@@ -241,6 +241,49 @@ bool TDatabase::passwordCheckValue(TTaskResult &result, const QSqlDatabase &conn
     return true;
 }
 
+namespace {
+bool runUserCheckNumber(TTaskResult &result, const QSqlDatabase &connection, int userNum, const QString &value,
+                        bool &matches)
+{
+    matches = false;
+    TSqlQuery q(connection);
+    if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NUMBER(:number, :password)")))
+        return false;
+    q.bindInt(QStringLiteral(":number"), userNum);
+    q.bindString(QStringLiteral(":password"), value);
+    if (!q.exec(result))
+        return false;
+    matches = q.next() && q.valueBool(0);
+    return true;
+}
+}
+
+bool TDatabase::checkUserPassword(TTaskResult &result, const QSqlDatabase &connection, int userNum,
+                                  const QString &typed, bool &matches, QString *storedHash)
+{
+    matches = false;
+    if (storedHash)
+        storedHash->clear();
+    QString checked;
+    if (!passwordCheckValue(result, connection, QStringLiteral("select * from USER_NUMBER_PASSWORD_SALT(:num)"),
+                            QStringLiteral(":num"), userNum, typed, checked))
+        return false;
+    if (!runUserCheckNumber(result, connection, userNum, checked, matches))
+        return false;
+    if (matches && storedHash && !isCloud(connection))
+        *storedHash = checked;
+    return true;
+}
+
+bool TDatabase::storedHashMatches(TTaskResult &result, const QSqlDatabase &connection, int userNum,
+                                  const QString &hash, bool &matches)
+{
+    matches = false;
+    if (!TPasswordHash::isHash(hash))
+        return true;
+    return runUserCheckNumber(result, connection, userNum, hash, matches);
+}
+
 QString TDatabase::localServerHost()
 {
     return qEnvironmentVariableIsSet("USE_FBSERVER") ? QStringLiteral("localhost") : QString();

@@ -15,4 +15,15 @@ namespace TDatabase
 // to keyName). False with the result set when the salt cannot be read.
 bool passwordCheckValue(TTaskResult &result, const QSqlDatabase &connection, const QString &saltSql,
                         const QString &keyName, const QVariant &key, const QString &typed, QString &value);
+
+// Whether typed is the password of the user, checked by USER_CHECK_NUMBER
+// where the hash is stored. Outside the cloud, storedHash (when given) takes
+// the stored hash it matched, derived from the typed password and the stored
+// salt, never read; on a cloud connection it stays empty. False with the
+// result set when the check cannot run.
+bool checkUserPassword(TTaskResult &result, const QSqlDatabase &connection, int userNum, const QString &typed,
+                       bool &matches, QString *storedHash = nullptr);
+// Whether hash is the stored hash of the user, compared by the database.
+bool storedHashMatches(TTaskResult &result, const QSqlDatabase &connection, int userNum, const QString &hash,
+                       bool &matches);
 }

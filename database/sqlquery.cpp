@@ -240,6 +240,11 @@ bool TSqlQuery::prepareInsert(TTaskResult &result, const QString &table, bool up
 
 bool TSqlQuery::prepareUpdate(TTaskResult &result, const QString &table)
 {
+    return prepareUpdate(result, table, QStringList());
+}
+
+bool TSqlQuery::prepareUpdate(TTaskResult &result, const QString &table, const QStringList &columns)
+{
     TConnectionSchema *schema = schemaOf(m_database);
     if (!schema)
         return result.setDatabaseError(QStringLiteral("prepareUpdate %1: No schema for connectionName '%2'")
@@ -250,7 +255,7 @@ bool TSqlQuery::prepareUpdate(TTaskResult &result, const QString &table)
     if (!key.isEmpty()) {
         for (int i = 0; i < rec.count(); ++i) {
             const QString name = rec.fieldName(i);
-            if (key.contains(name))
+            if (key.contains(name) || (!columns.isEmpty() && !columns.contains(name, Qt::CaseInsensitive)))
                 continue;
             if (sql.isEmpty())
                 sql = QStringLiteral("update %1 set").arg(table);

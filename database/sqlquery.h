@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include "core/taskresult.h"
@@ -59,6 +60,8 @@ public:
 
     bool prepareInsert(TTaskResult &result, const QString &table, bool upsert = false);
     bool prepareUpdate(TTaskResult &result, const QString &table);
+    // Writes only these columns (of the table, outside its key); the rest keep their values.
+    bool prepareUpdate(TTaskResult &result, const QString &table, const QStringList &columns);
     bool prepareDelete(TTaskResult &result, const QString &table);
 
     static int fieldLength(const QSqlDatabase &db, const QString &table, const QString &column);

@@ -253,8 +253,9 @@ public:
     // The automatic login keeps only a copy of the user's password hash (taken
     // by the security form): a typed password is never stored.
     bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword);
-    // Whether the automatic-login copy still equals the user's stored hash.
-    bool autoLoginHashMatches(const QString &storedPassWord) const;
+    // Whether the automatic-login copy still equals the user's stored hash
+    // (compared by the database); false with the result set when it cannot tell.
+    bool autoLoginHashMatches(TTaskResult &result, const QSqlDatabase &db, bool &matches) const;
     // Stores the salted hash of the trimmed, upper-cased administration
     // password; an empty text clears it (no password set).
     void setAdministrationPassword(const QString &plain);

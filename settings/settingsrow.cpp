@@ -4,6 +4,7 @@
 
 #include "core/utilities.h"
 #include "database/cloudpassword.h"
+#include "database/passwordcheck.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
 
@@ -216,28 +217,27 @@ bool TProgramSettings::saveSingleShowCorrect(TTaskResult &result, const QSqlData
 bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword)
 {
     // The automatic login keeps a copy of its user's stored hash, never the
-    // password: when that user has just stored this new password, the copy follows.
+    // password: when that user has just stored this new password, the copy
+    // follows. The copy is the hash the password gives with the stored salt,
+    // once the database says it is the stored one.
     if (SECURITY_LEVEL != 3 || USER_AUTO_NUM <= 0 || plainPassword.isEmpty())
         return true;
-    TSqlQuery q(db);
-    if (!q.prepare(result, QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :num")))
+    bool matches = false;
+    QString stored;
+    if (!TDatabase::checkUserPassword(result, db, USER_AUTO_NUM, plainPassword, matches, &stored))
         return false;
-    q.bindInt(QStringLiteral(":num"), USER_AUTO_NUM);
-    if (!q.exec(result))
-        return false;
-    if (!q.next())
-        return true;
-    const QString stored = q.valueString(0);
-    if (stored == USER_AUTO_PASSWORD_ENC || !TPasswordHash::verify(plainPassword, stored))
+    if (!matches || stored.isEmpty() || stored == USER_AUTO_PASSWORD_ENC)
         return true;
     USER_AUTO_PASSWORD_ENC = stored;
     return saveToDatabase(result, db);
 }
 
-bool TProgramSettings::autoLoginHashMatches(const QString &storedPassWord) const
+bool TProgramSettings::autoLoginHashMatches(TTaskResult &result, const QSqlDatabase &db, bool &matches) const
 {
-    return !USER_AUTO_PASSWORD_ENC.isEmpty() && TPasswordHash::isHash(USER_AUTO_PASSWORD_ENC)
-        && USER_AUTO_PASSWORD_ENC == storedPassWord;
+    matches = false;
+    if (USER_AUTO_PASSWORD_ENC.isEmpty() || !TPasswordHash::isHash(USER_AUTO_PASSWORD_ENC))
+        return true;
+    return TDatabase::storedHashMatches(result, db, USER_AUTO_NUM, USER_AUTO_PASSWORD_ENC, matches);
 }
 
 void TProgramSettings::setAdministrationPassword(const QString &plain)

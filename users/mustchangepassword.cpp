@@ -1,10 +1,10 @@
 #include "users/mustchangepassword.h"
 
-#include "database/cloudpassword.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 #include "users/edituser.h"
+#include "users/passwordrules.h"
 #include "users/user.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,7 @@
 TfrmMustChangePassword::TfrmMustChangePassword(const QSqlDatabase &database, TUser *user,
                                                const QString &loginPassword, QWidget *parent)
     : TKorvunForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_database(database),
-      m_oldPassword(user->PASS_WORD), m_loginPassword(loginPassword), m_user(user)
+      m_loginPassword(loginPassword), m_user(user)
 {
     setObjectName(QStringLiteral("frmMustChangePassword"));
     resize(461, 342);
@@ -72,8 +72,7 @@ bool TfrmMustChangePassword::validateNewPassword()
         if (!m_loginPassword.isEmpty())
             same = typed.compare(m_loginPassword, Qt::CaseInsensitive) == 0;
         else
-            same = TPasswordHash::verify(typed, m_oldPassword) || TPasswordHash::verify(typed.toUpper(), m_oldPassword)
-                   || TPasswordHash::verify(typed.toLower(), m_oldPassword);
+            same = storedPasswordIs(typed);
         if (same)
             message = tr("You must change the password to a different one!");
         else
@@ -82,6 +81,19 @@ bool TfrmMustChangePassword::validateNewPassword()
     if (!message.isEmpty())
         showWarning(message);
     return message.isEmpty();
+}
+
+bool TfrmMustChangePassword::storedPasswordIs(const QString &typed) const
+{
+    // checked where the hash is stored, in any letter case
+    QStringList variants{typed, typed.toUpper(), typed.toLower()};
+    variants.removeDuplicates();
+    for (const QString &v : qAsConst(variants)) {
+        TTaskResult check;
+        if (checkUserNumberLogin(check, m_database, m_user->USER_NUM, v))
+            return true;
+    }
+    return false;
 }
 
 void TfrmMustChangePassword::closeEvent(QCloseEvent *event)

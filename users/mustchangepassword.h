@@ -33,8 +33,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Whether the typed text, in any letter case, is the stored password.
+    bool storedPasswordIs(const QString &typed) const;
+
     QSqlDatabase m_database;
-    QString m_oldPassword;
     QString m_loginPassword;
     TTaskResult m_result;
     TUser *m_user;

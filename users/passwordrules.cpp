@@ -51,20 +51,6 @@ QString passwordForStorage(const QString &typed, const TProgramSettings &setting
     return settings.PWS_CASESENSITIVE ? typed : typed.toUpper();
 }
 
-bool storedPasswordHash(TTaskResult &result, QSqlDatabase db, int userNum, QString &hash)
-{
-    hash.clear();
-    TSqlQuery q(db);
-    if (!q.prepare(result, QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :num")))
-        return false;
-    q.bindInt(QStringLiteral(":num"), userNum);
-    if (!q.exec(result))
-        return false;
-    if (q.next())
-        hash = q.valueString(0);
-    return true;
-}
-
 bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginName, int userNum)
 {
     TSqlQuery q(db);
@@ -80,18 +66,8 @@ bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginNa
 
 bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, const QString &password)
 {
-    QString checked;
-    if (!TDatabase::passwordCheckValue(result, db, QStringLiteral("select * from USER_NUMBER_PASSWORD_SALT(:num)"),
-                                       QStringLiteral(":num"), userNum, password, checked))
-        return false;
-    TSqlQuery q(db);
-    if (!q.prepare(result, QStringLiteral("select * from USER_CHECK_NUMBER(:number, :password)")))
-        return false;
-    q.bindInt(QStringLiteral(":number"), userNum);
-    q.bindString(QStringLiteral(":password"), checked);
-    if (!q.exec(result) || !q.next())
-        return false;
-    return q.valueBool(0);
+    bool matches = false;
+    return TDatabase::checkUserPassword(result, db, userNum, password, matches) && matches;
 }
 
 int checkUserNameLogin(TTaskResult &result, QSqlDatabase db, const QString &loginName,

@@ -11,9 +11,6 @@ QString passwordStrengthProblems(const QString &password, const TProgramSettings
 // The password as checked and stored: upper-cased unless passwords are case-sensitive.
 QString passwordForStorage(const QString &typed, const TProgramSettings &settings);
 
-// The stored hash (PASS_WORD) of a user; false with the result set when it cannot be read.
-bool storedPasswordHash(TTaskResult &result, QSqlDatabase db, int userNum, QString &hash);
-
 bool loginNameInUse(TTaskResult &result, QSqlDatabase db, const QString &loginName, int userNum);
 // Whether the password matches the stored hash of that user; the comparison runs in the database.
 bool checkUserNumberLogin(TTaskResult &result, QSqlDatabase db, int userNum, const QString &password);

@@ -21,7 +21,7 @@ struct TUserTexts
 
 const QStringList kColumns = {
     QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
-    QStringLiteral("PASS_WORD"), QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"),
+    QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"),
     QStringLiteral("RANGE_CUSTOM"), QStringLiteral("RANGE_START"), QStringLiteral("RANGE_FINISH"),
     QStringLiteral("SHOW_CORRECT_FEEDBACK"), QStringLiteral("SHOW_WELCOME_SCREEN"),
     QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), QStringLiteral("CLASS_NUM"),
@@ -35,6 +35,32 @@ const QStringList kColumns = {
     QStringLiteral("LICENSE_IP_ADDRESS"), QStringLiteral("FIRST_RESULT_TIME"),
     QStringLiteral("DISABLE_LOGIN"), QStringLiteral("DISABLE_LOGIN_CRM"),
     QStringLiteral("USE_INSTRUMENT_FOR_DRILLS")};
+
+// Kept in the row for other programs; nothing here reads them.
+const QStringList kUnlistedColumns = {
+    QStringLiteral("SHOW_WELCOME_SCREEN"), QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
+    QStringLiteral("TOWN"), QStringLiteral("POSTCODE"), QStringLiteral("STATE"), QStringLiteral("COUNTRY"),
+    QStringLiteral("PHONE"), QStringLiteral("FAX"), QStringLiteral("BIRTHDATE"), QStringLiteral("INSTRUMENT1"),
+    QStringLiteral("INSTRUMENT2"), QStringLiteral("CRM_ENTITY_ID"), QStringLiteral("LICENSE_TIMESTAMP"),
+    QStringLiteral("LICENSE_IP_ADDRESS"), QStringLiteral("DISABLE_LOGIN"), QStringLiteral("DISABLE_LOGIN_CRM")};
+
+const QStringList &listColumns()
+{
+    static const QStringList columns = [] {
+        QStringList out;
+        for (const QString &c : kColumns)
+            if (!kUnlistedColumns.contains(c))
+                out << c;
+        return out;
+    }();
+    return columns;
+}
+
+// Whether a password is stored, from its salt: the hash itself stays in the database.
+const QString kHasPassword = QStringLiteral(
+    "iif(coalesce((select SALT from USER_NUMBER_PASSWORD_SALT(u.USER_NUM)), '') = '', 0, 1) as HAS_PASSWORD");
+
+const QString kPasswordColumn = QStringLiteral("PASS_WORD");
 
 bool saveFlag(TTaskResult &result, QSqlDatabase db, const QString &sql, const QString &param,
               int userNum, bool value)
@@ -55,8 +81,25 @@ const QStringList &TUser::columnNames() { return kColumns; }
 
 const QString &TUser::columnList()
 {
-    static const QString list = kColumns.join(QLatin1Char(','));
+    static const QString list = kColumns.join(QLatin1Char(',')) + QLatin1Char(',') + kHasPassword;
     return list;
+}
+
+const QStringList &TUser::listColumnNames() { return listColumns(); }
+
+const QString &TUser::listColumnList()
+{
+    static const QString list = listColumns().join(QLatin1Char(',')) + QLatin1Char(',') + kHasPassword;
+    return list;
+}
+
+QStringList TUser::updatedColumns() const
+{
+    QStringList columns = allColumnsRead ? kColumns : listColumns();
+    // the stored hash is written only when a new password was set
+    if (!PASS_WORD.isEmpty())
+        columns << kPasswordColumn;
+    return columns;
 }
 
 bool TUser::isModified() const
@@ -73,11 +116,24 @@ void TUser::bindValues(TSqlQuery &q, bool keyOnly)
     q.bindInt(QStringLiteral(":USER_NUM"), USER_NUM);
     if (keyOnly)
         return;
-    auto s = [&q](const char *n, const QString &v) { q.bindString(QLatin1Char(':') + QLatin1String(n), v); };
-    auto i = [&q](const char *n, int v) { q.bindInt(QLatin1Char(':') + QLatin1String(n), v); };
-    auto b = [&q](const char *n, bool v) { q.bindBool(QLatin1Char(':') + QLatin1String(n), v); };
-    auto t = [&q](const char *n, const QDateTime &v) {
-        q.bindDateTime(QLatin1Char(':') + QLatin1String(n), v, v.isNull());
+    // an insert writes every column, an update those it names
+    const QStringList written = isNew ? QStringList() : updatedColumns();
+    auto wanted = [&written](const char *n) { return written.isEmpty() || written.contains(QLatin1String(n)); };
+    auto s = [&](const char *n, const QString &v) {
+        if (wanted(n))
+            q.bindString(QLatin1Char(':') + QLatin1String(n), v);
+    };
+    auto i = [&](const char *n, int v) {
+        if (wanted(n))
+            q.bindInt(QLatin1Char(':') + QLatin1String(n), v);
+    };
+    auto b = [&](const char *n, bool v) {
+        if (wanted(n))
+            q.bindBool(QLatin1Char(':') + QLatin1String(n), v);
+    };
+    auto t = [&](const char *n, const QDateTime &v) {
+        if (wanted(n))
+            q.bindDateTime(QLatin1Char(':') + QLatin1String(n), v, v.isNull());
     };
     s("EXTERNAL_ID", EXTERNAL_ID);
     s("LOGIN_NAME", LOGIN_NAME);
@@ -103,7 +159,8 @@ void TUser::bindValues(TSqlQuery &q, bool keyOnly)
     s("PHONE", PHONE);
     s("FAX", FAX);
     s("EMAIL", EMAIL);
-    q.bindDate(QStringLiteral(":BIRTHDATE"), BIRTHDATE, !BIRTHDATE.isValid());
+    if (wanted("BIRTHDATE"))
+        q.bindDate(QStringLiteral(":BIRTHDATE"), BIRTHDATE, !BIRTHDATE.isValid());
     i("INSTRUMENT1", INSTRUMENT1);
     i("INSTRUMENT2", INSTRUMENT2);
     b("MUST_CHANGE_PASSWORD", MUST_CHANGE_PASSWORD);
@@ -119,49 +176,69 @@ void TUser::bindValues(TSqlQuery &q, bool keyOnly)
 
 void TUser::readRow(const TSqlQuery &q)
 {
-    // by name, so the order of the selected columns does not matter
+    // by name, so the order of the selected columns does not matter; a
+    // column the row lacks leaves its field as it is
     const QSqlRecord rec = q.record();
-    auto idx = [&rec](const char *n) { return rec.indexOf(QLatin1String(n)); };
-    auto s = [&](const char *n) { return q.valueString(idx(n)); };
-    auto i = [&](const char *n) { return q.valueInt(idx(n)); };
-    auto b = [&](const char *n) { return q.valueBool(idx(n)); };
-    USER_NUM = i("USER_NUM");
-    EXTERNAL_ID = s("EXTERNAL_ID");
-    LOGIN_NAME = s("LOGIN_NAME");
-    PASS_WORD = s("PASS_WORD");
-    USER_ACCESS = i("USER_ACCESS");
-    VOICETYPE = i("VOICETYPE");
-    RANGE_CUSTOM = b("RANGE_CUSTOM");
-    RANGE_START = s("RANGE_START");
-    RANGE_FINISH = s("RANGE_FINISH");
-    SHOW_CORRECT_FEEDBACK = b("SHOW_CORRECT_FEEDBACK");
-    SHOW_WELCOME_SCREEN = b("SHOW_WELCOME_SCREEN");
-    SHOW_FIRST_LOGIN_SCREEN = b("SHOW_FIRST_LOGIN_SCREEN");
-    CLASS_NUM = i("CLASS_NUM");
-    DRILL_OPTIONS_NUM = i("DRILL_OPTIONS_NUM");
-    FIRST_NAME = s("FIRST_NAME");
-    LAST_NAME = s("LAST_NAME");
-    ADDRESS1 = s("ADDRESS1");
-    ADDRESS2 = s("ADDRESS2");
-    TOWN = s("TOWN");
-    POSTCODE = s("POSTCODE");
-    STATE = s("STATE");
-    COUNTRY = s("COUNTRY");
-    PHONE = s("PHONE");
-    FAX = s("FAX");
-    EMAIL = s("EMAIL");
-    BIRTHDATE = q.valueDate(idx("BIRTHDATE"));
-    INSTRUMENT1 = i("INSTRUMENT1");
-    INSTRUMENT2 = i("INSTRUMENT2");
-    MUST_CHANGE_PASSWORD = b("MUST_CHANGE_PASSWORD");
-    CRM_ENTITY_ID = i("CRM_ENTITY_ID");
-    SHOW_LICENSE = b("SHOW_LICENSE");
-    LICENSE_TIMESTAMP = q.valueDateTime(idx("LICENSE_TIMESTAMP"));
-    LICENSE_IP_ADDRESS = s("LICENSE_IP_ADDRESS");
-    FIRST_RESULT_TIME = q.valueDateTime(idx("FIRST_RESULT_TIME"));
-    DISABLE_LOGIN = b("DISABLE_LOGIN");
-    DISABLE_LOGIN_CRM = b("DISABLE_LOGIN_CRM");
-    USE_INSTRUMENT_FOR_DRILLS = b("USE_INSTRUMENT_FOR_DRILLS");
+    auto s = [&](const char *n, QString &field) {
+        const int at = rec.indexOf(QLatin1String(n));
+        if (at >= 0)
+            field = q.valueString(at);
+    };
+    auto i = [&](const char *n, int &field) {
+        const int at = rec.indexOf(QLatin1String(n));
+        if (at >= 0)
+            field = q.valueInt(at);
+    };
+    auto b = [&](const char *n, bool &field) {
+        const int at = rec.indexOf(QLatin1String(n));
+        if (at >= 0)
+            field = q.valueBool(at);
+    };
+    auto t = [&](const char *n, QDateTime &field) {
+        const int at = rec.indexOf(QLatin1String(n));
+        if (at >= 0)
+            field = q.valueDateTime(at);
+    };
+    i("USER_NUM", USER_NUM);
+    s("EXTERNAL_ID", EXTERNAL_ID);
+    s("LOGIN_NAME", LOGIN_NAME);
+    i("USER_ACCESS", USER_ACCESS);
+    i("VOICETYPE", VOICETYPE);
+    b("RANGE_CUSTOM", RANGE_CUSTOM);
+    s("RANGE_START", RANGE_START);
+    s("RANGE_FINISH", RANGE_FINISH);
+    b("SHOW_CORRECT_FEEDBACK", SHOW_CORRECT_FEEDBACK);
+    b("SHOW_WELCOME_SCREEN", SHOW_WELCOME_SCREEN);
+    b("SHOW_FIRST_LOGIN_SCREEN", SHOW_FIRST_LOGIN_SCREEN);
+    i("CLASS_NUM", CLASS_NUM);
+    i("DRILL_OPTIONS_NUM", DRILL_OPTIONS_NUM);
+    s("FIRST_NAME", FIRST_NAME);
+    s("LAST_NAME", LAST_NAME);
+    s("ADDRESS1", ADDRESS1);
+    s("ADDRESS2", ADDRESS2);
+    s("TOWN", TOWN);
+    s("POSTCODE", POSTCODE);
+    s("STATE", STATE);
+    s("COUNTRY", COUNTRY);
+    s("PHONE", PHONE);
+    s("FAX", FAX);
+    s("EMAIL", EMAIL);
+    if (rec.indexOf(QLatin1String("BIRTHDATE")) >= 0)
+        BIRTHDATE = q.valueDate(rec.indexOf(QLatin1String("BIRTHDATE")));
+    i("INSTRUMENT1", INSTRUMENT1);
+    i("INSTRUMENT2", INSTRUMENT2);
+    b("MUST_CHANGE_PASSWORD", MUST_CHANGE_PASSWORD);
+    i("CRM_ENTITY_ID", CRM_ENTITY_ID);
+    b("SHOW_LICENSE", SHOW_LICENSE);
+    t("LICENSE_TIMESTAMP", LICENSE_TIMESTAMP);
+    s("LICENSE_IP_ADDRESS", LICENSE_IP_ADDRESS);
+    t("FIRST_RESULT_TIME", FIRST_RESULT_TIME);
+    b("DISABLE_LOGIN", DISABLE_LOGIN);
+    b("DISABLE_LOGIN_CRM", DISABLE_LOGIN_CRM);
+    b("USE_INSTRUMENT_FOR_DRILLS", USE_INSTRUMENT_FOR_DRILLS);
+    b("HAS_PASSWORD", passwordStored);
+    allColumnsRead = rec.indexOf(QLatin1String("ADDRESS1")) >= 0;
+    PASS_WORD.clear();
     // values outside the known ranges fall back to the defaults
     if (USER_ACCESS < 0 || USER_ACCESS > 3)
         USER_ACCESS = 0;
@@ -203,6 +280,11 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
     savedInstrumentKeyRangeNum = instrumentKeyRangeNum;
     savedApplications = applications;
     typedPassword.clear();
+    // the new hash is stored: the record keeps only that there is one
+    if (!PASS_WORD.isEmpty()) {
+        passwordStored = true;
+        PASS_WORD.clear();
+    }
     return true;
 }
 
@@ -216,6 +298,8 @@ void TUser::keepPending(TSaveSnapshot &snapshot)
     snapshot.keepValue(savedInstrumentKeyRangeNum);
     snapshot.keepValue(savedApplications);
     snapshot.keepValue(typedPassword);
+    snapshot.keepValue(PASS_WORD);
+    snapshot.keepValue(passwordStored);
 }
 
 bool TUser::createNew(TTaskResult &result, QSqlDatabase db)
@@ -332,7 +416,7 @@ QString TUser::validationError() const
 {
     if (LOGIN_NAME.trimmed().isEmpty())
         return TUserTexts::tr("Each user must have a name!");
-    if (PASS_WORD.trimmed().isEmpty() && !programSettings()->ltiLaunched)
+    if (!hasPassword() && !programSettings()->ltiLaunched)
         return TUserTexts::tr("Each user must have a password!");
     if (CLASS_NUM <= 0)
         return TUserTexts::tr("Each user must belong to a class!");

@@ -33,14 +33,20 @@ public:
     QString keyText() const override;
     QString tableName() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) override;
+    QStringList updatedColumns() const override;
 
     int recordNum() const { return USER_NUM; }
     QString recordName() const { return LOGIN_NAME; }
 
-    // The 37 column names joined by ",", in field order.
+    // The column names of the fields joined by ",", in field order; PASS_WORD
+    // is never read, HAS_PASSWORD (whether one is stored) comes with them.
     static const QString &columnList();
     static const QStringList &columnNames();
-    // Fills the column fields from a row selected with columnList().
+    // The columns the program uses, which user lists read; a record read
+    // with them writes only them back.
+    static const QString &listColumnList();
+    static const QStringList &listColumnNames();
+    // Fills the fields of the columns the row has (selected with one of the lists).
     void readRow(const TSqlQuery &query);
 
     bool createNew(TTaskResult &result, QSqlDatabase db);
@@ -71,9 +77,10 @@ public:
     bool isUserNum(int userNum) const;
 
     // Stores the salted hash of the password (after the case rule) in PASS_WORD
-    // and keeps the typed text for the automatic login until a successful save.
+    // and keeps the typed text for the automatic login until a successful save,
+    // which writes PASS_WORD and clears it.
     void setPassword(const QString &typed);
-    bool hasPassword() const { return !PASS_WORD.isEmpty(); }
+    bool hasPassword() const { return !PASS_WORD.isEmpty() || passwordStored; }
 
     static bool saveShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, int userNum, bool value);
     static bool saveShowFirstLoginScreen(TTaskResult &result, QSqlDatabase db, int userNum, bool value);
@@ -86,6 +93,10 @@ public:
     int savedAccess = 0;
     bool applicationsChanged = false;
     bool classesChanged = false;
+    // Whether the row holds a password (its hash is never read).
+    bool passwordStored = false;
+    // Read with every column (columnList), not only the listed ones.
+    bool allColumnsRead = false;
 
     int USER_NUM = 0;
     QString EXTERNAL_ID;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include "core/utilities.h"
@@ -12,19 +13,22 @@ namespace {
 class TUserFinder
 {
 public:
-    TUserFinder(const TUserList &list, TUser *single) : list(list), single(single) {}
+    TUserFinder(const TUserList &list, TUser *single) : single(single)
+    {
+        if (!single)
+            for (TUser *u : list)
+                byNum.insert(u->USER_NUM, u);
+    }
     TUser *find(int num)
     {
-        if (last && last->USER_NUM == num)
-            return last;
-        last = (single && single->USER_NUM == num) ? single : (single ? nullptr : list.findByNum(num));
-        return last;
+        if (single)
+            return single->USER_NUM == num ? single : nullptr;
+        return byNum.value(num, nullptr);
     }
 
 private:
-    const TUserList &list;
     TUser *single;
-    TUser *last = nullptr;
+    QHash<int, TUser *> byNum;
 };
 }
 
@@ -41,10 +45,13 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
         cond = QStringLiteral("u.user_num = %1").arg(single->USER_NUM);
     else
         cond = QStringLiteral("1 = 1");
+    // every user's links are read without the join to the users
+    const bool everyone = classNum == 0 && !staffOnly && !single;
     TSqlQuery q(db);
     if (parts & lpUsers) {
+        // a list reads the columns in use; one user the whole row
         if (!q.exec(result, QStringLiteral("select %1 from G_USER u where %2 order by upper(LOGIN_NAME)")
-                                .arg(TUser::columnList(), cond)))
+                                .arg(single ? TUser::columnList() : TUser::listColumnList(), cond)))
             return false;
         while (q.next()) {
             TUser *u = single ? single : new TUser;
@@ -58,9 +65,12 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
         }
     }
     if (parts & lpPrograms) {
-        if (!q.exec(result, QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP ua, G_USER u "
-                                           "where u.user_num = ua.user_num and %1 order by ua.user_num, ua.app_num")
-                                .arg(cond)))
+        if (!q.exec(result, everyone ? QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP ua "
+                                                      "order by ua.user_num, ua.app_num")
+                                     : QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP ua, G_USER u "
+                                                      "where u.user_num = ua.user_num and %1 order by ua.user_num, "
+                                                      "ua.app_num")
+                                           .arg(cond)))
             return false;
         if (single)
             single->applications.clear();
@@ -75,9 +85,12 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
                 u->rememberApplications();
     }
     if (parts & lpClasses) {
-        if (!q.exec(result, QStringLiteral("select uc.user_num,  uc.class_num from G_USER_CLASS uc, G_USER u "
-                                           "where u.user_num = uc.user_num and %1 order by uc.user_num, uc.class_num")
-                                .arg(cond)))
+        if (!q.exec(result, everyone ? QStringLiteral("select uc.user_num,  uc.class_num from G_USER_CLASS uc "
+                                                      "order by uc.user_num, uc.class_num")
+                                     : QStringLiteral("select uc.user_num,  uc.class_num from G_USER_CLASS uc, G_USER u "
+                                                      "where u.user_num = uc.user_num and %1 order by uc.user_num, "
+                                                      "uc.class_num")
+                                           .arg(cond)))
             return false;
         if (single)
             single->classes.clear();
@@ -87,10 +100,14 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
                 u->classes.append(q.valueInt(1));
     }
     if (parts & lpKeyRanges) {
-        if (!q.exec(result, QStringLiteral("select uc.user_num,  uc.instrument_key_range_num from "
-                                           "G_USER_INSTRUMENT_KEY_RANGE uc, G_USER u where u.user_num = "
-                                           "uc.user_num and %1 order by uc.user_num, uc.instrument_key_range_num")
-                                .arg(cond)))
+        if (!q.exec(result, everyone ? QStringLiteral("select uc.user_num,  uc.instrument_key_range_num from "
+                                                      "G_USER_INSTRUMENT_KEY_RANGE uc order by uc.user_num, "
+                                                      "uc.instrument_key_range_num")
+                                     : QStringLiteral("select uc.user_num,  uc.instrument_key_range_num from "
+                                                      "G_USER_INSTRUMENT_KEY_RANGE uc, G_USER u where u.user_num = "
+                                                      "uc.user_num and %1 order by uc.user_num, "
+                                                      "uc.instrument_key_range_num")
+                                           .arg(cond)))
             return false;
         if (single)
             single->instrumentKeyRangeNum = single->savedInstrumentKeyRangeNum = 0;

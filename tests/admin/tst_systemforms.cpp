@@ -26,6 +26,7 @@
 #include "admin/adminsecurity.h"
 #include "settings/pages/languagepages.h"
 #include "database/cloudpassword.h"
+#include "database/passwordcheck.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/connectionfixture.h"
@@ -358,17 +359,23 @@ void TestSystemForms::automaticLoginFollowsTheStoredHash()
 {
     TTaskResult r;
     QString hash;
-    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
+    bool matches = false;
+    QVERIFY(TDatabase::checkUserPassword(r, fixture.database(), 1000001, QStringLiteral("MELODY1"), matches, &hash));
+    QVERIFY(matches);
+    QVERIFY(TPasswordHash::isHash(hash));
     TProgramSettings *s = programSettings();
+    s->USER_AUTO_NUM = 1000001;
     s->USER_AUTO_PASSWORD_ENC = hash;
-    QVERIFY(s->autoLoginHashMatches(hash));
+    QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
+    QVERIFY(matches);
     // the user chose a new password: the copy no longer matches
     QSqlQuery q(fixture.database());
     QVERIFY(q.exec("UPDATE G_USER SET PASS_WORD = '" + TPasswordHash::hash("OTHER", 1000) + "' WHERE USER_NUM = 1000001"));
-    QVERIFY(storedPasswordHash(r, fixture.database(), 1000001, hash));
-    QVERIFY(!s->autoLoginHashMatches(hash));
+    QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
+    QVERIFY(!matches);
     s->USER_AUTO_PASSWORD_ENC.clear();
-    QVERIFY(!s->autoLoginHashMatches(QString()));
+    QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
+    QVERIFY(!matches);
 }
 
 void TestSystemForms::administrationPrompt_data()

@@ -763,6 +763,18 @@ QStringList TProgramRoad::queryServed(const QString &sql) const
     return rows;
 }
 
+QStringList TProgramRoad::passwordReads() const
+{
+    QStringList reads;
+    if (!m_server || !m_server->server())
+        return reads;
+    for (const QString &sql : m_server->server()->statements())
+        if (TStatementCheck::readsPassword(sql))
+            reads << sql;
+    reads.removeDuplicates();
+    return reads;
+}
+
 TCloudServer *TProgramRoad::server() const
 {
     return m_server ? m_server->server() : nullptr;

@@ -197,6 +197,8 @@ public:
     QStringList queryServed(const QString &sql) const;
     // The stand-in itself (its media switches and request counts).
     TCloudServer *server() const;
+    // The statements the program sent that read a password hash (none should).
+    QStringList passwordReads() const;
 
 private:
     QString m_run;

@@ -795,6 +795,8 @@ private slots:
     {
         m_road.stopProgram();
         qInstallMessageHandler(g_previousHandler);
+        const QStringList reads = m_road.passwordReads();
+        QVERIFY2(reads.isEmpty(), qPrintable(reads.join(QLatin1Char('\n'))));
     }
 
 private:

@@ -1294,6 +1294,13 @@ private slots:
         QVERIFY2(m_road.startSchool(error), qPrintable(error));
     }
 
+    // Logins, the People page and new passwords sent no read of a hash.
+    void cleanupTestCase()
+    {
+        const QStringList reads = m_road.passwordReads();
+        QVERIFY2(reads.isEmpty(), qPrintable(reads.join(QLatin1Char('\n'))));
+    }
+
     // Every page of the tool bar and every form of the Settings menu.
     void everyPageAndForm()
     {

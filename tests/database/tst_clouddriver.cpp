@@ -13,6 +13,7 @@
 #include "widgets/progress.h"
 #include "widgets/widgetinterface.h"
 
+#include <QDomDocument>
 #include <QLabel>
 #include <QSqlDriver>
 #include <QTranslator>
@@ -739,6 +740,62 @@ private slots:
         // failing SQL reaches the caller as the server's message
         QVERIFY(!bad.exec(QStringLiteral("select NOPE from T_CLOUD_TEST")));
         QVERIFY(bad.lastError().databaseText().contains(QStringLiteral("NOPE")));
+    }
+
+    // The service writes a select's rows as it reads them; the reply reads as
+    // the document form of the same rows, value for value.
+    void streamedRowsAsTheDocument()
+    {
+        QSqlQuery local(school.fx.database());
+        const QStringList rows{
+            QStringLiteral("(900, 'a < b & \"c\" > ''d''', 1.25, DATE '2024-02-29', TIMESTAMP '2024-03-09 17:05:04.321', "
+                           "x'00ff', 7)"),
+            QStringLiteral("(901, '', NULL, NULL, NULL, NULL, NULL)"),
+            QStringLiteral("(902, '  Zoë  Åberg ', 0.1, DATE '1999-12-31', NULL, x'', -9000000000)")};
+        for (const QString &row : rows)
+            QVERIFY2(local.exec(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME, AMOUNT, DAY_ON, STAMP, DATA, BIG) "
+                                               "values ") + row),
+                     qPrintable(local.lastError().text()));
+        const QString select = QStringLiteral("select ID, NAME, AMOUNT, DAY_ON, STAMP, DATA, BIG from T_CLOUD_TEST "
+                                              "where ID >= 900 order by ID");
+        QDomDocument built;
+        QDomElement root = built.createElement(QStringLiteral("sqlResponse"));
+        built.appendChild(root);
+        TTaskResult r;
+        QVERIFY(local.exec(select));
+        QVERIFY(Driver::encodeSelect(r, local, root));
+        QVERIFY(local.exec(select));
+        QByteArray streamed;
+        QVERIFY(Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"), streamed));
+        QVERIFY(local.exec(QStringLiteral("delete from T_CLOUD_TEST where ID >= 900")));
+        school.fx.database().commit();
+
+        QDomDocument parsed;
+        QVERIFY2(parsed.setContent(streamed), streamed.constData());
+        const QDomElement back = parsed.documentElement();
+        QCOMPARE(back.attribute(QStringLiteral("version")), QStringLiteral("1022"));
+        QCOMPARE(back.attribute(QStringLiteral("fieldcount")), QStringLiteral("7"));
+        QCOMPARE(back.attribute(QStringLiteral("recordcount")), QStringLiteral("3"));
+        // what a reply reads as: the fields, then each value's "v", "null" and text
+        auto readAs = [](const QDomElement &e) {
+            QStringList out;
+            for (QDomElement f = e.firstChildElement(QStringLiteral("fields")).firstChildElement(); !f.isNull();
+                 f = f.nextSiblingElement())
+                out << f.attribute(QStringLiteral("name")) + QLatin1Char(' ') + f.attribute(QStringLiteral("type"))
+                           + QLatin1Char(' ') + f.attribute(QStringLiteral("len")) + QLatin1Char(' ')
+                           + f.attribute(QStringLiteral("prec"));
+            for (QDomElement rec = e.firstChildElement(QStringLiteral("record")); !rec.isNull();
+                 rec = rec.nextSiblingElement(QStringLiteral("record")))
+                for (QDomElement v = rec.firstChildElement(); !v.isNull(); v = v.nextSiblingElement())
+                    out << v.attribute(QStringLiteral("v")) + QLatin1Char('|') + v.attribute(QStringLiteral("null"))
+                               + QLatin1Char('|') + v.text();
+            return out;
+        };
+        QDomDocument documentParsed;
+        QVERIFY(documentParsed.setContent(built.toByteArray(1)));
+        QCOMPARE(readAs(back), readAs(documentParsed.documentElement()));
+        QVERIFY(readAs(back).contains(QStringLiteral("|true|")));
+        QVERIFY(readAs(back).contains(QStringLiteral("||a < b & \"c\" > 'd'")));
     }
 
     // Every kind of statement the program sends, alone and inside a batch:

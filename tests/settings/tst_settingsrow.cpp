@@ -313,23 +313,37 @@ void TestSettingsRow::autoLoginPassword()
     QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
     QCOMPARE(rowCount(fx.database()), 0);
 
-    // when the automatic-login user stores a new password, the kept hash follows it
-    QVERIFY(insertRow(fx.database(), "CREATE TABLE G_USER (USER_NUM INTEGER NOT NULL PRIMARY KEY, PASS_WORD VARCHAR(200))"));
+    // when the automatic-login user stores a new password, the kept hash follows
+    // it, compared by the database's own procedures
+    TFirebirdFixture users;
+    QVERIFY2(users.createFromScripts({QStringLiteral("database/sql/schema/150_settings.sql"),
+                                      QStringLiteral("database/sql/schema/100_users.sql"),
+                                      QStringLiteral("database/sql/procedures/110_users.sql")}),
+             qPrintable(users.lastError()));
     const QString oldHash = TPasswordHash::hash(QStringLiteral("OLD"));
     const QString newHash = TPasswordHash::hash(QStringLiteral("NEWER"));
-    QSqlQuery add(fx.database());
-    add.prepare(QStringLiteral("INSERT INTO G_USER (USER_NUM, PASS_WORD) VALUES (1000005, :p)"));
+    QSqlQuery add(users.database());
+    add.prepare(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) VALUES (1000005, 'AUTO', :p)"));
     add.bindValue(QStringLiteral(":p"), newHash);
     QVERIFY2(add.exec(), qPrintable(add.lastError().text()));
     s.USER_AUTO_NUM = 1000005;
     s.USER_AUTO_PASSWORD_ENC = oldHash;
+    bool matches = true;
+    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(!matches);
     // another user's new password leaves it alone
-    QVERIFY(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("SOMEONE ELSE")));
+    QVERIFY(s.setAutoLoginPassword(result, users.database(), QStringLiteral("SOMEONE ELSE")));
     QCOMPARE(s.USER_AUTO_PASSWORD_ENC, oldHash);
-    QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("NEWER")), qPrintable(result.text()));
+    QVERIFY2(s.setAutoLoginPassword(result, users.database(), QStringLiteral("NEWER")), qPrintable(result.text()));
     QCOMPARE(s.USER_AUTO_PASSWORD_ENC, newHash);
-    QVERIFY(s.autoLoginHashMatches(newHash));
-    QCOMPARE(column(fx.database(), "USER_AUTO_PASSWORD_ENC").toString(), newHash);
+    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(matches);
+    QCOMPARE(column(users.database(), "USER_AUTO_PASSWORD_ENC").toString(), newHash);
+    // a copy that is not a hash never matches, even a row holding the same text
+    QVERIFY(QSqlQuery(users.database()).exec(QStringLiteral("UPDATE G_USER SET PASS_WORD = 'plain'")));
+    s.USER_AUTO_PASSWORD_ENC = QStringLiteral("plain");
+    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(!matches);
 }
 
 QTEST_MAIN(TestSettingsRow)

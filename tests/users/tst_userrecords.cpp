@@ -36,6 +36,8 @@ private slots:
     void failedLinkRewriteIsRetried_data() { TConnectionFixture::addRows(); }
     void failedLinkRewriteIsRetried();
     void passwordIsHashedAndCheckedInDatabase();
+    void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
+    void listSaveKeepsWhatItDidNotRead();
     void loginNameInUseIgnoresOwnRow();
     void listLookups();
     void removeClassFallsBackToDefault();
@@ -82,7 +84,8 @@ TUser *TestUserRecords::storeUser(const QString &login, int access, const QStrin
 void TestUserRecords::saveAndReloadKeepsEveryColumn()
 {
     db = connections.useFetched();
-    QCOMPARE(TUser::columnNames().size(), 37);
+    QCOMPARE(TUser::columnNames().size(), 36);
+    QVERIFY(!TUser::columnNames().contains(QStringLiteral("PASS_WORD")));
     TUser u;
     u.LOGIN_NAME = QStringLiteral("ZOË");
     u.EXTERNAL_ID = QStringLiteral("ext-1");
@@ -135,7 +138,9 @@ void TestUserRecords::saveAndReloadKeepsEveryColumn()
     QVERIFY2(loadUser(&back, TUserList::lpAll, r, db), qPrintable(r.text()));
     QCOMPARE(back.LOGIN_NAME, u.LOGIN_NAME);
     QCOMPARE(back.EXTERNAL_ID, u.EXTERNAL_ID);
-    QCOMPARE(back.PASS_WORD, u.PASS_WORD);
+    // the hash is not read back: only that there is one, and it checks
+    QVERIFY(back.PASS_WORD.isEmpty() && back.hasPassword());
+    QVERIFY(checkUserNumberLogin(r, db, u.USER_NUM, QStringLiteral("SECRET")));
     QCOMPARE(back.USER_ACCESS, 1);
     QCOMPARE(back.VOICETYPE, 2);
     QVERIFY(back.RANGE_CUSTOM);
@@ -238,8 +243,12 @@ void TestUserRecords::failedLinkRewriteIsRetried()
 void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
 {
     QScopedPointer<TUser> u(storeUser(QStringLiteral("anna"), 0, QStringLiteral("abc")));
-    QVERIFY(u->PASS_WORD.startsWith(QLatin1String("pbkdf2-sha256$")));
-    QVERIFY(!u->PASS_WORD.contains(QLatin1String("ABC")));
+    const QString stored = queryRows(fx.database(), QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1")
+                                                        .arg(u->USER_NUM)).value(0);
+    QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY(!stored.contains(QLatin1String("ABC")));
+    // the saved record keeps no hash
+    QVERIFY(u->PASS_WORD.isEmpty() && u->hasPassword());
     TTaskResult r;
     // case-insensitive school: the typed text is upper-cased before hashing
     QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("ANNA"), QStringLiteral("ABC")), u->USER_NUM);
@@ -256,7 +265,7 @@ void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
     QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("ANNA"), QStringLiteral("ABC"), num, access, first, last));
     QCOMPARE(num, u->USER_NUM);
     QCOMPARE(access, 0);
-    QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("ANNA"), u->PASS_WORD, num, access, first, last));
+    QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("ANNA"), stored, num, access, first, last));
     QCOMPARE(num, 0);   // the stored text itself is no password
     QVERIFY(TDatabase::checkLogin(r, db, QStringLiteral("NOBODY"), QStringLiteral("ABC"), num, access, first, last));
     QVERIFY(num < 0);
@@ -266,6 +275,48 @@ void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
     QVERIFY(q.exec(QStringLiteral("update G_USER set PASS_WORD = 'ABC' where USER_NUM = %1").arg(u->USER_NUM)));
     QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("anna"), QStringLiteral("ABC")), 0);
     QVERIFY(!checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("ABC")));
+}
+
+void TestUserRecords::listSaveKeepsWhatItDidNotRead()
+{
+    db = connections.useFetched();
+    TTaskResult r;
+    QScopedPointer<TUser> stored(storeUser(QStringLiteral("LISTED"), 0, QStringLiteral("first1")));
+    TSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("update G_USER set ADDRESS1 = 'kept', PHONE = '123' where USER_NUM = %1")
+                       .arg(stored->USER_NUM)));
+    QVERIFY(q.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000900, 'NOPASS')")));
+
+    TUserList list;
+    QVERIFY2(list.load(r, db), qPrintable(r.text()));
+    TUser *listed = list.findNum(stored->USER_NUM);
+    TUser *bare = list.findNum(1000900);
+    QVERIFY(listed && bare);
+    QVERIFY(listed->hasPassword() && listed->PASS_WORD.isEmpty() && listed->ADDRESS1.isEmpty());
+    QVERIFY(!bare->hasPassword());
+    QCOMPARE(bare->validationError(), QStringLiteral("Each user must have a password!"));
+
+    // a change to a listed user writes the listed columns only: the rest and
+    // the password stay as stored
+    listed->FIRST_NAME = QStringLiteral("Lee");
+    listed->modified = true;
+    QVERIFY2(list.save(r, q), qPrintable(r.text()));
+    TUser back;
+    back.USER_NUM = stored->USER_NUM;
+    QVERIFY(loadUser(&back, TUserList::lpAll, r, db));
+    QCOMPARE(back.FIRST_NAME, QStringLiteral("Lee"));
+    QCOMPARE(back.ADDRESS1 + back.PHONE, QStringLiteral("kept123"));
+    QVERIFY(checkUserNumberLogin(r, db, stored->USER_NUM, QStringLiteral("FIRST1")));
+
+    // a new password is written, and the record keeps no hash of it
+    listed->setPassword(QStringLiteral("second2"));
+    QVERIFY(list.save(r, q));
+    QVERIFY(listed->PASS_WORD.isEmpty() && listed->hasPassword());
+    QVERIFY(checkUserNumberLogin(r, db, stored->USER_NUM, QStringLiteral("SECOND2")));
+    QVERIFY(!checkUserNumberLogin(r, db, stored->USER_NUM, QStringLiteral("FIRST1")));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select ADDRESS1 from G_USER where USER_NUM = %1")
+                                          .arg(stored->USER_NUM)),
+             QStringList{QStringLiteral("kept")});
 }
 
 void TestUserRecords::loginNameInUseIgnoresOwnRow()

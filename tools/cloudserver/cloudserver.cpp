@@ -25,6 +25,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <QWaitCondition>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
 
@@ -75,10 +79,107 @@ TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
 TCloudServer::~TCloudServer()
 {
     close();
-    if (db.isValid()) {
-        db.close();
-        db = QSqlDatabase();
+    stopWorkers();
+    if (homeDb.isValid()) {
+        homeDb.close();
+        homeDb = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+namespace {
+QSqlDatabase openSchool(const QString &connection, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
+    db.setDatabaseName(path);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    db.open();
+    return db;
+}
+}
+
+bool TCloudServer::startWorkers(QString *error)
+{
+    int count = config.workers > 0 ? config.workers : qBound(2, QThread::idealThreadCount(), 8);
+    jobReady = new QWaitCondition;
+    sessionJobs.resize(count);
+    workerCount = count;
+    QSemaphore opened;
+    QAtomicInt failures;
+    QString firstError;
+    QMutex errorMutex;
+    for (int i = 0; i < count; ++i) {
+        QThread *thread = QThread::create([this, i, &opened, &failures, &firstError, &errorMutex] {
+            const QString name = connectionName + QStringLiteral("_worker%1").arg(i);
+            {
+                QSqlDatabase db = openSchool(name, config.databasePath);
+                const bool ok = db.isOpen();
+                if (!ok) {
+                    failures.ref();
+                    QMutexLocker lock(&errorMutex);
+                    if (firstError.isEmpty())
+                        firstError = db.lastError().text();
+                }
+                opened.release();
+                if (ok)
+                    workerLoop(db, i);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        thread->setObjectName(QStringLiteral("cloudworker%1").arg(i));
+        workerThreads << thread;
+        thread->start();
+    }
+    opened.acquire(count);
+    if (failures.loadRelaxed() > 0) {
+        if (error)
+            *error = QStringLiteral("Cannot open the database: %1").arg(firstError);
+        stopWorkers();
+        return false;
+    }
+    return true;
+}
+
+void TCloudServer::stopWorkers()
+{
+    {
+        QMutexLocker lock(&jobMutex);
+        stopping = true;
+        jobs.clear();
+        sessionJobs.clear();
+    }
+    if (jobReady)
+        jobReady->wakeAll();
+    for (QThread *thread : qAsConst(workerThreads)) {
+        thread->wait();
+        delete thread;
+    }
+    workerThreads.clear();
+    delete jobReady;
+    jobReady = nullptr;
+}
+
+void TCloudServer::workerLoop(QSqlDatabase &db, int index)
+{
+    // a session's requests run on the attachment that serves it, in order;
+    // the rest on whichever worker is free
+    for (;;) {
+        Job job;
+        {
+            QMutexLocker lock(&jobMutex);
+            while (!stopping && sessionJobs[index].isEmpty() && jobs.isEmpty())
+                jobReady->wait(&jobMutex);
+            if (stopping)
+                return;
+            job = !sessionJobs[index].isEmpty() ? sessionJobs[index].takeFirst() : jobs.takeFirst();
+        }
+        int delayMs = 0;
+        const QByteArray reply = process(db, job.body, &delayMs, job.peer);
+        const quint64 serial = job.serial;
+        QMetaObject::invokeMethod(
+            this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
     }
 }
 
@@ -101,17 +202,16 @@ bool TCloudServer::start(quint16 port, QString *error)
         if (certificate.isNull() || key.isNull())
             return fail(QStringLiteral("Invalid certificate or key file"));
     }
-    db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    db.setDatabaseName(config.databasePath);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open())
-        return fail(QStringLiteral("Cannot open the database: %1").arg(db.lastError().text()));
+    homeDb = openSchool(connectionName, config.databasePath);
+    if (!homeDb.isOpen())
+        return fail(QStringLiteral("Cannot open the database: %1").arg(homeDb.lastError().text()));
     QString checkError;
-    if (!statementCheck.load(db, &checkError))
+    if (!statementCheck.load(homeDb, &checkError))
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
     statementCheck.setRefusePasswordReads(config.refusePasswordReads);
     unknownUserHash();
+    if (!startWorkers(error))
+        return false;
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
     return true;
@@ -145,6 +245,18 @@ QStringList TCloudServer::ltiResults() const
 {
     QMutexLocker lock(&mutex);
     return ltiReceived;
+}
+
+QStringList TCloudServer::statements() const
+{
+    QMutexLocker lock(&mutex);
+    return statementLog;
+}
+
+void TCloudServer::clearStatements()
+{
+    QMutexLocker lock(&mutex);
+    statementLog.clear();
 }
 
 bool TCloudServer::takeFailure(Failure &failure)
@@ -186,6 +298,12 @@ void TCloudServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         buffers.remove(socket);
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (it.value() == socket)
+                it = waiting.erase(it);
+            else
+                ++it;
+        }
         socket->deleteLater();
     });
 }
@@ -288,14 +406,50 @@ void TCloudServer::readSocket(QTcpSocket *socket)
 
 void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
 {
-    int delayMs = 0;
-    QByteArray reply = process(body, &delayMs, socket->peerAddress().toString());
+    // a worker answers; the socket stays with this thread
+    Job job;
+    job.body = body;
+    job.peer = socket->peerAddress().toString();
+    job.serial = ++nextSerial;
+    waiting.insert(job.serial, socket);
+    const int worker = workerOf(body);
+    {
+        QMutexLocker lock(&jobMutex);
+        if (worker >= 0 && worker < sessionJobs.size())
+            sessionJobs[worker].append(job);
+        else
+            jobs.append(job);
+    }
+    jobReady->wakeAll();
+}
+
+int TCloudServer::workerOf(const QByteArray &body)
+{
+    // the session id of the root element; the scrambling goes byte by byte
+    QByteArray head = body.left(64 * 1024);
+    if (!head.isEmpty() && head.at(0) != '<')
+        scrambleBytes(head, config.scrambleKey);
+    QXmlStreamReader reader(head);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (reader.tokenType() != QXmlStreamReader::StartElement)
+        return -1;
+    const QString id = reader.attributes().value(QStringLiteral("sessionId")).toString();
+    if (id.isEmpty())
+        return -1;
+    QMutexLocker lock(&sessionMutex);
+    const auto it = sessions.constFind(id);
+    return it == sessions.constEnd() ? -1 : it->worker;
+}
+
+void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
+{
     if (!isSsl() && !reply.isEmpty() && reply.startsWith('<'))
         scrambleBytes(reply, config.scrambleKey);
-    QPointer<QTcpSocket> guard(socket);
-    auto send = [this, guard, reply] {
-        if (guard && guard->state() == QAbstractSocket::ConnectedState)
-            sendHttp(guard, 200, "OK", reply);
+    auto send = [this, serial, reply] {
+        QTcpSocket *socket = waiting.take(serial);
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            sendHttp(socket, 200, "OK", reply);
     };
     if (delayMs > 0)
         QTimer::singleShot(delayMs, this, send);
@@ -315,7 +469,7 @@ QByteArray TCloudServer::errorReply(int type, const QString &message) const
     return doc.toByteArray(1);
 }
 
-QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QString &peer)
+QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *delayMs, const QString &peer)
 {
     QByteArray body = raw;
     const bool scrambled = !body.isEmpty() && body.at(0) != '<';
@@ -367,7 +521,7 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
         int errorType = 0;
         QString error;
         *delayMs = qMax(*delayMs, loginDelay(root, peer));
-        const bool started = handleStart(root, replyRoot, errorType, error);
+        const bool started = handleStart(db, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
@@ -392,10 +546,16 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
     }
 
     if (kind == QLatin1String("sql")) {
-        if (!runStatement(root, &replyRoot, error, session))
+        QByteArray rows;
+        if (!runStatement(db, root, &rows, replyRoot.tagName(), version, error, session))
             return errorReply(TTaskResult::etDatabaseError, error);
+        // a select's rows are written as they are read
+        if (!rows.isEmpty()) {
+            qCInfo(lcCloudServer) << kind << "answered";
+            return rows;
+        }
     } else if (kind == QLatin1String("transaction")) {
-        return answerTransaction(root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+        return answerTransaction(db, root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
     } else if (kind == QLatin1String("topiclevels")) {
         const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
         if (!r.isOk())
@@ -421,8 +581,8 @@ QByteArray TCloudServer::process(const QByteArray &raw, int *delayMs, const QStr
     return reply.toByteArray(1);
 }
 
-QByteArray TCloudServer::answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
-                                           const QByteArray &digest)
+QByteArray TCloudServer::answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
+                                           const Session &session, const QByteArray &digest)
 {
     // a copy sent again after a lost reply gets the first one's answer
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
@@ -432,20 +592,21 @@ QByteArray TCloudServer::answerTransaction(const QDomElement &root, const QDomDo
         qCInfo(lcCloudServer) << "transaction sent again, answered as before";
         return out;
     }
-    out = runTransaction(root, reply, session);
+    out = runTransaction(db, root, reply, session);
     if (!transId.isEmpty())
         transactions.finish(sessionId, transId, out);
     return out;
 }
 
-QByteArray TCloudServer::runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session)
+QByteArray TCloudServer::runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
+                                        const Session &session)
 {
     QString error;
     if (!db.transaction())
         return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
     for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
          s = s.nextSiblingElement(QStringLiteral("sql"))) {
-        if (!runStatement(s, nullptr, error, session)) {
+        if (!runStatement(db, s, nullptr, QString(), QString(), error, session)) {
             db.rollback();
             return errorReply(TTaskResult::etDatabaseError, error);
         }
@@ -480,6 +641,7 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session
     const QString id = root.attribute(QStringLiteral("sessionId"));
     bool ok = false;
     const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
+    QMutexLocker lock(&sessionMutex);
     auto it = sessions.find(id);
     if (id.isEmpty() || !ok || it == sessions.end() || it->userNum != userNum) {
         error = QStringLiteral("Your cloud session is not valid. Please log in again.");
@@ -497,7 +659,8 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session
     return true;
 }
 
-bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error)
+bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+                               QString &error)
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
     int userNum = 0;
@@ -549,15 +712,24 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
         return false;
     }
 
-    QString sessionId;
-    do {
-        sessionId = randomHex(16);
-    } while (sessions.contains(sessionId));
     Session session;
     session.userNum = userNum;
-    session.access = accessOf(userNum);
+    session.access = accessOf(db, userNum);
     session.lastUsed.start();
-    sessions.insert(sessionId, session);
+    QString sessionId;
+    {
+        QMutexLocker lock(&sessionMutex);
+        do {
+            sessionId = randomHex(16);
+        } while (sessions.contains(sessionId));
+        // the worker with the fewest sessions serves the new one
+        QVector<int> load(qMax(1, workerCount), 0);
+        for (const Session &other : qAsConst(sessions))
+            if (other.worker >= 0 && other.worker < load.size())
+                ++load[other.worker];
+        session.worker = int(std::min_element(load.begin(), load.end()) - load.begin());
+        sessions.insert(sessionId, session);
+    }
     // The inactive-students report reads the latest login; a failed stamp
     // does not refuse the login.
     QSqlQuery stamp(db);
@@ -599,7 +771,7 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     return true;
 }
 
-int TCloudServer::accessOf(int userNum)
+int TCloudServer::accessOf(QSqlDatabase &db, int userNum)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = :U"));
@@ -608,8 +780,8 @@ int TCloudServer::accessOf(int userNum)
     return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }
 
-bool TCloudServer::checkStatement(const QString &sql, const TStatementCheck::Binds &binds, const Session &session,
-                                  QString &error)
+bool TCloudServer::checkStatement(QSqlDatabase &db, const QString &sql, const TStatementCheck::Binds &binds,
+                                  const Session &session, QString &error)
 {
     TStatementCheck::Session rights;
     rights.userNum = session.userNum;
@@ -621,7 +793,8 @@ bool TCloudServer::checkStatement(const QString &sql, const TStatementCheck::Bin
     return false;
 }
 
-bool TCloudServer::checkPasswordBind(const QString &sql, TStatementCheck::Binds &binds, QString &error)
+bool TCloudServer::checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds,
+                                     QString &error)
 {
     // The client sends the typed password; the procedure is given the stored
     // hash when it matches, so a hash is never a password.
@@ -647,7 +820,8 @@ bool TCloudServer::checkPasswordBind(const QString &sql, TStatementCheck::Binds 
     return true;
 }
 
-bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply, QString &error,
+bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
+                                const QString &replyName, const QString &version, QString &error,
                                 const Session &session)
 {
     const QString sql = statement.firstChildElement(QStringLiteral("query")).text();
@@ -656,6 +830,11 @@ bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply
         return false;
     }
     qCDebug(lcCloudServer).noquote() << "statement:" << sql.simplified();
+    {
+        QMutexLocker lock(&mutex);
+        if (statementLog.size() < 200000)
+            statementLog << sql;
+    }
     QVector<QString> order;
     TStatementCheck::Binds binds;
     for (QDomElement b = statement.firstChildElement(QStringLiteral("bind")); !b.isNull();
@@ -678,7 +857,7 @@ bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply
         error = QStringLiteral("bindcount does not match the bind elements");
         return false;
     }
-    if (!checkStatement(sql, binds, session, error) || !checkPasswordBind(sql, binds, error))
+    if (!checkStatement(db, sql, binds, session, error) || !checkPasswordBind(db, sql, binds, error))
         return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -701,9 +880,9 @@ bool TCloudServer::runStatement(const QDomElement &statement, QDomElement *reply
     // the protocol answers rows only for statements the client takes as
     // selects (the text begins with "select"); an executed procedure, with
     // or without output values, gets an empty reply
-    if (reply && D::isSelectSql(sql)) {
+    if (selectReply && D::isSelectSql(sql)) {
         TTaskResult result;
-        if (!D::encodeSelect(result, q, *reply)) {
+        if (!D::selectReply(result, q, replyName, version, *selectReply)) {
             error = result.message();
             return false;
         }
@@ -905,7 +1084,7 @@ bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines
         if (mode == mmSlow)
             QThread::msleep(400);
         const QUuid uuid = QUuid::fromString(QUrl::fromPercentEncoding(path.mid(int(qstrlen("/media/")))));
-        QSqlQuery q(db);
+        QSqlQuery q(homeDb);
         q.prepare(QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID"));
         q.bindValue(QStringLiteral(":UUID"), uuid.toString());
         if (uuid.isNull() || !q.exec() || !q.next()) {
@@ -992,7 +1171,7 @@ bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines
         sendRaw(socket, 400, "Bad Request", {}, QByteArray("checksum mismatch"));
         return true;
     }
-    QSqlQuery q(db);
+    QSqlQuery q(homeDb);
     q.prepare(QStringLiteral("UPDATE OR INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES (:UUID, :BLOB)"));
     q.bindValue(QStringLiteral(":UUID"), issued.uuid.toString());
     q.bindValue(QStringLiteral(":BLOB"), file);

@@ -23,6 +23,7 @@ class QDomDocument;
 class QDomElement;
 class QTcpSocket;
 class QThread;
+class QWaitCondition;
 class TTaskResult;
 
 // What the stand-in cloud service serves.
@@ -54,8 +55,11 @@ struct TCloudServerConfig
     // the upload URL of "mediaupload" replies is then its own.
     bool ownMediaServer = false;
     // Refuse statements that read PASS_WORD (see TStatementCheck).
-    bool refusePasswordReads = false;
+    bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
+    // Requests answered at once, each worker on a database attachment of its
+    // own; 0: one per processor core, at least 2 and at most 8.
+    int workers = 0;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
@@ -92,6 +96,9 @@ public:
     QList<RequestRecord> requests() const;
     void clearRequests();
     QStringList ltiResults() const;
+    // The text of every statement sessions sent, in the order received (thread-safe).
+    QStringList statements() const;
+    void clearStatements();
 
     // Media server test switches (thread-safe).
     // mmSlow answers each item after 400 ms, as a distant server would.
@@ -116,27 +123,47 @@ private:
     {
         int userNum = 0;
         int access = 0;
+        int worker = -1;            // whose attachment serves the session
         QElapsedTimer lastUsed;
     };
 
+    // A request read whole, waiting for a worker.
+    struct Job
+    {
+        QByteArray body;
+        QString peer;
+        quint64 serial = 0;
+    };
+    // The worker of the request's session; -1 for any (a login, an unknown session).
+    int workerOf(const QByteArray &body);
+
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
+    void sendAnswer(quint64 serial, QByteArray reply, int delayMs);
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
-    QByteArray process(const QByteArray &body, int *delayMs, const QString &peer);
+    bool startWorkers(QString *error);
+    void stopWorkers();
+    void workerLoop(QSqlDatabase &db, int index);
+    // The reply to a request, on the worker's own attachment.
+    QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
     bool checkSession(const QDomElement &root, QString &error, Session *session = nullptr);
-    bool handleStart(const QDomElement &root, QDomElement &reply, int &errorType, QString &error);
-    int accessOf(int userNum);
+    bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+                     QString &error);
+    int accessOf(QSqlDatabase &db, int userNum);
     int loginDelay(const QDomElement &root, const QString &peer);
     void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
-    QByteArray answerTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session,
-                                 const QByteArray &digest);
-    QByteArray runTransaction(const QDomElement &root, const QDomDocument &reply, const Session &session);
-    bool checkStatement(const QString &sql, const TStatementCheck::Binds &binds, const Session &session,
-                        QString &error);
-    bool checkPasswordBind(const QString &sql, TStatementCheck::Binds &binds, QString &error);
-    bool runStatement(const QDomElement &statement, QDomElement *reply, QString &error, const Session &session);
+    QByteArray answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
+                                 const Session &session, const QByteArray &digest);
+    QByteArray runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
+                              const Session &session);
+    bool checkStatement(QSqlDatabase &db, const QString &sql, const TStatementCheck::Binds &binds,
+                        const Session &session, QString &error);
+    bool checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds, QString &error);
+    // Runs one statement; a select's reply document goes to selectReply when given.
+    bool runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
+                      const QString &replyName, const QString &version, QString &error, const Session &session);
     bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                     const QByteArray &method, const QByteArray &body);
     void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
@@ -144,20 +171,33 @@ private:
     QString ownMediaBase() const;
 
     TCloudServerConfig config;
-    QSqlDatabase db;
+    QSqlDatabase homeDb;            // the listening thread's: metadata and media
     QString connectionName;
     QSslCertificate certificate;
     QSslKey key;
+    QMutex sessionMutex;
     QHash<QString, Session> sessions;
     TStatementCheck statementCheck;
     TLoginThrottle throttle;
     TTransactionMemo transactions;
     QHash<QTcpSocket *, QByteArray> buffers;
+    // sockets waiting for their reply, by the serial of their job
+    QHash<quint64, QTcpSocket *> waiting;
+    quint64 nextSerial = 0;
+
+    QMutex jobMutex;
+    QWaitCondition *jobReady = nullptr;
+    QList<Job> jobs;                // for any worker
+    QVector<QList<Job>> sessionJobs; // by worker, for its sessions
+    bool stopping = false;
+    QList<QThread *> workerThreads;
+    int workerCount = 0;
 
     mutable QMutex mutex;
     QList<Failure> failures;
     QList<RequestRecord> received;
     QStringList ltiReceived;
+    QStringList statementLog;
     struct UploadToken
     {
         QUuid uuid;

@@ -187,6 +187,47 @@ QVariant simpleValue(const QVector<Token> &t, QPair<int, int> item, const TState
     return QVariant();
 }
 
+// Whether a statement mentions PASS_WORD other than writing it (a SET target,
+// an insert's column or a result's name), or reads every column of a
+// statement that names the users' table.
+bool readsPasswordTokens(const QVector<Token> &t, const QString &first)
+{
+    // the column list of an insert, where PASS_WORD is written
+    QPair<int, int> insertColumns(-1, -1);
+    const int into = first == QLatin1String("INSERT") ? 1 : isWord(t, 1, "OR") ? 3 : -1;
+    if (into > 0 && isWord(t, into, "INTO") && isPunct(t, into + 2, '('))
+        insertColumns = {into + 2, skipGroup(t, into + 2)};
+    int depth = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        if (isPunct(t, i, '('))
+            ++depth;
+        else if (isPunct(t, i, ')'))
+            --depth;
+        if (t[i].kind != Token::Name || t[i].text != QLatin1String("PASS_WORD"))
+            continue;
+        // written: "update ... set PASS_WORD = :value", an insert's column, a result's name
+        const bool setTarget = first == QLatin1String("UPDATE") && depth == 0
+                               && (isPunct(t, i - 1, ',') || isWord(t, i - 1, "SET")) && isPunct(t, i + 1, '=')
+                               && i + 2 < t.size() && t[i + 2].kind == Token::Param
+                               && (i + 3 == t.size() || isPunct(t, i + 3, ',') || isWord(t, i + 3, "WHERE"));
+        const bool insertColumn = i > insertColumns.first && i < insertColumns.second && depth == 1
+                                  && (isPunct(t, i - 1, '(') || isPunct(t, i - 1, ','))
+                                  && (isPunct(t, i + 1, ',') || isPunct(t, i + 1, ')'));
+        const bool alias = isWord(t, i - 1, "AS");
+        if (!setTarget && !insertColumn && !alias)
+            return true;
+    }
+    // every column of the users' table holds the password too
+    bool users = false;
+    for (const Token &token : qAsConst(t))
+        users |= token.kind == Token::Name && token.text == QLatin1String("G_USER");
+    for (int i = 0; users && i < t.size(); ++i) {
+        if (isPunct(t, i, '*') && !(isPunct(t, i - 1, '(') && isPunct(t, i + 1, ')')))
+            return true;
+    }
+    return false;
+}
+
 const char *const kNotAllowed = "This statement is not allowed on the cloud service.";
 const char *const kNotForStudent = "A student's session may not run this statement.";
 
@@ -277,6 +318,16 @@ bool TStatementCheck::load(const QSqlDatabase &db, QString *error)
     return true;
 }
 
+bool TStatementCheck::readsPassword(const QString &sql)
+{
+    QVector<Token> t;
+    if (!tokenize(sql, t))
+        return sql.contains(QLatin1String("PASS_WORD"), Qt::CaseInsensitive);
+    if (t.isEmpty())
+        return false;
+    return readsPasswordTokens(t, t[0].kind == Token::Name ? t[0].text : QString());
+}
+
 bool TStatementCheck::findPasswordCheck(const QString &sql, const Binds &binds, PasswordCheck &found,
                                         QString &error)
 {
@@ -342,41 +393,8 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
     if (structure.contains(first) || (first == QLatin1String("EXECUTE") && isWord(t, 1, "BLOCK")))
         return tr(kNotAllowed);
 
-    if (m_refusePasswordReads) {
-        // the column list of an insert, where PASS_WORD is written
-        QPair<int, int> insertColumns(-1, -1);
-        const int into = first == QLatin1String("INSERT") ? 1 : isWord(t, 1, "OR") ? 3 : -1;
-        if (into > 0 && isWord(t, into, "INTO") && isPunct(t, into + 2, '('))
-            insertColumns = {into + 2, skipGroup(t, into + 2)};
-        int depth = 0;
-        for (int i = 0; i < t.size(); ++i) {
-            if (isPunct(t, i, '('))
-                ++depth;
-            else if (isPunct(t, i, ')'))
-                --depth;
-            if (t[i].kind != Token::Name || t[i].text != QLatin1String("PASS_WORD"))
-                continue;
-            // written: "update ... set PASS_WORD = :value", an insert's column, a result's name
-            const bool setTarget = first == QLatin1String("UPDATE") && depth == 0
-                                   && (isPunct(t, i - 1, ',') || isWord(t, i - 1, "SET")) && isPunct(t, i + 1, '=')
-                                   && i + 2 < t.size() && t[i + 2].kind == Token::Param
-                                   && (i + 3 == t.size() || isPunct(t, i + 3, ',') || isWord(t, i + 3, "WHERE"));
-            const bool insertColumn = i > insertColumns.first && i < insertColumns.second && depth == 1
-                                      && (isPunct(t, i - 1, '(') || isPunct(t, i - 1, ','))
-                                      && (isPunct(t, i + 1, ',') || isPunct(t, i + 1, ')'));
-            const bool alias = isWord(t, i - 1, "AS");
-            if (!setTarget && !insertColumn && !alias)
-                return QStringLiteral("Passwords cannot be read.");
-        }
-        // every column of the users' table holds the password too
-        bool users = false;
-        for (const Token &token : qAsConst(t))
-            users |= token.kind == Token::Name && token.text == QLatin1String("G_USER");
-        for (int i = 0; users && i < t.size(); ++i) {
-            if (isPunct(t, i, '*') && !(isPunct(t, i - 1, '(') && isPunct(t, i + 1, ')')))
-                return QStringLiteral("Passwords cannot be read.");
-        }
-    }
+    if (m_refusePasswordReads && readsPasswordTokens(t, first))
+        return QStringLiteral("Passwords cannot be read.");
 
     if (!session.isStudent())
         return QString();

@@ -34,9 +34,11 @@ public:
     bool load(const QSqlDatabase &db, QString *error = nullptr);
 
     // Refuse any mention of PASS_WORD other than writing it (a SET target or
-    // an INSERT column). Off while the program itself still selects it.
+    // an INSERT column). On unless a test turns it off.
     void setRefusePasswordReads(bool refuse) { m_refusePasswordReads = refuse; }
     bool refusesPasswordReads() const { return m_refusePasswordReads; }
+    // The rule those refusals follow.
+    static bool readsPassword(const QString &sql);
 
     // Empty when the session may run the statement; else why not. Rows a
     // student's UPDATE or DELETE would touch are counted on db first.

@@ -599,6 +599,33 @@ private slots:
         QCOMPARE(r.root(), allowed ? QStringLiteral("sqlResponse") : QStringLiteral("error"));
     }
 
+    // One session's long statement holds up no one else's login: requests
+    // are answered in parallel, each worker on an attachment of its own.
+    void longStatementHoldsUpNoLogin()
+    {
+        QByteArray body = sql(QStringLiteral("select count(*) from RDB$TYPES a, RDB$TYPES b, "
+                                             "(select first 60 RDB$TYPE from RDB$TYPES) c"));
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+        QNetworkRequest req{QUrl(http->url())};
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        const int before = http->server()->requests().size();
+        QNetworkReply *slow = network.post(req, body);
+        QVERIFY(QTest::qWaitFor([&] { return http->server()->requests().size() > before; }, 10000));
+        const Login l = startSession(*http, QStringLiteral("cara"), QStringLiteral("Pass4!"));
+        QVERIFY(!l.sessionId.isEmpty());
+        QVERIFY2(!slow->isFinished(), "the login waited for the long statement");
+        QVERIFY(QTest::qWaitFor([&] { return slow->isFinished(); }, 120000));
+        QByteArray reply = slow->readAll();
+        slow->deleteLater();
+        scrambleBytes(reply, TCloudSettings::instance().scrambleKey);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(reply));
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("sqlResponse"));
+        QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                     QStringLiteral("v")),
+                 QStringLiteral("3870960"));
+    }
+
     // The same transaction sent again is answered with the first one's result.
     void resentTransaction()
     {
