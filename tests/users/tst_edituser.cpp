@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 
+#include "tests/support/connectionfixture.h"
+
 class TestEditUser : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ private slots:
     void severalUsersShowPartialClasses();
     void mustChangeRefusesSamePassword_data();
     void mustChangeRefusesSamePassword();
+    void mustChangeSavesNewPassword_data() { TConnectionFixture::addRows(); }
     void mustChangeSavesNewPassword();
     void mustChangeKeepsHiddenClasses();
     void multiEditLocksPerUserFields();
@@ -52,12 +55,14 @@ private:
     QLineEdit *edit(TEditUser &e, const char *name) { return e.findChild<QLineEdit *>(QString::fromLatin1(name)); }
     int storeUser(const QString &login, const QString &password, QList<int> classes = {1});
     TFirebirdFixture fx;
+    TConnectionFixture connections;
     QVector<TMessageBoxRecord> boxes;
 };
 
 void TestEditUser::initTestCase()
 {
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
+    QVERIFY2(connections.start(fx), qPrintable(connections.lastError()));
     QSqlQuery q(fx.database());
     QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (2, 'Brass', 15)")));
     QVERIFY(q.exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (3, 'Choir', 15)")));
@@ -479,51 +484,62 @@ void TestEditUser::refreshedClassesKeepTheSelection()
 
 void TestEditUser::mustChangeRefusesSamePassword_data()
 {
+    TConnectionFixture::addColumn();
     QTest::addColumn<QString>("loginPassword");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("typed at login, other case") << "OLD1" << "old1";
-    QTest::newRow("no login password, hash") << "" << "old1";
+    for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
+        TConnectionFixture::newRow(QStringLiteral("typed at login, other case"), kind) << "OLD1" << "old1";
+        // the record holds no hash: the database or the service compares
+        TConnectionFixture::newRow(QStringLiteral("no login password"), kind) << "" << "old1";
+    }
 }
 
 void TestEditUser::mustChangeRefusesSamePassword()
 {
     QFETCH(QString, loginPassword);
     QFETCH(QString, typed);
+    const QSqlDatabase db = connections.useFetched();
     TUser u;
     u.USER_NUM = storeUser(QStringLiteral("CHANGER"), QStringLiteral("OLD1"));
     u.LOGIN_NAME = QStringLiteral("CHANGER");
-    u.setPassword(QStringLiteral("OLD1"));
-    TfrmMustChangePassword dialog(fx.database(), &u, loginPassword);
+    u.passwordStored = true;
+    TfrmMustChangePassword dialog(db, &u, loginPassword);
     dialog.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(typed);
     dialog.findChild<QLineEdit *>(QStringLiteral("lePassword2"))->setText(typed);
     QVERIFY(!dialog.validateNewPassword());
     QCOMPARE(boxes.last().text, QStringLiteral("You must change the password to a different one!"));
     QSqlQuery q(fx.database());
     QVERIFY(q.exec(QStringLiteral("delete from G_USER where USER_NUM = %1").arg(u.USER_NUM)));
+    connections.use(TConnectionFixture::Embedded);
 }
 
 void TestEditUser::mustChangeSavesNewPassword()
 {
+    const QSqlDatabase db = connections.useFetched();
+    QVERIFY(QSqlQuery(fx.database()).exec(QStringLiteral("delete from G_USER where LOGIN_NAME = 'SAVER'")));
     TUser u;
     u.USER_NUM = storeUser(QStringLiteral("SAVER"), QStringLiteral("OLD1"));
     u.LOGIN_NAME = QStringLiteral("SAVER");
     u.MUST_CHANGE_PASSWORD = true;
     u.setPassword(QStringLiteral("OLD1"));
     u.clearFlags();
-    TfrmMustChangePassword dialog(fx.database(), &u, QStringLiteral("OLD1"));
+    TfrmMustChangePassword dialog(db, &u, QStringLiteral("OLD1"));
     dialog.findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("new2"));
     dialog.findChild<QLineEdit *>(QStringLiteral("lePassword2"))->setText(QStringLiteral("new2"));
     dialog.show();
     QVERIFY(dialog.close());
     QVERIFY2(dialog.result().isOk(), qPrintable(dialog.result().text()));
     QVERIFY(!u.MUST_CHANGE_PASSWORD);
+    QVERIFY(u.PASS_WORD.isEmpty());
     QVERIFY(u.typedPassword.isEmpty());
     QSqlQuery q(fx.database());
     QVERIFY(q.exec(QStringLiteral("select MUST_CHANGE_PASSWORD from G_USER where USER_NUM = %1").arg(u.USER_NUM)));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
     TTaskResult r;
-    QVERIFY(checkUserNameLogin(r, fx.database(), QStringLiteral("SAVER"), QStringLiteral("NEW2")) > 0);
+    QVERIFY(checkUserNameLogin(r, db, QStringLiteral("SAVER"), QStringLiteral("NEW2")) > 0);
+    QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("SAVER"), QStringLiteral("OLD1")), 0);
+    connections.use(TConnectionFixture::Embedded);
 }
 
 // The must-change form lists neither hidden classes nor any class at all:

@@ -578,6 +578,8 @@ private slots:
     {
         QFETCH(QString, statement);
         QFETCH(bool, allowed);
+        // the rule the roads check the program's statements with
+        QCOMPARE(TStatementCheck::readsPassword(statement), !allowed);
         if (!strict) {
             TCloudServerConfig c = school.config(false);
             c.refusePasswordReads = true;
