@@ -263,6 +263,11 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
                                        .arg(fieldCount)
                                        .arg(counted));
     set->setFields(prototype);
+    QVector<int> types;
+    for (int c = 0; c < prototype.count(); ++c)
+        types << int(prototype.field(c).type());
+    const QString valueName = QStringLiteral("value");
+    const QString nullName = QStringLiteral("null");
 
     int recordNo = 0;
     int kept = 0;
@@ -273,17 +278,17 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!result.isOk())
             return false;
-        QSqlRecord row = prototype;
-        QDomElement value = rec.firstChildElement(QStringLiteral("value"));
-        for (int c = 0; c < prototype.count(); ++c) {
+        QVector<QVariant> row(types.size());
+        QDomElement value = rec.firstChildElement(valueName);
+        for (int c = 0; c < types.size(); ++c) {
             if (value.isNull())
                 return resultFails(result, QStringLiteral("record %1 field %2 missing")
                                                .arg(recordNo)
                                                .arg(prototype.fieldName(c)));
-            if (value.hasAttribute(QStringLiteral("null"))) {
-                row.setNull(c);
+            if (value.hasAttribute(nullName)) {
+                row[c] = QVariant(QVariant::Type(types[c]));
             } else {
-                const int type = int(prototype.field(c).type());
+                const int type = types[c];
                 QVariant v;
                 if (!decodeValue(value, type, v)) {
                     QString text = value.attribute(QStringLiteral("v"));
@@ -294,9 +299,9 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
                                                    .arg(prototype.fieldName(c), text)
                                                    .arg(type));
                 }
-                row.setValue(c, v);
+                row[c] = v;
             }
-            value = value.nextSiblingElement(QStringLiteral("value"));
+            value = value.nextSiblingElement(valueName);
         }
         if (!value.isNull())
             return resultFails(result, QStringLiteral("record %1 field %2 extra")
@@ -304,9 +309,9 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
                                            .arg(value.attribute(QStringLiteral("name"))));
         bool keep = true;
         if (filterColumn >= 0)
-            keep = filterColumn < row.count() && row.value(filterColumn) == filterValue;
+            keep = filterColumn < row.size() && row.at(filterColumn) == filterValue;
         if (keep) {
-            set->appendRow(new QSqlRecord(row));
+            set->appendRow(std::move(row));
             ++kept;
         }
     }

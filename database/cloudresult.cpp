@@ -19,15 +19,14 @@ Result::~Result()
 
 void Result::clearRows()
 {
-    qDeleteAll(rows);
     rows.clear();
+    current = -1;
 }
 
 void Result::setFields(const QSqlRecord &prototype)
 {
     fieldPrototype = prototype;
     fieldPrototype.clearValues();
-    currentRecord = fieldPrototype;
 }
 
 void Result::setLastError(const QSqlError &error)
@@ -50,7 +49,6 @@ bool Result::exec()
 
 bool Result::prepare(const QString &query)
 {
-    currentRecord = QSqlRecord();
     fieldPrototype = QSqlRecord();
     clearRows();
     setActive(false);
@@ -61,17 +59,18 @@ bool Result::prepare(const QString &query)
 
 QVariant Result::data(int column)
 {
-    return currentRecord.value(column);
+    if (current < 0 || current >= rows.size() || column < 0 || column >= rows.at(current).size())
+        return QVariant();
+    return rows.at(current).at(column);
 }
 
 bool Result::isNull(int column)
 {
-    return currentRecord.isNull(column);
+    return data(column).isNull();
 }
 
 bool Result::reset(const QString &query)
 {
-    currentRecord = QSqlRecord();
     fieldPrototype = QSqlRecord();
     clearRows();
     setActive(false);
@@ -97,11 +96,11 @@ bool Result::fetch(int row)
     if (row < 0)
         return false;
     if (row >= rows.size()) {
-        currentRecord = fieldPrototype;
+        current = -1;
         setAt(QSql::AfterLastRow);
         return false;
     }
-    currentRecord = *rows.at(row);
+    current = row;
     setAt(row);
     return true;
 }
@@ -128,7 +127,8 @@ int Result::numRowsAffected()
 
 QSqlRecord Result::record() const
 {
-    return currentRecord;
+    // the fields; a query fills in the current row's values itself
+    return fieldPrototype;
 }
 
 }

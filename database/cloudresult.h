@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QVariant>
+#include <QVector>
 
 namespace THttpIBase {
 
@@ -20,7 +21,8 @@ public:
 
     // Used by the driver and the select decoder.
     void setFields(const QSqlRecord &prototype);
-    void appendRow(QSqlRecord *row) { rows.append(row); }
+    // A row's values in field order; a null value is a null QVariant of its type.
+    void appendRow(QVector<QVariant> &&row) { rows.append(std::move(row)); }
     int rowCount() const { return rows.size(); }
     int size() override;
     using QSqlResult::setSelect;
@@ -59,9 +61,9 @@ protected:
 
 private:
     Driver *driver;
-    QSqlRecord currentRecord;
     QSqlRecord fieldPrototype;
-    QList<QSqlRecord *> rows;
+    QVector<QVector<QVariant>> rows;
+    int current = -1;
 };
 
 }

@@ -35,9 +35,20 @@ int TSqlQuery::columnOf(const char *getter, const QString &column) const
 
 QVariant TSqlQuery::valueAt(int index) const
 {
-    if (index < 0 || !isActive() || !isValid() || index >= record().count())
+    if (index < 0 || !isActive() || !isValid() || index >= columnCount())
         return QVariant();
     return value(index);
+}
+
+int TSqlQuery::columnCount() const
+{
+    // record() copies every value of the row: the count is taken once a statement
+    const QString sql = lastQuery();
+    if (m_countedColumns < 0 || sql != m_countedQuery) {
+        m_countedQuery = sql;
+        m_countedColumns = record().count();
+    }
+    return m_countedColumns;
 }
 
 bool TSqlQuery::valueBool(const QString &column) const

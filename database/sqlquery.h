@@ -71,7 +71,10 @@ public:
 
 private:
     int columnOf(const char *getter, const QString &column) const;
+    int columnCount() const;
     QString driverText() const;
 
     QSqlDatabase m_database;
+    mutable QString m_countedQuery;
+    mutable int m_countedColumns = -1;
 };

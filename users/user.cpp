@@ -174,30 +174,51 @@ void TUser::bindValues(TSqlQuery &q, bool keyOnly)
     b("USE_INSTRUMENT_FOR_DRILLS", USE_INSTRUMENT_FOR_DRILLS);
 }
 
+QVector<int> TUser::rowColumns(const QSqlRecord &rec)
+{
+    QVector<int> at;
+    at.reserve(kColumns.size() + 1);
+    for (const QString &c : kColumns)
+        at << rec.indexOf(c);
+    at << rec.indexOf(QStringLiteral("HAS_PASSWORD"));
+    return at;
+}
+
 void TUser::readRow(const TSqlQuery &q)
 {
-    // by name, so the order of the selected columns does not matter; a
-    // column the row lacks leaves its field as it is
-    const QSqlRecord rec = q.record();
+    readRow(q, rowColumns(q.record()));
+}
+
+void TUser::readRow(const TSqlQuery &q, const QVector<int> &at)
+{
+    // by name (the positions of rowColumns, in field order), so the order of
+    // the selected columns does not matter; a column the row lacks leaves
+    // its field as it is
+    int k = 0;
+    auto next = [&](const char *n) {
+        Q_ASSERT(k == kColumns.size() ? qstrcmp(n, "HAS_PASSWORD") == 0 : kColumns.at(k) == QLatin1String(n));
+        Q_UNUSED(n)
+        return at.value(k++, -1);
+    };
     auto s = [&](const char *n, QString &field) {
-        const int at = rec.indexOf(QLatin1String(n));
-        if (at >= 0)
-            field = q.valueString(at);
+        const int c = next(n);
+        if (c >= 0)
+            field = q.valueString(c);
     };
     auto i = [&](const char *n, int &field) {
-        const int at = rec.indexOf(QLatin1String(n));
-        if (at >= 0)
-            field = q.valueInt(at);
+        const int c = next(n);
+        if (c >= 0)
+            field = q.valueInt(c);
     };
     auto b = [&](const char *n, bool &field) {
-        const int at = rec.indexOf(QLatin1String(n));
-        if (at >= 0)
-            field = q.valueBool(at);
+        const int c = next(n);
+        if (c >= 0)
+            field = q.valueBool(c);
     };
     auto t = [&](const char *n, QDateTime &field) {
-        const int at = rec.indexOf(QLatin1String(n));
-        if (at >= 0)
-            field = q.valueDateTime(at);
+        const int c = next(n);
+        if (c >= 0)
+            field = q.valueDateTime(c);
     };
     i("USER_NUM", USER_NUM);
     s("EXTERNAL_ID", EXTERNAL_ID);
@@ -223,8 +244,8 @@ void TUser::readRow(const TSqlQuery &q)
     s("PHONE", PHONE);
     s("FAX", FAX);
     s("EMAIL", EMAIL);
-    if (rec.indexOf(QLatin1String("BIRTHDATE")) >= 0)
-        BIRTHDATE = q.valueDate(rec.indexOf(QLatin1String("BIRTHDATE")));
+    if (const int c = next("BIRTHDATE"); c >= 0)
+        BIRTHDATE = q.valueDate(c);
     i("INSTRUMENT1", INSTRUMENT1);
     i("INSTRUMENT2", INSTRUMENT2);
     b("MUST_CHANGE_PASSWORD", MUST_CHANGE_PASSWORD);
@@ -237,7 +258,7 @@ void TUser::readRow(const TSqlQuery &q)
     b("DISABLE_LOGIN_CRM", DISABLE_LOGIN_CRM);
     b("USE_INSTRUMENT_FOR_DRILLS", USE_INSTRUMENT_FOR_DRILLS);
     b("HAS_PASSWORD", passwordStored);
-    allColumnsRead = rec.indexOf(QLatin1String("ADDRESS1")) >= 0;
+    allColumnsRead = at.value(kColumns.indexOf(QStringLiteral("ADDRESS1")), -1) >= 0;
     PASS_WORD.clear();
     // values outside the known ranges fall back to the defaults
     if (USER_ACCESS < 0 || USER_ACCESS > 3)

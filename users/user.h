@@ -12,6 +12,7 @@
 #include "database/datarecord.h"
 #include "drills/drillcontext.h"
 
+class QSqlRecord;
 class TPitchRange;
 class TProgramSettings;
 class TSqlQuery;
@@ -48,6 +49,9 @@ public:
     static const QStringList &listColumnNames();
     // Fills the fields of the columns the row has (selected with one of the lists).
     void readRow(const TSqlQuery &query);
+    // The same with the columns' places found once for all rows (rowColumns).
+    void readRow(const TSqlQuery &query, const QVector<int> &at);
+    static QVector<int> rowColumns(const QSqlRecord &record);
 
     bool createNew(TTaskResult &result, QSqlDatabase db);
 

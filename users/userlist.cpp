@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QSqlRecord>
 
 #include "core/utilities.h"
 #include "database/sqlquery.h"
@@ -53,9 +54,10 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
         if (!q.exec(result, QStringLiteral("select %1 from G_USER u where %2 order by upper(LOGIN_NAME)")
                                 .arg(single ? TUser::columnList() : TUser::listColumnList(), cond)))
             return false;
+        const QVector<int> at = TUser::rowColumns(q.record());
         while (q.next()) {
             TUser *u = single ? single : new TUser;
-            u->readRow(q);
+            u->readRow(q, at);
             u->savedClassNum = u->CLASS_NUM;
             u->savedAccess = u->USER_ACCESS;
             u->savedInstrumentKeyRangeNum = u->instrumentKeyRangeNum;
