@@ -1,5 +1,6 @@
 // Statements a client sends the stand-in service: the tokens, the statement's
-// form and the password check procedures, as a student and as a teacher.
+// form, the password reads and the password check procedures, as a student
+// and as a teacher.
 
 #include "tests/fuzz/fuzzsupport.h"
 #include "tools/cloudserver/statementcheck.h"
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         session.access = access;
         check.check(sql, binds, session, none);
     }
+    TStatementCheck::readsPassword(sql);
     TStatementCheck::PasswordCheck call;
     QString error;
     TStatementCheck::findPasswordCheck(sql, binds, call, error);

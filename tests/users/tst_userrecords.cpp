@@ -283,7 +283,8 @@ void TestUserRecords::listSaveKeepsWhatItDidNotRead()
     TTaskResult r;
     QScopedPointer<TUser> stored(storeUser(QStringLiteral("LISTED"), 0, QStringLiteral("first1")));
     TSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("update G_USER set ADDRESS1 = 'kept', PHONE = '123' where USER_NUM = %1")
+    QVERIFY(q.exec(QStringLiteral("update G_USER set ADDRESS1 = 'kept', PHONE = '123', LAST_LOGIN_TIME = "
+                                  "TIMESTAMP '2025-01-02 03:04:05' where USER_NUM = %1")
                        .arg(stored->USER_NUM)));
     QVERIFY(q.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000900, 'NOPASS')")));
 
@@ -314,9 +315,11 @@ void TestUserRecords::listSaveKeepsWhatItDidNotRead()
     QVERIFY(listed->PASS_WORD.isEmpty() && listed->hasPassword());
     QVERIFY(checkUserNumberLogin(r, db, stored->USER_NUM, QStringLiteral("SECOND2")));
     QVERIFY(!checkUserNumberLogin(r, db, stored->USER_NUM, QStringLiteral("FIRST1")));
-    QCOMPARE(queryRows(fx.database(), QStringLiteral("select ADDRESS1 from G_USER where USER_NUM = %1")
+    // nor the latest login, which no record holds
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select ADDRESS1, extract(year from LAST_LOGIN_TIME) from G_USER "
+                                                     "where USER_NUM = %1")
                                           .arg(stored->USER_NUM)),
-             QStringList{QStringLiteral("kept")});
+             QStringList{QStringLiteral("kept|2025")});
 }
 
 void TestUserRecords::loginNameInUseIgnoresOwnRow()
