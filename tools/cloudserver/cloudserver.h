@@ -64,6 +64,10 @@ struct TCloudServerConfig
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
 // on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
+// Its thread reads and writes the sockets; a bounded pool of workers, each on
+// a database attachment of its own, answers the requests. A session keeps the
+// worker it was given at its login, so its statements and transactions run on
+// one attachment in the order sent; logins go to whichever worker is free.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
