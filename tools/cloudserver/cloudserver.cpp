@@ -101,7 +101,7 @@ QSqlDatabase openSchool(const QString &connection, const QString &path)
 
 bool TCloudServer::startWorkers(QString *error)
 {
-    int count = config.workers > 0 ? config.workers : qBound(2, QThread::idealThreadCount(), 8);
+    int count = config.workers > 0 ? config.workers : qBound(2, QThread::idealThreadCount(), 16);
     jobReady = new QWaitCondition;
     sessionJobs.resize(count);
     workerCount = count;

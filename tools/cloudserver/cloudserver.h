@@ -58,7 +58,7 @@ struct TCloudServerConfig
     bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
     // Requests answered at once, each worker on a database attachment of its
-    // own; 0: one per processor core, at least 2 and at most 8.
+    // own; 0: one per processor core, at least 2 and at most 16.
     int workers = 0;
 };
 
