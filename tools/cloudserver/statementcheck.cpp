@@ -475,9 +475,8 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         if (!m_tables.contains(table) || isView(table))
             return tr(kNotForStudent);
         const Owner owner = ownerOf(table);
-        if (owner == ownNone)
-            return QString();
-        if (owner == ownUserRow)
+        // rows that belong to no user are the school's: its teachers write them
+        if (owner == ownNone || owner == ownUserRow)
             return tr(kNotForStudent);
         QVector<QPair<int, int>> columns, values;
         int after = 0;
@@ -527,7 +526,7 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
             alias = t[i++].text;
         const Owner owner = ownerOf(table);
         if (owner == ownNone)
-            return QString();
+            return tr(kNotForStudent);
         int where = -1;
         if (first == QLatin1String("UPDATE")) {
             if (!isWord(t, i, "SET"))

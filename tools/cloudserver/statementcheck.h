@@ -10,8 +10,9 @@
 // What a session's statement may do on the school's database. Everyone is
 // refused DDL, EXECUTE BLOCK and transaction control; a student session
 // (access 0) may write only its own rows of the users' tables, its own
-// results, no user's access level and no procedure that writes unless it is
-// its own results it clears. A statement the check cannot read is refused
+// results, no table whose rows belong to no user (courses, levels, the
+// school's settings), no user's access level and no procedure that writes
+// unless it is its own results it clears. A statement the check cannot read is refused
 // for a student.
 //
 // The tables' owner columns and the writing procedures are read once from

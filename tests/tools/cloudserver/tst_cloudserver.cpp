@@ -451,7 +451,15 @@ private slots:
         QTest::newRow("clear through a select") << s << "select * from CLEARRES_PRAC_USER(:OTHER)" << other << false;
         QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << true;
         QTest::newRow("unknown table") << s << "update T_NOWHERE set A = 1" << "" << false;
-        QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << true;
+        // rows of no user are the school's: courses, levels, its settings
+        QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << false;
+        QTest::newRow("school's settings") << s << "update G_SETTINGS set SECURITY_LEVEL = 0, PWS_LENGTH = 0" << ""
+                                          << false;
+        QTest::newRow("settings row written whole")
+            << s << "update or insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL) values (1, 0)" << "" << false;
+        QTest::newRow("a new course") << s << "insert into G_COURSE (COURSE_NUM, COURSE_TYPE) values (77, 1)" << ""
+                                     << false;
+        QTest::newRow("every course") << s << "delete from G_COURSE" << "" << false;
         // staff may change people and results
         for (const QString &who : {QStringLiteral("anna"), QStringLiteral("dora")}) {
             const QByteArray tag = ("/" + who).toUtf8();
@@ -460,6 +468,8 @@ private slots:
             QTest::newRow("student's stats" + tag) << who << "update G_STATS set PRAC_ATTEMPTED = PRAC_ATTEMPTED "
                                                              "where USER_NUM = :OTHER" << other << true;
             QTest::newRow("clear results" + tag) << who << "execute procedure CLEARRES_PRAC_USER(1)" << "" << true;
+            QTest::newRow("school's settings" + tag) << who << "update G_SETTINGS set SECURITY_LEVEL = SECURITY_LEVEL"
+                                                    << "" << true;
         }
     }
     void sessionRights()
