@@ -451,6 +451,21 @@ private slots:
         QTest::newRow("clear through a select") << s << "select * from CLEARRES_PRAC_USER(:OTHER)" << other << false;
         QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << true;
         QTest::newRow("unknown table") << s << "update T_NOWHERE set A = 1" << "" << false;
+        // a student reads its own password hash only
+        QTest::newRow("every hash") << s << "select LOGIN_NAME, PASS_WORD from G_USER" << "" << false;
+        QTest::newRow("every column") << s << "select * from G_USER order by USER_NUM" << "" << false;
+        QTest::newRow("another's hash") << s << "select PASS_WORD from G_USER where USER_NUM = :OTHER" << other
+                                       << false;
+        QTest::newRow("own hash") << s << "select u.* from G_USER u where u.USER_NUM = :ME order by upper(LOGIN_NAME)"
+                                 << me << true;
+        QTest::newRow("own row, another's hash beside")
+            << s << "select USER_NUM, (select PASS_WORD from G_USER where USER_NUM = :OTHER) from G_USER where "
+                    "USER_NUM = :ME" << me + other << false;
+        QTest::newRow("own row, another's hash tried")
+            << s << "select PASS_WORD from G_USER where USER_NUM = :ME and exists (select 1 from G_USER x where "
+                    "x.USER_NUM = :OTHER and x.PASS_WORD starting with 'pbkdf2')" << me + other << false;
+        QTest::newRow("own row or every other") << s << "select PASS_WORD from G_USER where USER_NUM = :ME or 1 = 1"
+                                               << me << false;
         // rows of no user are the school's: courses, levels, its settings
         QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << false;
         QTest::newRow("school's settings") << s << "update G_SETTINGS set SECURITY_LEVEL = 0, PWS_LENGTH = 0" << ""
