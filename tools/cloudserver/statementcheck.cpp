@@ -187,9 +187,8 @@ QVariant simpleValue(const QVector<Token> &t, QPair<int, int> item, const TState
     return QVariant();
 }
 
-// Whether a statement mentions PASS_WORD other than writing it (a SET target,
-// an insert's column or a result's name), or reads every column of a
-// statement that names the users' table.
+// Whether the statement reads PASS_WORD: any mention but writing it (a SET
+// target, an INSERT column, a result's name), or every column of G_USER.
 bool readsPasswordTokens(const QVector<Token> &t, const QString &first)
 {
     // the column list of an insert, where PASS_WORD is written
@@ -393,7 +392,8 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
     if (structure.contains(first) || (first == QLatin1String("EXECUTE") && isWord(t, 1, "BLOCK")))
         return tr(kNotAllowed);
 
-    if (m_refusePasswordReads && readsPasswordTokens(t, first))
+    const bool readsPasswords = readsPasswordTokens(t, first);
+    if (m_refusePasswordReads && readsPasswords)
         return QStringLiteral("Passwords cannot be read.");
 
     if (!session.isStudent())
@@ -403,10 +403,6 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         if (token.kind == Token::Name && m_writingProcedures.contains(token.text))
             return tr(kNotForStudent);
     }
-    if (first == QLatin1String("SELECT") || first == QLatin1String("WITH")
-        || (first == QLatin1String("EXECUTE") && isWord(t, 1, "PROCEDURE")))
-        return QString();
-
     const QString me = QString::number(session.userNum);
     // Whether a value given for an owner column is the session's own.
     auto ownValue = [&](Owner owner, const QVariant &value) -> bool {
@@ -481,6 +477,34 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         return int(t.size());
     };
 
+    // A student reads a password only from its own row, in a plain select of
+    // the users' table with no other mention of the password or of the table.
+    if (readsPasswords) {
+        int users = 0, selects = 0, from = -1;
+        for (int i = 0; i < t.size(); ++i) {
+            users += isWord(t, i, "G_USER") ? 1 : 0;
+            selects += isWord(t, i, "SELECT") ? 1 : 0;
+            if (from < 0 && isWord(t, i, "FROM"))
+                from = i;
+        }
+        bool plain = first == QLatin1String("SELECT") && users == 1 && selects == 1 && isWord(t, from + 1, "G_USER");
+        for (int i = from + 1; plain && i < t.size(); ++i)
+            plain = !(t[i].kind == Token::Name && t[i].text == QLatin1String("PASS_WORD"));
+        int i = from + 2;
+        QString alias;
+        if (plain && isWord(t, i, "AS"))
+            ++i;
+        if (plain && i < t.size() && t[i].kind == Token::Name && !isWord(t, i, "WHERE"))
+            alias = t[i++].text;
+        plain = plain && isWord(t, i, "WHERE");
+        const int to = plain ? conditionEnd(i + 1) : 0;
+        if (!plain || to <= i + 1 || foreignRows(QStringLiteral("G_USER"), alias, ownUserRow, i + 1, to) != 0)
+            return QStringLiteral("Passwords cannot be read.");
+    }
+    if (first == QLatin1String("SELECT") || first == QLatin1String("WITH")
+        || (first == QLatin1String("EXECUTE") && isWord(t, 1, "PROCEDURE")))
+        return QString();
+
     // INSERT INTO T (cols) VALUES (values) and UPDATE OR INSERT INTO T (cols) VALUES (values) [MATCHING (cols)]
     if (first == QLatin1String("INSERT") || (first == QLatin1String("UPDATE") && isWord(t, 1, "OR"))) {
         const bool upsert = first == QLatin1String("UPDATE");
@@ -493,9 +517,8 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         if (!m_tables.contains(table) || isView(table))
             return tr(kNotForStudent);
         const Owner owner = ownerOf(table);
-        if (owner == ownNone)
-            return QString();
-        if (owner == ownUserRow)
+        // rows that belong to no user are the school's: its teachers write them
+        if (owner == ownNone || owner == ownUserRow)
             return tr(kNotForStudent);
         QVector<QPair<int, int>> columns, values;
         int after = 0;
@@ -545,7 +568,7 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
             alias = t[i++].text;
         const Owner owner = ownerOf(table);
         if (owner == ownNone)
-            return QString();
+            return tr(kNotForStudent);
         int where = -1;
         if (first == QLatin1String("UPDATE")) {
             if (!isWord(t, i, "SET"))
