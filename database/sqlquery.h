@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "core/taskresult.h"
@@ -68,7 +69,13 @@ public:
 
 private:
     int columnOf(const char *getter, const QString &column) const;
+    // The statement's columns, read from the driver once a statement: a
+    // Firebird client driver reads them in a transaction of its own.
+    const QSqlRecord &columns() const;
     QString driverText() const;
 
     QSqlDatabase m_database;
+    mutable QSqlRecord m_columns;
+    mutable QString m_columnsOf;
+    mutable bool m_columnsRead = false;
 };
