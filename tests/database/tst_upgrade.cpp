@@ -614,8 +614,8 @@ void TestUpgrade::suppliedContentStep_data()
     QTest::newRow("11304 report changed by the school")
         << 11304 << colon.arg(QStringLiteral(" || '<!-- ours -->'")) << joined << QStringList{"0|0"};
     // a school's database before the indexes of the reports
-    QTest::newRow("11305 report indexes")
-        << 11305
+    QTest::newRow("11306 report indexes")
+        << 11306
         << "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP INDEX IX_G_USER_CLASS_CLASS'; "
            "EXECUTE STATEMENT 'DROP INDEX IX_G_STATS_USER_DATE'; END"
         << "SELECT TRIM(RDB$INDEX_NAME) || '|' || TRIM(RDB$RELATION_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
