@@ -218,6 +218,7 @@ void TNotationScore::enterAtPrompt()
     const int name = prompt->noteCount() > 0 ? prompt->note(0)->name : promptNoteName();
     if (m->enterNote(voiceIndex, prompt->tick, hover.octave, name, *prompt, editOptions,
                      mouseMode == nmmEditingChords)) {
+        hover.part->keyNewDrumNotes();
         notesEdited();
         modified = true;
     }

@@ -115,8 +115,14 @@ bool TProgramSettings::loadFromDatabase(TTaskResult &result, const QSqlDatabase 
         LANG_CADENCE = letterCountry ? 2 : 0;
         modified = true;
     }
-    if (modified)
-        return saveToDatabase(result, db);
+    // The filled-in defaults are stored for the next reader; a session that may
+    // not write the school's settings (a student's, on the school's service)
+    // keeps them for itself.
+    if (modified) {
+        TTaskResult stored;
+        if (!saveToDatabase(stored, db))
+            qInfo("The program settings' defaults were not stored: %s", qPrintable(stored.text()));
+    }
     return true;
 }
 

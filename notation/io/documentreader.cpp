@@ -893,13 +893,13 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
         } else if (name == QLatin1String("editable")) {
             event.editable = isYes(value);
         } else if (name == QLatin1String("min-width-left")) {
-            if (!toInt(value, event.minWidthLeft))
+            if (!toSpacing(value, event.minWidthLeft))
                 return TNotationEventTexts::tr("Unexpected event min-width-left %1").arg(value);
         } else if (name == QLatin1String("min-width-right")) {
-            if (!toInt(value, event.minWidthRight))
+            if (!toSpacing(value, event.minWidthRight))
                 return TNotationEventTexts::tr("Unexpected event min-width-right %1").arg(value);
         } else if (name == QLatin1String("offset-x-special")) {
-            if (!toInt(value, event.offsetXSpecial))
+            if (!toSpacing(value, event.offsetXSpecial))
                 return TNotationEventTexts::tr("Unexpected event offset-x-special %1").arg(value);
         } else {
             return TNotationEventTexts::tr("Unrecognised event attribute name=%1 value=%2").arg(name, value);

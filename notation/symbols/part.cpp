@@ -12,6 +12,8 @@
 #include "theory/playtrack.h"
 #include "theory/timesig.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 TNotationMeasure* TNotationPart::measureAt(int index) const
@@ -115,6 +117,48 @@ bool TNotationPart::isDrumKit() const
         return true;
     const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(instrumentNumber);
     return instrument && instrument->unpitched;
+}
+
+void TNotationPart::keyNewDrumNotes()
+{
+    if (!isDrumKit())
+        return;
+    QList<TNotationNote*> notes;
+    for (int m = 0; m < count(); ++m) {
+        const TNotationMeasure* measure = measureAt(m);
+        for (int v = 0; v < measure->voiceCount(); ++v) {
+            const TNotationVoice* voice = measure->voiceAt(v);
+            for (int e = 0; e < voice->count(); ++e) {
+                const TNotationEvent* event = voice->event(e);
+                for (int n = 0; !event->rest && n < event->noteCount(); ++n)
+                    notes.append(event->note(n));
+            }
+        }
+    }
+    // the drum last written at the place before the note, else the first after it
+    auto place = [](const TNotationNote* n) { return n->name * 16 + n->octave; };
+    QHash<int, const TNotationNote*> before, first;
+    QHash<const TNotationNote*, const TNotationNote*> like;
+    for (const TNotationNote* n : qAsConst(notes)) {
+        if (n->drumKey >= 0) {
+            before.insert(place(n), n);
+            if (!first.contains(place(n)))
+                first.insert(place(n), n);
+        } else {
+            like.insert(n, before.value(place(n)));
+        }
+    }
+    for (TNotationNote* n : qAsConst(notes)) {
+        if (n->drumKey >= 0)
+            continue;
+        const TNotationNote* from = like.value(n);
+        if (!from)
+            from = first.value(place(n));
+        if (from) {
+            n->drumKey = from->drumKey;
+            n->headShape = from->headShape;
+        }
+    }
 }
 
 void TNotationPart::setMeasureClef(int type, int shift, int index)

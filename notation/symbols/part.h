@@ -33,6 +33,9 @@ public:
     void setClef(int type);
     // On channel 10 with each note its own drum (program 0) or an unpitched instrument.
     bool isDrumKit() const;
+    // Notes of a drum kit without a key (just entered) take the key and
+    // notehead of a note written at the same place in the part.
+    void keyNewDrumNotes();
     // The clef, its shift and the part's staff lines for one measure; the measure stops copying
     // the clef when it is the first or differs from the one before.
     void setMeasureClef(int type, int shift, int index);

@@ -474,7 +474,9 @@ private slots:
         viewer->close();
         // the level choice comes back
         QVERIFY(TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TLessonViewer"); }, 10000));
-        QTest::qWait(300);
+        QVERIFY(TProgramRoad::waitFor([this] {
+            return TProgramRoad::findVisible("TfrmLevelSyllabusChoose") || pages()->navigationEnabled();
+        }, 20000));
         if (QWidget *again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
             again->close();
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));

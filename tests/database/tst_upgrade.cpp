@@ -613,6 +613,26 @@ void TestUpgrade::suppliedContentStep_data()
     QTest::newRow("11304 report layouts") << 11304 << colon.arg(QString()) << joined << QStringList{"0|1"};
     QTest::newRow("11304 report changed by the school")
         << 11304 << colon.arg(QStringLiteral(" || '<!-- ours -->'")) << joined << QStringList{"0|0"};
+    // a test's entry in course results as it read before: no figures of its own attempt
+    QTest::newRow("11305 test entries in course results")
+        << 11305
+        << "CREATE OR ALTER PROCEDURE RES_COURSE_ENTRY_RESULT (COURSE_USER_SEL INTEGER, ATTEMPT_SEL INTEGER, "
+           "COURSE_SEL INTEGER, ENTRY_SEL INTEGER, ENTRY_KIND INTEGER, QUESTIONS INTEGER, USER_SEL INTEGER) "
+           "RETURNS (HAS_RESULT SMALLINT, DONE SMALLINT, ENTRY_ATTEMPTS INTEGER, ANSWERED INTEGER, CORRECT INTEGER, "
+           "COMPLEX_CORRECT INTEGER, COMPLEX_INCORRECT INTEGER, TIME_SPENT_SECS INTEGER, RESULT_DATE TIMESTAMP) "
+           "AS BEGIN SUSPEND; END"
+        << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'ATTEMPT_TIME', 1, 0) "
+           "FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'RES_COURSE_ENTRY_RESULT'"
+        << QStringList{"RES_COURSE_ENTRY_RESULT|1"};
+    const QString chords = "UPDATE G_LEVEL SET LEVEL_DESC = 'Two broken chords, major or minor in root position; is the "
+                           "second the same as the first? A different second chord changes one note.'%1 "
+                           "WHERE LEVEL_DEF_NUM = 241001";
+    const QString described = "SELECT LEVEL_DEF_NUM, IIF(LEVEL_DESC CONTAINING 'becomes minor or augmented', 1, 0) "
+                              "FROM G_LEVEL WHERE LEVEL_DEF_NUM IN (241001, 241002) ORDER BY 1";
+    QTest::newRow("11305 chord comparison texts") << 11305 << chords.arg(QString()) << described
+                                                  << QStringList{"241001|1", "241002|1"};
+    QTest::newRow("11305 chord comparison text of the school")
+        << 11305 << chords.arg(QStringLiteral(" || ' Ours.'")) << described << QStringList{"241001|0", "241002|1"};
     // a school's database before the indexes of the reports
     QTest::newRow("11306 report indexes")
         << 11306

@@ -187,6 +187,46 @@ QVariant simpleValue(const QVector<Token> &t, QPair<int, int> item, const TState
     return QVariant();
 }
 
+// Whether the statement reads PASS_WORD: any mention but writing it (a SET
+// target, an INSERT column, a result's name), or every column of G_USER.
+bool readsPassword(const QVector<Token> &t, const QString &first)
+{
+    // the column list of an insert, where PASS_WORD is written
+    QPair<int, int> insertColumns(-1, -1);
+    const int into = first == QLatin1String("INSERT") ? 1 : isWord(t, 1, "OR") ? 3 : -1;
+    if (into > 0 && isWord(t, into, "INTO") && isPunct(t, into + 2, '('))
+        insertColumns = {into + 2, skipGroup(t, into + 2)};
+    int depth = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        if (isPunct(t, i, '('))
+            ++depth;
+        else if (isPunct(t, i, ')'))
+            --depth;
+        if (t[i].kind != Token::Name || t[i].text != QLatin1String("PASS_WORD"))
+            continue;
+        // written: "update ... set PASS_WORD = :value", an insert's column, a result's name
+        const bool setTarget = first == QLatin1String("UPDATE") && depth == 0
+                               && (isPunct(t, i - 1, ',') || isWord(t, i - 1, "SET")) && isPunct(t, i + 1, '=')
+                               && i + 2 < t.size() && t[i + 2].kind == Token::Param
+                               && (i + 3 == t.size() || isPunct(t, i + 3, ',') || isWord(t, i + 3, "WHERE"));
+        const bool insertColumn = i > insertColumns.first && i < insertColumns.second && depth == 1
+                                  && (isPunct(t, i - 1, '(') || isPunct(t, i - 1, ','))
+                                  && (isPunct(t, i + 1, ',') || isPunct(t, i + 1, ')'));
+        const bool alias = isWord(t, i - 1, "AS");
+        if (!setTarget && !insertColumn && !alias)
+            return true;
+    }
+    // every column of the users' table holds the password too
+    bool users = false;
+    for (const Token &token : qAsConst(t))
+        users |= token.kind == Token::Name && token.text == QLatin1String("G_USER");
+    for (int i = 0; users && i < t.size(); ++i) {
+        if (isPunct(t, i, '*') && !(isPunct(t, i - 1, '(') && isPunct(t, i + 1, ')')))
+            return true;
+    }
+    return false;
+}
+
 const char *const kNotAllowed = "This statement is not allowed on the cloud service.";
 const char *const kNotForStudent = "A student's session may not run this statement.";
 
@@ -342,41 +382,9 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
     if (structure.contains(first) || (first == QLatin1String("EXECUTE") && isWord(t, 1, "BLOCK")))
         return tr(kNotAllowed);
 
-    if (m_refusePasswordReads) {
-        // the column list of an insert, where PASS_WORD is written
-        QPair<int, int> insertColumns(-1, -1);
-        const int into = first == QLatin1String("INSERT") ? 1 : isWord(t, 1, "OR") ? 3 : -1;
-        if (into > 0 && isWord(t, into, "INTO") && isPunct(t, into + 2, '('))
-            insertColumns = {into + 2, skipGroup(t, into + 2)};
-        int depth = 0;
-        for (int i = 0; i < t.size(); ++i) {
-            if (isPunct(t, i, '('))
-                ++depth;
-            else if (isPunct(t, i, ')'))
-                --depth;
-            if (t[i].kind != Token::Name || t[i].text != QLatin1String("PASS_WORD"))
-                continue;
-            // written: "update ... set PASS_WORD = :value", an insert's column, a result's name
-            const bool setTarget = first == QLatin1String("UPDATE") && depth == 0
-                                   && (isPunct(t, i - 1, ',') || isWord(t, i - 1, "SET")) && isPunct(t, i + 1, '=')
-                                   && i + 2 < t.size() && t[i + 2].kind == Token::Param
-                                   && (i + 3 == t.size() || isPunct(t, i + 3, ',') || isWord(t, i + 3, "WHERE"));
-            const bool insertColumn = i > insertColumns.first && i < insertColumns.second && depth == 1
-                                      && (isPunct(t, i - 1, '(') || isPunct(t, i - 1, ','))
-                                      && (isPunct(t, i + 1, ',') || isPunct(t, i + 1, ')'));
-            const bool alias = isWord(t, i - 1, "AS");
-            if (!setTarget && !insertColumn && !alias)
-                return QStringLiteral("Passwords cannot be read.");
-        }
-        // every column of the users' table holds the password too
-        bool users = false;
-        for (const Token &token : qAsConst(t))
-            users |= token.kind == Token::Name && token.text == QLatin1String("G_USER");
-        for (int i = 0; users && i < t.size(); ++i) {
-            if (isPunct(t, i, '*') && !(isPunct(t, i - 1, '(') && isPunct(t, i + 1, ')')))
-                return QStringLiteral("Passwords cannot be read.");
-        }
-    }
+    const bool readsPasswords = readsPassword(t, first);
+    if (m_refusePasswordReads && readsPasswords)
+        return QStringLiteral("Passwords cannot be read.");
 
     if (!session.isStudent())
         return QString();
@@ -385,10 +393,6 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         if (token.kind == Token::Name && m_writingProcedures.contains(token.text))
             return tr(kNotForStudent);
     }
-    if (first == QLatin1String("SELECT") || first == QLatin1String("WITH")
-        || (first == QLatin1String("EXECUTE") && isWord(t, 1, "PROCEDURE")))
-        return QString();
-
     const QString me = QString::number(session.userNum);
     // Whether a value given for an owner column is the session's own.
     auto ownValue = [&](Owner owner, const QVariant &value) -> bool {
@@ -463,6 +467,34 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         return int(t.size());
     };
 
+    // A student reads a password only from its own row, in a plain select of
+    // the users' table with no other mention of the password or of the table.
+    if (readsPasswords) {
+        int users = 0, selects = 0, from = -1;
+        for (int i = 0; i < t.size(); ++i) {
+            users += isWord(t, i, "G_USER") ? 1 : 0;
+            selects += isWord(t, i, "SELECT") ? 1 : 0;
+            if (from < 0 && isWord(t, i, "FROM"))
+                from = i;
+        }
+        bool plain = first == QLatin1String("SELECT") && users == 1 && selects == 1 && isWord(t, from + 1, "G_USER");
+        for (int i = from + 1; plain && i < t.size(); ++i)
+            plain = !(t[i].kind == Token::Name && t[i].text == QLatin1String("PASS_WORD"));
+        int i = from + 2;
+        QString alias;
+        if (plain && isWord(t, i, "AS"))
+            ++i;
+        if (plain && i < t.size() && t[i].kind == Token::Name && !isWord(t, i, "WHERE"))
+            alias = t[i++].text;
+        plain = plain && isWord(t, i, "WHERE");
+        const int to = plain ? conditionEnd(i + 1) : 0;
+        if (!plain || to <= i + 1 || foreignRows(QStringLiteral("G_USER"), alias, ownUserRow, i + 1, to) != 0)
+            return QStringLiteral("Passwords cannot be read.");
+    }
+    if (first == QLatin1String("SELECT") || first == QLatin1String("WITH")
+        || (first == QLatin1String("EXECUTE") && isWord(t, 1, "PROCEDURE")))
+        return QString();
+
     // INSERT INTO T (cols) VALUES (values) and UPDATE OR INSERT INTO T (cols) VALUES (values) [MATCHING (cols)]
     if (first == QLatin1String("INSERT") || (first == QLatin1String("UPDATE") && isWord(t, 1, "OR"))) {
         const bool upsert = first == QLatin1String("UPDATE");
@@ -475,9 +507,8 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
         if (!m_tables.contains(table) || isView(table))
             return tr(kNotForStudent);
         const Owner owner = ownerOf(table);
-        if (owner == ownNone)
-            return QString();
-        if (owner == ownUserRow)
+        // rows that belong to no user are the school's: its teachers write them
+        if (owner == ownNone || owner == ownUserRow)
             return tr(kNotForStudent);
         QVector<QPair<int, int>> columns, values;
         int after = 0;
@@ -527,7 +558,7 @@ QString TStatementCheck::check(const QString &sql, const Binds &binds, const Ses
             alias = t[i++].text;
         const Owner owner = ownerOf(table);
         if (owner == ownNone)
-            return QString();
+            return tr(kNotForStudent);
         int where = -1;
         if (first == QLatin1String("UPDATE")) {
             if (!isWord(t, i, "SET"))

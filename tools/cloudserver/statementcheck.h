@@ -10,9 +10,11 @@
 // What a session's statement may do on the school's database. Everyone is
 // refused DDL, EXECUTE BLOCK and transaction control; a student session
 // (access 0) may write only its own rows of the users' tables, its own
-// results, no user's access level and no procedure that writes unless it is
-// its own results it clears. A statement the check cannot read is refused
-// for a student.
+// results, no table whose rows belong to no user (courses, levels, the
+// school's settings), no user's access level and no procedure that writes
+// unless it is its own results it clears; it reads a password hash only
+// from its own row. A statement the check cannot read is refused for a
+// student.
 //
 // The tables' owner columns and the writing procedures are read once from
 // the database's metadata; after that the check only reads, so sessions on
@@ -34,7 +36,8 @@ public:
     bool load(const QSqlDatabase &db, QString *error = nullptr);
 
     // Refuse any mention of PASS_WORD other than writing it (a SET target or
-    // an INSERT column). Off while the program itself still selects it.
+    // an INSERT column) to every session, not only a student's. Off while the
+    // program's user lists still select it.
     void setRefusePasswordReads(bool refuse) { m_refusePasswordReads = refuse; }
     bool refusesPasswordReads() const { return m_refusePasswordReads; }
 

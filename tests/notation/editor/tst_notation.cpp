@@ -96,6 +96,7 @@ private slots:
     void keysGoToVisiblePaletteOnly();
     void paletteTieTiesTheEnteredNote();
     void paletteVoicesFollowThePart();
+    void enteredDrumTakesTheKeyOfItsPlace();
     void toggleSelectionChecksIndexes();
     void answerBoxColumns_data();
     void answerBoxColumns();
@@ -377,6 +378,38 @@ void TestNotation::paletteTieTiesTheEnteredNote()
     w.clickAt(w.zoomed(b->x + b->eventDivisionAt(2400)->x), w.zoomed(middle));
     QCOMPARE(v->event(1)->note(0)->tied, 0);
     QCOMPARE(v->event(0)->tieTarget, v->event(1));
+}
+
+// A note entered in a drum kit's part sounds and looks as the part's notes
+// written at its place: the hi-hat's key and head.
+void TestNotation::enteredDrumTakesTheKeyOfItsPlace()
+{
+    TNotation w;
+    w.resize(900, 300);
+    w.show();
+    QCOMPARE(w.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR
+                                                 "/tests/notation/io/data/musicxml/drums-written.musicxml")),
+             QString());
+    w.relayout();
+    TfrmNotePalette palette(nullptr, TNotePaletteButtons((1 << 20) - 1));
+    w.setNotePalette(&palette);
+    palette.show();
+    w.partAt(0)->editable = true;
+    w.setMouseMode(nmmEditingNotes, false);
+    palette.setSelection(4, 0);
+    const TNotationBar* b = w.barAt(1);
+    const TNotationMeasure* m = b->measure(0);
+    const TNotationVoice* v = m->voiceAt(0);
+    const TNotationNote* hihat = v->event(1)->note(0);
+    QCOMPARE(hihat->drumKey, 42);
+    // the first beat of the second bar written again where the hi-hats stand
+    w.clickAt(w.zoomed(b->x + b->eventDivisionAt(0)->x), w.zoomed(w.system(0)->y + m->y + hihat->linePosition));
+    const TNotationNote* entered = v->event(0)->note(0);
+    QCOMPARE(entered->name, hihat->name);
+    QCOMPARE(entered->octave, hihat->octave);
+    QCOMPARE(entered->drumKey, 42);
+    QCOMPARE(entered->headShape, hihat->headShape);
+    QCOMPARE(v->event(0)->toPlayNote(0).noteNum, 42);
 }
 
 void TestNotation::paletteVoicesFollowThePart()

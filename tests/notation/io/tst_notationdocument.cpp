@@ -571,6 +571,12 @@ void TestNotationDocument::elementErrors_data()
                                            << "Unexpected measure minimum-above 2147483647";
     QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
                                            << "Unexpected measure minimum-below -2147483648";
+    QTest::newRow("width left of an event") << part + "<voice><event min-width-left=\"2147483647\"/></voice>" + partEnd
+                                            << "Unexpected event min-width-left 2147483647";
+    QTest::newRow("width right of an event") << part + "<voice><event min-width-right=\"-2147483648\"/></voice>" + partEnd
+                                             << "Unexpected event min-width-right -2147483648";
+    QTest::newRow("event shifted off the page") << part + "<voice><event offset-x-special=\"1000000\"/></voice>" + partEnd
+                                                << "Unexpected event offset-x-special 1000000";
     QTest::newRow("prompt child") << QByteArray("<prompt><note/></prompt>") << "Unexpected prompt element name note";
     QTest::newRow("prompt duration") << QByteArray("<prompt><event duration=\"-9\"/></prompt>")
                                      << "Unexpected prompt duration -9";
@@ -604,7 +610,10 @@ void TestNotationDocument::spacingBeyondAnyPage()
     // The widest a page holds still loads and lays out.
     TNotationScore score;
     QCOMPARE(TNotationDocument::load(score, document("<parts><part><measure minimum-above=\"1000\" "
-                                                     "minimum-below=\"1000\"/></part><part><measure/></part></parts>")),
+                                                     "minimum-below=\"1000\"><voice><event duration=\"4\" "
+                                                     "min-width-left=\"1000\" min-width-right=\"1000\" "
+                                                     "offset-x-special=\"-1000\"><note note-name=\"C\"/></event>"
+                                                     "</voice></measure></part><part><measure/></part></parts>")),
              QString());
     score.relayout();
     QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);

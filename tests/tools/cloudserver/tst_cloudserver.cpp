@@ -451,7 +451,30 @@ private slots:
         QTest::newRow("clear through a select") << s << "select * from CLEARRES_PRAC_USER(:OTHER)" << other << false;
         QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << true;
         QTest::newRow("unknown table") << s << "update T_NOWHERE set A = 1" << "" << false;
-        QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << true;
+        // a student reads its own password hash only
+        QTest::newRow("every hash") << s << "select LOGIN_NAME, PASS_WORD from G_USER" << "" << false;
+        QTest::newRow("every column") << s << "select * from G_USER order by USER_NUM" << "" << false;
+        QTest::newRow("another's hash") << s << "select PASS_WORD from G_USER where USER_NUM = :OTHER" << other
+                                       << false;
+        QTest::newRow("own hash") << s << "select u.* from G_USER u where u.USER_NUM = :ME order by upper(LOGIN_NAME)"
+                                 << me << true;
+        QTest::newRow("own row, another's hash beside")
+            << s << "select USER_NUM, (select PASS_WORD from G_USER where USER_NUM = :OTHER) from G_USER where "
+                    "USER_NUM = :ME" << me + other << false;
+        QTest::newRow("own row, another's hash tried")
+            << s << "select PASS_WORD from G_USER where USER_NUM = :ME and exists (select 1 from G_USER x where "
+                    "x.USER_NUM = :OTHER and x.PASS_WORD starting with 'pbkdf2')" << me + other << false;
+        QTest::newRow("own row or every other") << s << "select PASS_WORD from G_USER where USER_NUM = :ME or 1 = 1"
+                                               << me << false;
+        // rows of no user are the school's: courses, levels, its settings
+        QTest::newRow("shared table") << s << "update T_CLOUD_TEST set NAME = NAME where ID = -1" << "" << false;
+        QTest::newRow("school's settings") << s << "update G_SETTINGS set SECURITY_LEVEL = 0, PWS_LENGTH = 0" << ""
+                                          << false;
+        QTest::newRow("settings row written whole")
+            << s << "update or insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL) values (1, 0)" << "" << false;
+        QTest::newRow("a new course") << s << "insert into G_COURSE (COURSE_NUM, COURSE_TYPE) values (77, 1)" << ""
+                                     << false;
+        QTest::newRow("every course") << s << "delete from G_COURSE" << "" << false;
         // staff may change people and results
         for (const QString &who : {QStringLiteral("anna"), QStringLiteral("dora")}) {
             const QByteArray tag = ("/" + who).toUtf8();
@@ -460,6 +483,8 @@ private slots:
             QTest::newRow("student's stats" + tag) << who << "update G_STATS set PRAC_ATTEMPTED = PRAC_ATTEMPTED "
                                                              "where USER_NUM = :OTHER" << other << true;
             QTest::newRow("clear results" + tag) << who << "execute procedure CLEARRES_PRAC_USER(1)" << "" << true;
+            QTest::newRow("school's settings" + tag) << who << "update G_SETTINGS set SECURITY_LEVEL = SECURITY_LEVEL"
+                                                    << "" << true;
         }
     }
     void sessionRights()

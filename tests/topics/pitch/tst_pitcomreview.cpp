@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "drills/drillassessor.h"
 #include "notation/editor/notation.h"
+#include "notation/symbols/bar.h"
 #include "notation/symbols/part.h"
 #include "runners/base/resultpage.h"
 #include "theory/timesig.h"
@@ -68,6 +69,8 @@ private slots:
     void twoNotesShowEveryAccidental();
     void melodyCarriesItsKeySignature();
     void assessorDescribesTheQuestion();
+    void firstSignClearsTheTimeSignature_data();
+    void firstSignClearsTheTimeSignature();
 };
 
 void TestPitComReview::twoNotesShowEveryAccidental_data()
@@ -137,6 +140,34 @@ void TestPitComReview::melodyCarriesItsKeySignature()
     QCOMPARE(partNumbers(part), soundingNumbers(drill.questionNotes));
     QVERIFY(part->count() >= 4);
     QCOMPARE(labelText(page, "scoreTwoTopCaption"), drill.informationText);
+}
+
+// The first note's sign stands clear of the time signature.
+void TestPitComReview::firstSignClearsTheTimeSignature_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("plain") << QStringLiteral("O4L2N60N62");
+    QTest::newRow("sharp") << QStringLiteral("O4L2N61N62");
+    QTest::newRow("flat") << QStringLiteral("O4L2N70N62");
+}
+
+void TestPitComReview::firstSignClearsTheTimeSignature()
+{
+    QFETCH(QString, notes);
+    DrillWithLevel d;
+    TSPitComDrill &drill = d.drill;
+    drill.questionNotes.setFromPlayString(notes, false);
+    drill.clef = int(NotationClef::Treble);
+    QWidget parent;
+    TResultForm *page = drill.createResultWidget(&parent);
+    TNotation *upper = page->upperNotation();
+    const TNotationBar *b = upper->barAt(0);
+    const TNotationDivision *time = b->divisions.find(nskTimeSig, 0);
+    const TNotationDivision *first = b->divisions.find(nskEvent, 0);
+    QVERIFY(time && first);
+    // at least half a staff space between the time signature and the first note's sign
+    const int gap = (first->x + first->bounds.left) - (time->x + time->bounds.right);
+    QVERIFY2(gap >= 5, qPrintable(QString::number(gap)));
 }
 
 void TestPitComReview::assessorDescribesTheQuestion()
