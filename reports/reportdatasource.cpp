@@ -29,6 +29,7 @@ bool TReportSqlDataSource::open()
     m_error.clear();
     m_rows.clear();
     m_readToEnd = false;
+    m_tooManyToKeep = false;
     m_replay = false;
     m_row = -1;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -102,7 +103,12 @@ bool TReportSqlDataSource::next()
         m_readToEnd = !m_query->lastError().isValid();
         return false;
     }
-    if (m_keepRows) {
+    if (m_keepRows && !m_tooManyToKeep && qint64(m_rows.size() + 1) * m_record.count() > maxKeptValues) {
+        m_tooManyToKeep = true;
+        m_rows.clear();
+        m_rows.squeeze();
+    }
+    if (m_keepRows && !m_tooManyToKeep) {
         QVector<QVariant> row(m_record.count());
         for (int i = 0; i < row.size(); ++i)
             row[i] = m_query->value(i);

@@ -35,8 +35,10 @@ public:
     // Keeps the rows read from the next open on, so that a copy can give
     // them again without running the query (the preview's CSV).
     void setKeepRows(bool keep) { m_keepRows = keep; }
-    // Whether every row of the last open has been read and kept.
-    bool keptAllRows() const { return m_keepRows && m_readToEnd; }
+    // Whether every row of the last open has been read and kept; a result
+    // of more than maxKeptValues values is not kept.
+    bool keptAllRows() const { return m_keepRows && m_readToEnd && !m_tooManyToKeep; }
+    static constexpr int maxKeptValues = 2000000;
     // A source over the rows this one kept, opened before its first row.
     std::unique_ptr<TReportSqlDataSource> keptRowsCopy() const;
     QVariant value(int column);
@@ -76,6 +78,7 @@ private:
     int m_rhythmTerms = 0;
     bool m_keepRows = false;
     bool m_readToEnd = false;
+    bool m_tooManyToKeep = false;
     // kept rows; a copy reads them instead of a query
     QVector<QVector<QVariant>> m_rows;
     bool m_replay = false;
