@@ -219,6 +219,8 @@ QString prepare(TSize &size, const QString &workDir)
     size.bare[QStringLiteral("class report")].add(ms.at(0));
     size.bare[QStringLiteral("CSV export")].add(ms.at(0));
     size.bare[QStringLiteral("Activity Summary")].add(ms.at(1));
+    size.bare[QStringLiteral("class report rows through the service")].add(ms.at(0));
+    size.bare[QStringLiteral("Activity Summary rows through the service")].add(ms.at(1));
     size.bare[QStringLiteral("People, all users")].add(ms.at(2));
     return QString();
 }
@@ -284,6 +286,21 @@ QString measure(TSize &size, const QString &workDir)
                 if (!csvError.isEmpty())
                     return csvError;
             }
+        }
+        // the same statements read through the service alone, without the report
+        for (const QString &sql : {size.reportSql, size.activitySql}) {
+            TSqlQuery q(cloud);
+            q.setForwardOnly(true);
+            if (!timed(size.ours[sql == size.reportSql ? QStringLiteral("class report rows through the service")
+                                                       : QStringLiteral("Activity Summary rows through the service")],
+                       [&] {
+                           if (!q.exec(r, sql))
+                               return false;
+                           while (q.next()) {
+                           }
+                           return true;
+                       }))
+                return r.text();
         }
         TUserList users;
         if (!timed(size.ours[QStringLiteral("People, all users")], [&] { return users.load(r, cloud); }))
