@@ -137,14 +137,14 @@ TClass::~TClass() = default;
 
 bool TClass::isModified() const
 {
-    return TDataRecord::isModified() || levels.isModified() || topics.isModified();
+    return TDataRecord::isModified() || syllabusLinksModified || levels.isModified() || topics.isModified();
 }
 
 bool TClass::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool wasDeleted = deleted;
     const bool insertCourseLinks = isNew && !deleted;
-    const bool rewriteSyllabi = (isNew && !deleted) || modified;
+    const bool rewriteSyllabi = (isNew && !deleted) || modified || syllabusLinksModified;
     if (!TDataRecord::save(result, query))
         return false;
     // The child rows of a deleted class go with its row (cascading keys).
@@ -170,6 +170,7 @@ bool TClass::save(TTaskResult &result, TSqlQuery &query)
         && !query.replaceLinks(result, QStringLiteral("G_CLASS_SYLLABUS"), QStringLiteral("CLASS_NUM"), CLASS_NUM,
                                QStringLiteral("SYLLABUS_NUM"), syllabusNums))
         return false;
+    syllabusLinksModified = false;
     return levels.save(result, query) && topics.save(result, query);
 }
 
@@ -409,6 +410,7 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
                 c->syllabusNums.clear();
                 c->topics.clear();
                 c->clearFlags();
+                c->syllabusLinksModified = false;
             } else {
                 c = new TClass;
                 add(c);
@@ -489,9 +491,10 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
             repaired = true;
         }
         if (!c->syllabusNums.contains(c->SYLLABUS_NUM)) {
+            // only the link is missing: the class's row stays as it is
             c->syllabusNums.append(c->SYLLABUS_NUM);
             std::sort(c->syllabusNums.begin(), c->syllabusNums.end());
-            c->modified = true;
+            c->syllabusLinksModified = true;
             repaired = true;
         }
     }

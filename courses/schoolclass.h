@@ -86,6 +86,9 @@ public:
     bool setFlag(int index, bool value);
 
     void setSyllabusNums(QList<int> nums, int defaultNum);
+    // The syllabus links to write at the next save although the class's row
+    // is as stored (a link the row's syllabus lacked).
+    bool syllabusLinksModified = false;
 
     TClassLevel *findLevel(int topicNum, int syllabusNum) const;
     int minimumLevel(int topicNum, int syllabusNum) const override;

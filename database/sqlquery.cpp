@@ -25,9 +25,21 @@ TSqlQuery::TSqlQuery(QSqlResult *result) : QSqlQuery(result) {}
 
 TSqlQuery::TSqlQuery() : QSqlQuery() {}
 
+const QSqlRecord &TSqlQuery::columns() const
+{
+    const QString statement = lastQuery();
+    if (!m_columnsRead || statement != m_columnsOf) {
+        m_columns = record();
+        m_columnsOf = statement;
+        // a statement that has not run yet has no columns to keep
+        m_columnsRead = isActive();
+    }
+    return m_columns;
+}
+
 int TSqlQuery::columnOf(const char *getter, const QString &column) const
 {
-    const int at = record().indexOf(column);
+    const int at = columns().indexOf(column);
     if (at < 0)
         qCritical("%s: Unknown field name %s", getter, column.toLatin1().constData());
     return at;
@@ -35,20 +47,9 @@ int TSqlQuery::columnOf(const char *getter, const QString &column) const
 
 QVariant TSqlQuery::valueAt(int index) const
 {
-    if (index < 0 || !isActive() || !isValid() || index >= columnCount())
+    if (index < 0 || !isActive() || !isValid() || index >= columns().count())
         return QVariant();
     return value(index);
-}
-
-int TSqlQuery::columnCount() const
-{
-    // record() copies every value of the row: the count is taken once a statement
-    const QString sql = lastQuery();
-    if (m_countedColumns < 0 || sql != m_countedQuery) {
-        m_countedQuery = sql;
-        m_countedColumns = record().count();
-    }
-    return m_countedColumns;
 }
 
 bool TSqlQuery::valueBool(const QString &column) const

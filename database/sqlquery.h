@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -71,10 +72,13 @@ public:
 
 private:
     int columnOf(const char *getter, const QString &column) const;
-    int columnCount() const;
+    // The statement's columns, read from the driver once a statement: a
+    // Firebird client driver reads them in a transaction of its own.
+    const QSqlRecord &columns() const;
     QString driverText() const;
 
     QSqlDatabase m_database;
-    mutable QString m_countedQuery;
-    mutable int m_countedColumns = -1;
+    mutable QSqlRecord m_columns;
+    mutable QString m_columnsOf;
+    mutable bool m_columnsRead = false;
 };

@@ -26,12 +26,12 @@ void TReportSqlDataSource::setParams(TReportParams *params, const QString &conne
 
 bool TReportSqlDataSource::open()
 {
-    m_rhythmTerms = defaultRhythmTerms();
-    m_tagColumns.clear();
-    m_translatedColumnIndexes.clear();
-    m_classNameIdx = m_courseNumIdx = m_testNumIdx = m_entryTypeDescIdx = m_rhythmUsIdx = -1;
-    m_syllabusNumIdx = m_syllabusNameIdx = m_topicNameIdx = m_levelNameIdx = -1;
     m_error.clear();
+    m_rows.clear();
+    m_readToEnd = false;
+    m_tooManyToKeep = false;
+    m_replay = false;
+    m_row = -1;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isValid()) {
         m_error = tr("No database connection %1.").arg(m_connectionName);
@@ -47,7 +47,15 @@ bool TReportSqlDataSource::open()
         m_error = m_query->lastError().text();
         return false;
     }
-    const QSqlRecord rec = m_query->record();
+    readColumns(m_query->record());
+    return true;
+}
+
+void TReportSqlDataSource::readColumns(const QSqlRecord &rec)
+{
+    m_rhythmTerms = defaultRhythmTerms();
+    m_tagColumns.clear();
+    m_translatedColumnIndexes.clear();
     m_record = rec;
     m_columns.clear();
     for (int i = 0; i < rec.count(); ++i)
@@ -70,22 +78,53 @@ bool TReportSqlDataSource::open()
     m_syllabusNameIdx = rec.indexOf(QStringLiteral("SYLLABUS_NAME"));
     m_topicNameIdx = rec.indexOf(QStringLiteral("TOPIC_NAME"));
     m_levelNameIdx = rec.indexOf(QStringLiteral("LEVEL_NAME"));
-    return true;
+}
+
+std::unique_ptr<TReportSqlDataSource> TReportSqlDataSource::keptRowsCopy() const
+{
+    auto copy = std::make_unique<TReportSqlDataSource>();
+    copy->m_id = m_id;
+    copy->m_params = m_params;
+    copy->m_connectionName = m_connectionName;
+    copy->m_sql = m_sql;
+    copy->readColumns(m_record);
+    copy->m_rows = m_rows;
+    copy->m_replay = true;
+    return copy;
 }
 
 bool TReportSqlDataSource::next()
 {
-    return m_query && m_query->next();
+    if (m_replay)
+        return ++m_row < m_rows.size();
+    if (!m_query)
+        return false;
+    if (!m_query->next()) {
+        m_readToEnd = !m_query->lastError().isValid();
+        return false;
+    }
+    if (m_keepRows && !m_tooManyToKeep && qint64(m_rows.size() + 1) * m_record.count() > maxKeptValues) {
+        m_tooManyToKeep = true;
+        m_rows.clear();
+        m_rows.squeeze();
+    }
+    if (m_keepRows && !m_tooManyToKeep) {
+        QVector<QVariant> row(m_record.count());
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = m_query->value(i);
+        m_rows.append(row);
+    }
+    return true;
 }
 
 QSqlRecord TReportSqlDataSource::record() const
 {
-    return m_query ? m_record : QSqlRecord();
+    return m_query || m_replay ? m_record : QSqlRecord();
 }
 
 int TReportSqlDataSource::columnIndex(const QString &name) const
 {
-    if (!m_query)
+    if (!m_query && !m_replay)
         return -1;
     const auto it = m_columns.constFind(name);
     return it != m_columns.constEnd() ? it.value() : m_record.indexOf(name);
@@ -108,10 +147,17 @@ void TReportSqlDataSource::close()
     m_query.reset();
     m_record = QSqlRecord();
     m_columns.clear();
+    m_rows.clear();
+    m_replay = false;
+    m_readToEnd = false;
 }
 
 QVariant TReportSqlDataSource::rawValue(int column) const
 {
+    if (m_replay)
+        return m_row >= 0 && m_row < m_rows.size() && column >= 0 && column < m_record.count()
+                   ? m_rows.at(m_row).at(column)
+                   : QVariant();
     // before the first row (a page header's expressions) and after the last there is no value
     if (!m_query || !m_query->isValid() || column < 0 || column >= m_record.count())
         return QVariant();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QHash>
 #include <QSqlRecord>
+#include <QVector>
 #include <memory>
 
 #include "reports/reportparams.h"
@@ -31,6 +32,15 @@ public:
 
     bool open();
     bool next();
+    // Keeps the rows read from the next open on, so that a copy can give
+    // them again without running the query (the preview's CSV).
+    void setKeepRows(bool keep) { m_keepRows = keep; }
+    // Whether every row of the last open has been read and kept; a result
+    // of more than maxKeptValues values is not kept.
+    bool keptAllRows() const { return m_keepRows && m_readToEnd && !m_tooManyToKeep; }
+    static constexpr int maxKeptValues = 2000000;
+    // A source over the rows this one kept, opened before its first row.
+    std::unique_ptr<TReportSqlDataSource> keptRowsCopy() const;
     QVariant value(int column);
     QVariant value(const QString &column);
     QSqlRecord record() const;
@@ -42,6 +52,7 @@ public:
     int rhythmTerms() const { return m_rhythmTerms; }
 
 private:
+    void readColumns(const QSqlRecord &rec);
     QVariant rawValue(int column) const;
     bool readsAsInt(int column, int &value);
 
@@ -65,4 +76,11 @@ private:
     int m_topicNameIdx = -1;
     int m_levelNameIdx = -1;
     int m_rhythmTerms = 0;
+    bool m_keepRows = false;
+    bool m_readToEnd = false;
+    bool m_tooManyToKeep = false;
+    // kept rows; a copy reads them instead of a query
+    QVector<QVector<QVariant>> m_rows;
+    bool m_replay = false;
+    int m_row = -1;
 };

@@ -1,5 +1,7 @@
 #include "reports/reportengine.h"
 
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -407,6 +409,12 @@ std::unique_ptr<TReportPages> TReportEngine::takePages()
 bool TReportEngine::compileItem(TReportItemDef &item)
 {
     auto compile = [&](const QString &code, QJSValue &out) -> bool {
+        static const QRegularExpression named(QStringLiteral("(?<![\\w.$])row\\s*\\.\\s*([A-Za-z_$][\\w$]*)"));
+        static const QRegularExpression bare(QStringLiteral("(?<![\\w.$])row(?!\\s*\\.)(?![\\w$])"));
+        for (auto it = named.globalMatch(code); it.hasNext();)
+            m_scriptColumns.insert(it.next().captured(1));
+        if (bare.match(code).hasMatch())
+            m_scriptsUseWholeRow = true;
         const QJSValue f = m_js->evaluate(QStringLiteral("(function(row, params) { return (%1\n); })").arg(code));
         if (f.isError() || !f.isCallable()) {
             m_result.set(TReportEngineTexts::tr("Report expression error in '%1': %2").arg(code, f.toString()),
@@ -440,6 +448,10 @@ void TReportEngine::translateDefinition()
 bool TReportEngine::compileScripts()
 {
     m_js.reset(new QJSEngine);
+    m_fonts.clear();
+    m_scriptColumns.clear();
+    m_scriptsUseWholeRow = false;
+    m_rowColumnsOf = nullptr;
     // A parent keeps the script engine from taking ownership.
     auto *korvun = new TReportEvaluator(this);
     m_korvun = korvun;
@@ -542,6 +554,18 @@ QFont TReportEngine::itemFont(const TReportItemDef &item) const
     return f;
 }
 
+// An item's font and its metrics on the measuring device, made once a run.
+const QPair<QFont, QFontMetricsF> &TReportEngine::itemFontAndMetrics(const TReportItemDef &item)
+{
+    auto it = m_fonts.constFind(&item);
+    if (it == m_fonts.constEnd()) {
+        const QFont f = itemFont(item);
+        it = m_fonts.insert(&item, std::make_shared<QPair<QFont, QFontMetricsF>>(
+                                       f, QFontMetricsF(f, const_cast<QPaintDevice *>(measureDevice()))));
+    }
+    return *it.value();
+}
+
 QVariant TReportEngine::columnValue(const QString &column)
 {
     if (!m_current)
@@ -578,7 +602,14 @@ QJSValue TReportEngine::rowObject()
     m_rowValue = m_js->newObject();
     if (m_current) {
         const QSqlRecord rec = m_current->record();
-        for (int i = 0; i < rec.count(); ++i) {
+        if (m_rowColumnsOf != m_current) {
+            m_rowColumns.clear();
+            for (int i = 0; i < rec.count(); ++i)
+                if (m_scriptsUseWholeRow || m_scriptColumns.contains(rec.fieldName(i)))
+                    m_rowColumns << i;
+            m_rowColumnsOf = m_current;
+        }
+        for (const int i : qAsConst(m_rowColumns)) {
             const QVariant v = m_footerRow ? m_lastRow.value(i) : m_current->value(i);
             QJSValue jv;
             if (v.isNull())
@@ -667,7 +698,7 @@ static qreal firstLineInset(const TReportItemDef &item, const QFontMetricsF &fm)
     return qMax<qreal>(0, (item.rectMm.height() * ptPerMm - fm.height()) / 2);
 }
 
-qreal TReportEngine::bandHeight(const TReportBandDef &band)
+qreal TReportEngine::bandHeight(const TReportBandDef &band, QHash<const TReportItemDef *, TMeasuredText> &measured)
 {
     qreal h = band.heightMm * ptPerMm;
     for (const TReportItemDef &item : band.items) {
@@ -676,11 +707,13 @@ qreal TReportEngine::bandHeight(const TReportBandDef &band)
             continue;
         bool visible = true;
         const QString text = itemText(item, visible);
+        measured.insert(&item, {text, visible, -1});
         if (!visible || text.isEmpty())
             continue;
-        QFontMetricsF fm(itemFont(item), const_cast<QPaintDevice *>(measureDevice()));
+        const QFontMetricsF &fm = itemFontAndMetrics(item).second;
         const QRectF r = fm.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
                                          int(item.alignment) | Qt::TextWordWrap, text);
+        measured[&item].height = r.height();
         h = qMax(h, item.rectMm.y() * ptPerMm + firstLineInset(item, fm) + r.height() + 1);
     }
     return h;
@@ -726,7 +759,9 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
 {
     if (!band.defined)
         return true;
-    const qreal h = bandHeight(band);
+    // the wrapped texts measured for the band's height, read once
+    QHash<const TReportItemDef *, TMeasuredText> measured;
+    const qreal h = bandHeight(band, measured);
     if (allowBreak && m_y + h > m_bottom + 0.01) {
         finishPage();
         startPage();
@@ -771,17 +806,26 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
             op.flags = int(item.alignment);
             break;
         default: {
-            op.text = itemText(item, visible);
+            const auto done = measured.constFind(&item);
+            if (done != measured.constEnd()) {
+                op.text = done->text;
+                visible = done->visible;
+            } else {
+                op.text = itemText(item, visible);
+            }
             if (!visible || op.text.isEmpty())
                 continue;
             op.kind = TReportPaintOp::Text;
-            op.font = itemFont(item);
+            const auto &fontAndMetrics = itemFontAndMetrics(item);
+            op.font = fontAndMetrics.first;
             op.flags = int(item.alignment) | (item.wrap ? Qt::TextWordWrap : 0);
-            const QFontMetricsF fm(op.font, const_cast<QPaintDevice *>(measureDevice()));
+            const QFontMetricsF &fm = fontAndMetrics.second;
             if (item.wrap) {
                 // a wrapped text of one line sits on the line of its neighbours
-                const QRectF need = fm.boundingRect(QRectF(0, 0, op.rect.width(), 1e6), op.flags, op.text);
-                if (need.height() <= op.rect.height()) {
+                const qreal needed = done != measured.constEnd() && done->height >= 0
+                                         ? done->height
+                                         : fm.boundingRect(QRectF(0, 0, op.rect.width(), 1e6), op.flags, op.text).height();
+                if (needed <= op.rect.height()) {
                     op.flags = (op.flags & ~int(Qt::AlignTop)) | Qt::AlignVCenter;
                 } else {
                     op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));

@@ -6,11 +6,14 @@
 // paints on the preview, a printer and a PDF file.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QJSValue>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QVector>
 #include <memory>
@@ -189,7 +192,13 @@ private:
     void startPage();
     void finishPage();
     bool placeBand(const TReportBandDef &band, bool allowBreak = true);
-    qreal bandHeight(const TReportBandDef &band);
+    struct TMeasuredText
+    {
+        QString text;
+        bool visible = true;
+        qreal height = -1;
+    };
+    qreal bandHeight(const TReportBandDef &band, QHash<const TReportItemDef *, TMeasuredText> &measured);
     QJSValue rowObject();
     QString itemText(const TReportItemDef &item, bool &visible);
     QString fieldText(const TReportItemDef &item, const QVariant &value) const;
@@ -197,6 +206,7 @@ private:
     void keepRowForFooters();
     bool placeFooter(const TReportBandDef &band);
     QFont itemFont(const TReportItemDef &item) const;
+    const QPair<QFont, QFontMetricsF> &itemFontAndMetrics(const TReportItemDef &item);
     bool checkCancel();
 
     QString m_xml;
@@ -209,6 +219,13 @@ private:
     QJSValue m_paramsValue;
     QJSValue m_rowValue;
     bool m_rowValueValid = false;
+    // The columns the scripts name (row.NAME); all of them when a script
+    // uses the row otherwise.
+    QSet<QString> m_scriptColumns;
+    bool m_scriptsUseWholeRow = false;
+    QVector<int> m_rowColumns;
+    QHash<const TReportItemDef *, std::shared_ptr<QPair<QFont, QFontMetricsF>>> m_fonts;
+    const TReportSqlDataSource *m_rowColumnsOf = nullptr;
     TReportSqlDataSource *m_current = nullptr;
     // Group footers print the last row of their group, kept here.
     bool m_footerRow = false;

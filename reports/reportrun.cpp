@@ -53,6 +53,7 @@ void TReportRun::definitionRead()
     for (TReportSqlDataSource *ds : dataSources()) {
         auto *mine = new TReportSqlDataSource;
         mine->setParams(m_params, QString());
+        mine->setKeepRows(true);
         replaceDataSource(ds->id(), mine);
     }
     if (m_params->reportType == 6 && !m_params->syllabusLevels) {
@@ -98,11 +99,21 @@ static QString csvField(QString text)
 
 QString TReportRun::exportCsv(const QString &fileName)
 {
-    TReportSqlDataSource ds;
-    ds.setId(QStringLiteral("CsvExport"));
-    ds.setParams(m_params, QString());
-    if (!ds.open())
-        return tr("Unable to execute csv query.  %1").arg(ds.lastError());
+    // the rows the preview shows, else the query run again
+    std::unique_ptr<TReportSqlDataSource> source;
+    TReportSqlDataSource *shown = dataSource(definition().detailDataSource);
+    if (!shown && !dataSources().isEmpty())
+        shown = dataSources().first();
+    if (shown && shown->keptAllRows() && shown->sql() == m_params->sqlText)
+        source = shown->keptRowsCopy();
+    if (!source) {
+        source = std::make_unique<TReportSqlDataSource>();
+        source->setParams(m_params, QString());
+        if (!source->open())
+            return tr("Unable to execute csv query.  %1").arg(source->lastError());
+    }
+    source->setId(QStringLiteral("CsvExport"));
+    TReportSqlDataSource &ds = *source;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return tr("Unable to open output file %1").arg(fileName);

@@ -206,6 +206,25 @@ private slots:
         QVERIFY(!q.valueBool(QStringLiteral("X")));
     }
 
+    // Getters find their columns in the statement that ran last (they keep
+    // the columns of a statement instead of asking the driver each time).
+    void gettersFollowTheStatement()
+    {
+        TTaskResult r;
+        TSqlQuery q(db());
+        QVERIFY(q.exec(r, QStringLiteral("SELECT RDB$RELATION_ID AS N, RDB$CHARACTER_SET_NAME AS S FROM RDB$DATABASE")));
+        QVERIFY(q.next());
+        QCOMPARE(q.valueInt(QStringLiteral("N")), q.value(0).toInt());
+        QVERIFY(q.exec(r, QStringLiteral("SELECT CAST('b' AS VARCHAR(3)) AS S, 2 AS N FROM RDB$DATABASE")));
+        QVERIFY(q.next());
+        QCOMPARE(q.valueInt(QStringLiteral("N")), 2);
+        QCOMPARE(q.valueString(QStringLiteral("S")), QStringLiteral("b"));
+        QVERIFY(q.exec(r, QStringLiteral("SELECT 3 AS N FROM RDB$DATABASE")));
+        QVERIFY(q.next());
+        QCOMPARE(q.valueInt(QStringLiteral("N")), 3);
+        QCOMPARE(q.valueString(1), QString());
+    }
+
     void executionErrors()
     {
         TTaskResult r;

@@ -633,6 +633,15 @@ void TestUpgrade::suppliedContentStep_data()
                                                   << QStringList{"241001|1", "241002|1"};
     QTest::newRow("11305 chord comparison text of the school")
         << 11305 << chords.arg(QStringLiteral(" || ' Ours.'")) << described << QStringList{"241001|0", "241002|1"};
+    // a school's database before the indexes of the reports
+    QTest::newRow("11306 report indexes")
+        << 11306
+        << "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP INDEX IX_G_USER_CLASS_CLASS'; "
+           "EXECUTE STATEMENT 'DROP INDEX IX_G_STATS_USER_DATE'; END"
+        << "SELECT TRIM(RDB$INDEX_NAME) || '|' || TRIM(RDB$RELATION_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+           "('IX_G_USER_CLASS_CLASS', 'IX_G_STATS_USER_DATE', 'IX_G_TOPIC_GROUPS_TOPIC') ORDER BY 1"
+        << QStringList{"IX_G_STATS_USER_DATE|G_STATS", "IX_G_TOPIC_GROUPS_TOPIC|G_TOPIC_GROUPS",
+                       "IX_G_USER_CLASS_CLASS|G_USER_CLASS"};
 }
 
 void TestUpgrade::suppliedContentStep()

@@ -51,6 +51,7 @@ private slots:
     void cancelAfterPage2LeavesNoFile();
     void csv();
     void csvFetchErrorKeepsOldFile();
+    void csvWritesThePreviewsRows();
 
 private:
     std::unique_ptr<TReportParams> params(const QString &sql, const QString &xml)
@@ -340,6 +341,35 @@ void TestReportEngine::csvFetchErrorKeepsOldFile()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old contents\n"));
+}
+
+// Each run of this query gives new numbers: the CSV of a run shows the
+// numbers its pages show, without a second run of the query.
+void TestReportEngine::csvWritesThePreviewsRows()
+{
+    auto p = params(QString::fromLatin1(numbersSql).arg(3).replace(
+                        QStringLiteral("select i as NUM"), QStringLiteral("select mod(gen_id(SEQ_G_CLASS, 1), 90) * 10 + i as NUM")),
+                    numbersDefinition());
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    const QString page = run.pages().pageText(0);
+    const QString file = dir.filePath(QStringLiteral("shown.csv"));
+    QCOMPARE(run.exportCsv(file), QString());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString num = lines.at(i).section(QLatin1Char(','), 0, 0).remove(QLatin1Char('"'));
+        QVERIFY2(page.contains(num), qPrintable(num + QStringLiteral(" not on the page: ") + page));
+    }
+    // a second export writes the same rows again
+    const QByteArray first = [&] { f.seek(0); return f.readAll(); }();
+    QCOMPARE(run.exportCsv(file), QString());
+    QFile again(file);
+    QVERIFY(again.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(again.readAll(), first);
 }
 
 QTEST_MAIN(TestReportEngine)

@@ -24,11 +24,18 @@ private slots:
     void testEntryOfACourseReadsAsItsTest();
     void practiceAndInactivity_data();
     void practiceAndInactivity();
+    void practiceRowsMatchTheirJoin_data();
+    void practiceRowsMatchTheirJoin();
+    void timeTotalsAreExact_data();
+    void timeTotalsAreExact();
     void latestActivity();
     void homePageReadsTheResults();
     void entryViewsReadByTheSummaries();
 
 private:
+    // Practice rows of more levels, topics, days and a student in two
+    // classes, inside a transaction the caller rolls back.
+    bool addPractice(QSqlQuery &q, QString &error);
     // Rows of the report's statement as "COL1|COL2|..." lines.
     QStringList rows(TReportParams &p, const QStringList &columns);
     QStringList runTestCase(int type);
@@ -328,6 +335,156 @@ void TestReportResults::practiceAndInactivity()
     if (from.isValid())
         p.dateTo = QDate(2024, 12, 31);
     QCOMPARE(rows(p, columns), expected);
+}
+
+bool TestReportResults::addPractice(QSqlQuery &q, QString &error)
+{
+    // levels of two topics of program 1, of a topic only program 2 lists
+    // and of a topic no program lists
+    const QStringList groups{"UPDATE G_TOPIC_GROUPS SET APP_NUM = 2 WHERE TOPIC_NUM = 204",
+                             "DELETE FROM G_TOPIC_GROUPS WHERE TOPIC_NUM = 205"};
+    for (const QString &sql : groups) {
+        if (!q.exec(sql)) {
+            error = q.lastError().text();
+            return false;
+        }
+    }
+    const QList<int> levels{201001, 202001, 202002, 204001, 205001};
+    const QStringList days{"2024-01-31", "2024-05-10", "2024-09-30", "2025-02-01"};
+    int n = 0;
+    for (int user : {1000001, 1000002, 1000003}) {
+        for (int level : qAsConst(levels)) {
+            for (const QString &day : days) {
+                if (++n % 3 == 0)
+                    continue;
+                if (!q.exec(QStringLiteral("UPDATE OR INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                                           "PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_CORRECT, COMPLEX_INCORRECT, "
+                                           "TIME_SPENT_MSECS) VALUES (%1, %2, '%3', %4, %5, %6, 1, %7)")
+                                .arg(level).arg(user).arg(day).arg(n % 7 + 3).arg(n % 3).arg(n % 2)
+                                .arg(1500 + n * 37))) {
+                    error = q.lastError().text();
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The practice rows of every report against the plain join of the
+// selections they stand for.
+void TestReportResults::practiceRowsMatchTheirJoin_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("classNum");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("syllabus");
+    QTest::newRow("a class over a year") << 1 << "2024-01-01" << "2024-12-31" << 0 << 1000001 << 0 << 0;
+    QTest::newRow("a class from a day on") << 1 << "2024-05-10" << "" << 0 << 1000001 << 0 << 0;
+    QTest::newRow("the school up to a day") << 0 << "" << "2024-05-10" << 0 << 0 << 0 << 0;
+    QTest::newRow("a student of two classes") << 1 << "" << "" << 1000003 << 0 << 0 << 0;
+    QTest::newRow("a student in one of them") << 2 << "" << "" << 1000003 << 1000002 << 0 << 0;
+    QTest::newRow("a topic") << 1 << "" << "" << 0 << 0 << 202 << 0;
+    QTest::newRow("a syllabus, every program") << 0 << "" << "" << 0 << 0 << 0 << 15;
+    QTest::newRow("another program") << 2 << "" << "" << 0 << 0 << 0 << 0;
+    QTest::newRow("an empty range") << 1 << "2024-06-01" << "2024-05-01" << 0 << 0 << 0 << 0;
+}
+
+void TestReportResults::practiceRowsMatchTheirJoin()
+{
+    QFETCH(int, app);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, user);
+    QFETCH(int, classNum);
+    QFETCH(int, topic);
+    QFETCH(int, syllabus);
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    QString error;
+    const bool added = addPractice(q, error);
+    auto rowsOf = [&q](const QString &sql) {
+        QStringList out;
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        out.sort();
+        return out;
+    };
+    const QString date = QStringLiteral("CAST(%1 AS DATE)");
+    const QString f = from.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + from + QLatin1Char('\'');
+    const QString t = to.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + to + QLatin1Char('\'');
+    const QString columns = QStringLiteral(
+        "CLASS_NUM, CLASS_NAME, USER_NUM, LOGIN_NAME, SYLLABUS_NUM, SYLLABUS_NAME, TOPIC_NUM, TOPIC_NAME, "
+        "LEVEL_DEF_NUM, LEVEL_NAME, PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_CORRECT, COMPLEX_ANSWERED, "
+        "TIME_SPENT_SECS, FIRST_DATE, LAST_DATE, TIME_SPENT_MSECS");
+    const QStringList ours = rowsOf(QStringLiteral("SELECT %1 FROM RES_PRAC_ROWS(%2, %3, %4, %5, %6, %7, %8, 0, '', '')")
+                                        .arg(columns).arg(app).arg(date.arg(f), date.arg(t)).arg(user).arg(classNum)
+                                        .arg(topic).arg(syllabus));
+    const QString join = QStringLiteral(
+        "SELECT c.CLASS_NUM, c.CLASS_NAME, u.USER_NUM, u.LOGIN_NAME, l.SYLLABUS_NUM, s.SYLLABUS_NAME, t.TOPIC_NUM, "
+        "t.TOPIC_NAME, l.LEVEL_DEF_NUM, l.LEVEL_NAME, SUM(g.PRAC_ATTEMPTED), SUM(g.PRAC_CORRECT), "
+        "SUM(g.COMPLEX_CORRECT), SUM(g.COMPLEX_CORRECT + g.COMPLEX_INCORRECT), SUM(g.TIME_SPENT_MSECS) / 1000, "
+        "MIN(g.STATS_DATE), MAX(g.STATS_DATE), SUM(g.TIME_SPENT_MSECS) "
+        "FROM G_STATS g JOIN G_USER u ON u.USER_NUM = g.USER_NUM JOIN G_USER_CLASS uc ON uc.USER_NUM = u.USER_NUM "
+        "JOIN G_CLASS c ON c.CLASS_NUM = uc.CLASS_NUM JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = g.LEVEL_DEF_NUM "
+        "JOIN G_TOPICS t ON t.TOPIC_NUM = l.TOPIC_NUM LEFT JOIN G_SYLLABUS s ON s.SYLLABUS_NUM = l.SYLLABUS_NUM "
+        "WHERE (%1 IS NULL OR g.STATS_DATE >= %1) AND (%2 IS NULL OR g.STATS_DATE <= %2) "
+        "AND (%3 <= 0 OR g.USER_NUM = %3) AND (%4 <= 0 OR uc.CLASS_NUM = %4) AND (%5 <= 0 OR l.TOPIC_NUM = %5) "
+        "AND (%6 <= 0 OR l.SYLLABUS_NUM = %6) AND (%7 <= 0 OR NOT EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg WHERE "
+        "tg.TOPIC_NUM = l.TOPIC_NUM) OR EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg2 WHERE tg2.TOPIC_NUM = l.TOPIC_NUM "
+        "AND tg2.APP_NUM = %7)) "
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+    const QStringList expected = rowsOf(join.arg(date.arg(f), date.arg(t)).arg(user).arg(classNum).arg(topic)
+                                            .arg(syllabus).arg(app));
+    school.db.rollback();
+    QVERIFY2(added, qPrintable(error));
+    QCOMPARE(ours, expected);
+    if (from != QLatin1String("2024-06-01"))
+        QVERIFY(!ours.isEmpty());
+}
+
+// Totals over levels add the milliseconds and divide once: two levels of
+// 1.5 s make 3 s, not 1 + 1.
+void TestReportResults::timeTotalsAreExact_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("7 overall") << 7;
+    QTest::newRow("8 by syllabus") << 8;
+    QTest::newRow("9 by topic") << 9;
+}
+
+void TestReportResults::timeTotalsAreExact()
+{
+    QFETCH(int, type);
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    const bool added =
+        q.exec(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, LAST_NAME) VALUES (1000020, "
+                              "'dora', 'Dora', 'Ek')"))
+        && q.exec(QStringLiteral("INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000020, 1000002)"))
+        && q.exec(QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, "
+                                 "PRAC_CORRECT, TIME_SPENT_MSECS) VALUES (201001, 1000020, '2024-03-05', 4, 2, 1500)"))
+        && q.exec(QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, "
+                                 "PRAC_CORRECT, TIME_SPENT_MSECS) VALUES (201002, 1000020, '2024-03-06', 4, 2, 1500)"));
+    const QString error = q.lastError().text();
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.reportType = type;
+    p.appNum = 1;
+    p.classNum = 1000002;
+    p.userNum = 1000020;
+    const QStringList got = added ? rows(p, {QStringLiteral("TIME_SPENT_SECS")}) : QStringList();
+    school.db.rollback();
+    QVERIFY2(added, qPrintable(error));
+    QCOMPARE(got, QStringList{QStringLiteral("3")});
 }
 
 namespace {

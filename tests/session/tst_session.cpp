@@ -23,6 +23,7 @@ private slots:
     void reconnectClearsListsAndSignalsInOrder();
     void reloadWithoutForce();
     void studentLoadsOnlyOwnClasses();
+    void teacherLoginWritesNoClassRow();
     void defaultUserWithoutSecurity();
     void userOfDeletedClassMovesToClassOne();
     void missingDefaultClassFails();
@@ -155,6 +156,35 @@ void TestSession::studentLoadsOnlyOwnClasses()
     QVERIFY(!session.isStudentLogin());
     QVERIFY(session.reloadClasses(true));
     QCOMPARE(session.classes()->count(), 4);
+}
+
+// A teacher's login reads every class: a class whose syllabus lacks its
+// link gets the link, and no class row is written, at this login or the next.
+void TestSession::teacherLoginWritesNoClassRow()
+{
+    exec(QStringLiteral("CREATE TABLE T_CLASS_WRITES (CLASS_NUM INTEGER)"));
+    exec(QStringLiteral("CREATE TRIGGER T_CLASS_WRITTEN FOR G_CLASS AFTER INSERT OR UPDATE AS BEGIN "
+                        "INSERT INTO T_CLASS_WRITES (CLASS_NUM) VALUES (NEW.CLASS_NUM); END"));
+    exec(QStringLiteral("delete from G_CLASS_SYLLABUS where CLASS_NUM = 3"));
+    const int num = addUser(QStringLiteral("TEACHER"), 1, 1, {1});
+    for (int login = 0; login < 2; ++login) {
+        TAppSession session;
+        session.reconnect();
+        TUser u;
+        u.USER_NUM = num;
+        session.setCurrentUser(u, false);
+        programSettings()->SECURITY_LEVEL = 2;
+        QVERIFY2(session.loadInformation(10, false), qPrintable(session.lastResult().text()));
+        QVERIFY(session.reloadClasses(true));
+        QCOMPARE(session.classes()->count(), 4);
+        QVERIFY(!session.classes()->isModified());
+    }
+    const QStringList written = rows(QStringLiteral("SELECT CLASS_NUM FROM T_CLASS_WRITES"));
+    const QStringList links = rows(QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = 3"));
+    exec(QStringLiteral("DROP TRIGGER T_CLASS_WRITTEN"));
+    exec(QStringLiteral("DROP TABLE T_CLASS_WRITES"));
+    QCOMPARE(written, QStringList());
+    QCOMPARE(links, QStringList{QStringLiteral("15")});
 }
 
 void TestSession::defaultUserWithoutSecurity()
