@@ -263,6 +263,10 @@ bool TKorvunMain::canClose()
         && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
                         QMessageBox::No))
         return false;
+    // the page takes what was typed and not yet left (the People page saves
+    // it) or keeps the window, by the window's close and by a signal alike
+    if (mainPages() && !mainPages()->canLeavePage())
+        return false;
     // a running practice stores the answers of its level before the runner goes
     if (m_dispatch)
         m_dispatch->storeRunningActivities();
@@ -308,10 +312,18 @@ void TKorvunMain::closeWithoutAsking()
 
 void TKorvunMain::closeEvent(QCloseEvent *event)
 {
-    if (canClose())
-        event->accept();
-    else
+    if (!canClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // the program ends with its window: a drill, course or instrument window
+    // still on the screen would keep it running without one (the toolkit
+    // quits when the last window goes)
+    if (m_loggedIn)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible())
+                w->hide();
 }
 
 void TKorvunMain::showEvent(QShowEvent *event)

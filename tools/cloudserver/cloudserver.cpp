@@ -210,6 +210,8 @@ bool TCloudServer::start(quint16 port, QString *error)
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
     statementCheck.setRefusePasswordReads(config.refusePasswordReads);
     unknownUserHash();
+    storedSessions.setPath(config.sessionFile);
+    storedSessions.load(config.sessionTimeoutSecs);
     if (!startWorkers(error))
         return false;
     if (!listen(QHostAddress::LocalHost, port))
@@ -540,7 +542,7 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
     QString error;
     Session session;
-    if (!checkSession(root, error, &session)) {
+    if (!checkSession(db, root, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
@@ -636,13 +638,23 @@ void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool 
         throttle.failed(name, peer);
 }
 
-bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session *session)
+bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session)
 {
     const QString id = root.attribute(QStringLiteral("sessionId"));
     bool ok = false;
     const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
     QMutexLocker lock(&sessionMutex);
     auto it = sessions.find(id);
+    TSessionStore::Entry stored;
+    if (it == sessions.end() && storedSessions.find(id, stored)) {
+        // a session of the service before this one on the same folder
+        Session restored;
+        restored.userNum = stored.userNum;
+        restored.access = accessOf(db, stored.userNum);
+        restored.worker = leastLoadedWorker();
+        restored.lastUsed.start();
+        it = sessions.insert(id, restored);
+    }
     if (id.isEmpty() || !ok || it == sessions.end() || it->userNum != userNum) {
         error = QStringLiteral("Your cloud session is not valid. Please log in again.");
         return false;
@@ -650,10 +662,12 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session
     if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
         sessions.erase(it);
         transactions.forget(id);
+        storedSessions.forget(id);
         error = QStringLiteral("Your cloud session has timed out. Please log in again.");
         return false;
     }
     it->lastUsed.restart();
+    storedSessions.used(id);
     if (session)
         *session = *it;
     return true;
@@ -722,13 +736,9 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        // the worker with the fewest sessions serves the new one
-        QVector<int> load(qMax(1, workerCount), 0);
-        for (const Session &other : qAsConst(sessions))
-            if (other.worker >= 0 && other.worker < load.size())
-                ++load[other.worker];
-        session.worker = int(std::min_element(load.begin(), load.end()) - load.begin());
+        session.worker = leastLoadedWorker();
         sessions.insert(sessionId, session);
+        storedSessions.remember(sessionId, userNum);
     }
     // The inactive-students report reads the latest login; a failed stamp
     // does not refuse the login.
@@ -769,6 +779,16 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
     if (!token.isEmpty() && !config.ltiData.isEmpty())
         D::appendTextElement(reply, QStringLiteral("lti_data"), config.ltiData);
     return true;
+}
+
+int TCloudServer::leastLoadedWorker() const
+{
+    // the worker with the fewest sessions serves a new one (sessionMutex held)
+    QVector<int> load(qMax(1, workerCount), 0);
+    for (const Session &other : qAsConst(sessions))
+        if (other.worker >= 0 && other.worker < load.size())
+            ++load[other.worker];
+    return int(std::min_element(load.begin(), load.end()) - load.begin());
 }
 
 int TCloudServer::accessOf(QSqlDatabase &db, int userNum)

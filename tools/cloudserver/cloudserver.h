@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include "tools/cloudserver/loginthrottle.h"
+#include "tools/cloudserver/sessionstore.h"
 #include "tools/cloudserver/statementcheck.h"
 #include "tools/cloudserver/transactionmemo.h"
 
@@ -60,6 +61,8 @@ struct TCloudServerConfig
     // Requests answered at once, each worker on a database attachment of its
     // own; 0: one per processor core, at least 2 and at most 16.
     int workers = 0;
+    // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
+    QString sessionFile;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
@@ -152,7 +155,8 @@ private:
     QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
-    bool checkSession(const QDomElement &root, QString &error, Session *session = nullptr);
+    bool checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session = nullptr);
+    int leastLoadedWorker() const;
     bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
@@ -184,6 +188,7 @@ private:
     TStatementCheck statementCheck;
     TLoginThrottle throttle;
     TTransactionMemo transactions;
+    TSessionStore storedSessions;
     QHash<QTcpSocket *, QByteArray> buffers;
     // sockets waiting for their reply, by the serial of their job
     QHash<quint64, QTcpSocket *> waiting;
