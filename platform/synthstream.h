@@ -26,9 +26,9 @@ struct TRenderFormat
     // allows it; where not, anything busy can hold it up, and it starts with
     // the longer latency. Even so the sound server's own thread that asks
     // for frames may run at normal priority: on a busy machine its requests
-    // come up to 20 ms late, more than 8 periods leave room for; 10 hold
-    // with two busy processes a core.
-    int periods = 10;
+    // come up to 20 ms late, more than 8 periods leave room for (10 still
+    // ran dry once with two busy processes a core).
+    int periods = 12;
     int normalPriorityPeriods = 24;
     int maxPeriods = 32;
     // After an underrun that cut into sound the periods grow by half (at
