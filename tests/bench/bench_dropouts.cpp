@@ -183,10 +183,12 @@ struct TTally
     }
 };
 
-// The level (dBFS) of the 10 ms that begin afterMs after the last note-off
-// of the events, the recording aligned on its first sound above -40 dBFS at
-// the first note-on; 1 when it cannot tell.
-double tailLevel(const QByteArray &pcm, const QVector<TNotingSynth::Event> &events, int afterMs)
+// How far (dB) the last note has fallen afterMs after its note-off: the
+// level of the 10 ms from then against the 10 ms before the note-off, the
+// recording aligned on its first sound above -40 dBFS at the first note-on
+// (the shell plays at its own gain, so only the fall compares); 1 when it
+// cannot tell.
+double tailFall(const QByteArray &pcm, const QVector<TNotingSynth::Event> &events, int afterMs)
 {
     qint64 firstOn = -1, lastOff = -1;
     for (const TNotingSynth::Event &e : events) {
@@ -204,15 +206,19 @@ double tailLevel(const QByteArray &pcm, const QVector<TNotingSynth::Event> &even
         ++first;
     if (firstOn < 0 || lastOff < firstOn || first >= n)
         return 1;
-    const int from = first + int((lastOff - firstOn + afterMs) * kRate / 1000);
-    const int to = from + kRate / 100;
-    if (to > n)
+    auto level = [&](int from) {
+        const int to = from + kRate / 100;
+        double sum = 0;
+        for (int i = qMax(0, from); i < qMin(n, to); ++i)
+            sum += double(x[i]) * x[i];
+        const double rms = std::sqrt(sum / (kRate / 100)) / 32768.0;
+        return rms > 1e-6 ? 20 * std::log10(rms) : -120.0;
+    };
+    const int off = first + int((lastOff - firstOn) * kRate / 1000);
+    const int after = off + afterMs * kRate / 1000;
+    if (after + kRate / 100 > n)
         return 1;
-    double sum = 0;
-    for (int i = from; i < to; ++i)
-        sum += double(x[i]) * x[i];
-    const double rms = std::sqrt(sum / (to - from)) / 32768.0;
-    return rms > 0 ? 20 * std::log10(rms) : -120;
+    return level(after) - level(off - kRate / 100);
 }
 
 QString ratio(const TTally &ours, const TTally &peer)
@@ -395,8 +401,8 @@ int bench(int, char **)
         const QByteArray shellRested = recordUnderLoad(server, 0, [&] {
             return runPeer(fluidsynth, {QStringLiteral("-q"), QStringLiteral("-i"), font, mid});
         });
-        const double ourTail = tailLevel(rested, events, 60);
-        const double peerTail = tailLevel(shellRested, events, 60);
+        const double ourTail = tailFall(rested, events, 60);
+        const double peerTail = tailFall(shellRested, events, 60);
         if (ourTail <= 0 && peerTail <= 0) {
             oursTail.add(ourTail);
             shellTail.add(peerTail);
@@ -404,8 +410,8 @@ int bench(int, char **)
 
         const int periods = synth->renderStream() ? synth->renderStream()->periods() : 0;
         std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n"
-                    "%-26s no load: ours %s | paplay %s; last note 60 ms after its note-off: ours %.1f dBFS, "
-                    "shell %.1f dBFS\n",
+                    "%-26s no load: ours %s | paplay %s; last note 60 ms after its note-off: ours %.1f dB, "
+                    "shell %.1f dB\n",
                     topic.what, qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
                     qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods, "",
                     qPrintable(oursRested.text()), qPrintable(byPaplay0.text()), ourTail, peerTail);
@@ -431,12 +437,12 @@ int bench(int, char **)
                   ours0.text(), paplay0.text(), ratio(ours0, paplay0), goal2);
     const QString tailGoal = QStringLiteral("within 3 dB of the peer");
     const QString tailFigure =
-        QStringLiteral("Last note's tail, level 60 ms after its note-off [peer: fluidsynth shell at its defaults]");
+        QStringLiteral("Last note's tail, its fall 60 ms after its note-off [peer: fluidsynth shell at its defaults]");
     if (oursTail.isEmpty()) {
         printBenchSkipped(tailFigure, QStringLiteral("no tail was found"));
     } else {
         const double difference = oursTail.median() - shellTail.median();
-        printBenchRow(tailFigure, oursTail.text("dBFS"), shellTail.text("dBFS"),
+        printBenchRow(tailFigure, oursTail.text("dB"), shellTail.text("dB"),
                       QStringLiteral("%1 dB").arg(difference, 0, 'f', 1), tailGoal);
     }
     // more holes than paplay's on an idle machine fail the run
