@@ -24,7 +24,8 @@ TSingingInstruction::TSingingInstruction(QLabel *label) : QObject(label), m_labe
     connect(hub, &TMidiHub::waveInputRecordingHasStopped, this, &TSingingInstruction::recordingStopped);
     connect(hub, &TMidiHub::waveSoundDetected, this,
             [this](int msecs, float dB, float) { soundDetected(msecs, dB); });
-    connect(hub, &TMidiHub::noteOn, this, [this] { m_noteHeard = true; });
+    // what counts is faint sound since the last note heard
+    connect(hub, &TMidiHub::noteOn, this, [this] { m_faintMsecs = 0; });
     label->installEventFilter(this);
     if (hub->isWaveInputRecording())
         recordingStarted();
@@ -56,7 +57,6 @@ void TSingingInstruction::recordingStarted()
 {
     m_recording = true;
     m_faint = false;
-    m_noteHeard = false;
     m_lastMsecs = -1;
     m_faintMsecs = 0;
     apply();
@@ -78,7 +78,7 @@ void TSingingInstruction::soundDetected(int msecs, float dB)
         return;
     const int step = m_lastMsecs >= 0 && msecs > m_lastMsecs ? msecs - m_lastMsecs : 0;
     m_lastMsecs = msecs;
-    if (m_faint || m_noteHeard || dB <= kFaintFloorDb || dB > kGateDb)
+    if (m_faint || dB <= kFaintFloorDb || dB > kGateDb)
         return;
     m_faintMsecs += step;
     if (m_faintMsecs >= kFaintMsecs) {

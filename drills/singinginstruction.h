@@ -23,10 +23,10 @@ public:
     // Frames quieter than this (dBFS, the root mean square of a frame) are
     // taken as room noise; between it and the analysis gate the microphone
     // hears something it cannot judge.
-    static constexpr float kFaintFloorDb = -52.0f;
+    static constexpr float kFaintFloorDb = -55.0f;
     static constexpr float kGateDb = -40.0f;
-    // Faint sound for this long, with no note heard, is told.
-    static constexpr int kFaintMsecs = 800;
+    // Faint sound for this long since the last note heard is told.
+    static constexpr int kFaintMsecs = 400;
 
     bool faintShown() const { return m_faint; }
 
@@ -43,7 +43,6 @@ private:
     QPointer<QLabel> m_label;
     bool m_recording = false;
     bool m_faint = false;
-    bool m_noteHeard = false;
     int m_lastMsecs = -1;
     int m_faintMsecs = 0;
 };

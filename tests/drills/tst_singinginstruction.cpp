@@ -44,30 +44,33 @@ void TestSingingInstruction::faintSoundIsTold_data()
 {
     QTest::addColumn<float>("dB");
     QTest::addColumn<int>("msecs");
-    QTest::addColumn<bool>("noteHeard");
+    QTest::addColumn<int>("noteAt");
     QTest::addColumn<bool>("told");
     // a correct note sung at -38 dBFS peak: about -41 dBFS over a frame
-    QTest::newRow("quiet note") << -41.0f << 1500 << false << true;
-    QTest::newRow("too short to tell") << -41.0f << 500 << false << false;
-    QTest::newRow("room noise") << -60.0f << 3000 << false << false;
-    QTest::newRow("loud enough to judge") << -30.0f << 3000 << false << false;
-    QTest::newRow("a note was heard") << -41.0f << 3000 << true << false;
+    QTest::newRow("quiet note") << -41.0f << 1500 << -1 << true;
+    QTest::newRow("too short to tell") << -41.0f << 250 << -1 << false;
+    QTest::newRow("room noise") << -60.0f << 3000 << -1 << false;
+    QTest::newRow("loud enough to judge") << -30.0f << 3000 << -1 << false;
+    QTest::newRow("a note heard before it was told") << -41.0f << 650 << 300 << false;
+    // the first of two notes just heard, the second too faint
+    QTest::newRow("faint after a note heard") << -41.0f << 2000 << 200 << true;
 }
 
 void TestSingingInstruction::faintSoundIsTold()
 {
     QFETCH(float, dB);
     QFETCH(int, msecs);
-    QFETCH(bool, noteHeard);
+    QFETCH(int, noteAt);
     QFETCH(bool, told);
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
     QLabel label;
     TSingingInstruction::showStartHint(&label);
     emit hub->waveInputRecordingHasStarted();
-    if (noteHeard)
-        emit hub->noteOn(TNoteNameClass::nnC, 5, 0);
-    for (int t = 0; t <= msecs; t += 23)
+    for (int t = 0; t <= msecs; t += 23) {
+        if (noteAt >= 0 && t >= noteAt && t < noteAt + 23)
+            emit hub->noteOn(TNoteNameClass::nnC, 5, uint(t));
         emit hub->waveSoundDetected(t, dB, dB);
+    }
     QCOMPARE(label.text(), told ? TSingingInstruction::faintText() : TSingingInstruction::recordingText());
     // a new recording starts unwarned
     emit hub->waveInputRecordingHasStopped();
