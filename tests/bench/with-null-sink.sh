@@ -10,7 +10,7 @@ if ! command -v pulseaudio >/dev/null; then
   exit 0
 fi
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-  --load="module-null-sink sink_name=bench" --load="module-null-source source_name=microphone" --load=module-always-sink >/dev/null 2>&1
+  --load="module-null-sink sink_name=bench" --load=module-always-sink >/dev/null 2>&1
 for _ in $(seq 50); do [ -S "$dir/native" ] && break; sleep 0.1; done
 "$@"
 rc=$?
