@@ -28,6 +28,50 @@
 #include <QWindow>
 
 namespace {
+
+// Opens the sound devices and plays the start-up sound once the login dialog
+// has been painted: the login needs neither, so the dialog comes sooner, and
+// a box about a missing microphone comes over it rather than before it.
+class TSoundStartAtLogin : public QObject
+{
+public:
+    TSoundStartAtLogin(QWidget *window, IStartupSound *sound, const QByteArray &data)
+        : QObject(window), m_window(window), m_sound(sound), m_data(data)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void start()
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        qApp->removeEventFilter(this);
+        m_sound->openAllDevices(m_window);
+        if (!m_data.isEmpty())
+            m_sound->playSoundData(m_data, nullptr);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_queued && qobject_cast<QDialog *>(watched)
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_queued = true;
+            QTimer::singleShot(0, this, &TSoundStartAtLogin::start);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    IStartupSound *m_sound;
+    QByteArray m_data;
+    bool m_queued = false;
+    bool m_started = false;
+};
+
 TKorvunMain::LoginFunction &loginFunction()
 {
     static TKorvunMain::LoginFunction f;
@@ -74,7 +118,7 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
 
     m_styleLoader.setFileName(styleSheetFileName(qApp->styleSheet()));
     if (autoStart)
-        QTimer::singleShot(10, this, &TKorvunMain::initialiseStartup);
+        QTimer::singleShot(0, this, &TKorvunMain::initialiseStartup);
 }
 
 TKorvunMain::~TKorvunMain()
@@ -121,7 +165,7 @@ void TKorvunMain::initialiseStartup()
         return;
     }
     emit startupFinished();
-    QTimer::singleShot(10, this, &TKorvunMain::initialiseMain);
+    QTimer::singleShot(0, this, &TKorvunMain::initialiseMain);
 }
 
 void TKorvunMain::initialiseMain()
@@ -132,7 +176,7 @@ void TKorvunMain::initialiseMain()
         layout()->update();
     if (m_appNum == 0) {
         m_delayedStartupStarted = true;
-        QTimer::singleShot(10, this, &TKorvunMain::delayedStartup);
+        QTimer::singleShot(0, this, &TKorvunMain::delayedStartup);
     } else {
         showFullSize();
     }
@@ -151,7 +195,7 @@ void TKorvunMain::paintEvent(QPaintEvent *event)
     QMainWindow::paintEvent(event);
     if (!m_delayedStartupStarted && m_pages) {
         m_delayedStartupStarted = true;
-        QTimer::singleShot(10, this, &TKorvunMain::delayedStartup);
+        QTimer::singleShot(0, this, &TKorvunMain::delayedStartup);
     }
 }
 
@@ -166,13 +210,14 @@ void TKorvunMain::delayedStartup()
             delete dialog;
         }
     }
-    if (IStartupSound *sound = startupSound()) {
-        sound->openAllDevices(this);
-        const QByteArray data = settings->startSoundData();
-        if (!data.isEmpty())
-            sound->playSoundData(data, nullptr);
-    }
-    if (!login(true)) {
+    QPointer<TSoundStartAtLogin> soundStart;
+    if (IStartupSound *sound = startupSound())
+        soundStart = new TSoundStartAtLogin(this, sound, settings->startSoundData());
+    const bool loggedIn = login(true);
+    // a login without a dialog, or one closed before it was painted
+    if (soundStart)
+        soundStart->start();
+    if (!loggedIn) {
         close();
         return;
     }

@@ -54,6 +54,7 @@ public:
         m_format = format;
         m_render = render;
         m_periods = startingPeriods(format);
+        m_startPeriods = m_periods;
         // running from the start: a stream's first start on the server can
         // take a long while, its later ones do not
         m_paused = false;
@@ -186,7 +187,12 @@ private:
         pa_buffer_attr a;
         a.maxlength = uint32_t(-1);
         a.tlength = period * uint32_t(periods);
-        a.prebuf = uint32_t(-1);
+        // No prebuffering: an underrun costs what came late and no more. With
+        // the server's default (as much as the target length) the stream
+        // stopped until a whole latency was queued again, a hole of one of
+        // the server's request cycles (20-25 ms) for a write a millisecond
+        // late. The stream is started and stopped by cork and uncork.
+        a.prebuf = 0;
         a.minreq = period;
         a.fragsize = uint32_t(-1);
         return a;
@@ -274,6 +280,9 @@ private:
             && pauseUnlessWoken(wakes)) {
             if (pa_operation *o = pa_stream_cork(stream, 1, nullptr, nullptr))
                 pa_operation_unref(o);
+            // a stall of the last sound does not cost the next one its latency
+            if (m_periods > m_startPeriods)
+                setPeriods(stream, m_startPeriods);
         }
     }
 
@@ -285,14 +294,18 @@ private:
             return;
         ++self->m_underruns;
         const int next = self->m_format.nextPeriods(self->m_periods);
-        if (next <= self->m_periods)
-            return;
-        self->m_periods = next;
-        const pa_buffer_attr attr = self->bufferAttr(next);
+        if (next > self->m_periods)
+            self->setPeriods(stream, next);
+    }
+
+    void setPeriods(pa_stream *stream, int periods)
+    {
+        m_periods = periods;
+        const pa_buffer_attr attr = bufferAttr(periods);
         if (pa_operation *o = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
             pa_operation_unref(o);
-        if (self->periodsChanged)
-            self->periodsChanged(next);
+        if (periodsChanged)
+            periodsChanged(periods);
     }
 
     TRenderFormat m_format;
@@ -333,6 +346,7 @@ public:
         m_format = format;
         m_render = render;
         m_periods = startingPeriods(format);
+        m_startPeriods = m_periods;
         m_lost = false;
         m_underruns = 0;
         int rc = snd_pcm_open(&m_pcm, m_id.constData(), SND_PCM_STREAM_PLAYBACK, 0);
@@ -454,16 +468,22 @@ private:
         if (next <= m_periods)
             return;
         snd_pcm_drop(m_pcm);
+        reconfigure(next);
+        snd_pcm_prepare(m_pcm);
+        prefill();
+    }
+
+    // On a dropped PCM.
+    void reconfigure(int periods)
+    {
         snd_pcm_hw_free(m_pcm);
-        if (configure(next).isEmpty()) {
-            m_periods = next;
+        if (configure(periods).isEmpty()) {
+            m_periods = periods;
             if (periodsChanged)
-                periodsChanged(next);
+                periodsChanged(periods);
         } else {
             configure(m_periods);
         }
-        snd_pcm_prepare(m_pcm);
-        prefill();
     }
 
     // The latency in silence before the next sound, as while sounding.
@@ -481,6 +501,8 @@ private:
         for (;;) {
             if (m_paused) {
                 snd_pcm_drop(m_pcm);
+                if (m_periods > m_startPeriods)
+                    reconfigure(m_startPeriods);
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_quit || m_wakes != m_pausedAt; });
                 if (m_quit)

@@ -8,7 +8,8 @@
 // sound on. It pauses once the render function has given silence for a
 // while (the server's stream corked with its silence still queued, the PCM
 // dropped) and goes on at wake, so that a stream at rest costs nothing.
-// After an underrun that cut into sound it plays with more periods.
+// After an underrun that cut into sound it plays with more periods until
+// its next rest, and goes on with the starting periods after it.
 
 #include <QtGlobal>
 #include <QString>
@@ -25,7 +26,8 @@ struct TRenderFormat
     // allows it; where not, anything busy can hold it up, and it starts with
     // the longer latency. Even so the sound server's own thread that asks
     // for frames may run at normal priority: on a busy machine its requests
-    // come up to 20 ms late, more than 8 periods leave room for.
+    // come up to 20 ms late, more than 8 periods leave room for (10 still
+    // ran dry once with two busy processes a core).
     int periods = 12;
     int normalPriorityPeriods = 24;
     int maxPeriods = 32;
@@ -68,7 +70,8 @@ public:
 
     // The server or the device went away (from the stream's thread).
     std::function<void()> lost;
-    // The periods grew after an underrun (from the stream's thread).
+    // The periods grew after an underrun, or went back to the starting
+    // ones at a rest (from the stream's thread).
     std::function<void(int periods)> periodsChanged;
 
 protected:
@@ -87,6 +90,8 @@ protected:
 
     std::atomic<unsigned> m_wakes{0};
     std::atomic<int> m_periods{0};
+    // The periods of open, which the stream goes back to at a rest.
+    int m_startPeriods = 0;
     std::atomic<bool> m_paused{true};
     std::atomic<bool> m_lost{false};
     std::atomic<int> m_underruns{0};

@@ -152,6 +152,29 @@ void TMidiOutput::silenceNotes()
     QThread::msleep(10);
 }
 
+void TMidiOutput::releaseNotes()
+{
+    QMutexLocker lock(&m_sendLock);
+    if (!m_open)
+        return;
+    for (int channel = 0; channel < 16; ++channel) {
+        for (int note = 0; note < 128; ++note)
+            if (m_notes[channel][note])
+                sendShort(midiShortMessage(0x80 + channel, note, 0));
+        // a pedal held by the music would keep released notes sounding
+        sendShort(midiControlChange(channel + 1, 64, 0));
+    }
+}
+
+void TMidiOutput::soundOff()
+{
+    QMutexLocker lock(&m_sendLock);
+    if (!m_open)
+        return;
+    for (int channel = 0; channel < 16; ++channel)
+        sendShort(midiControlChange(channel + 1, 120, 0));
+}
+
 void TMidiOutput::setMasterVolume(uint volume)
 {
     if (volume > 127)

@@ -67,6 +67,12 @@ public:
     void sendLong(const QByteArray &message);
     // Note-offs for every sounding note, then All Sound Off on each channel.
     void silenceNotes();
+    // Note-offs for every sounding note and the sustain pedal up on each
+    // channel: the notes end as released keys do, their tails ring out.
+    void releaseNotes();
+    // All Sound Off on each channel, with no pause: what still rings stops
+    // before the next message sounds.
+    void soundOff();
     void clearNoteTable();
 
 public slots:

@@ -268,8 +268,8 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
             TRenderFormat format;
             format.sampleRate = int(rate);
             format.periodFrames = kPeriodFrames;
-            format.periods = m_periods;
-            // the periods a busy machine asked for stay for the session
+            format.periods = kPeriods;
+            // more periods after a stall, the starting ones again after a rest
             stream->periodsChanged = [this](int periods) {
                 m_periods = periods;
                 if (m_settings)

@@ -221,6 +221,7 @@ void TMidiPlay::pauseLocked()
         m_timer->reset();
     if (m_output)
         m_output->silenceNotes();
+    m_tailRings = false;
 }
 
 void TMidiPlay::pause()
@@ -276,6 +277,10 @@ void TMidiPlay::startPlaying(int startIndex)
         m_looping = false;
         return;
     }
+    if (m_tailRings) {
+        m_output->soundOff();
+        m_tailRings = false;
+    }
     m_paused = false;
     setActive(true);
     queue(Pending::Started);
@@ -284,12 +289,15 @@ void TMidiPlay::startPlaying(int startIndex)
 void TMidiPlay::stopPlaying(bool aborted)
 {
     setActive(false);
+    // a normal end releases its notes, so that the last ones ring out; a
+    // stop cuts everything at once
     if (m_output) {
         if (aborted)
             m_output->reset();
         else
-            m_output->silenceNotes();
+            m_output->releaseNotes();
     }
+    m_tailRings = m_output && !aborted;
     clearReceiverLocked();
     m_events.clear();
     m_index = 0;

@@ -147,4 +147,7 @@ private:
     TSMF m_events{true};
     int m_index = 0;
     int m_catchUpIndex = -1;
+    // The list ended with its notes released: their tails may still sound
+    // until the next play cuts them.
+    bool m_tailRings = false;
 };

@@ -26,6 +26,7 @@
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
 #include "drills/registeredtopic.h"
+#include "drills/singinginstruction.h"
 #include "runners/base/resultpage.h"
 #include "settings/pages/micsetup.h"
 #include "settings/programsettings.h"
@@ -510,6 +511,55 @@ private slots:
                                     .arg(right ? "right" : "wrong", heard.join(QStringLiteral(", ")), m_reviewTexts)));
             waitSung();
         }
+        // Interval Singing and Pitch Imitation: the instruction says to sing
+        // while recording, and a right note sung at -38 dBFS peak is judged
+        // or the student is told the microphone hears too little
+        int quietJudged = 0;
+        if (topic == 203 || topic == 235) {
+            QVERIFY2(questionReady(form), qPrintable(m_unexpectedBoxes.join(QLatin1Char('\n'))));
+            auto *instruction = form->findChild<QLabel *>(QStringLiteral("singingInstructions"));
+            QVERIFY(instruction);
+            QCOMPARE(instruction->text(), TDrill::singStartHint());
+            const int pages = m_verdicts.size();
+            QVERIFY(TProgramRoad::click(startButton(form)));
+            QCOMPARE(instruction->text(), TSingingInstruction::recordingText());
+            // what the program heard, for a failure's message
+            QObject listener;
+            float loudest = -200, quietest = 0;
+            int frames = 0;
+            QStringList notesHeard;
+            connect(TAudioSystem::instance()->midiHub(), &TMidiHub::waveSoundDetected, &listener,
+                    [&](int, float dB, float) {
+                        loudest = qMax(loudest, dB);
+                        quietest = qMin(quietest, dB);
+                        ++frames;
+                    });
+            connect(TAudioSystem::instance()->midiHub(), &TMidiHub::noteOn, &listener,
+                    [&](TNoteName name, int octave, uint) { notesHeard << QString::number(TPitch(name, octave).midiNote()); });
+            for (int midi : notesToSing(topic, form->drill)) {
+                TSignal voice = voiceFor(midi);
+                float peak = 0;
+                for (float v : qAsConst(voice))
+                    peak = qMax(peak, std::fabs(v));
+                const float gain = peak > 0 ? float(std::pow(10.0, -38.0 / 20.0)) / peak : 0.0f;
+                for (float &v : voice)
+                    v *= gain;
+                m_singer.sing(voice);
+                m_singer.sing(TTestSignals::silence(TTestSignals::samples(350)));
+            }
+            const bool answered = TProgramRoad::waitFor([&] {
+                return m_verdicts.size() > pages || instruction->text() == TSingingInstruction::faintText();
+            }, 12000);
+            QVERIFY2(answered, qPrintable(QStringLiteral("a quiet note: no judgement and no word; the line reads: %1 "
+                                                         "(%2 frames from %3 to %4 dBFS, notes heard: %5)")
+                                              .arg(instruction->text())
+                                              .arg(frames)
+                                              .arg(double(quietest), 0, 'f', 1)
+                                              .arg(double(loudest), 0, 'f', 1)
+                                              .arg(notesHeard.join(QLatin1Char(' ')))));
+            quietJudged = m_verdicts.size() > pages ? 1 : 0;
+            waitSung();
+        }
         TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
         form->close();
         QVERIFY(TProgramRoad::waitFor([&] { return window()->mainPages()->navigationEnabled(); }, 20000));
@@ -517,8 +567,8 @@ private slots:
         QVERIFY2(!m_startBehindRetry.contains(QStringLiteral("Start again")),
                  "the drill's button reads \"Start again\" behind the try-again question");
         const TRoadStats stats = m_road.readStats(studentNum, topic);
-        QCOMPARE(stats.attempted - before.attempted, 2);
-        QCOMPARE(stats.correct - before.correct, 1);
+        QCOMPARE(stats.attempted - before.attempted, 2 + quietJudged);
+        QCOMPARE(stats.correct - before.correct, 1 + quietJudged);
     }
 
     // SIGTERM while the microphone is open, in the set-up dialog and while

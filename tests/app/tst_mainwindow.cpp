@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QTimer>
@@ -147,6 +148,51 @@ private slots:
         // the first-run sound page opens the devices for Test Speakers, then the start-up
         QCOMPARE(m_sound.opened, wizardShown ? 2 : 1);
         QVERIFY(!qApp->styleSheet().isEmpty());
+        window.setLoggedIn(false);
+        QVERIFY(window.close());
+    }
+
+    // The sound devices open, and the start-up sound plays, over the login
+    // dialog once it is up: the dialog does not wait for them.
+    void soundStartsOverTheLoginDialog()
+    {
+        int openedBefore = -1;
+        bool openedWhileShown = false;
+        TKorvunMain::setLoginFunction([&](TKorvunMain *window, bool) {
+            openedBefore = m_sound.opened;
+            QDialog dialog(window);
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &dialog, [&] {
+                if (m_sound.opened > openedBefore) {
+                    openedWhileShown = dialog.isVisible();
+                    dialog.accept();
+                }
+            });
+            poll.start(10);
+            QTimer::singleShot(5000, &dialog, &QDialog::reject);
+            dialog.exec();
+            window->setLoggedIn(true);
+            return true;
+        });
+        auto restore = qScopeGuard([] { TKorvunMain::setLoginFunction(stubLogin); });
+        bool wizardShown = false;
+        QTimer wizardCloser;
+        connect(&wizardCloser, &QTimer::timeout, [&wizardShown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *wizard = qobject_cast<QWizard *>(w))
+                    if (wizard->isVisible()) {
+                        wizardShown = true;
+                        static_cast<QDialog *>(wizard)->done(QDialog::Accepted);
+                    }
+        });
+        wizardCloser.start(50);
+        TKorvunMain window(1);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isLoggedIn(), 20000);
+        wizardCloser.stop();
+        // only the first-run wizard's sound page opened them before
+        QCOMPARE(openedBefore, wizardShown ? 1 : 0);
+        QVERIFY(openedWhileShown);
+        QCOMPARE(m_sound.opened, openedBefore + 1);
         window.setLoggedIn(false);
         QVERIFY(window.close());
     }

@@ -4,8 +4,10 @@
 // FluidSynth's own shell at its defaults on the same server (its ALSA
 // driver, which reaches the server through ALSA's default PCM), a "noteon"
 // written to its input.
+// Last, the same clicks under two busy processes per core.
 // Runs under tests/bench/with-null-sink.sh, which starts the sound server.
 #include "tests/bench/benchreport.h"
+#include "tests/support/busyload.h"
 #include "tests/bench/peershell.h"
 #include "tests/bench/sinkcapture.h"
 
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -89,16 +92,21 @@ int main(int argc, char **argv)
 
     // clicks 0.6 s apart, then clicks after the synthesizer's stream has
     // come to rest (it pauses after 1.5 s of silence)
-    TBenchFigure ours, oursRested, peer;
-    for (int run = 0; run < 12; ++run) {
-        const bool rested = run >= 7;
+    TBenchFigure ours, oursRested, peer, oursLoaded, peerLoaded;
+    // then the same clicks under two busy processes per core
+    std::unique_ptr<TBusyLoad> load;
+    for (int run = 0; run < 19; ++run) {
+        const bool loaded = run >= 12;
+        if (run == 12)
+            load.reset(new TBusyLoad(2));
+        const bool rested = run >= 7 && !loaded;
         if (rested)
             QThread::msleep(2500);
         capture.arm();
         const Clock::time_point click = Clock::now();
         QTest::mouseClick(&replay, Qt::LeftButton);
         if (capture.waitHeard(2000))
-            (rested ? oursRested : ours).add(msSince(click, capture.loudAt()));
+            (loaded ? oursLoaded : rested ? oursRested : ours).add(msSince(click, capture.loudAt()));
         synth.sendShort(0x80 | (60 << 8));
         QThread::msleep(600);
 
@@ -107,11 +115,12 @@ int main(int argc, char **argv)
             const Clock::time_point sent = Clock::now();
             peerShell.send("noteon 0 60 100\n");
             if (capture.waitHeard(2000))
-                peer.add(msSince(sent, capture.loudAt()));
+                (loaded ? peerLoaded : peer).add(msSince(sent, capture.loudAt()));
             peerShell.send("noteoff 0 60\n");
             QThread::msleep(600);
         }
     }
+    load.reset();
     capture.stop();
     peerShell.stop();
     if (IRenderStream *stream = synth.renderStream())
@@ -127,6 +136,8 @@ int main(int argc, char **argv)
         const QString peerName = QStringLiteral(" [peer: fluidsynth shell at its defaults, noteon]");
         printBenchRow(figure + peerName, ours, peer, "ms", goal);
         printBenchRow(figure + QStringLiteral(", the stream at rest before") + peerName, oursRested, peer, "ms", goal);
+        printBenchRow(figure + QStringLiteral(", 2 busy processes per core") + peerName, oursLoaded, peerLoaded, "ms",
+                      goal);
     }
     return 0;
 }

@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -182,6 +183,44 @@ struct TTally
     }
 };
 
+// How far (dB) the last note has fallen afterMs after its note-off: the
+// level of the 10 ms from then against the 10 ms before the note-off, the
+// recording aligned on its first sound above -40 dBFS at the first note-on
+// (the shell plays at its own gain, so only the fall compares); 1 when it
+// cannot tell.
+double tailFall(const QByteArray &pcm, const QVector<TNotingSynth::Event> &events, int afterMs)
+{
+    qint64 firstOn = -1, lastOff = -1;
+    for (const TNotingSynth::Event &e : events) {
+        const uint kind = e.message & 0xF0;
+        const bool on = kind == 0x90 && ((e.message >> 16) & 0x7F) > 0;
+        if (on && firstOn < 0)
+            firstOn = e.ms;
+        if ((kind == 0x80 || (kind == 0x90 && !on)) && firstOn >= 0)
+            lastOff = e.ms;
+    }
+    const auto *x = reinterpret_cast<const qint16 *>(pcm.constData());
+    const int n = pcm.size() / 2;
+    int first = 0;
+    while (first < n && std::abs(int(x[first])) < 328)
+        ++first;
+    if (firstOn < 0 || lastOff < firstOn || first >= n)
+        return 1;
+    auto level = [&](int from) {
+        const int to = from + kRate / 100;
+        double sum = 0;
+        for (int i = qMax(0, from); i < qMin(n, to); ++i)
+            sum += double(x[i]) * x[i];
+        const double rms = std::sqrt(sum / (kRate / 100)) / 32768.0;
+        return rms > 1e-6 ? 20 * std::log10(rms) : -120.0;
+    };
+    const int off = first + int((lastOff - firstOn) * kRate / 1000);
+    const int after = off + afterMs * kRate / 1000;
+    if (after + kRate / 100 > n)
+        return 1;
+    return level(after) - level(off - kRate / 100);
+}
+
 QString ratio(const TTally &ours, const TTally &peer)
 {
     if (peer.percent() <= 0)
@@ -261,7 +300,8 @@ int bench(int, char **)
             f.write(pcm);
         return findSoundGaps(pcm, kRate);
     };
-    TTally ours2, paplay2, shell2, ours1, paplay1;
+    TTally ours2, paplay2, shell2, ours1, paplay1, ours0, paplay0;
+    TBenchFigure oursTail, shellTail;
     for (const TTopic &topic : topics) {
         if (!only.isEmpty() && !only.contains(QString::number(topic.number)))
             continue;
@@ -287,6 +327,7 @@ int bench(int, char **)
             continue;
         }
         synth->startNoting();
+        
         TDrillForm *form = nullptr;
         const QByteArray live = recordUnderLoad(server, 2, [&] {
             form = road.startLevel(choose, 0, 60000);
@@ -342,10 +383,38 @@ int bench(int, char **)
         const TSoundGaps byPaplay1 =
             kept(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay1");
         paplay1.add(byPaplay1);
+
+        // and at no added load: the player, paplay, and the shell for the
+        // last note's tail
+        const QByteArray rested = recordUnderLoad(server, 0, [&] {
+            if (!loadError.isEmpty())
+                return false;
+            player->playSMF(file, true, false);
+            return TProgramRoad::waitFor([player] { return player->isPlaying(); }, 10000)
+                   && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
+        });
+        const TSoundGaps oursRested = kept(rested, topic.number, "ours0");
+        ours0.add(oursRested);
+        const TSoundGaps byPaplay0 =
+            kept(recordUnderLoad(server, 0, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay0");
+        paplay0.add(byPaplay0);
+        const QByteArray shellRested = recordUnderLoad(server, 0, [&] {
+            return runPeer(fluidsynth, {QStringLiteral("-q"), QStringLiteral("-i"), font, mid});
+        });
+        const double ourTail = tailFall(rested, events, 60);
+        const double peerTail = tailFall(shellRested, events, 60);
+        if (ourTail <= 0 && peerTail <= 0) {
+            oursTail.add(ourTail);
+            shellTail.add(peerTail);
+        }
+
         const int periods = synth->renderStream() ? synth->renderStream()->periods() : 0;
-        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n",
+        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n"
+                    "%-26s no load: ours %s | paplay %s; last note 60 ms after its note-off: ours %.1f dB, "
+                    "shell %.1f dB\n",
                     topic.what, qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
-                    qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods);
+                    qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods, "",
+                    qPrintable(oursRested.text()), qPrintable(byPaplay0.text()), ourTail, peerTail);
         std::fflush(stdout);
     }
     if (TNotingSynth *synth = TBenchMidiSystem::synth())
@@ -364,7 +433,20 @@ int bench(int, char **)
                   ours2.text(), shell2.text(), ratio(ours2, shell2), goal2);
     printBenchRow(figure + QStringLiteral(", 1 busy process per core [peer: paplay of the questions rendered to WAV]"),
                   ours1.text(), paplay1.text(), ratio(ours1, paplay1), goal1);
-    return 0;
+    printBenchRow(figure + QStringLiteral(", no added load [peer: paplay of the questions rendered to WAV]"),
+                  ours0.text(), paplay0.text(), ratio(ours0, paplay0), goal2);
+    const QString tailGoal = QStringLiteral("within 3 dB of the peer");
+    const QString tailFigure =
+        QStringLiteral("Last note's tail, its fall 60 ms after its note-off [peer: fluidsynth shell at its defaults]");
+    if (oursTail.isEmpty()) {
+        printBenchSkipped(tailFigure, QStringLiteral("no tail was found"));
+    } else {
+        const double difference = oursTail.median() - shellTail.median();
+        printBenchRow(tailFigure, oursTail.text("dB"), shellTail.text("dB"),
+                      QStringLiteral("%1 dB").arg(difference, 0, 'f', 1), tailGoal);
+    }
+    // more holes than paplay's on an idle machine fail the run
+    return ours0.gaps > paplay0.gaps ? 1 : 0;
 }
 
 } // namespace

@@ -112,12 +112,21 @@ private slots:
         QVERIFY2(gaps.soundingMs > 650 && gaps.soundingMs < 1000, qPrintable(gaps.text()));
     }
 
+    void stallGrowsThePeriods_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("sound server") << QStringLiteral("pulseaudio");
+        QTest::newRow("alsa") << QStringLiteral("alsa");
+    }
+
     // A render that holds the thread longer than the latency once: the
-    // server runs dry, and the stream plays on with more periods.
+    // server runs dry, and the stream plays on with more periods, until it
+    // rests: the next sound has the starting latency again.
     void stallGrowsThePeriods()
     {
+        QFETCH(QString, backend);
         TTone tone;
-        std::unique_ptr<IRenderStream> stream(createRenderStream(QStringLiteral("pulseaudio"), QString()));
+        std::unique_ptr<IRenderStream> stream(createRenderStream(backend, QStringLiteral("default")));
         std::atomic<int> told{0};
         stream->periodsChanged = [&told](int periods) { told = periods; };
         QCOMPARE(stream->open(quickFormat(), [&tone](float *out, int n) { return tone.render(out, n); }), QString());
@@ -130,6 +139,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(told.load() > startingPeriods(quickFormat()), 3000);
         QCOMPARE(stream->periods(), told.load());
         QVERIFY2(told <= 32, qPrintable(QString::number(told)));
+        QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stream->periods(), startingPeriods(quickFormat()), 2000);
+        QCOMPARE(told.load(), startingPeriods(quickFormat()));
         stream->close();
     }
 

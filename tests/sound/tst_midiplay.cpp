@@ -104,6 +104,7 @@ private slots:
     void metronomeWraps();
     void stops_data();
     void stops();
+    void nextPlayCutsTheTail();
     void noOutputWarns();
     void closedOutputKeepsNothing();
     void replacingSilencesHeldNotes();
@@ -347,8 +348,40 @@ void TestMidiPlay::stops()
     QCOMPARE(intArgs(stopped), QList<int>{aborted ? 1 : 0});
     QVERIFY(!rig.play->isPlaying());
     QCOMPARE(rig.play->eventCount(), 0);
+    if (how <= 1) {
+        // the end releases its last note, which rings out; a stop cuts it
+        const QVector<uint> sent = rig.out->shortMessages();
+        QCOMPARE(sent.contains(midiControlChange(1, 120, 0)), aborted);
+        QCOMPARE(rig.out->resetCount(), aborted ? 1 : 0);
+        QVERIFY(sent.contains(aborted ? midiShortMessage(0x80, 60, 0) : midiControlChange(1, 64, 0)));
+        QCOMPARE(rig.out->soundingNoteCount(), 0);
+    }
     rig.stepAt(20000);      // a late step after the stop does nothing
     QCOMPARE(stopped.count(), 1);
+}
+
+// The tail of the last list stops before the next one sounds.
+void TestMidiPlay::nextPlayCutsTheTail()
+{
+    TPlayerRig rig;
+    rig.play->playString(QStringLiteral("L4C"));
+    rig.stepAt(0);
+    rig.stepAt(1000);
+    QVERIFY(!rig.play->isPlaying());
+    rig.out->clearMessages();
+    rig.play->playString(QStringLiteral("L4D"));
+    rig.stepAt(1000);
+    const QVector<uint> sent = rig.out->shortMessages();
+    QVERIFY(sent.size() > 16);
+    for (int channel = 1; channel <= 16; ++channel)
+        QCOMPARE(sent.at(channel - 1), midiControlChange(channel, 120, 0));
+    QCOMPARE(rig.noteOns(), QStringList{"1000:62"});
+    // after a stop nothing is left to cut
+    rig.play->stop();
+    rig.out->clearMessages();
+    rig.play->playString(QStringLiteral("L4E"));
+    rig.stepAt(1000);
+    QVERIFY(!rig.out->shortMessages().contains(midiControlChange(1, 120, 0)));
 }
 
 void TestMidiPlay::noOutputWarns()

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drill.h"
+#include "drills/singinginstruction.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
@@ -108,7 +109,7 @@ void TSChoImiDrillForm::retranslateUi()
     TSChoImiDrill *d = choImiDrill();
     m_instructions->setText(d && !d->singInstruction.isEmpty() ? d->singInstruction : tr("Sing the played chord."));
     m_chordName->setText(d && !d->chordLabel.isEmpty() ? d->chordLabel : QString());
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     qobject_cast<QGroupBox *>(m_lamps.first()->parentWidget())->setTitle(tr("Progress"));
     m_buttons->retranslateUi();
     if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drill.h"
+#include "drills/singinginstruction.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
@@ -108,7 +109,7 @@ void TSChoSinDrillForm::retranslateUi()
     m_instructions->setText(tr("Sing the chord from the given starting note."));
     TSChoSinDrill *d = choSinDrill();
     m_chordName->setText(d && !d->chordLabel.isEmpty() ? d->chordLabel : QString());
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     qobject_cast<QGroupBox *>(m_lamps.first()->parentWidget())->setTitle(tr("Progress"));
     m_buttons->retranslateUi();
     if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
@@ -123,7 +124,7 @@ void TSChoSinDrillForm::showQuestion()
         return;
     m_cycle->showLamps(d->expectedCount);
     m_chordName->setText(d->chordLabel);
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     m_instructions->setText(tr("Sing the chord from the given starting note."));
     restoreTempo();
     resumeQuestion();

@@ -10,6 +10,7 @@
 
 #include "core/userinterface.h"
 #include "drills/drill.h"
+#include "drills/singinginstruction.h"
 #include "drills/drillbuttonbox.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -91,7 +92,7 @@ void TSNotRecDrillForm::retranslateUi()
     const bool asked = d && !d->askedText.isEmpty();
     m_instructions->setText(tr("Sing this note from the played chord."));
     m_question->setText(asked ? d->askedText : QString());
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     m_buttons->retranslateUi();
     if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
         start->setText(tr("Start"));
@@ -150,7 +151,7 @@ void TSNotRecDrillForm::showQuestion()
         return;
     m_question->setText(d->askedText);
     m_instructions->setText(tr("Sing this note from the played chord."));
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     restoreTempo();
     resumeQuestion();
 }

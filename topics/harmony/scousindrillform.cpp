@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drill.h"
+#include "drills/singinginstruction.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
@@ -100,7 +101,7 @@ void TSCouSinDrillForm::retranslateUi()
                                 ? d->instruction
                                 : tr("A two part progression will be played.  You will have to sing either the top "
                                      "part or the bottom part.  Click the Start button when you are ready to sing."));
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     qobject_cast<QGroupBox *>(m_lamps.first()->parentWidget())->setTitle(tr("Progress"));
     m_buttons->retranslateUi();
     if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
@@ -115,7 +116,7 @@ void TSCouSinDrillForm::showQuestion()
         return;
     m_cycle->showLamps(d->expectedCount);
     m_instructions->setText(d->instruction);
-    m_singing->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_singing);
     setTempo(60, TTimeSigClass::ts44, QStringLiteral("S"));
     resumeQuestion();
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -108,7 +109,7 @@ void TSIntImiDrillForm::retranslateUi()
     // A question on show keeps its texts.
     if (TSIntImiDrill *d = intImiDrill(); d && d->questionNoteCount > 0) {
         instructions->setText(d->instruction);
-        singingInstructions->setText(TDrill::singStartHint());
+        TSingingInstruction::showStartHint(singingInstructions);
         intervalName->setText(d->questionCaption);
     }
     applyStartText();
@@ -130,7 +131,7 @@ void TSIntImiDrillForm::showQuestion()
         setSungLampColours(lights[i]);
     }
     instructions->setText(d->instruction);
-    singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(singingInstructions);
     intervalName->setText(d->questionCaption);
     intervalName->setVisible(d->showName);
     restoreTempo();

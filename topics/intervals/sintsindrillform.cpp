@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
 #include "topics/intervals/sintsindrill.h"
@@ -82,7 +83,7 @@ void TSIntSinDrillForm::retranslateUi()
     // A question on show keeps its texts.
     if (TSIntSinDrill *d = intSinDrill(); d && d->questionNoteCount > 0) {
         intervalName->setText(d->questionCaption);
-        singingInstructions->setText(TDrill::singStartHint());
+        TSingingInstruction::showStartHint(singingInstructions);
         instructions->setText(d->instruction);
     }
     applyStartText();
@@ -100,7 +101,7 @@ void TSIntSinDrillForm::showQuestion()
     if (!d)
         return;
     intervalName->setText(d->questionCaption);
-    singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(singingInstructions);
     instructions->setText(d->instruction);
     TMidiHub *hub = TAudioSystem::instance()->midiHub();
     hub->setExpectedNotes(d->questionNotes, true);

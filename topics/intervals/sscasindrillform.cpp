@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -117,7 +118,7 @@ void TSScaSinDrillForm::retranslateUi()
     if (TSScaSinDrill *d = scaSinDrill(); d && d->questionNoteCount > 0) {
         scaleName->setText(d->questionCaption);
         instructions->setText(TSScaSinDrillFormTexts::tr("Sing the scale from the given starting note."));
-        singingInstructions->setText(TDrill::singStartHint());
+        TSingingInstruction::showStartHint(singingInstructions);
     }
     applyStartText();
     updateReplayButton();
@@ -140,7 +141,7 @@ void TSScaSinDrillForm::showQuestion()
     progressRow2->setVisible(d->questionNoteCount > FirstRow);
     scaleName->setText(d->questionCaption);
     instructions->setText(QCoreApplication::translate("TSScaSinDrillForm", "Sing the scale from the given starting note."));
-    singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(singingInstructions);
     restoreTempo();
     resumeQuestion();
 }

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "leveleditors/selectnotewidget.h"
 #include "notation/notationdefs.h"
 #include "notation/symbols/part.h"
@@ -26,7 +27,7 @@ TSAbsPitDrillForm::TSAbsPitDrillForm(TDrill *drill, QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->selectNote->setStaffSpacing(60);
-    m_ui->singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_ui->singingInstructions);
     style()->unpolish(m_ui->Prompt);
     style()->polish(m_ui->Prompt);
     m_ui->drillButtons->retranslateUi();
@@ -70,7 +71,7 @@ void TSAbsPitDrillForm::retranslateUi()
                                : QString();
     m_ui->retranslateUi(this);
     m_ui->drillButtons->retranslateUi();
-    m_ui->singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_ui->singingInstructions);
     if (m_drill && m_level) {
         m_ui->Prompt->setText(m_drill->prompt);
         m_ui->SingingPrompt->setText(m_drill->prompt);

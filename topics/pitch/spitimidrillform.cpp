@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "notation/notationdefs.h"
 #include "notation/symbols/part.h"
 #include "sound/audiosystem.h"
@@ -53,7 +54,7 @@ void TSPitImiDrillForm::retranslateUi()
         if (m_level) {
             m_ui->noteName->setText(d->noteNameText);
             m_ui->instructions->setText(tr("Sing the played note."));
-            m_ui->singingInstructions->setText(TDrill::singStartHint());
+            TSingingInstruction::showStartHint(m_ui->singingInstructions);
         }
     }
     updateReplayButton();
@@ -84,7 +85,7 @@ void TSPitImiDrillForm::showQuestion()
     m_ui->noteName->setSizePolicy(name ? QSizePolicy::MinimumExpanding : QSizePolicy::Preferred,
                                   m_ui->noteName->sizePolicy().verticalPolicy());
     m_ui->instructions->setText(tr("Sing the played note."));
-    m_ui->singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_ui->singingInstructions);
     restoreTempo();
     resumeQuestion();
 }

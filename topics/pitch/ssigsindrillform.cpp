@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "drills/drillbuttonbox.h"
+#include "drills/singinginstruction.h"
 #include "notation/editor/notation.h"
 #include "notation/solfegenotenamer.h"
 #include "notation/symbols/bar.h"
@@ -40,7 +41,7 @@ void TSSigSinDrillForm::retranslateUi()
     m_ui->drillButtons->retranslateUi();
     if (TSSigSinDrill *d = sigSinDrill())
         m_ui->instructions->setText(tr("<b>Sing the melody.</b> %1").arg(d->informationText));
-    m_ui->singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_ui->singingInstructions);
     if (sigSinDrill() && sigSinDrill()->numberOfNotes > 0)
         setStartCaption();
     updateReplayButton();
@@ -58,7 +59,7 @@ void TSSigSinDrillForm::showQuestion()
     if (!d)
         return;
     m_ui->instructions->setText(tr("<b>Sing the melody.</b> %1").arg(d->informationText));
-    m_ui->singingInstructions->setText(TDrill::singStartHint());
+    TSingingInstruction::showStartHint(m_ui->singingInstructions);
     TNotation *score = m_ui->notation;
     score->clear();
     score->defaultClefType = d->clef;

@@ -237,7 +237,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+210"/>
+        <location filename="../../../app/mainwindow.cpp" line="+255"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>

@@ -976,6 +976,19 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
     </message>
 </context>
 <context>
+    <name>TSingingInstruction</name>
+    <message>
+        <location filename="../../../drills/singinginstruction.cpp" line="+46"/>
+        <source>Sing now. Press start again or the spacebar to start over.</source>
+        <translation>Chantez maintenant. Appuyez sur Recommencer ou sur la barre d’espace pour reprendre depuis le début.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The microphone hears you too faintly to judge the note. Sing louder or nearer to the microphone, or raise its recording level in the microphone set-up.</source>
+        <translation>Le micro vous entend trop faiblement pour juger la note. Chantez plus fort ou plus près du micro, ou augmentez son niveau d’enregistrement dans le réglage du micro.</translation>
+    </message>
+</context>
+<context>
     <name>TStartNoteRange</name>
     <message>
         <location filename="../../../drills/levels/startnoterange.cpp" line="+49"/>

@@ -4,7 +4,7 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+108"/>
+        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+109"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
         <translation>Aucun micro n’est configuré. Choisissez un périphérique d’enregistrement dans le réglage du micro.</translation>
     </message>
@@ -422,7 +422,7 @@
 <context>
     <name>TSChoImiDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/schoimidrillform.cpp" line="+109"/>
+        <location filename="../../../topics/chords/schoimidrillform.cpp" line="+110"/>
         <source>Sing the played chord.</source>
         <translation>Chantez l’accord joué.</translation>
     </message>
@@ -811,7 +811,7 @@ Vous devrez changer certains de vos accords, ou choisir une autre combinaison d�
 <context>
     <name>TSChoSinDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/schosindrillform.cpp" line="+108"/>
+        <location filename="../../../topics/chords/schosindrillform.cpp" line="+109"/>
         <location line="+19"/>
         <source>Sing the chord from the given starting note.</source>
         <translation>Chantez l’accord à partir de la note de départ donnée.</translation>

@@ -355,7 +355,7 @@
 <context>
     <name>TSIntImiDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+99"/>
+        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+100"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
@@ -827,7 +827,7 @@ Vous devrez changer certains de vos intervalles, ou choisir une autre combinaiso
 <context>
     <name>TSIntSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintsindrillform.cpp" line="+74"/>
+        <location filename="../../../topics/intervals/sintsindrillform.cpp" line="+75"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
@@ -1077,7 +1077,7 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>TSScaSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+108"/>
+        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+109"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>

@@ -101,7 +101,7 @@
         <translation>Consignes de chant</translation>
     </message>
     <message>
-        <location filename="../../../topics/pitch/sabspitdrillform.cpp" line="+79"/>
+        <location filename="../../../topics/pitch/sabspitdrillform.cpp" line="+80"/>
         <location line="+168"/>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
@@ -1388,7 +1388,7 @@
         <translation>Consignes de chant</translation>
     </message>
     <message>
-        <location filename="../../../topics/pitch/spitimidrillform.cpp" line="+44"/>
+        <location filename="../../../topics/pitch/spitimidrillform.cpp" line="+45"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -1517,7 +1517,7 @@
         <translation>Consignes de chant</translation>
     </message>
     <message>
-        <location filename="../../../topics/pitch/ssigsindrillform.cpp" line="+42"/>
+        <location filename="../../../topics/pitch/ssigsindrillform.cpp" line="+43"/>
         <location line="+18"/>
         <source>&lt;b&gt;Sing the melody.&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Chantez la mélodie.&lt;/b&gt; %1</translation>
