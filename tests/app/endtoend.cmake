@@ -26,6 +26,8 @@ endif()
 
 # A course and a timed test taken to their ends by the demo student.
 selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)
+# The same student on a desktop with a window manager, by the pointer's own clicks.
+selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop topics_intervals TIMEOUT 600 DESKTOP)
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)
