@@ -83,3 +83,11 @@ void showDrillScores(IPractiseToolBar *bar, TDrill *drill, const TDrillScoreText
     bar->setTempoVisible(drill->tempoVisible);
     bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
 }
+
+void releaseRunner(QObject *runner)
+{
+    if (!runner)
+        return;
+    runner->disconnect();
+    runner->deleteLater();
+}

@@ -4,10 +4,13 @@
 // student and class, the tool bar wired, a wrong answer offered again, and
 // the scores shown on the bar.
 
+#include <QObject>
 #include <QString>
 
+#include "core/task.h"
+#include "runners/activityrunners.h"
+
 class IPractiseToolBar;
-class QObject;
 class TAppSession;
 class TDrill;
 class TQuestionRunner;
@@ -34,3 +37,19 @@ struct TDrillScoreTexts
 // The scores as the settings show them, the tempo and the metronome. An
 // unknown display shows the full score when fullByDefault, nothing otherwise.
 void showDrillScores(IPractiseToolBar *bar, TDrill *drill, const TDrillScoreTexts &texts, bool fullByDefault);
+
+// The runner's showActivityToolBar and taskFinished call the adapter's callbacks.
+template<class Runner>
+void forwardRunnerSignals(Runner *runner, IActivityRunner *adapter)
+{
+    QObject::connect(runner, &Runner::showActivityToolBar, [adapter] {
+        if (adapter->showActivityToolBar)
+            adapter->showActivityToolBar();
+    });
+    QObject::connect(runner, &TAsyncTask::taskFinished, [adapter] {
+        if (adapter->taskFinished)
+            adapter->taskFinished();
+    });
+}
+// An adapter lets go of its runner: no more signals, deleted later.
+void releaseRunner(QObject *runner);

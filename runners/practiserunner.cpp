@@ -342,25 +342,12 @@ public:
             }
         }
         m_runner = new TPractiseRunner(context.session, context.window, host, m_lessons, context.activityToolBar);
-        QObject::connect(m_runner, &TPractiseRunner::showActivityToolBar, [this] {
-            if (showActivityToolBar)
-                showActivityToolBar();
-        });
-        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
-            if (taskFinished)
-                taskFinished();
-        });
+        forwardRunnerSignals(m_runner.data(), this);
     }
     ~TPractiseRunnerAdapter() override
     {
-        if (m_runner) {
-            m_runner->disconnect();
-            m_runner->deleteLater();
-        }
-        if (m_lessons) {
-            m_lessons->disconnect();
-            m_lessons->deleteLater();
-        }
+        releaseRunner(m_runner);
+        releaseRunner(m_lessons);
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
     bool createLevelChoose(int syllabusNum, int topicNum) override

@@ -204,21 +204,11 @@ public:
     {
         QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
         m_runner = new TSingleDrillRunner(context.session, context.window, host, context.activityToolBar);
-        QObject::connect(m_runner, &TSingleDrillRunner::showActivityToolBar, [this] {
-            if (showActivityToolBar)
-                showActivityToolBar();
-        });
-        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
-            if (taskFinished)
-                taskFinished();
-        });
+        forwardRunnerSignals(m_runner.data(), this);
     }
     ~TSingleDrillRunnerAdapter() override
     {
-        if (m_runner) {
-            m_runner->disconnect();
-            m_runner->deleteLater();
-        }
+        releaseRunner(m_runner);
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
     bool startQuestion(int questionNum) override { return m_runner && m_runner->startQuestion(questionNum); }
