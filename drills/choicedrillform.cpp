@@ -31,7 +31,7 @@ void TChoiceDrillForm::retranslateChoices()
     if (m_drillButtons)
         m_drillButtons->retranslateUi();
     // the designer's placeholder texts give way to the choices of the question
-    showChoiceNames(choiceNames());
+    showChoiceNames(choices().names);
     updateReplayButton();
 }
 
@@ -42,27 +42,28 @@ bool TChoiceDrillForm::choiceMade() const
 
 void TChoiceDrillForm::playQuestion()
 {
-    if (const TSMF *smf = questionSmf())
+    if (const TSMF *smf = choices().question)
         playSMF(smf, -1, true);
 }
 
 void TChoiceDrillForm::showQuestion()
 {
-    const TSMF *smf = questionSmf();
-    if (!smf)
+    const TChoices shown = choices();
+    if (!shown.question)
         return;
-    const QStringList names = choiceNames();
+    const QStringList &names = shown.names;
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setVisible(i < names.size());
     showChoiceNames(names);
     m_group->uncheckAll();
-    setTempoFromSMF(smf, QStringLiteral("S"));
+    setTempoFromSMF(shown.question, QStringLiteral("S"));
     resumeQuestion();
 }
 
 void TChoiceDrillForm::resumeQuestion()
 {
-    setChosen(-1);
+    if (int *chosen = choices().chosen)
+        *chosen = -1;
     if (QPushButton *submit = m_drillButtons ? m_drillButtons->button(TDrillButtonBox::Submit) : nullptr)
         submit->setFocus();
     scheduleQuestionPlay();
@@ -70,5 +71,6 @@ void TChoiceDrillForm::resumeQuestion()
 
 void TChoiceDrillForm::storeAnswer()
 {
-    setChosen(m_group->checkedId());
+    if (int *chosen = choices().chosen)
+        *chosen = m_group->checkedId();
 }

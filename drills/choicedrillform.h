@@ -35,11 +35,15 @@ protected:
     void retranslateChoices();
     bool choiceMade() const;
 
-    // The drill's question and choices; null and none while the drill is not the window's own.
-    virtual const TSMF *questionSmf() const = 0;
-    virtual QStringList choiceNames() const = 0;
-    // Stores the chosen index in the window's drill; -1 when none is chosen.
-    virtual void setChosen(int index) = 0;
+    // The question of the window's drill, its choices' names and where the
+    // chosen index (-1: none) is stored; all empty while the drill is not the window's own.
+    struct TChoices
+    {
+        const TSMF *question = nullptr;
+        QStringList names;
+        int *chosen = nullptr;
+    };
+    virtual TChoices choices() const = 0;
 
 private:
     void showChoiceNames(const QStringList &names);

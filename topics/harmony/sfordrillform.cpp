@@ -34,23 +34,14 @@ QString TSForDrillForm::incompleteAnswerText()
     return choiceMade() ? QString() : tr("You must select an answer!");
 }
 
-const TSMF *TSForDrillForm::questionSmf() const
+TChoiceDrillForm::TChoices TSForDrillForm::choices() const
 {
-    TSForDrill *d = forDrill();
-    return d ? &d->questionSMF : nullptr;
-}
-
-QStringList TSForDrillForm::choiceNames() const
-{
-    QStringList names;
-    if (TSForDrill *d = forDrill())
+    TChoices shown;
+    if (TSForDrill *d = forDrill()) {
+        shown.question = &d->questionSMF;
+        shown.chosen = &d->given;
         for (int i = 0; i < d->forms.count(); ++i)
-            names << d->formName(i);
-    return names;
-}
-
-void TSForDrillForm::setChosen(int index)
-{
-    if (TSForDrill *d = forDrill())
-        d->given = index;
+            shown.names << d->formName(i);
+    }
+    return shown;
 }

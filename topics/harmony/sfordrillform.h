@@ -19,9 +19,7 @@ public:
     QString incompleteAnswerText() override;
 
 protected:
-    const TSMF *questionSmf() const override;
-    QStringList choiceNames() const override;
-    void setChosen(int index) override;
+    TChoices choices() const override;
 
 private:
     TSForDrill *forDrill() const;

@@ -33,23 +33,14 @@ QString TSJazForDrillForm::incompleteAnswerText()
     return choiceMade() ? QString() : tr("You must select an answer!");
 }
 
-const TSMF *TSJazForDrillForm::questionSmf() const
+TChoiceDrillForm::TChoices TSJazForDrillForm::choices() const
 {
-    TSJazForDrill *d = jazzDrill();
-    return d ? &d->questionSMF : nullptr;
-}
-
-QStringList TSJazForDrillForm::choiceNames() const
-{
-    QStringList names;
-    if (TSJazForDrill *d = jazzDrill())
+    TChoices shown;
+    if (TSJazForDrill *d = jazzDrill()) {
+        shown.question = &d->questionSMF;
+        shown.chosen = &d->chosen;
         for (int i = 0; i < d->choices.count(); ++i)
-            names << d->formName(i);
-    return names;
-}
-
-void TSJazForDrillForm::setChosen(int index)
-{
-    if (TSJazForDrill *d = jazzDrill())
-        d->chosen = index;
+            shown.names << d->formName(i);
+    }
+    return shown;
 }
