@@ -1,5 +1,7 @@
 #include "runners/drillsteps.h"
 
+#include <QStackedWidget>
+
 #include "courses/schoolclass.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
@@ -90,4 +92,9 @@ void releaseRunner(QObject *runner)
         return;
     runner->disconnect();
     runner->deleteLater();
+}
+
+QWidget *activityDrillHost(const TActivityRunnerContext &context)
+{
+    return context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
 }

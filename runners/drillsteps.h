@@ -51,5 +51,7 @@ void forwardRunnerSignals(Runner *runner, IActivityRunner *adapter)
             adapter->taskFinished();
     });
 }
+// Where an activity's drill windows live: the window's page stack, else the window.
+QWidget *activityDrillHost(const TActivityRunnerContext &context);
 // An adapter lets go of its runner: no more signals, deleted later.
 void releaseRunner(QObject *runner);

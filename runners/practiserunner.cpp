@@ -326,7 +326,6 @@ class TPractiseRunnerAdapter : public IPractiseRunner
 public:
     explicit TPractiseRunnerAdapter(const TActivityRunnerContext &context)
     {
-        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
         if (TPractiseRunner::TLessonRunnerFactory makeLessons = TPractiseRunner::lessonRunnerFactory()) {
             m_lessons = makeLessons(context.session, context.activityToolBar, context.window);
             if (m_lessons) {
@@ -341,7 +340,8 @@ public:
                 });
             }
         }
-        m_runner = new TPractiseRunner(context.session, context.window, host, m_lessons, context.activityToolBar);
+        m_runner = new TPractiseRunner(context.session, context.window, activityDrillHost(context), m_lessons,
+                                       context.activityToolBar);
         forwardRunnerSignals(m_runner.data(), this);
     }
     ~TPractiseRunnerAdapter() override

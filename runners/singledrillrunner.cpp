@@ -202,8 +202,8 @@ class TSingleDrillRunnerAdapter : public ISingleDrillRunner
 public:
     explicit TSingleDrillRunnerAdapter(const TActivityRunnerContext &context)
     {
-        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
-        m_runner = new TSingleDrillRunner(context.session, context.window, host, context.activityToolBar);
+        m_runner = new TSingleDrillRunner(context.session, context.window, activityDrillHost(context),
+                                          context.activityToolBar);
         forwardRunnerSignals(m_runner.data(), this);
     }
     ~TSingleDrillRunnerAdapter() override
