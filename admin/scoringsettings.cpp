@@ -1,8 +1,5 @@
 #include "admin/scoringsettings.h"
 
-#include "admin/adminformgeneric.h"
-#include "database/dbtransaction.h"
-#include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "widgets/buttongroup.h"
 
@@ -12,27 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QLabel *wrapped(QWidget *parent, const char *name)
-{
-    QLabel *label = named<QLabel>(parent, name);
-    label->setWordWrap(true);
-    return label;
-}
-}
-
 TScoringSystemSettings::TScoringSystemSettings(int pageId, TAppSession *session, QWidget *parent)
-    : TAdminPage(pageId, session, parent)
+    : TSettingsFormPage("ScoringSystemSettings", pageId, session, parent)
 {
-    setObjectName(QStringLiteral("ScoringSystemSettings"));
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = column();
     grpScoringOptions = named<QGroupBox>(this, "grpScoringOptions");
     auto *options = new QVBoxLayout(grpScoringOptions);
     score_content_per_note = named<QCheckBox>(grpScoringOptions, "score_content_per_note");
@@ -103,43 +83,17 @@ void TScoringSystemSettings::retranslate()
 bool TScoringSystemSettings::canLeave()
 {
     TProgramSettings *settings = programSettings();
-    bool changed = false;
-    if (settings->SCORE_RETRY_WRONG != score_retry_wrong->isChecked()) {
-        settings->SCORE_RETRY_WRONG = score_retry_wrong->isChecked();
-        changed = true;
-    }
-    if (settings->SCORE_CONTENT_PER_NOTE != score_content_per_note->isChecked()) {
-        settings->SCORE_CONTENT_PER_NOTE = score_content_per_note->isChecked();
-        changed = true;
-    }
+    TChanges changes;
+    changes.take(settings->SCORE_RETRY_WRONG, score_retry_wrong);
+    changes.take(settings->SCORE_CONTENT_PER_NOTE, score_content_per_note);
     // with no choice checked the stored display stays as it is
     const int display = displayGroup->checkedId();
-    if (display >= 0 && display != settings->SCORE_DISPLAY) {
-        settings->SCORE_DISPLAY = display;
-        changed = true;
-    }
-    if (!changed && !unsaved)
-        return true;
-    const QSqlDatabase &db = session()->mainDatabase();
-    TTaskResult result;
-    TDbTransaction transaction(db);
-    // the settings keep the new values either way; until the row is written every try saves it
-    unsaved = true;
-    if (!settings->saveToDatabase(result, db)) {
-        showError(tr("We couldn't save options details."), result, false);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        settings->modified = true;
-        showError(tr("We couldn't commit options details."), result, false);
-        return false;
-    }
-    unsaved = false;
-    return true;
+    if (display >= 0)
+        changes.take(settings->SCORE_DISPLAY, display);
+    return saveSettingsRow(changes, tr("We couldn't save options details."), tr("We couldn't commit options details."));
 }
 
 TAdminForm *showScoringSystemSettings(int pageId, TAppSession *session, QWidget *owner)
 {
-    auto *page = new TScoringSystemSettings(pageId, session);
-    return new TAdminFormGeneric(page, owner);
+    return TSettingsFormPage::showInForm(new TScoringSystemSettings(pageId, session), owner);
 }

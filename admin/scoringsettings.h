@@ -3,7 +3,7 @@
 // The school-wide scoring settings: points per pitch in library notation,
 // retries as attempts and the practice score display.
 
-#include "admin/adminpage.h"
+#include "admin/settingsformpage.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -12,7 +12,7 @@ class QRadioButton;
 class TButtonGroup;
 class TAdminForm;
 
-class TScoringSystemSettings : public TAdminPage
+class TScoringSystemSettings : public TSettingsFormPage
 {
     Q_OBJECT
 public:
@@ -25,8 +25,6 @@ public:
     bool canLeave() override;
 
 private:
-    // The settings hold values whose row a failed save did not write.
-    bool unsaved = false;
     QGroupBox *grpScoringOptions = nullptr;
     QCheckBox *score_content_per_note = nullptr;
     QLabel *labelRetriesAsAttempt_2 = nullptr;

@@ -1,7 +1,5 @@
 #include "admin/usersystemsettings.h"
 
-#include "admin/adminformgeneric.h"
-#include "database/dbtransaction.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "users/user.h"
@@ -14,28 +12,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QLabel *wrapped(QWidget *parent, const char *name)
-{
-    auto *l = named<QLabel>(parent, name);
-    l->setWordWrap(true);
-    return l;
-}
-}
-
 TUserSystemSettings::TUserSystemSettings(int pageId, TAppSession *session, QWidget *parent)
-    : TAdminPage(pageId, session, parent)
+    : TSettingsFormPage("UserSystemSettings", pageId, session, parent)
 {
     loading = true;
-    setObjectName(QStringLiteral("UserSystemSettings"));
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = column();
 
     grpSystemUser = named<QGroupBox>(this, "grpSystemUser");
     auto *user = new QVBoxLayout(grpSystemUser);
@@ -189,49 +170,23 @@ void TUserSystemSettings::loadSettings()
 bool TUserSystemSettings::saveSettings()
 {
     TProgramSettings *s = programSettings();
-    bool changed = false;
-    auto take = [&changed](bool &setting, const QCheckBox *box) {
-        if (setting != box->isChecked()) {
-            setting = box->isChecked();
-            changed = true;
-        }
-    };
-    take(s->USER_AUTO_ENROL, allowNewUsers);
-    take(s->USER_CHANGE_DETAILS, allowUserChanges);
-    take(s->USER_CHANGE_DETAILS_CLASS, allowUserChangesClass);
-    take(s->USER_CAN_CHANGE_NAME, user_can_change_name);
-    take(s->USER_CAN_CHANGE_EMAIL, user_can_change_email);
-    take(s->USER_CAN_CHANGE_INSTRUMENT, user_can_change_instrument);
-    take(s->FORMS_ONLY_LOGIN_NAME, onlyLoginName);
-    take(s->PW_SHOW_SYSADMIN, cbPasswordSysAdmin);
-    take(s->PW_SHOW_ADMIN, cbPasswordAdmin);
-    take(s->PW_SHOW_TEACHER, cbPasswordTeacher);
-    take(s->PW_SELECT, cbPasswordSelect);
-    if (s->PWS_LENGTH != sbPasswordLength->value()) {
-        s->PWS_LENGTH = sbPasswordLength->value();
-        changed = true;
-    }
-    take(s->PWS_NUMBERS, cbPasswordNumbers);
-    take(s->PWS_PUNCTUATION, cbPasswordPunctuation);
-    take(s->PWS_UPPERLOWER, cbPasswordUpperLower);
-    if (!changed && !unsaved)
-        return true;
-    const QSqlDatabase db = session() ? session()->mainDatabase() : QSqlDatabase();
-    TTaskResult result;
-    TDbTransaction transaction(db);
-    // the settings keep the new values either way; until the row is written every try saves it
-    unsaved = true;
-    if (!s->saveToDatabase(result, db)) {
-        showError(tr("We couldn't save options details."), result, false);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        s->modified = true;
-        showError(tr("We couldn't commit options details."), result, false);
-        return false;
-    }
-    unsaved = false;
-    return true;
+    TChanges changes;
+    changes.take(s->USER_AUTO_ENROL, allowNewUsers);
+    changes.take(s->USER_CHANGE_DETAILS, allowUserChanges);
+    changes.take(s->USER_CHANGE_DETAILS_CLASS, allowUserChangesClass);
+    changes.take(s->USER_CAN_CHANGE_NAME, user_can_change_name);
+    changes.take(s->USER_CAN_CHANGE_EMAIL, user_can_change_email);
+    changes.take(s->USER_CAN_CHANGE_INSTRUMENT, user_can_change_instrument);
+    changes.take(s->FORMS_ONLY_LOGIN_NAME, onlyLoginName);
+    changes.take(s->PW_SHOW_SYSADMIN, cbPasswordSysAdmin);
+    changes.take(s->PW_SHOW_ADMIN, cbPasswordAdmin);
+    changes.take(s->PW_SHOW_TEACHER, cbPasswordTeacher);
+    changes.take(s->PW_SELECT, cbPasswordSelect);
+    changes.take(s->PWS_LENGTH, sbPasswordLength->value());
+    changes.take(s->PWS_NUMBERS, cbPasswordNumbers);
+    changes.take(s->PWS_PUNCTUATION, cbPasswordPunctuation);
+    changes.take(s->PWS_UPPERLOWER, cbPasswordUpperLower);
+    return saveSettingsRow(changes, tr("We couldn't save options details."), tr("We couldn't commit options details."));
 }
 
 void TUserSystemSettings::on_allowUserChanges_stateChanged(int state)
@@ -254,5 +209,5 @@ void TUserSystemSettings::on_onlyLoginName_clicked()
 
 TAdminForm *showUserSystemSettings(int pageId, TAppSession *session, QWidget *window)
 {
-    return new TAdminFormGeneric(new TUserSystemSettings(pageId, session), window);
+    return TSettingsFormPage::showInForm(new TUserSystemSettings(pageId, session), window);
 }

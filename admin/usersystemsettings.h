@@ -4,14 +4,14 @@
 // themselves, self-registration, names in lists, password strength and who
 // may see passwords.
 
-#include "admin/adminpage.h"
+#include "admin/settingsformpage.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QSpinBox;
 
-class TUserSystemSettings : public TAdminPage
+class TUserSystemSettings : public TSettingsFormPage
 {
     Q_OBJECT
 public:
@@ -31,8 +31,6 @@ private slots:
 
 private:
     bool loading = false;
-    // The settings hold values whose row a failed save did not write.
-    bool unsaved = false;
     QGroupBox *grpSystemUser = nullptr;
     QCheckBox *allowUserChanges = nullptr;
     QCheckBox *allowUserChangesClass = nullptr;

@@ -12,6 +12,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "runners/courserunner.h"
+#include "runners/drillsteps.h"
 #include "runners/answerdialogs.h"
 #include "runners/levelchooseform.h"
 #include "runners/practicestats.h"
@@ -83,11 +84,9 @@ TPractiseRunner::TPractiseRunner(TAppSession *session, QWidget *parentWindow, QW
     connect(questionRunner, &TQuestionRunner::questionEnded, this, &TPractiseRunner::questionEnded);
     if (toolBar) {
         toolBar->setObjectName(QStringLiteral("toolbar"));
-        questionRunner->connectToolBar(toolBar);
+        connectDrillToolBar(questionRunner, toolBar);
         connect(toolBar, SIGNAL(nextLevel()), this, SLOT(nextLevel()));
         connect(toolBar, SIGNAL(previousLevel()), this, SLOT(previousLevel()));
-        connect(toolBar, SIGNAL(metronomeToggled(bool)), questionRunner, SLOT(metronomeToggled(bool)));
-        connect(toolBar, SIGNAL(userSetTempo(int)), questionRunner, SLOT(userSetTempo(int)));
     }
 }
 
@@ -103,16 +102,7 @@ bool TPractiseRunner::createLevelChoose(int syllabusNum, int topicNum)
     drill = topics ? topics->createDrill(topicNum, this) : nullptr;
     if (!drill)
         return result.set(tr("Unimplemented drill for topic %1").arg(topicNum), TTaskResult::etGeneralError);
-    drill->database = session->database();
-    drill->topicManager = topics.data();
-    drill->setUser(session->currentUser());
-    QSharedPointer<TClass> cls = session->currentClass();
-    drill->setClass(cls);
-    const bool useMetro = !cls || cls->USE_METRO;
-    drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
-    drill->metronomeDefault = useMetro;
-    drill->metronomeOn = useMetro;
-    drill->tempoVisible = true;
+    setUpDrillForSession(drill, session, topics.data());
     questionRunner->setDrill(drill);
 
     QObject *form = levelChooseFactory ? levelChooseFactory(syllabusNum, drill, lessonRunner, session, parentWindow)
@@ -152,9 +142,7 @@ bool TPractiseRunner::startLevel()
 {
     startTime = practiceNow();
     professorDeclined = false;
-    questionRunner->clearScores();
-    questionRunner->resetUserTempo();
-    drill->metronomeOn = drill->metronomeDefault;
+    restartDrillScores(questionRunner, drill);
     updateToolBar();
     TTopicLevel *level = drill->currentTopicLevel();
     if (level)
@@ -203,19 +191,9 @@ void TPractiseRunner::questionEnded(int drillResult)
             emit taskFinished();
         return;
     }
-    drill->checkAnswer();
-    QSharedPointer<TClass> cls = session->currentClass();
-    const bool retryOffered = cls && cls->RETRYWRONG && drill->mayRetry();
-    if (retryOffered) {
-        questionRunner->hideScreenDevices();
-        if (askRetry(drill, drill->usesSpacebar, questionRunner->activeForm())) {
-            if (programSettings()->SCORE_RETRY_WRONG)
-                drill->scoreAnswer();
-            questionRunner->resumeQuestion();
-            return;
-        }
-    }
-    drill->scoreAnswer();
+    bool retryOffered = false;
+    if (retryOrScoreAnswer(drill, questionRunner, session, retryOffered))
+        return;
     updateToolBar();
 
     if (!drill->answerCorrect || drill->showCorrectAnswers()) {
@@ -228,6 +206,7 @@ void TPractiseRunner::questionEnded(int drillResult)
 
     bool up = false;
     if (!professorDeclined && drill->levelChangeDue(up)) {
+        QSharedPointer<TClass> cls = session->currentClass();
         if (askProfessorAdvice(up, !cls || cls->IGNORE_PROFESSOR, questionRunner->activeForm())) {
             changeLevel(up);
             return;
@@ -335,27 +314,7 @@ void TPractiseRunner::updateToolBar()
     else if (TTopicLevel *level = drill->currentTopicLevel())
         levelText = level->levelName;
     bar->setTitle(drill->topicTitle(), levelText);
-    const TScoreTally &t = drill->scores;
-    QString first, second;
-    switch (programSettings()->SCORE_DISPLAY) {
-    case 0:
-        first = tr("Questions: %1").arg(t.questionsText(false));
-        break;
-    case 1:
-        first = tr("Questions: %1").arg(t.questionsText(false));
-        if (drill->topic && drill->topic->usesComplexScoring)
-            second = tr("Detailed Score: %1").arg(t.answersText(false));
-        break;
-    case 2:
-        first = tr("Questions: %1").arg(t.questionsAnswered);
-        second = tr("Score: %1").arg(t.answersText(false));
-        break;
-    default:
-        break;
-    }
-    bar->setScoreTexts(first, second);
-    bar->setTempoVisible(drill->tempoVisible);
-    bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showDrillScores(bar, drill, {tr("Questions: %1"), tr("Detailed Score: %1"), tr("Score: %1")}, false);
 }
 
 // ---- The dispatch's factory
@@ -367,7 +326,6 @@ class TPractiseRunnerAdapter : public IPractiseRunner
 public:
     explicit TPractiseRunnerAdapter(const TActivityRunnerContext &context)
     {
-        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
         if (TPractiseRunner::TLessonRunnerFactory makeLessons = TPractiseRunner::lessonRunnerFactory()) {
             m_lessons = makeLessons(context.session, context.activityToolBar, context.window);
             if (m_lessons) {
@@ -382,26 +340,14 @@ public:
                 });
             }
         }
-        m_runner = new TPractiseRunner(context.session, context.window, host, m_lessons, context.activityToolBar);
-        QObject::connect(m_runner, &TPractiseRunner::showActivityToolBar, [this] {
-            if (showActivityToolBar)
-                showActivityToolBar();
-        });
-        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
-            if (taskFinished)
-                taskFinished();
-        });
+        m_runner = new TPractiseRunner(context.session, context.window, activityDrillHost(context), m_lessons,
+                                       context.activityToolBar);
+        forwardRunnerSignals(m_runner.data(), this);
     }
     ~TPractiseRunnerAdapter() override
     {
-        if (m_runner) {
-            m_runner->disconnect();
-            m_runner->deleteLater();
-        }
-        if (m_lessons) {
-            m_lessons->disconnect();
-            m_lessons->deleteLater();
-        }
+        releaseRunner(m_runner);
+        releaseRunner(m_lessons);
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
     bool createLevelChoose(int syllabusNum, int topicNum) override

@@ -15,6 +15,7 @@
 #include "drills/topicmanager.h"
 #include "runners/answerdialogs.h"
 #include "runners/coursemedia.h"
+#include "runners/drillsteps.h"
 #include "runners/practiserunner.h"
 #include "runners/questionrunner.h"
 #include "session/appsession.h"
@@ -33,9 +34,7 @@ TSingleDrillRunner::TSingleDrillRunner(TAppSession *session, QWidget *parentWind
     questionRunner = new TQuestionRunner(session, parentWindow, drillHost, this);
     connect(questionRunner, &TQuestionRunner::questionEnded, this, &TSingleDrillRunner::questionEnded);
     if (toolBar) {
-        questionRunner->connectToolBar(toolBar);
-        connect(toolBar, SIGNAL(userSetTempo(int)), questionRunner, SLOT(userSetTempo(int)));
-        connect(toolBar, SIGNAL(metronomeToggled(bool)), questionRunner, SLOT(metronomeToggled(bool)));
+        connectDrillToolBar(questionRunner, toolBar);
     }
 }
 
@@ -54,16 +53,7 @@ bool TSingleDrillRunner::prepare(const TCourseEntry *entry, QList<int> &media)
     if (!drill)
         return result.set(tr("Unimplemented drill for topic %1").arg(part->topicNum), TTaskResult::etGeneralError);
 
-    drill->database = session->database();
-    drill->topicManager = topics.data();
-    drill->setUser(session->currentUser());
-    QSharedPointer<TClass> cls = session->currentClass();
-    drill->setClass(cls);
-    const bool useMetro = !cls || cls->USE_METRO;
-    drill->metronomeAllowed = (!cls || cls->USER_CHG_METRO) && drill->topic && drill->topic->metronomeNeeded;
-    drill->metronomeDefault = useMetro;
-    drill->metronomeOn = useMetro;
-    drill->tempoVisible = true;
+    setUpDrillForSession(drill, session, topics.data());
 
     const int wanted = part->syllabusNum > 0 ? part->syllabusNum : drill->classSyllabusNumber();
     QSharedPointer<TSyllabusList> syllabi = session->syllabi();
@@ -110,9 +100,7 @@ bool TSingleDrillRunner::start(const TCourseEntry *entry)
     if (!prepare(entry, media))
         return false;
     questionRunner->setDrill(drill);
-    questionRunner->clearScores();
-    questionRunner->resetUserTempo();
-    drill->metronomeOn = drill->metronomeDefault;
+    restartDrillScores(questionRunner, drill);
     updateToolBar();
     if (!fetchMedia(media)) {
         if (!result.isOkOrCancelled())
@@ -179,19 +167,9 @@ void TSingleDrillRunner::questionEnded(int drillResult)
         emit taskFinished();
         return;
     }
-    drill->checkAnswer();
-    QSharedPointer<TClass> cls = session->currentClass();
-    const bool retryOffered = cls && cls->RETRYWRONG && drill->mayRetry();
-    if (retryOffered) {
-        questionRunner->hideScreenDevices();
-        if (askRetry(drill, drill->usesSpacebar, questionRunner->activeForm())) {
-            if (programSettings()->SCORE_RETRY_WRONG)
-                drill->scoreAnswer();
-            questionRunner->resumeQuestion();
-            return;
-        }
-    }
-    drill->scoreAnswer();
+    bool retryOffered = false;
+    if (retryOrScoreAnswer(drill, questionRunner, session, retryOffered))
+        return;
     updateToolBar();
     if (questionRunner->showResult(tr("Run again"), !retryOffered, false)) {
         nextQuestion();
@@ -214,25 +192,7 @@ void TSingleDrillRunner::updateToolBar()
         TTopicLevel *level = drill->currentTopicLevel();
         bar->setTitle(drill->syllabusName, level ? level->levelName : QString());
     }
-    const TScoreTally &t = drill->scores;
-    QString first, second;
-    switch (programSettings()->SCORE_DISPLAY) {
-    case 0:
-        first = tr("Questions: %1").arg(t.questionsText(false));
-        break;
-    case 1:
-        first = tr("Questions: %1").arg(t.questionsText(false));
-        if (drill->topic && drill->topic->usesComplexScoring)
-            second = tr("Detailed Score: %1").arg(t.answersText(false));
-        break;
-    default:
-        first = tr("Questions: %1").arg(t.questionsAnswered);
-        second = tr("Score: %1").arg(t.answersText(false));
-        break;
-    }
-    bar->setScoreTexts(first, second);
-    bar->setTempoVisible(drill->tempoVisible);
-    bar->setMetronome(drill->metronomeAllowed, drill->metronomeOn);
+    showDrillScores(bar, drill, {tr("Questions: %1"), tr("Detailed Score: %1"), tr("Score: %1")}, true);
 }
 
 namespace {
@@ -242,23 +202,13 @@ class TSingleDrillRunnerAdapter : public ISingleDrillRunner
 public:
     explicit TSingleDrillRunnerAdapter(const TActivityRunnerContext &context)
     {
-        QWidget *host = context.pageStack ? static_cast<QWidget *>(context.pageStack) : context.window;
-        m_runner = new TSingleDrillRunner(context.session, context.window, host, context.activityToolBar);
-        QObject::connect(m_runner, &TSingleDrillRunner::showActivityToolBar, [this] {
-            if (showActivityToolBar)
-                showActivityToolBar();
-        });
-        QObject::connect(m_runner, &TAsyncTask::taskFinished, [this] {
-            if (taskFinished)
-                taskFinished();
-        });
+        m_runner = new TSingleDrillRunner(context.session, context.window, activityDrillHost(context),
+                                          context.activityToolBar);
+        forwardRunnerSignals(m_runner.data(), this);
     }
     ~TSingleDrillRunnerAdapter() override
     {
-        if (m_runner) {
-            m_runner->disconnect();
-            m_runner->deleteLater();
-        }
+        releaseRunner(m_runner);
     }
     TTaskResult taskResult() const override { return m_runner ? m_runner->result : TTaskResult(); }
     bool startQuestion(int questionNum) override { return m_runner && m_runner->startQuestion(questionNum); }

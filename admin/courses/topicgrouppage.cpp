@@ -1,11 +1,8 @@
 #include "admin/courses/topicgrouppage.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 
 #include "admin/adminregistry.h"
@@ -16,9 +13,7 @@
 #include "drills/topicgroup.h"
 #include "drills/topicmanager.h"
 #include "session/appsession.h"
-#include "settings/programsettings.h"
 #include "widgets/listwidget.h"
-#include "widgets/treewidget.h"
 
 namespace {
 
@@ -26,17 +21,6 @@ struct TAdminTopicGroupPageTexts
 {
     Q_DECLARE_TR_FUNCTIONS(adminTopicGroupPage)
 };
-
-QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("style", QStringLiteral("btnTool"));
-    IButtonImageRegistry *images = buttonImageRegistry();
-    if (!images || !images->applyButtonImage(b, QLatin1String(name)))
-        b->setIcon(b->style()->standardIcon(fallback));
-    return b;
-}
 
 class TAdminTopicGroupPageADMIN_TOPIC_GROUP : public TAdminPageFactory
 {
@@ -87,46 +71,12 @@ void registerTopicGroupPages()
 }
 
 TAdminTopicGroupPage::TAdminTopicGroupPage(int pageId, TAppSession *session, QWidget *parent)
-    : TAdminPage(pageId, session, parent)
+    : TAdminOrderedListPage({"adminTopicGroupPage", "groupDetails", 150,
+                             {{"btnUp", QStyle::SP_ArrowUp}, {"btnDown", QStyle::SP_ArrowDown}}},
+                            pageId, session, parent)
 {
-    m_updating = true;
-    m_appNum = programSettings()->appNum;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("adminTopicGroupPage"));
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("horizontalLayout"));
-    header->setSizeConstraint(QLayout::SetFixedSize);
-    windowCaption = new QLabel(this);
-    windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    windowCaption->setProperty("style", QStringLiteral("heading1"));
-    header->addWidget(windowCaption);
-    header->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnUp = toolButton(this, "btnUp", QStyle::SP_ArrowUp);
-    btnDown = toolButton(this, "btnDown", QStyle::SP_ArrowDown);
-    header->addWidget(btnUp);
-    header->addWidget(btnDown);
-    grid->addLayout(header, 0, 0);
-    list = new TListWidget(this);
-    list->setObjectName(QStringLiteral("list"));
-    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    list->setMinimumHeight(150);
-    list->setAlternatingRowColors(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->addWidget(list, 1, 0);
-    groupDetails = new QGroupBox(this);
-    groupDetails->setObjectName(QStringLiteral("groupDetails"));
-    auto *details = new QGridLayout(groupDetails);
-    details->setObjectName(QStringLiteral("gridLayout_2"));
-    label = new QLabel(groupDetails);
-    label->setObjectName(QStringLiteral("label"));
-    edtName = new QLineEdit(groupDetails);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    label->setBuddy(edtName);
-    details->addWidget(label, 1, 0);
-    details->addWidget(edtName, 1, 1);
-    grid->addWidget(groupDetails, 3, 0);
+    btnUp = headerButton("btnUp");
+    btnDown = headerButton("btnDown");
     setTabOrder(btnUp, btnDown);
     setTabOrder(btnDown, edtName);
     retranslateUi();
@@ -142,22 +92,12 @@ TAdminTopicGroupPage::~TAdminTopicGroupPage() = default;
 
 void TAdminTopicGroupPage::retranslateUi()
 {
-    groupDetails->setTitle(TAdminTopicGroupPageTexts::tr("Group Details"));
+    detailsBox->setTitle(TAdminTopicGroupPageTexts::tr("Group Details"));
     label->setText(TAdminTopicGroupPageTexts::tr("&Name:"));
     edtName->setText(TAdminTopicGroupPageTexts::tr("Group name"));
     windowCaption->setText(TAdminTopicGroupPageTexts::tr("Groups"));
     btnUp->setToolTip(tr("Move group up"));
     btnDown->setToolTip(tr("Move group down"));
-}
-
-void TAdminTopicGroupPage::retranslate()
-{
-    // the designer texts reset the name edit: show the group again
-    const bool was = m_updating;
-    m_updating = true;
-    retranslateUi();
-    m_updating = was;
-    showGroup();
 }
 
 TTopicGroupList *TAdminTopicGroupPage::groups() const
@@ -167,7 +107,7 @@ TTopicGroupList *TAdminTopicGroupPage::groups() const
 
 TTopicGroup *TAdminTopicGroupPage::findGroup() const
 {
-    return session()->topicManager() ? session()->topicManager()->group(m_appNum, m_currentGroupNum) : nullptr;
+    return session()->topicManager() ? session()->topicManager()->group(m_appNum, m_currentNum) : nullptr;
 }
 
 void TAdminTopicGroupPage::setTopicPage(TAdminTopicPage *page)
@@ -181,21 +121,9 @@ void TAdminTopicGroupPage::setTopicPage(TAdminTopicPage *page)
         refreshList();
 }
 
-void TAdminTopicGroupPage::updateSelection()
+void TAdminTopicGroupPage::showCurrent()
 {
-    const QList<int> selected = list->selectedValues();
-    const int current = list->currentValue(0);
-    if (!selected.isEmpty() && current > 0 && !selected.contains(current))
-        m_selection = {current};
-    else
-        m_selection = selected;
-}
-
-void TAdminTopicGroupPage::showGroup()
-{
-    updateSelection();
-    const int row = list->currentRow();
-    m_currentGroupNum = row >= 0 ? list->valueAt(row, 0) : 0;
+    const int row = takeCurrentRow();
     m_updating = true;
     TTopicGroup blank;
     const TTopicGroup *g = findGroup();
@@ -218,60 +146,20 @@ void TAdminTopicGroupPage::refreshList()
     if (session()->topicManager())
         for (const auto &p : session()->topicManager()->groupNames())
             names.append(TValueName(p.first, p.second));
-    const int row = list->setList(names, m_currentGroupNum, -1, false);
+    const int row = list->setList(names, m_currentNum, -1, false);
     m_updating = false;
-    if (row == list->currentRow() || row >= list->count())
-        showGroup();
-    else
-        list->setCurrentRowVisible(row);
+    showListRow(row);
 }
 
-void TAdminTopicGroupPage::on_list_itemSelectionChanged()
+void TAdminTopicGroupPage::nameEdited(const QString &text)
 {
-    if (m_updating)
-        return;
-    if (list->currentRow() < 0 || canLeave()) {
-        showGroup();
-        return;
-    }
-    m_updating = true;
-    QTimer::singleShot(10, this, &TAdminTopicGroupPage::reselectShown);
-}
-
-void TAdminTopicGroupPage::reselectShown()
-{
-    m_updating = true;
-    list->clearSelection();
-    const int row = list->rowOfValueOrFirst(m_currentGroupNum);
-    if (row == list->currentRow() || row >= list->count()) {
-        m_updating = false;
-        showGroup();
-    } else {
-        // the details still hold the refused edit
-        list->setCurrentRowVisible(row);
-    }
-    m_updating = false;
-    clearHoverState(list);
-}
-
-void TAdminTopicGroupPage::on_edtName_textEdited(const QString &text)
-{
-    if (m_updating || m_currentGroupNum <= 0)
-        return;
-    list->setValueText(m_currentGroupNum, text);
-    emit groupRenamed(m_appNum, m_currentGroupNum, text);
+    emit groupRenamed(m_appNum, m_currentNum, text);
 }
 
 void TAdminTopicGroupPage::moveGroup(int direction)
 {
-    if (m_currentGroupNum < 1 || !canLeave() || !findGroup())
-        return;
-    if (session()->swapGroups(m_appNum, m_currentGroupNum, direction)) {
-        refreshList();
-        return;
-    }
-    showError(direction < 0 ? tr("Unable to move group up.") : tr("Unable to move group down."),
-              session()->lastResult());
+    moveCurrent(direction, [&] { return session()->swapGroups(m_appNum, m_currentNum, direction); },
+                tr("Unable to move group up."), tr("Unable to move group down."));
 }
 
 void TAdminTopicGroupPage::on_btnUp_clicked()
@@ -294,7 +182,7 @@ bool TAdminTopicGroupPage::canLeave()
 bool TAdminTopicGroupPage::validateAndSave()
 {
     TTopicGroup *g = findGroup();
-    if (m_currentGroupNum <= 0 || m_selection.size() != 1 || m_updating || !g)
+    if (m_currentNum <= 0 || m_selection.size() != 1 || m_updating || !g)
         return true;
     QString t = edtName->text();
     t.replace(QLatin1Char('&'), QStringLiteral("&&"));

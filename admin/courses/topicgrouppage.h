@@ -6,29 +6,24 @@
 #include <QList>
 #include <QPointer>
 
-#include "admin/adminpage.h"
+#include "admin/courses/orderedlistpage.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QToolButton;
 class TAdminTopicPage;
-class TListWidget;
 class TTopicGroup;
 class TTopicGroupList;
 
-class TAdminTopicGroupPage : public TAdminPage
+class TAdminTopicGroupPage : public TAdminOrderedListPage
 {
     Q_OBJECT
 public:
     TAdminTopicGroupPage(int pageId, TAppSession *session, QWidget *parent = nullptr);
     ~TAdminTopicGroupPage() override;
 
-    void retranslate() override;
     bool canLeave() override;
 
     void setTopicPage(TAdminTopicPage *page);
-    int currentGroupNum() const { return m_currentGroupNum; }
+    int currentGroupNum() const { return m_currentNum; }
 
 signals:
     void groupRenamed(int appNum, int groupNum, const QString &name);
@@ -37,34 +32,23 @@ signals:
 private slots:
     void on_btnDown_clicked();
     void on_btnUp_clicked();
-    void on_edtName_textEdited(const QString &text);
-    void on_list_itemSelectionChanged();
-    void refreshList();
-    void reselectShown();
+    void refreshList() override;
 
 private:
-    void retranslateUi();
-    void updateSelection();
-    void showGroup();
+    void retranslateUi() override;
+    void showCurrent() override;
+    bool currentExists() const override { return findGroup(); }
+    void nameEdited(const QString &text) override;
     bool validateAndSave();
     bool saveGroups();
     void moveGroup(int direction);
     TTopicGroup *findGroup() const;
     TTopicGroupList *groups() const;
 
-    int m_appNum = 0;
-    QList<int> m_selection;
-    int m_currentGroupNum = 0;
-    bool m_updating = true;
     QPointer<TAdminTopicPage> m_topicPage;
 
-    QLabel *windowCaption = nullptr;
     QToolButton *btnUp = nullptr;
     QToolButton *btnDown = nullptr;
-    TListWidget *list = nullptr;
-    QGroupBox *groupDetails = nullptr;
-    QLabel *label = nullptr;
-    QLineEdit *edtName = nullptr;
 };
 
 void registerTopicGroupPages();

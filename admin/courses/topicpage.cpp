@@ -2,11 +2,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include "admin/adminregistry.h"
@@ -15,11 +13,9 @@
 #include "drills/topicgroup.h"
 #include "drills/topicmanager.h"
 #include "session/appsession.h"
-#include "settings/programsettings.h"
 #include "widgets/combobox.h"
 #include "widgets/listwidget.h"
 #include "widgets/progress.h"
-#include "widgets/treewidget.h"
 #include "courses/syllabus.h"
 
 namespace {
@@ -28,17 +24,6 @@ struct TAdminTopicPageTexts
 {
     Q_DECLARE_TR_FUNCTIONS(adminTopicPage)
 };
-
-QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixmap fallback)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("style", QStringLiteral("btnTool"));
-    IButtonImageRegistry *images = buttonImageRegistry();
-    if (!images || !images->applyButtonImage(b, QLatin1String(name)))
-        b->setIcon(b->style()->standardIcon(fallback));
-    return b;
-}
 
 bool isStockTopicNum(int number)
 {
@@ -66,47 +51,21 @@ int indexOfTopicName(const TTopicPtrList &topics, int topicNum, const QString &n
 }
 
 TAdminTopicPage::TAdminTopicPage(int pageId, TAppSession *session, QWidget *parent)
-    : TAdminPage(pageId, session, parent)
+    : TAdminOrderedListPage({"adminTopicPage", "topicDetails", 300,
+                             {{"btnNew", QStyle::SP_FileIcon},
+                              {"btnDelete", QStyle::SP_TrashIcon},
+                              {"btnUp", QStyle::SP_ArrowUp},
+                              {"btnDown", QStyle::SP_ArrowDown},
+                              {"btnHelp", QStyle::SP_MessageBoxQuestion}}},
+                            pageId, session, parent)
 {
-    m_updating = true;
-    m_appNum = programSettings()->appNum;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("adminTopicPage"));
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("horizontalLayout"));
-    header->setSizeConstraint(QLayout::SetFixedSize);
-    windowCaption = new QLabel(this);
-    windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    windowCaption->setProperty("style", QStringLiteral("heading1"));
-    header->addWidget(windowCaption);
-    header->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnNew = toolButton(this, "btnNew", QStyle::SP_FileIcon);
-    btnDelete = toolButton(this, "btnDelete", QStyle::SP_TrashIcon);
-    btnUp = toolButton(this, "btnUp", QStyle::SP_ArrowUp);
-    btnDown = toolButton(this, "btnDown", QStyle::SP_ArrowDown);
-    btnHelp = toolButton(this, "btnHelp", QStyle::SP_MessageBoxQuestion);
+    btnNew = headerButton("btnNew");
+    btnDelete = headerButton("btnDelete");
+    btnUp = headerButton("btnUp");
+    btnDown = headerButton("btnDown");
+    btnHelp = headerButton("btnHelp");
     btnHelp->setIconSize(QSize(20, 20));
-    for (QToolButton *b : {btnNew, btnDelete, btnUp, btnDown, btnHelp})
-        header->addWidget(b);
-    grid->addLayout(header, 0, 0);
-    list = new TListWidget(this);
-    list->setObjectName(QStringLiteral("list"));
-    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    list->setMinimumHeight(300);
-    list->setAlternatingRowColors(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->addWidget(list, 1, 0);
-    topicDetails = new QGroupBox(this);
-    topicDetails->setObjectName(QStringLiteral("topicDetails"));
-    auto *details = new QGridLayout(topicDetails);
-    details->setObjectName(QStringLiteral("gridLayout_2"));
-    label = new QLabel(topicDetails);
-    label->setObjectName(QStringLiteral("label"));
-    edtName = new QLineEdit(topicDetails);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    label->setBuddy(edtName);
+    QWidget *topicDetails = detailsBox;
     label_2 = new QLabel(topicDetails);
     label_2->setObjectName(QStringLiteral("label_2"));
     comboGroup = new TComboBox(topicDetails);
@@ -116,13 +75,11 @@ TAdminTopicPage::TAdminTopicPage(int pageId, TAppSession *session, QWidget *pare
     default_marks = new QSpinBox(topicDetails);
     default_marks->setObjectName(QStringLiteral("default_marks"));
     default_marks->setRange(1, 100);
-    details->addWidget(label, 1, 0);
-    details->addWidget(edtName, 1, 1);
+    QGridLayout *details = detailsLayout();
     details->addWidget(label_2, 2, 0);
     details->addWidget(comboGroup, 2, 1);
     details->addWidget(label_3, 3, 0);
     details->addWidget(default_marks, 3, 1);
-    grid->addWidget(topicDetails, 3, 0);
     setTabOrder(list, btnNew);
     setTabOrder(btnNew, btnDelete);
     setTabOrder(btnDelete, edtName);
@@ -143,7 +100,7 @@ TAdminTopicPage::~TAdminTopicPage() = default;
 
 void TAdminTopicPage::retranslateUi()
 {
-    topicDetails->setTitle(TAdminTopicPageTexts::tr("Topic Details"));
+    detailsBox->setTitle(TAdminTopicPageTexts::tr("Topic Details"));
     edtName->setText(TAdminTopicPageTexts::tr("Topic name"));
     label->setText(TAdminTopicPageTexts::tr("&Name:"));
     label_2->setText(TAdminTopicPageTexts::tr("Group:"));
@@ -161,16 +118,6 @@ QString TAdminTopicPage::helpPath() const
     return QStringLiteral("/admin/topics_groups.html");
 }
 
-void TAdminTopicPage::retranslate()
-{
-    // the designer texts reset the name edit: show the topic again
-    const bool was = m_updating;
-    m_updating = true;
-    retranslateUi();
-    m_updating = was;
-    showTopic();
-}
-
 const TTopicPtrList *TAdminTopicPage::groupTopics() const
 {
     const TTopicGroup *g =
@@ -181,7 +128,7 @@ const TTopicPtrList *TAdminTopicPage::groupTopics() const
 TTopicPtr TAdminTopicPage::findTopic() const
 {
     const TTopicPtrList *topics = groupTopics();
-    return topics ? TTopicManager::topicByNumber(*topics, m_currentTopicNum) : TTopicPtr();
+    return topics ? TTopicManager::topicByNumber(*topics, m_currentNum) : TTopicPtr();
 }
 
 void TAdminTopicPage::groupSelected(int app_num, int group_num)
@@ -210,7 +157,7 @@ void TAdminTopicPage::refreshList()
     if (const TTopicPtrList *topics = groupTopics())
         for (const auto &p : topicNameList(*topics))
             names.append(TValueName(p.first, p.second));
-    const int row = list->setList(names, m_currentTopicNum, -1, false);
+    const int row = list->setList(names, m_currentNum, -1, false);
     const TTopicGroup *g =
         session()->topicManager() ? session()->topicManager()->group(m_appNum, m_groupNum) : nullptr;
     if (m_groupNum > 0) {
@@ -218,27 +165,12 @@ void TAdminTopicPage::refreshList()
         groupRenamed(m_appNum, m_groupNum, name.replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
     m_updating = false;
-    if (row == list->currentRow() || row >= list->count())
-        showTopic();
-    else
-        list->setCurrentRowVisible(row);
+    showListRow(row);
 }
 
-void TAdminTopicPage::updateSelection()
+void TAdminTopicPage::showCurrent()
 {
-    const QList<int> selected = list->selectedValues();
-    const int current = list->currentValue(0);
-    if (!selected.isEmpty() && current > 0 && !selected.contains(current))
-        m_selection = {current};
-    else
-        m_selection = selected;
-}
-
-void TAdminTopicPage::showTopic()
-{
-    updateSelection();
-    const int row = list->currentRow();
-    m_currentTopicNum = row >= 0 ? list->valueAt(row, 0) : 0;
+    const int row = takeCurrentRow();
     m_updating = true;
     TTopicPtr topic = findTopic();
     if (!topic)
@@ -258,44 +190,10 @@ void TAdminTopicPage::showTopic()
     m_updating = false;
 }
 
-void TAdminTopicPage::on_list_itemSelectionChanged()
-{
-    if (m_updating)
-        return;
-    if (list->currentRow() < 0 || canLeave()) {
-        showTopic();
-        return;
-    }
-    m_updating = true;
-    QTimer::singleShot(10, this, &TAdminTopicPage::reselectShown);
-}
-
-void TAdminTopicPage::reselectShown()
-{
-    m_updating = true;
-    list->clearSelection();
-    const int row = list->rowOfValueOrFirst(m_currentTopicNum);
-    if (row == list->currentRow() || row >= list->count()) {
-        m_updating = false;
-        showTopic();
-    } else {
-        list->setCurrentRowVisible(row);
-    }
-    m_updating = false;
-    clearHoverState(list);
-}
-
-void TAdminTopicPage::on_edtName_textEdited(const QString &text)
-{
-    if (m_updating || m_currentTopicNum <= 0)
-        return;
-    list->setValueText(m_currentTopicNum, text);
-}
-
 bool TAdminTopicPage::canLeave()
 {
     TTopicPtr topic = findTopic();
-    if (m_currentTopicNum < 1 || m_selection.size() != 1 || m_updating || !topic)
+    if (m_currentNum < 1 || m_selection.size() != 1 || m_updating || !topic)
         return true;
     // a supplied topic keeps its stored names
     if (topic->customTopic) {
@@ -363,7 +261,7 @@ void TAdminTopicPage::on_btnNew_clicked()
         showError(tr("Unable to create new topic."), session()->lastResult());
         return;
     }
-    m_currentTopicNum = topicNum;
+    m_currentNum = topicNum;
     refreshList();
     edtName->selectAll();
     edtName->setFocus();
@@ -402,7 +300,7 @@ void TAdminTopicPage::on_btnDelete_clicked()
     TLongRunningTask task(true, this, tr("Deleting topics"), true, TProgressForm::animHourglass, 0);
     session()->removeTopics(m_appNum, m_groupNum, selection);
     if (session()->lastResult().isOk()) {
-        m_currentTopicNum = after;
+        m_currentNum = after;
         refreshList();
         return;
     }
@@ -411,14 +309,8 @@ void TAdminTopicPage::on_btnDelete_clicked()
 
 void TAdminTopicPage::moveTopic(int direction)
 {
-    if (m_currentTopicNum < 1 || !canLeave() || !findTopic())
-        return;
-    if (session()->swapTopics(m_appNum, m_groupNum, m_currentTopicNum, direction)) {
-        refreshList();
-        return;
-    }
-    showError(direction < 0 ? tr("Unable to move topic up.") : tr("Unable to move topic down."),
-              session()->lastResult());
+    moveCurrent(direction, [&] { return session()->swapTopics(m_appNum, m_groupNum, m_currentNum, direction); },
+                tr("Unable to move topic up."), tr("Unable to move topic down."));
 }
 
 void TAdminTopicPage::on_btnUp_clicked()
@@ -438,7 +330,7 @@ void TAdminTopicPage::on_btnHelp_clicked()
 
 void TAdminTopicPage::on_comboGroup_currentIndexChanged(int index)
 {
-    if (m_updating || m_currentTopicNum <= 0)
+    if (m_updating || m_currentNum <= 0)
         return;
     // a topic that stays in its group shows that group again
     auto showOwnGroup = [this]() {
@@ -455,7 +347,7 @@ void TAdminTopicPage::on_comboGroup_currentIndexChanged(int index)
         return;
     if (g == m_groupNum)
         return;
-    if (session()->moveTopic(m_currentTopicNum, m_appNum, m_groupNum, g)) {
+    if (session()->moveTopic(m_currentNum, m_appNum, m_groupNum, g)) {
         refreshList();
         return;
     }

@@ -5,18 +5,15 @@
 
 #include <QList>
 
-#include "admin/adminpage.h"
+#include "admin/courses/orderedlistpage.h"
 #include "drills/topic.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QSpinBox;
 class QToolButton;
 class TComboBox;
-class TListWidget;
 
-class TAdminTopicPage : public TAdminPage
+class TAdminTopicPage : public TAdminOrderedListPage
 {
     Q_OBJECT
 public:
@@ -24,11 +21,10 @@ public:
     ~TAdminTopicPage() override;
 
     QString helpPath() const override;
-    void retranslate() override;
     bool canLeave() override;
 
     int groupNum() const { return m_groupNum; }
-    int currentTopicNum() const { return m_currentTopicNum; }
+    int currentTopicNum() const { return m_currentNum; }
 
     // The most topics a group takes from the New button.
     static const int maxTopicsInGroup = 12;
@@ -44,36 +40,24 @@ private slots:
     void on_btnHelp_clicked();
     void on_btnUp_clicked();
     void on_comboGroup_currentIndexChanged(int index);
-    void on_edtName_textEdited(const QString &text);
-    void on_list_itemSelectionChanged();
-    void refreshList();
-    void reselectShown();
+    void refreshList() override;
 
 private:
-    void retranslateUi();
-    void updateSelection();
-    void showTopic();
+    void retranslateUi() override;
+    void showCurrent() override;
+    bool currentExists() const override { return findTopic(); }
     bool saveTopics();
     void moveTopic(int direction);
     TTopicPtr findTopic() const;
     const TTopicPtrList *groupTopics() const;
 
-    int m_appNum = 0;
     int m_groupNum = 0;
-    QList<int> m_selection;
-    int m_currentTopicNum = 0;
-    bool m_updating = true;
 
-    QLabel *windowCaption = nullptr;
     QToolButton *btnNew = nullptr;
     QToolButton *btnDelete = nullptr;
     QToolButton *btnUp = nullptr;
     QToolButton *btnDown = nullptr;
     QToolButton *btnHelp = nullptr;
-    TListWidget *list = nullptr;
-    QGroupBox *topicDetails = nullptr;
-    QLabel *label = nullptr;
-    QLineEdit *edtName = nullptr;
     QLabel *label_2 = nullptr;
     TComboBox *comboGroup = nullptr;
     QLabel *label_3 = nullptr;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "leveleditors/leveleditor.h"
-
-class TButtonGroup;
-class TStartNoteRange;
+#include "topics/chords/chordstartleveleditor.h"
 
 namespace Ui {
 class TSChoImiEditForm;
@@ -12,7 +9,7 @@ class TSChoImiEditForm;
 // The page on which a teacher sets up a chord imitation level: playing styles,
 // harmonic directions, the name option, the starting note and range or
 // keys and contexts, and the chords.
-class TSChoImiLevelEditor : public TLevelEditor
+class TSChoImiLevelEditor : public TChordStartLevelEditor
 {
     Q_OBJECT
 public:
@@ -23,21 +20,17 @@ public:
     void readLevel() override;
     void writeLevel() override;
 
-    // The range-and-starting-note dialog; tests install their own.
-    typedef bool (*TRangeDialog)(TStartNoteRange &range, QWidget *parent);
-    static void setRangeDialog(TRangeDialog dialog);
+    // The range-and-starting-note dialog; tests install their own (null: the usual one).
+    static void setRangeDialog(TRangeDialog dialog) { rangeDialogOf<TSChoImiLevelEditor>().set(dialog); }
 
     Ui::TSChoImiEditForm *ui() const { return m_ui; }
-    QWidget *customPage() const { return m_page; }
 
 public slots:
-    void startGroup_clicked();
     void on_playHar_toggled();
 
 private:
-    void applyStartMode();
+    TTopicLevel *ownLevel() const override;
+    void prepareRangeCheck() override;
 
     Ui::TSChoImiEditForm *m_ui;
-    QWidget *m_page;
-    TButtonGroup *m_start;
 };

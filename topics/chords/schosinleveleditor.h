@@ -1,9 +1,6 @@
 #pragma once
 
-#include "leveleditors/leveleditor.h"
-
-class TButtonGroup;
-class TStartNoteRange;
+#include "topics/chords/chordstartleveleditor.h"
 
 namespace Ui {
 class TSChoSinEditForm;
@@ -12,7 +9,7 @@ class TSChoSinEditForm;
 // The page on which a teacher sets up a chord singing level: directions,
 // the starting note and range or keys and contexts, the controllers that
 // show the notes, and the chords.
-class TSChoSinLevelEditor : public TLevelEditor
+class TSChoSinLevelEditor : public TChordStartLevelEditor
 {
     Q_OBJECT
 public:
@@ -23,20 +20,14 @@ public:
     void readLevel() override;
     void writeLevel() override;
 
-    // The range-and-starting-note dialog; tests install their own.
-    typedef bool (*TRangeDialog)(TStartNoteRange &range, QWidget *parent);
-    static void setRangeDialog(TRangeDialog dialog);
+    // The range-and-starting-note dialog; tests install their own (null: the usual one).
+    static void setRangeDialog(TRangeDialog dialog) { rangeDialogOf<TSChoSinLevelEditor>().set(dialog); }
 
     Ui::TSChoSinEditForm *ui() const { return m_ui; }
-    QWidget *customPage() const { return m_page; }
-
-public slots:
-    void startGroup_clicked();
 
 private:
-    void applyStartMode();
+    TTopicLevel *ownLevel() const override;
+    void prepareRangeCheck() override;
 
     Ui::TSChoSinEditForm *m_ui;
-    QWidget *m_page;
-    TButtonGroup *m_start;
 };

@@ -3,15 +3,11 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/random.h"
 #include "database/sqlquery.h"
-#include "leveleditors/rangedialogs.h"
 #include "leveleditors/selectintervalsgrid.h"
 #include "topics/intervals/sintsinlevel.h"
 
@@ -84,20 +80,11 @@ struct TSIntImiEditFormTexts
 };
 }
 
-TSIntImiLevelEditor::TSIntImiLevelEditor(QWidget *parent) : TLevelEditor(parent)
+TSIntImiLevelEditor::TSIntImiLevelEditor(QWidget *parent)
+    : TIntervalRangeLevelEditor("TSIntImiEditForm", QSize(510, 385), QSize(300, 300), 4, parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("TSIntImiEditForm"));
-    resize(510, 385);
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("customPage"));
-    auto *grid = new QGridLayout(page);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    const double scale = (screen() ? screen()->logicalDotsPerInch() : 96.0) / 96.0;
-    intervals = new TSelectIntervalsGrid(page);
-    intervals->setObjectName(QStringLiteral("intervals"));
-    intervals->setMinimumSize(int(300 * scale), int(300 * scale));
-    grid->addWidget(intervals, 0, 0, 4, 2);
+    QWidget *page = this->page();
+    QGridLayout *grid = pageGrid();
     directionGroup = new QGroupBox(page);
     directionGroup->setObjectName(QStringLiteral("DirectionGroup"));
     auto *directions = new QVBoxLayout(directionGroup);
@@ -118,14 +105,7 @@ TSIntImiLevelEditor::TSIntImiLevelEditor(QWidget *parent) : TLevelEditor(parent)
     displayNameCB->setChecked(true);
     options->addWidget(displayNameCB);
     grid->addWidget(optionGroup, 1, 2);
-    btnRangeStartNote = new QPushButton(page);
-    btnRangeStartNote->setObjectName(QStringLiteral("btnRangeStartNote"));
-    btnRangeStartNote->setProperty("style", QStringLiteral("btnBlank"));
-    grid->addWidget(btnRangeStartNote, 2, 2);
-    addTab(page, QString());
-    btnRangeStartNote->style()->unpolish(btnRangeStartNote);
-    btnRangeStartNote->style()->polish(btnRangeStartNote);
-    connect(btnRangeStartNote, &QPushButton::clicked, this, &TSIntImiLevelEditor::on_btnRangeStartNote_clicked);
+    addRangeButton(2);
     connect(intervals, &TSelectIntervalsGrid::intervalChanged, this, &TSIntImiLevelEditor::on_intervals_intervalChanged);
     retranslateUi();
 }
@@ -177,12 +157,13 @@ void TSIntImiLevelEditor::on_intervals_intervalChanged()
     directionGroup->setEnabled(harmonic);
 }
 
-void TSIntImiLevelEditor::on_btnRangeStartNote_clicked()
+TTopicLevel *TSIntImiLevelEditor::ownLevel() const
 {
-    TSIntImiLevel *lv = levelAs<TSIntImiLevel>();
-    if (!lv)
-        return;
-    writeLevel();
-    lv->prepareRangeCheck();
-    runRangeStartNoteDialog(lv->startNoteRange, this);
+    return levelAs<TSIntImiLevel>();
+}
+
+void TSIntImiLevelEditor::prepareRangeCheck()
+{
+    if (TSIntImiLevel *lv = levelAs<TSIntImiLevel>())
+        lv->prepareRangeCheck();
 }

@@ -2,7 +2,7 @@
 
 #include "drills/levels/intervalgroup.h"
 #include "drills/topiclevel.h"
-#include "leveleditors/leveleditor.h"
+#include "topics/intervals/intervalrangeeditor.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -34,7 +34,7 @@ public:
     bool displayName = false;
 };
 
-class TSIntImiLevelEditor : public TLevelEditor
+class TSIntImiLevelEditor : public TIntervalRangeLevelEditor
 {
     Q_OBJECT
 public:
@@ -44,15 +44,16 @@ public:
     void readLevel() override;
     void writeLevel() override;
 
-    TSelectIntervalsGrid *intervals = nullptr;
     QGroupBox *directionGroup = nullptr;
     QCheckBox *intUp = nullptr;
     QCheckBox *intDown = nullptr;
     QGroupBox *optionGroup = nullptr;
     QCheckBox *displayNameCB = nullptr;
-    QPushButton *btnRangeStartNote = nullptr;
 
 public slots:
-    void on_btnRangeStartNote_clicked();
     void on_intervals_intervalChanged();
+
+private:
+    TTopicLevel *ownLevel() const override;
+    void prepareRangeCheck() override;
 };

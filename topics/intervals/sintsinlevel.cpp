@@ -1,12 +1,8 @@
 #include "topics/intervals/sintsinlevel.h"
 
 #include <QGridLayout>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "database/sqlquery.h"
-#include "leveleditors/rangedialogs.h"
 #include "leveleditors/selectcontrollers.h"
 #include "leveleditors/selectintervalsgrid.h"
 #include "theory/interval.h"
@@ -92,33 +88,17 @@ struct TSIntSinEditFormTexts
 };
 }
 
-TSIntSinLevelEditor::TSIntSinLevelEditor(QWidget *parent) : TLevelEditor(parent)
+TSIntSinLevelEditor::TSIntSinLevelEditor(QWidget *parent)
+    : TIntervalRangeLevelEditor("TSIntSinEditForm", QSize(548, 399), QSize(250, 300), 3, parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("TSIntSinEditForm"));
-    resize(548, 399);
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("customPage"));
-    auto *grid = new QGridLayout(page);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    const double scale = (screen() ? screen()->logicalDotsPerInch() : 96.0) / 96.0;
-    intervals = new TSelectIntervalsGrid(page);
-    intervals->setObjectName(QStringLiteral("intervals"));
-    intervals->setMinimumSize(int(250 * scale), int(300 * scale));
-    grid->addWidget(intervals, 0, 0, 3, 2);
+    QWidget *page = this->page();
+    QGridLayout *grid = pageGrid();
     selectControllers = new TSelectControllers(page);
     selectControllers->setObjectName(QStringLiteral("selectControllers"));
     selectControllers->setShowMidiIn(false);
     selectControllers->setShowDisable(false);
     grid->addWidget(selectControllers, 0, 2);
-    btnRangeStartNote = new QPushButton(page);
-    btnRangeStartNote->setObjectName(QStringLiteral("btnRangeStartNote"));
-    btnRangeStartNote->setProperty("style", QStringLiteral("btnBlank"));
-    grid->addWidget(btnRangeStartNote, 1, 2);
-    addTab(page, QString());
-    btnRangeStartNote->style()->unpolish(btnRangeStartNote);
-    btnRangeStartNote->style()->polish(btnRangeStartNote);
-    connect(btnRangeStartNote, &QPushButton::clicked, this, &TSIntSinLevelEditor::on_btnRangeStartNote_clicked);
+    addRangeButton(1);
     retranslateUi();
 }
 
@@ -147,12 +127,13 @@ void TSIntSinLevelEditor::writeLevel()
     selectControllers->getControllers(lv->controllers);
 }
 
-void TSIntSinLevelEditor::on_btnRangeStartNote_clicked()
+TTopicLevel *TSIntSinLevelEditor::ownLevel() const
 {
-    TSIntSinLevel *lv = levelAs<TSIntSinLevel>();
-    if (!lv)
-        return;
-    writeLevel();
-    lv->prepareRangeCheck();
-    runRangeStartNoteDialog(lv->startNoteRange, this);
+    return levelAs<TSIntSinLevel>();
+}
+
+void TSIntSinLevelEditor::prepareRangeCheck()
+{
+    if (TSIntSinLevel *lv = levelAs<TSIntSinLevel>())
+        lv->prepareRangeCheck();
 }

@@ -3,7 +3,7 @@
 #include "drills/levelcontrollers.h"
 #include "drills/levels/intervalgroup.h"
 #include "drills/topiclevel.h"
-#include "leveleditors/leveleditor.h"
+#include "topics/intervals/intervalrangeeditor.h"
 
 class QPushButton;
 class TSelectControllers;
@@ -35,7 +35,7 @@ public:
     static QString singingRangeCheck(TStartNoteRange &range);
 };
 
-class TSIntSinLevelEditor : public TLevelEditor
+class TSIntSinLevelEditor : public TIntervalRangeLevelEditor
 {
     Q_OBJECT
 public:
@@ -45,10 +45,10 @@ public:
     void readLevel() override;
     void writeLevel() override;
 
-    TSelectIntervalsGrid *intervals = nullptr;
     TSelectControllers *selectControllers = nullptr;
-    QPushButton *btnRangeStartNote = nullptr;
 
-public slots:
-    void on_btnRangeStartNote_clicked();
+
+private:
+    TTopicLevel *ownLevel() const override;
+    void prepareRangeCheck() override;
 };

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "drills/drillbuttonbox.h"
@@ -23,30 +22,12 @@ int paletteMask()
 
 } // namespace
 
-TSRhyDicDrillForm::TSRhyDicDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
+TSRhyDicDrillForm::TSRhyDicDrillForm(TDrill *drill, QWidget *parent)
+    : TRhythmNotationDrillForm({"TSRhyDicDrillForm", QSize(700, 400), true,
+                                QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum), "notation",
+                                QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding), 0},
+                               drill, parent)
 {
-    setObjectName(QStringLiteral("TSRhyDicDrillForm"));
-    resize(700, 400);
-    setMinimumSize(700, 400);
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    m_instructions = new QLabel(this);
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    m_help = new QToolButton(this);
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    top->addWidget(m_instructions);
-    top->addWidget(m_help);
-    column->addLayout(top);
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("notation"));
-    m_notation->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_notation->setFrameShape(QFrame::Box);
-    column->addWidget(m_notation);
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
     TNotePaletteButtons buttons(paletteMask());
@@ -56,16 +37,12 @@ TSRhyDicDrillForm::TSRhyDicDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
     m_palette->setObjectName(QStringLiteral("notePalette"));
     m_palette->embedded = true;
     m_palette->setButtonLayout(TfrmNotePalette::V5Horizontal);
-    m_buttons = new TDrillButtonBox(this);
-    m_buttons->setObjectName(QStringLiteral("drillButtons"));
     bottom->addWidget(m_palette);
-    bottom->addWidget(m_buttons, 0, Qt::AlignBottom);
-    column->addLayout(bottom);
+    bottom->addWidget(createDrillButtons(), 0, Qt::AlignBottom);
+    column()->addLayout(bottom);
     m_palette->setSelection(1, 0);
     m_notation->setNotePalette(m_palette);
-    connect(m_help, &QToolButton::clicked, this, &TDrillForm::on_btnHelp_clicked);
-    connect(m_buttons, &QDialogButtonBox::clicked, this, &TDrillForm::on_drillButtons_clicked);
-    retranslateUi();
+    finishForm();
 }
 
 TSRhyDicDrill *TSRhyDicDrillForm::rhyDicDrill() const
@@ -75,10 +52,7 @@ TSRhyDicDrill *TSRhyDicDrillForm::rhyDicDrill() const
 
 void TSRhyDicDrillForm::retranslateUi()
 {
-    m_instructions->setText(tr("Notate the rhythm."));
-    m_help->setText(QStringLiteral("..."));
-    m_buttons->retranslateUi();
-    updateReplayButton();
+    retranslateForm(tr("Notate the rhythm."));
 }
 
 void TSRhyDicDrillForm::showQuestion()

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "drills/drillform.h"
+#include "topics/rhythm/rhythmnotationform.h"
 
-class QLabel;
-class QToolButton;
-class TDrillButtonBox;
-class TNotation;
 class TSRhyDicDrill;
 class TSRhyDicLevel;
 class TfrmNotePalette;
 
 // The rhythm dictation window: instructions, a one-line percussion staff
 // for the answer, the note palette and the drill buttons.
-class TSRhyDicDrillForm : public TDrillForm
+class TSRhyDicDrillForm : public TRhythmNotationDrillForm
 {
     Q_OBJECT
 public:
@@ -24,18 +20,11 @@ public:
     void playQuestion() override;
     void storeAnswer() override;
 
-    TNotation *notation() const { return m_notation; }
     TfrmNotePalette *notePalette() const { return m_palette; }
-    QLabel *instructions() const { return m_instructions; }
-    TDrillButtonBox *drillButtons() const { return m_buttons; }
 
 private:
     TSRhyDicDrill *rhyDicDrill() const;
 
     TSRhyDicLevel *m_level = nullptr;
-    QLabel *m_instructions;
-    QToolButton *m_help;
-    TNotation *m_notation;
     TfrmNotePalette *m_palette;
-    TDrillButtonBox *m_buttons;
 };

@@ -17,30 +17,13 @@
 #include "topics/rhythm/srhyeledicdrill.h"
 #include "topics/rhythm/srhyelediclevel.h"
 
-TSRhyEleDicDrillForm::TSRhyEleDicDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
+TSRhyEleDicDrillForm::TSRhyEleDicDrillForm(TDrill *drill, QWidget *parent)
+    : TRhythmNotationDrillForm({"TSRhyEleDicDrillForm", QSize(619, 616), false,
+                                QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred), "NotationPiece",
+                                QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding), 150},
+                               drill, parent)
 {
-    setObjectName(QStringLiteral("TSRhyEleDicDrillForm"));
-    resize(619, 616);
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    m_instructions = new QLabel(this);
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    m_help = new QToolButton(this);
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    top->addWidget(m_instructions);
-    top->addWidget(m_help);
-    column->addLayout(top);
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("NotationPiece"));
-    m_notation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    m_notation->setMinimumHeight(150);
-    m_notation->setFrameShape(QFrame::Box);
-    column->addWidget(m_notation);
+    QVBoxLayout *column = this->column();
     auto *metronome = new QWidget(this);
     metronome->setObjectName(QStringLiteral("useMetGroup"));
     auto *metLayout = new QHBoxLayout(metronome);
@@ -52,16 +35,12 @@ TSRhyEleDicDrillForm::TSRhyEleDicDrillForm(TDrill *drill, QWidget *parent) : TDr
     m_elements->setObjectName(QStringLiteral("selectRhythmElementsBtn"));
     m_elements->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     column->addWidget(m_elements);
-    m_buttons = new TDrillButtonBox(this);
-    m_buttons->setObjectName(QStringLiteral("drillButtons"));
-    m_buttons->setDrillButtons(TDrillButtonBox::DrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
-                                                             | TDrillButtonBox::ClearAnswer));
+    createDrillButtons()->setDrillButtons(
+        TDrillButtonBox::DrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay | TDrillButtonBox::ClearAnswer));
     column->addWidget(m_buttons);
     connect(m_elements, &TSelectRhythmElementsBtn::elementClicked, this, &TSRhyEleDicDrillForm::elementClicked);
     connect(m_notation, &TNotation::Clicked, this, &TSRhyEleDicDrillForm::notationPieceClicked);
-    connect(m_help, &QToolButton::clicked, this, &TDrillForm::on_btnHelp_clicked);
-    connect(m_buttons, &QDialogButtonBox::clicked, this, &TDrillForm::on_drillButtons_clicked);
-    retranslateUi();
+    finishForm();
 }
 
 TSRhyEleDicDrill *TSRhyEleDicDrillForm::rhyEleDicDrill() const
@@ -71,10 +50,7 @@ TSRhyEleDicDrill *TSRhyEleDicDrillForm::rhyEleDicDrill() const
 
 void TSRhyEleDicDrillForm::retranslateUi()
 {
-    m_help->setText(QStringLiteral("..."));
-    m_instructions->setText(tr("Notate the played rhythm."));
-    m_buttons->retranslateUi();
-    updateReplayButton();
+    retranslateForm(tr("Notate the played rhythm."));
 }
 
 QString TSRhyEleDicDrillForm::incompleteAnswerText()

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "drills/drillform.h"
+#include "topics/rhythm/rhythmnotationform.h"
 
-class QLabel;
-class QToolButton;
-class TDrillButtonBox;
-class TNotation;
 class TSelectRhythmElementsBtn;
 class TSRhyEleDicDrill;
 
 // The rhythm element dictation window: a one-line staff of one rest per
 // beat, filled beat by beat with the element buttons.
-class TSRhyEleDicDrillForm : public TDrillForm
+class TSRhyEleDicDrillForm : public TRhythmNotationDrillForm
 {
     Q_OBJECT
 public:
@@ -27,10 +23,7 @@ public:
     // Makes the beat under a click at ticks of the bar current.
     void selectBeatAt(int barIndex, int ticks);
 
-    TNotation *notation() const { return m_notation; }
     TSelectRhythmElementsBtn *elementButtons() const { return m_elements; }
-    QLabel *instructions() const { return m_instructions; }
-    TDrillButtonBox *drillButtons() const { return m_buttons; }
 
     int unitTicks = 0;
     int currentBeat = 1;
@@ -46,9 +39,5 @@ private:
     void showAnswer();
     void selectCurrentBeat();
 
-    QLabel *m_instructions;
-    QToolButton *m_help;
-    TNotation *m_notation;
     TSelectRhythmElementsBtn *m_elements;
-    TDrillButtonBox *m_buttons;
 };
