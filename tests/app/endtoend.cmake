@@ -24,8 +24,9 @@ if(TARGET test_voice)
     GROUPS intervals chords pitch shutdown-setup shutdown-question)
 endif()
 
-# A course and a timed test taken to their ends by the demo student.
-selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)
+# Every course and test of the demo school taken to its end by the demo
+# student, the intervals and the chords side by side.
+selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords)
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)

@@ -2,7 +2,9 @@
 // as run, against the stand-in school: the course's media come first under
 // their progress window, its lesson, its recorded question, its required
 // quiz failed once, "Review lessons", the quiz passed, its closing page; then
-// the quiz on its own, left to run out of time. Every step is a click.
+// the quiz on its own, left to run out of time; the chords course to its
+// closing page and back on the Home page; the rhythm check left to run out of
+// time. Every step is a click.
 
 #include "tests/app/programroad.h"
 
@@ -40,6 +42,15 @@ namespace {
 const int kStudent = 1000000;
 const int kCourse = 1900001;
 const int kQuiz = 1900003;
+const int kChords = 1900002;
+const int kRhythm = 1900004;
+
+// The road's part this run takes (SELVANE_ROAD_GROUP), all when unset.
+bool inGroup(const char *group)
+{
+    const QByteArray chosen = qgetenv("SELVANE_ROAD_GROUP");
+    return chosen.isEmpty() || chosen == group;
+}
 } // namespace
 
 class tst_CourseRoad : public QObject
@@ -168,6 +179,10 @@ class tst_CourseRoad : public QObject
                 for (QRadioButton *r : form->findChildren<QRadioButton *>())
                     if (r->isVisible() && r->text().remove(QLatin1Char('&')) == QLatin1String("Minor 3rd"))
                         answer = r;
+                // any other choice question: its first answer, right or wrong
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (!answer && r->isVisible() && r->isEnabled())
+                        answer = r;
             }
             if (!answer || !answer->isVisible() || !answer->isEnabled())
                 continue;
@@ -194,6 +209,12 @@ private slots:
                                .arg(kQuiz));
         m_road.queryServed(
             QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 40 where COURSE_NUM = %1").arg(kQuiz));
+        // and the rhythm check 15 seconds
+        m_road.queryServed(QStringLiteral("update G_COURSE set TIME_LIMIT = 15, WARNING_TIME_SECS = 5 where "
+                                          "COURSE_NUM = %1")
+                               .arg(kRhythm));
+        m_road.queryServed(
+            QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 15 where COURSE_NUM = %1").arg(kRhythm));
         QCOMPARE(m_road.queryServed(QStringLiteral("select c.TIME_LIMIT, e.TIME_LIMIT_SECS from G_COURSE c join "
                                                    "G_COURSE_ENTRY e on e.COURSE_NUM = c.COURSE_NUM where "
                                                    "c.COURSE_NUM = %1")
@@ -206,6 +227,8 @@ private slots:
 
     void courseWithAFailedQuiz()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         TModalDriver driver;
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
@@ -248,6 +271,8 @@ private slots:
 
     void timedQuizRunsOut()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         TModalDriver driver;
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
@@ -275,6 +300,8 @@ private slots:
     // click, shows it open now and until the end of that hour in the student's own time.
     void zonedTimeslotInTheStudentsTime()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         const QDateTime now = QDateTime::currentDateTime();
         const int local = now.offsetFromUtc() / 60;
         const QStringList zones = m_road.queryServed(
@@ -319,6 +346,65 @@ private slots:
         QTest::mouseClick(home->tasks()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           home->tasks()->visualItemRect(due).center());
         QTRY_COMPARE(home->courseInfo()->availability()->text(), QStringLiteral("Available until %1 today.").arg(end));
+    }
+
+    // The chords course to its closing page: the course's end box answered,
+    // the program stays, back on the Home page, the course stored as done.
+    void chordsCourseToItsEnd()
+    {
+        if (!inGroup("chords"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kChords, 17));
+        answerUntilEnded(ended, -1, 180000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("You have finished the course!")), qPrintable(seen));
+        QVERIFY2(TProgramRoad::waitFor([this] { return window()->isVisible() && !QApplication::activeModalWidget()
+                                                         && window()->findChild<TMainPageStudentHome *>()
+                                                         && window()->findChild<TMainPageStudentHome *>()->isVisible(); },
+                                       10000),
+                 qPrintable(seen));
+        QVERIFY(!TProgramRoad::findVisible("TDrillForm"));
+        // the main window still takes clicks
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select distinct r.ENTRY_NUM from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 "
+                           "order by r.ENTRY_NUM")
+                .arg(kStudent)
+                .arg(kChords));
+        QVERIFY2(rows == (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
+                 qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
+    // The rhythm check left untouched until its time runs out: told, stored as timed out.
+    void rhythmCheckRunsOut()
+    {
+        if (!inGroup("chords"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kRhythm, 20));
+        answerUntilEnded(ended, 0, 90000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("box:Rhythm check: You have run out of time!")), qPrintable(seen));
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select r.ENTRY_ACTION from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.TEST_NUM = %2 "
+                           "and cu.COURSE_NUM is null")
+                .arg(kStudent)
+                .arg(kRhythm));
+        QVERIFY2(rows == QStringList{QStringLiteral("5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+        QVERIFY(TProgramRoad::waitFor([this] { return window()->isVisible() && !QApplication::activeModalWidget(); }, 10000));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }
