@@ -242,6 +242,9 @@ bool openWindow(TProgramRoad &road, const TCensusWindow &w, const std::function<
     clock.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *window = w.find(road);
+        // the clicks are done, or the window runs a loop of its own over them
+        if (window && !openDone && QApplication::activeModalWidget() != window)
+            window = nullptr;
         const bool notOpened = openDone && !opened;
         if (!window && !notOpened && clock.elapsed() < 30000)
             return;
