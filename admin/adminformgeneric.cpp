@@ -11,8 +11,17 @@
 #include "core/utilities.h"
 #include "widgets/widgetutilities.h"
 
+namespace {
+// A hosted page is always a window of its own: without a window type it
+// gets the administration forms' flags (a dialog with a title and a close button).
+Qt::WindowFlags hostedFormFlags(Qt::WindowFlags flags)
+{
+    return (flags & Qt::WindowType_Mask) == Qt::Widget ? dialogWindowFlags : flags;
+}
+} // namespace
+
 TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::WindowFlags flags)
-    : TAdminForm(page->pageId(), page->session(), parent, flags), m_page(page)
+    : TAdminForm(page->pageId(), page->session(), parent, hostedFormFlags(flags)), m_page(page)
 {
     setObjectName(QStringLiteral("frmAdminGeneric"));
     setProperty("style", QStringLiteral("adminBase"));

@@ -1,7 +1,8 @@
 #pragma once
 
 // Hosts an administration page as a form of its own: a caption row with the
-// page's title and a help button above the page.
+// page's title and a help button above the page. It is always a window:
+// flags without a window type give the administration forms' dialog flags.
 
 #include <QPointer>
 

@@ -854,8 +854,11 @@ void TAdminUsersPage::on_actionImport_triggered()
         imported = import.parseFile(result, session()->database());
     }
     import.clearText();
+    // the refused line and its reason stand in the box itself; what lies
+    // under them (a database's own words) goes to the details
     if (!imported)
-        showError(tr("Unable to import students."), result);
+        showError((tr("Unable to import students.") + QStringLiteral("\n\n") + result.message()).trimmed(),
+                  TTaskResult(result.details(), result.errorType()));
     else
         showInformation(tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: %2")
                             .arg(import.importedCount)

@@ -19,9 +19,11 @@ int main(int argc, char *argv[])
         }
         // While the application stands: Qt would otherwise detach the
         // connections left in its list from ~QApplication, on an engine
-        // whose own signal handling may already be stopping it.
-        TDatabase::removeAllConnections();
+        // whose own signal handling may already be stopping it. The engine
+        // ends the attachments first: after a signal a detach of its own
+        // could spin in the engine's shared memory instead of ending.
         fb::shutdownEngine(3000);
+        TDatabase::removeAllConnections();
     }
     return result;
 }

@@ -94,6 +94,8 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group, const QSharedPointer<TT
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setMinimumHeight(100);
+    // the focus goes from topic to topic, not to the area they scroll in
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
     m_topicFrame = new QFrame;
     m_topicFrame->setObjectName(QStringLiteral("topicFrame"));
@@ -112,6 +114,8 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group, const QSharedPointer<TT
         auto *label = new TLabelWidget;
         label->setObjectName(QStringLiteral("topicLabel"));
         label->setMouseTracking(true);
+        // chosen by keyboard as well: Tab or the arrows, then Enter or Space
+        label->setChoosableByKeyboard(true);
         label->setIntValue(topic->topicNum);
         label->setIndent(0);
         topics->addWidget(label);

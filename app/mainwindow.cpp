@@ -308,10 +308,15 @@ void TKorvunMain::closeWithoutAsking()
 
 void TKorvunMain::closeEvent(QCloseEvent *event)
 {
-    if (canClose())
-        event->accept();
-    else
+    if (!canClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // the program ends with its window: a drill, course or instrument window
+    // still on the screen would otherwise keep it running without one
+    if (m_loggedIn)
+        QCoreApplication::quit();
 }
 
 void TKorvunMain::showEvent(QShowEvent *event)

@@ -8,7 +8,56 @@
 #include "platform/shutdownsignals.h"
 #include "resources/resources.h"
 
+#include "platform/firebird/fbclient.h"
+
 #include <QApplication>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// Set while the program runs its loop: an exit() then comes from a library.
+bool g_programRunning = false;
+
+// Whether the X display can no longer be reached (libxcb is there with the
+// toolkit's X platform).
+bool displayLost()
+{
+    void *library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return false;
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    const auto connect = reinterpret_cast<Connect>(::dlsym(library, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(library, "xcb_disconnect"));
+    bool lost = false;
+    if (connect && hasError && disconnect) {
+        void *connection = connect(nullptr, nullptr);
+        lost = !connection || hasError(connection) != 0;
+        if (connection)
+            disconnect(connection);
+    }
+    ::dlclose(library);
+    return lost;
+}
+
+// The toolkit ends the process with exit(1) when its X connection breaks,
+// from wherever its loop stands. The program then ends at once and cleanly:
+// the database engine ends its attachments, and no destructor of a window
+// that has no display left runs.
+void endAfterDisplayLoss()
+{
+    if (!g_programRunning || !displayLost())
+        return;
+    fb::shutdownEngine(3000);
+    ::_exit(0);
+}
+
+} // namespace
 
 void TProgramRun::prepareApplication(QApplication &application)
 {
@@ -18,10 +67,17 @@ void TProgramRun::prepareApplication(QApplication &application)
     // the desktop matches the windows to selvane.desktop and its icon
     QGuiApplication::setDesktopFileName(QStringLiteral("selvane"));
     initProgramResources();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        static bool watched = false;
+        if (!watched)
+            std::atexit(endAfterDisplayLoss);
+        watched = true;
+    }
 }
 
 TProgramRun::TProgramRun(int appNum) : m_sound(new TProgramSound), m_signals(new TShutdownSignals)
 {
+    g_programRunning = true;
     setStartupSound(m_sound.get());
     // a logout, a shutdown or Ctrl+C closes the window as a confirmed close
     m_signals->install();
@@ -36,6 +92,7 @@ TProgramRun::TProgramRun(int appNum) : m_sound(new TProgramSound), m_signals(new
 
 TProgramRun::~TProgramRun()
 {
+    g_programRunning = false;
     deleteWindow();
     setStartupSound(nullptr);
 }

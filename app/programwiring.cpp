@@ -71,6 +71,7 @@
 #include "topics/pitch/spitcomtopic.h"
 #include "topics/rhythm/rhythmtopics.h"
 #include "widgets/instruments/playcontrols.h"
+#include "widgets/forms.h"
 #include "widgets/widgetinterface.h"
 #include "lessons/infowidgets/infowidgets.h"
 #include "lessons/lessonwidget.h"
@@ -118,6 +119,8 @@ void registerProgramParts()
         return;
     done = true;
     installWidgetInterfaces();
+    // every dialog and modal window stays above the window it belongs to
+    installWindowOwners();
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();

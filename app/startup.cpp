@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -346,6 +347,13 @@ QString TProgramStartup::firebirdTempFolder()
         if (mkdtemp(pattern.data()))
             folder = QFile::decodeName(pattern);
     }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // One folder per data folder (and so per local database): the engine's
+    // start-up lock there is held by a running program, and another one of
+    // the same user on other data would wait for it to end.
+    const QByteArray data = QFile::encodeName(QDir::cleanPath(TProgramSettings::dataFolder()));
+    folder += QLatin1Char('/') + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16));
+    QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return shortPathName(folder);
 }

@@ -44,6 +44,9 @@ TCourseDrillActionForm::TCourseDrillActionForm(const QString &heading, const QSt
         first->setDefault(true);
         defaultId = group.id(first);
     }
+    // A close continues only where continuing is offered; else it stays with
+    // the entry (repeat), or goes to the lessons when that is all there is.
+    closeId = !continueText.isEmpty() ? 0 : !repeatText.isEmpty() ? 1 : !reviewText.isEmpty() ? 2 : 0;
     setFixedSize(sizeHint());
 }
 
@@ -59,7 +62,7 @@ void TCourseDrillActionForm::retranslateUi()
 
 void TCourseDrillActionForm::reject()
 {
-    done(0);
+    done(closeId);
 }
 
 int showCourseDrillAction(const QString &heading, const QString &message, const QString &continueText,

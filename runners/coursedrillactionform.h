@@ -21,14 +21,17 @@ public:
     ~TCourseDrillActionForm() override;
 
     void retranslateUi() override;
-    // A close by the window system goes on with the course (0), whatever is offered.
+    // A close by the window system: continue (0) when offered, else repeat
+    // (1), else the lessons (2); never past an entry the student must pass.
     void reject() override;
     int defaultChoice() const { return defaultId; }
+    int closeChoice() const { return closeId; }
 
 private:
     Ui::CourseDrillActionForm *ui;
     QButtonGroup group;
     int defaultId = 0;
+    int closeId = 0;
 };
 
 // Runs the form modally; the pressed button's id.

@@ -42,7 +42,7 @@ void installLevelChooseForm()
 
 TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill, QObject *lessonRunner,
                                                  TAppSession *session, QWidget *parent)
-    : TKorvunShowForm(parent, Qt::Window), drill(drill), session(session), syllabusNum(syllabusNum),
+    : TKorvunShowForm(parent, dialogWindowFlags), drill(drill), session(session), syllabusNum(syllabusNum),
       lessonRunner(lessonRunner)
 {
     topicNum = drill && drill->topic ? drill->topic->topicNum : 0;
@@ -108,8 +108,6 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNum, TDrill *drill,
             &TfrmLevelSyllabusChoose::on_levelListBox_itemDoubleClicked);
 
     fillLevels();
-    if (drill)
-        topicName->setText(drill->topicTitle());
     const TCloudProgramRights &rights = programSettings()->cloudRights;
     btnLessons->setVisible(rights.show_lessons);
     btnLessons->setEnabled(lessonRunner && drill && drill->topic && drill->topic->lessonCourseNum > 0);
@@ -127,8 +125,10 @@ TfrmLevelSyllabusChoose::~TfrmLevelSyllabusChoose()
 
 void TfrmLevelSyllabusChoose::retranslateUi()
 {
-    // the topic's title in the new language, not the designer's stand-in
+    // the topic's title in the new language, not the designer's stand-in;
+    // the title bar names the topic too
     topicName->setText(drill ? drill->topicTitle() : tr("PLACEHOLDER"));
+    setWindowTitle(drill ? drill->topicTitle() : QStringLiteral(" "));
     btnLessons->setToolTip(tr("Lessons"));
     btnCustomLevel->setToolTip(tr("Custom Level"));
     btnHelp->setToolTip(tr("Help"));

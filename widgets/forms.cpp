@@ -226,6 +226,98 @@ IButtonImageRegistry *buttonImageRegistry()
 
 // ---------------------------------------------------------------------------
 
+Qt::WindowFlags formWindowFlags(Qt::WindowFlags flags)
+{
+    if ((flags & Qt::WindowType_Mask) != Qt::Window)
+        return flags;
+    return (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
+namespace {
+
+bool standsOverAnother(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    case Qt::Window:
+        return w->isModal() || w->parentWidget();
+    default:
+        return false;
+    }
+}
+
+QWidget *ownerWindowOf(QWidget *w)
+{
+    return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+}
+
+// Whether window stands, through its transient parents, over w.
+bool standsOver(const QWidget *window, const QWidget *w)
+{
+    const QWindow *target = w->windowHandle();
+    for (const QWindow *h = window->windowHandle(); h && target; h = h->transientParent())
+        if (h == target)
+            return true;
+    return false;
+}
+
+class TWindowOwners : public QObject
+{
+public:
+    explicit TWindowOwners(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QStringLiteral("windowOwners"));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // the widget's show event comes before its window is mapped: the
+        // window system reads the transient parent then
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (standsOverAnother(w) && w->windowHandle())
+                if (QWidget *owner = windowOwnerFor(w))
+                    if (owner->windowHandle() && w->windowHandle()->transientParent() != owner->windowHandle())
+                        w->windowHandle()->setTransientParent(owner->windowHandle());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QWidget *windowOwnerFor(QWidget *window)
+{
+    auto usable = [window](QWidget *candidate) {
+        return candidate && candidate != window && candidate->isVisible() && !standsOver(candidate, window);
+    };
+    for (QWidget *w = ownerWindowOf(window); w; w = ownerWindowOf(w))
+        if (usable(w))
+            return w;
+    if (QWidget *modal = QApplication::activeModalWidget(); usable(modal))
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); usable(active))
+        return active;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->windowType() == Qt::Window && !w->parentWidget() && usable(w))
+            return w;
+    return nullptr;
+}
+
+void installWindowOwners()
+{
+    if (!qApp || qApp->findChild<QObject *>(QStringLiteral("windowOwners"), Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new TWindowOwners(qApp));
+}
+
 TWindowFlagsHelper::TWindowFlagsHelper(QObject *owner, Qt::WindowFlags flags)
     : QObject(owner), m_flags(flags)
 {
@@ -314,9 +406,9 @@ bool IMessageRoutines::askYesNo(const QString &text, QMessageBox::StandardButton
 // ---------------------------------------------------------------------------
 
 TKorvunForm::TKorvunForm(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), IMessageRoutines(parent)
+    : QDialog(parent, formWindowFlags(flags)), IMessageRoutines(parent)
 {
-    m_flagsHelper = new TWindowFlagsHelper(this, flags);
+    m_flagsHelper = new TWindowFlagsHelper(this, formWindowFlags(flags));
     setProperty("mobile", false);
 }
 
@@ -368,9 +460,9 @@ void TKorvunForm::changeEvent(QEvent *event)
 // ---------------------------------------------------------------------------
 
 TKorvunShowForm::TKorvunShowForm(QWidget *parent, Qt::WindowFlags flags)
-    : QFrame(parent, flags), IMessageRoutines(parent)
+    : QFrame(parent, formWindowFlags(flags)), IMessageRoutines(parent)
 {
-    m_flagsHelper = new TWindowFlagsHelper(this, flags);
+    m_flagsHelper = new TWindowFlagsHelper(this, formWindowFlags(flags));
     setProperty("mobile", false);
 }
 

@@ -74,6 +74,21 @@ IButtonImageRegistry *buttonImageRegistry();
 
 // ---------------------------------------------------------------------------
 
+// The flags of a form's window: a plain window (Qt::Window) becomes a
+// dialog, the kind of window a window manager keeps above the window it
+// belongs to. Other flags are kept.
+Qt::WindowFlags formWindowFlags(Qt::WindowFlags flags);
+
+// The shown window a dialog, tool window or modal window stands over: the
+// nearest shown window among its parents, else the active modal window, the
+// active window or the main window (the shown top-level window without a
+// parent); null when there is none.
+QWidget *windowOwnerFor(QWidget *window);
+// Installs on the application what gives every such window, as it shows,
+// its owner's window as transient parent, so that any window manager keeps
+// it above its owner. Once per application; later calls do nothing.
+void installWindowOwners();
+
 // Keeps the window flags a form was built with. Lets every event pass.
 class TWindowFlagsHelper : public QObject
 {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -158,6 +159,55 @@ void TLabelWidget::mouseReleaseEvent(QMouseEvent *e)
     emit clickedValue(m_intValue);
 }
 
+void TLabelWidget::setChoosableByKeyboard(bool on)
+{
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TLabelWidget::keyPressEvent(QKeyEvent *e)
+{
+    if (focusPolicy() == Qt::NoFocus || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        e->accept();
+        emit clicked();
+        emit clickedValue(m_intValue);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        e->accept();
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        e->accept();
+        focusNextPrevChild(false);
+        return;
+    default:
+        QLabel::keyPressEvent(e);
+    }
+}
+
+void TLabelWidget::focusInEvent(QFocusEvent *e)
+{
+    QLabel::focusInEvent(e);
+    if (focusPolicy() != Qt::NoFocus && !m_hovered)
+        setHovered(true);
+}
+
+void TLabelWidget::focusOutEvent(QFocusEvent *e)
+{
+    QLabel::focusOutEvent(e);
+    if (m_hovered && !underMouse())
+        setHovered(false);
+}
+
 void TLabelWidget::setHovered(bool value)
 {
     m_hovered = value ? 1 : 0;
@@ -175,7 +225,8 @@ void TLabelWidget::enterEvent(QEvent *e)
 void TLabelWidget::leaveEvent(QEvent *e)
 {
     QLabel::leaveEvent(e);
-    if (m_hovered)
+    // a label chosen by keyboard keeps its look while it has the focus
+    if (m_hovered && !(hasFocus() && focusPolicy() != Qt::NoFocus))
         setHovered(false);
 }
 

@@ -24,6 +24,9 @@ public:
     int scaledWidth() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The label takes the focus (Tab, or the arrows from a label beside it)
+    // and is chosen with Enter or Space as with a click; focused, it looks hovered.
+    void setChoosableByKeyboard(bool on);
 
 public slots:
     virtual void setSelected(bool value);
@@ -35,6 +38,9 @@ signals:
 protected:
     bool event(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void enterEvent(QEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -13,6 +13,7 @@
 #include "settings/programsettings.h"
 #include "session/appsession.h"
 #include "theory/duration.h"
+#include "widgets/checkboxwrap.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
 #include "widgets/widgetutilities.h"
@@ -397,12 +398,13 @@ void TCourseEntriesPage::buildForm()
     entryTestLookup->setMinimumWidth(150);
     entryTestLookup->setMaxVisibleItems(8);
     labelTestTimeLimit = make(new QLabel(entryParamTest), "labelTestTimeLimit");
+    labelTestTimeLimit->setWordWrap(true);
     entryTestPassRequired = make(new QCheckBox(entryParamTest), "entryTestPassRequired");
     entryTestPassPercentageLabel = make(new QLabel(entryParamTest), "entryTestPassPercentageLabel");
     entryTestPassPercentage = make(new QSpinBox(entryParamTest), "entryTestPassPercentage");
     entryTestPassPercentage->setRange(0, 100);
     entryTestPassPercentage->setValue(50);
-    entryTestUseMaxAttempts = make(new QCheckBox(entryParamTest), "entryTestUseMaxAttempts");
+    entryTestUseMaxAttempts = make(new TCheckBoxWrap(entryParamTest), "entryTestUseMaxAttempts");
     entryTestMaxAttemptsLabel = make(new QLabel(entryParamTest), "entryTestMaxAttemptsLabel");
     entryTestMaxAttempts = make(new QSpinBox(entryParamTest), "entryTestMaxAttempts");
     entryTestMaxAttempts->setRange(1, 100);
@@ -450,7 +452,7 @@ void TCourseEntriesPage::buildForm()
     connect(entryTestLookup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TCourseEntriesPage::on_entryTestLookup_currentIndexChanged);
     connect(entryTestPassRequired, &QCheckBox::clicked, this, &TCourseEntriesPage::on_entryTestPassRequired_clicked);
-    connect(entryTestUseMaxAttempts, &QCheckBox::clicked, this,
+    connect(entryTestUseMaxAttempts, &TCheckBoxWrap::clicked, this,
             &TCourseEntriesPage::on_entryTestUseMaxAttempts_clicked);
     connect(levelLookup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TCourseEntriesPage::on_levelLookup_currentIndexChanged);

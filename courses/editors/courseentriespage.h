@@ -26,6 +26,7 @@ class QSpinBox;
 class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
+class TCheckBoxWrap;
 class TAdminForm;
 class TButtonGroup;
 class TComboBox;
@@ -196,7 +197,8 @@ public:
     QCheckBox *entryTestPassRequired = nullptr;
     QLabel *entryTestPassPercentageLabel = nullptr;
     QSpinBox *entryTestPassPercentage = nullptr;
-    QCheckBox *entryTestUseMaxAttempts = nullptr;
+    // its long text wraps rather than runs off the panel's edge
+    TCheckBoxWrap *entryTestUseMaxAttempts = nullptr;
     QLabel *entryTestMaxAttemptsLabel = nullptr;
     QSpinBox *entryTestMaxAttempts = nullptr;
     QLabel *labelDisplayText = nullptr;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QWindow>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSqlError>
@@ -22,6 +23,7 @@ private slots:
     void displayChangeSavesTheRow();
     void noCheckedButtonKeepsTheDisplay();
     void failingSaveKeepsThePage();
+    void formIsADialogOverItsOwner();
     void picture();
 
 private:
@@ -116,6 +118,26 @@ void TestScoringSettings::failingSaveKeepsThePage()
     QVERIFY(page.canLeave());
     QVERIFY2(storedRow().startsWith(QStringLiteral("1|")), qPrintable(storedRow()));
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestScoringSettings::formIsADialogOverItsOwner()
+{
+    // the program gives its main window as the owner: the form stands over it
+    // as a window of its own, with a title bar and its close button
+    QWidget owner;
+    owner.resize(800, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TAdminForm *form = showScoringSystemSettings(14, &session, &owner);
+    QCOMPARE(form->parentWidget(), &owner);
+    QVERIFY(form->isWindow());
+    QCOMPARE(form->windowType(), Qt::Dialog);
+    QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->windowHandle()->transientParent(), owner.windowHandle());
+    QVERIFY(form->close());
+    delete form;
 }
 
 void TestScoringSettings::picture()

@@ -677,6 +677,18 @@ void TestUsersPage::exportAndImportFromTheMenu()
     QCoreApplication::processEvents();
     QVERIFY(session.users().findNum(page.currentUserNum()));
     QCOMPARE(logins(), (QStringList{"AMY", "BEN", "CAT", "GIL"}));
+
+    // a refused line: the box itself says which line and why
+    QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    in.write("LOGIN_NAME,PASSWORD\nDAN,\n");
+    in.close();
+    boxes.clear();
+    answers << QMessageBox::Yes;
+    page.findChild<QAction *>("actionImport")->trigger();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1), QStringLiteral("Unable to import students.\n\nLine 2:  LOGIN_NAME or PASSWORD value is empty."));
+    QCoreApplication::processEvents();
+    QCOMPARE(logins(), (QStringList{"AMY", "BEN", "CAT", "GIL"}));
 }
 
 void TestUsersPage::picture()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QWindow>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ private slots:
     void unchangedSavesNothing();
     void loginNameBoxSavesAtOnce();
     void failingSaveKeepsThePage();
+    void formIsADialogOverItsOwner();
     void picture();
 
 private:
@@ -167,6 +169,26 @@ void TestUserSystemSettings::failingSaveKeepsThePage()
     QCOMPARE(queryRows(fixture.database(), "SELECT PWS_NUMBERS FROM G_SETTINGS").value(0),
              QString::number(int(numbers->isChecked())));
     QCOMPARE(boxes.size(), 1);
+}
+
+void TestUserSystemSettings::formIsADialogOverItsOwner()
+{
+    // the program gives its main window as the owner: the form stands over it
+    // as a window of its own, with a title bar and its close button
+    QWidget owner;
+    owner.resize(800, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TAdminForm *form = showUserSystemSettings(10, &session, &owner);
+    QCOMPARE(form->parentWidget(), &owner);
+    QVERIFY(form->isWindow());
+    QCOMPARE(form->windowType(), Qt::Dialog);
+    QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->windowHandle()->transientParent(), owner.windowHandle());
+    QVERIFY(form->close());
+    delete form;
 }
 
 void TestUserSystemSettings::picture()

@@ -27,6 +27,8 @@ endif()
 # Every course and test of the demo school taken to its end by the demo
 # student, the intervals and the chords side by side.
 selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords)
+# The same student on a desktop with a window manager, by the pointer's own clicks.
+selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop TIMEOUT 600 DESKTOP)
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)

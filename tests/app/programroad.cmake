@@ -60,26 +60,36 @@ if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
   add_dependencies(test_programroad test_programroad_bundles)
 endif()
 
-# selvane_road_test(<ctest name> SOURCES ... [LIBS ...] [TIMEOUT s] [SCREENSHOTS] [GROUPS g ...])
+# selvane_road_test(<ctest name> SOURCES ... [LIBS ...] [TIMEOUT s] [SCREENSHOTS] [DESKTOP] [GROUPS g ...])
 # A road test on the harness; SCREENSHOTS adds <name>_screenshots (with
 # GROUPS <name>_<g>_screenshots), the same test on a virtual X display with a
 # window manager, keeping its pictures in build/screenshots.
 # GROUPS makes one test <name>_<g> per group instead, each run with
 # SELVANE_ROAD_GROUP=<g>, so that the parts of a long road run side by side.
+# DESKTOP runs the road only on a virtual X display with a window manager
+# (real pointer input, tests/support/desktopinput.h).
 function(selvane_road_test name)
   if(NOT TARGET test_programroad)
     return()
   endif()
-  cmake_parse_arguments(A "SCREENSHOTS" "TIMEOUT" "SOURCES;LIBS;GROUPS" ${ARGN})
+  cmake_parse_arguments(A "SCREENSHOTS;DESKTOP" "TIMEOUT" "SOURCES;LIBS;GROUPS" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 900)
   endif()
   set(no_test)
-  if(A_GROUPS)
+  if(A_GROUPS OR A_DESKTOP)
     set(no_test NO_TEST)
   endif()
   selvane_test(${name} WIDGETS ${no_test} SOURCES ${A_SOURCES} LIBS app ${A_LIBS} tools_cloudserver resources
     test_programroad test_support TIMEOUT ${A_TIMEOUT})
+  if(A_DESKTOP)
+    if(SELVANE_XDISPLAY)
+      add_test(NAME ${name} COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_${name}>)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} COST 60
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false")
+    endif()
+    return()
+  endif()
   # roads take the longest: they start first
   if(NOT A_GROUPS)
     set_tests_properties(${name} PROPERTIES COST 60)

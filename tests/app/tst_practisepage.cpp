@@ -194,6 +194,39 @@ private slots:
         QCOMPARE(spy.at(0).at(2).toInt(), 1004);
     }
 
+    // A student without a mouse: Tab reaches the topics, the arrows go from
+    // one shown topic to the next (hidden ones and group edges passed), and
+    // Enter or Space asks for practice as a click does.
+    void keyboardChoosesATopic()
+    {
+        m_session->syllabi()->add(syllabus(15, QStringLiteral("Complete"), {1001, 1004}));
+        TMainPagePractise page(61, m_session.get());
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        QSignalSpy spy(&page, &TAdminPage::showAdmin);
+        TLabelWidget *first = page.groups().at(0)->labels().value(1001);
+        TLabelWidget *other = page.groups().at(1)->labels().value(1004);
+        QVERIFY(first && other);
+        for (int i = 0; i < 10 && !qobject_cast<TLabelWidget *>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(first->property("hovered").toBool());
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), other);
+        QVERIFY(!first->property("hovered").toBool());
+        QTest::keyClick(other, Qt::Key_Return);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(2).toInt(), 1004);
+        QTest::keyClick(other, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Space);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toInt(), 77);
+        QCOMPARE(spy.at(1).at(2).toInt(), 1001);
+    }
+
     void bandsKeepGroupColoursUnderTheStyleSheet()
     {
         // The program's sheet gives every widget a text colour.

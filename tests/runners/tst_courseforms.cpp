@@ -71,8 +71,8 @@ void TestCourseForms::decisionChoices_data()
     QTest::addColumn<int>("action");
     QTest::newRow("backward, repeat clicked") << 4 << false << "Repeat drill" << "Keep trying!"
                                               << QStringList{"Repeat drill"} << 1;
-    // A close through the window system goes on, whatever was offered.
-    QTest::newRow("backward, closed") << 4 << false << "" << "Keep trying!" << QStringList{"Repeat drill"} << 0;
+    // A close through the window system goes on only where continuing is offered.
+    QTest::newRow("backward, closed") << 4 << false << "" << "Keep trying!" << QStringList{"Repeat drill"} << 1;
     QTest::newRow("backward, continue allowed") << 4 << true << "Continue" << ""
                                                 << QStringList{"Repeat drill", "Continue"} << 0;
     QTest::newRow("stationary") << 7 << false << "Repeat drill" << "" << QStringList{"Repeat drill"} << 1;
@@ -148,9 +148,15 @@ void TestCourseForms::actionFormDefaultsAndClose()
     TCourseDrillActionForm repeatOnly(QStringLiteral("Keep trying!"), QStringLiteral("m"), QString(),
                                       QStringLiteral("Repeat drill"), QString());
     QCOMPARE(repeatOnly.defaultChoice(), 1);
-    // A close through the window system is "Continue", not the default button.
+    // A close through the window system repeats where continuing is not offered,
+    // and reviews the lessons where they are all that is offered.
+    QCOMPARE(onlyOn.closeChoice(), 0);
+    QCOMPARE(noContinue.closeChoice(), 1);
+    TCourseDrillActionForm lessonsOnly(QStringLiteral("Keep trying!"), QStringLiteral("m"), QString(), QString(),
+                                       QStringLiteral("Review lessons"));
+    QCOMPARE(lessonsOnly.closeChoice(), 2);
     QTimer::singleShot(0, &repeatOnly, [&repeatOnly] { repeatOnly.close(); });
-    QCOMPARE(repeatOnly.exec(), 0);
+    QCOMPARE(repeatOnly.exec(), 1);
     repeatOnly.show();
     QVERIFY(QTest::qWaitForWindowExposed(&repeatOnly));
     const QString path = QStringLiteral(SELVANE_BINARY_DIR "/screenshots/coursedrillaction.png");
@@ -164,10 +170,16 @@ void TestCourseForms::failedTestOffersOnlyTheRepeat_data()
     QTest::addColumn<bool>("showScore");
     QTest::addColumn<int>("correct");
     QTest::addColumn<QString>("message");
-    QTest::newRow("score shown") << true << 6 << "You scored 60% (6 out of 10) but you needed to score 80% to move on!";
+    QTest::addColumn<QString>("click");
+    QTest::newRow("score shown") << true << 6 << "You scored 60% (6 out of 10) but you needed to score 80% to move on!"
+                                 << "Repeat test";
     QTest::newRow("just below the mark") << true << 796
-                                         << "You scored 79.60% (796 out of 1000) but you needed to score 80% to move on!";
-    QTest::newRow("score not shown") << false << 6 << "You did not score well enough to continue!";
+                                         << "You scored 79.60% (796 out of 1000) but you needed to score 80% to move on!"
+                                         << "Repeat test";
+    QTest::newRow("score not shown") << false << 6 << "You did not score well enough to continue!" << "Repeat test";
+    // closed by its title bar: the test is sat again, the course does not move on
+    QTest::newRow("closed") << true << 6 << "You scored 60% (6 out of 10) but you needed to score 80% to move on!"
+                            << "";
 }
 
 void TestCourseForms::failedTestOffersOnlyTheRepeat()
@@ -175,6 +187,7 @@ void TestCourseForms::failedTestOffersOnlyTheRepeat()
     QFETCH(bool, showScore);
     QFETCH(int, correct);
     QFETCH(QString, message);
+    QFETCH(QString, click);
     // The test's tally is the sum of its drill entries.
     auto *test = new TCourse;
     auto *drillEntry = new TCourseEntry;
@@ -193,7 +206,7 @@ void TestCourseForms::failedTestOffersOnlyTheRepeat()
     TCourseRunnerEntry entry(&ce);
     entry.testRunner = &testRunner;
     QCOMPARE(entry.assessment(), int(TCourseRunnerEntry::abBackward));
-    answerBox(QStringLiteral("Repeat test"));
+    answerBox(click);
     QCOMPARE(TCourseRunner::askTestDecision(&entry, showScore, 0, nullptr), 1);
     QCOMPARE(text, QStringLiteral("Keep trying!"));
     QCOMPARE(informative, message);

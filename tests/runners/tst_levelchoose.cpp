@@ -182,10 +182,14 @@ void TestLevelChoose::listsPractisableLevels()
     QVERIFY(form->levelListBox->currentItem()->isSelected());
     QCOMPARE(form->memoLevelInfo->toPlainText(), QStringLiteral("About %1").arg(rows.at(current).mid(6)));
     QCOMPARE(form->btnStart->text(), QStringLiteral("&Start"));
+    // the title bar names the topic, a dialog over the window it belongs to
+    QCOMPARE(form->windowTitle(), QStringLiteral("Melodic Intervals"));
+    QCOMPARE(form->windowType(), Qt::Dialog);
     // a language change keeps the topic's title over the list
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(form.data(), &change);
     QCOMPARE(form->topicName->text(), QStringLiteral("Melodic Intervals"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Melodic Intervals"));
 }
 
 // A long level name wraps inside the list, nothing of it behind a scroll bar.

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <QScreen>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -245,6 +248,78 @@ private slots:
                                 .arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())));
         QVERIFY(minimumWidth >= 300);
         QVERIFY(maximumWidth > minimumWidth);
+    }
+
+    // Every dialog, form and box that shows stands, for the window manager,
+    // over the shown window it belongs to: a dialog whose transient parent is
+    // that window. A hidden parent passes the ownership to its own window; a
+    // box without a parent stands over the modal window or the main window.
+    void windowsStandOverTheirOwner_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("dialog over its window") << "dialog" << "main";
+        QTest::newRow("plain window form becomes a dialog") << "plainForm" << "main";
+        QTest::newRow("parent hidden") << "hiddenParent" << "main";
+        QTest::newRow("box without a parent") << "orphanBox" << "main";
+        QTest::newRow("box without a parent over a modal form") << "orphanOverModal" << "modal";
+        QTest::newRow("box over a form shown again") << "reshown" << "form";
+    }
+
+    void windowsStandOverTheirOwner()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, owner);
+        installWindowOwners();
+        QWidget main;
+        main.setGeometry(40, 40, 700, 500);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(&main);
+        TestShowForm form(&main, Qt::Window);
+        TestForm modal(&main, dialogWindowFlags);
+        std::unique_ptr<QWidget> shown;
+        if (kind == QLatin1String("dialog")) {
+            shown.reset(new TestForm(&main, dialogWindowFlags));
+        } else if (kind == QLatin1String("plainForm")) {
+            shown.reset(new TestShowForm(&main, Qt::Window));
+        } else if (kind == QLatin1String("hiddenParent")) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            shown.reset(new TestForm(&form, dialogWindowFlags));
+            form.hide();
+        } else if (kind == QLatin1String("orphanBox")) {
+            shown.reset(new TMessageBox(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x")));
+        } else if (kind == QLatin1String("orphanOverModal")) {
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&modal));
+            shown.reset(new TMessageBox(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x")));
+        } else if (kind == QLatin1String("reshown")) {
+            // a form hidden while a window of its own showed, then shown again
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.hide();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            shown.reset(new TMessageBox(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), {}, &form));
+        }
+        QVERIFY(shown);
+        QWidget *expected = owner == QLatin1String("modal") ? static_cast<QWidget *>(&modal)
+                            : owner == QLatin1String("form") ? static_cast<QWidget *>(&form)
+                                                               : &main;
+        QCOMPARE(windowOwnerFor(shown.get()), expected);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QCOMPARE(shown->windowType(), Qt::Dialog);
+        QVERIFY(shown->windowHandle()->transientParent());
+        QCOMPARE(shown->windowHandle()->transientParent(), expected->windowHandle());
+        // the form itself, shown, stands over the main window too
+        if (form.isVisible()) {
+            QCOMPARE(form.windowType(), Qt::Dialog);
+            QCOMPARE(form.windowHandle()->transientParent(), main.windowHandle());
+        }
+        shown->hide();
     }
 
     // A box whose owner is hidden or lies off the screen opens on the screen,

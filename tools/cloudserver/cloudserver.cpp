@@ -112,6 +112,8 @@ bool TCloudServer::start(quint16 port, QString *error)
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
     statementCheck.setRefusePasswordReads(config.refusePasswordReads);
     unknownUserHash();
+    storedSessions.setPath(config.sessionFile);
+    storedSessions.load(config.sessionTimeoutSecs);
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
     return true;
@@ -481,6 +483,15 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session
     bool ok = false;
     const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
     auto it = sessions.find(id);
+    TSessionStore::Entry stored;
+    if (it == sessions.end() && storedSessions.find(id, stored)) {
+        // a session of the service before this one on the same folder
+        Session restored;
+        restored.userNum = stored.userNum;
+        restored.access = accessOf(stored.userNum);
+        restored.lastUsed.start();
+        it = sessions.insert(id, restored);
+    }
     if (id.isEmpty() || !ok || it == sessions.end() || it->userNum != userNum) {
         error = QStringLiteral("Your cloud session is not valid. Please log in again.");
         return false;
@@ -488,10 +499,12 @@ bool TCloudServer::checkSession(const QDomElement &root, QString &error, Session
     if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
         sessions.erase(it);
         transactions.forget(id);
+        storedSessions.forget(id);
         error = QStringLiteral("Your cloud session has timed out. Please log in again.");
         return false;
     }
     it->lastUsed.restart();
+    storedSessions.used(id);
     if (session)
         *session = *it;
     return true;
@@ -558,6 +571,7 @@ bool TCloudServer::handleStart(const QDomElement &root, QDomElement &reply, int 
     session.access = accessOf(userNum);
     session.lastUsed.start();
     sessions.insert(sessionId, session);
+    storedSessions.remember(sessionId, userNum);
     // The inactive-students report reads the latest login; a failed stamp
     // does not refuse the login.
     QSqlQuery stamp(db);

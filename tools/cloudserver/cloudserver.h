@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include "tools/cloudserver/loginthrottle.h"
+#include "tools/cloudserver/sessionstore.h"
 #include "tools/cloudserver/statementcheck.h"
 #include "tools/cloudserver/transactionmemo.h"
 
@@ -56,6 +57,8 @@ struct TCloudServerConfig
     // Refuse statements that read PASS_WORD (see TStatementCheck).
     bool refusePasswordReads = false;
     TLoginThrottle::Limits loginLimits;
+    // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
+    QString sessionFile;
 };
 
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
@@ -152,6 +155,7 @@ private:
     TStatementCheck statementCheck;
     TLoginThrottle throttle;
     TTransactionMemo transactions;
+    TSessionStore storedSessions;
     QHash<QTcpSocket *, QByteArray> buffers;
 
     mutable QMutex mutex;

@@ -3,13 +3,72 @@
 
 #include "tools/cloudserver/demoschool.h"
 
+#include "platform/shutdownsignals.h"
+#include "platform/firebird/fbclient.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include <dirent.h>
+#include <fcntl.h>
+
+namespace {
+
+// The program started against the service takes none of the service's open
+// files (its database and the engine's lock files, opened without
+// close-on-exec): a service started again on the folder while the program
+// runs would find them held. Marked in the service itself, just before the
+// start: a QProcess of its own with a child set-up would fork the whole
+// process, engine included, where the plain one does not.
+void keepDescriptorsFromPrograms()
+{
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return;
+    const int own = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        bool ok = false;
+        const int fd = QByteArray(entry->d_name).toInt(&ok);
+        if (!ok || fd < 3 || fd == own)
+            continue;
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+    ::closedir(dir);
+}
+
+// The port a program run on the folder was given last, when it is free:
+// a running program then finds its service again.
+quint16 lastProgramPort(const QString &runFolder)
+{
+    const QString ini = TDemoSchool::userIniPath(runFolder);
+    if (!QFile::exists(ini))
+        return 0;
+    const QUrl host(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("database/cloudHost")).toString());
+    const int port = host.port();
+    if (port <= 0 || port > 65535)
+        return 0;
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, quint16(port)))
+        return 0;
+    return quint16(port);
+}
+
+// How long a program started by the service has to close after a signal.
+constexpr int kProgramCloseMsecs = 10000;
+constexpr unsigned kEngineShutdownMsecs = 2000;
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -36,7 +95,8 @@ int main(int argc, char **argv)
     const QCommandLineOption certs(QStringLiteral("cert-dir"), QStringLiteral("Folder with server.crt and server.key."),
                                    QStringLiteral("folder"), QStringLiteral(SELVANE_CERT_DIR));
     const QCommandLineOption runFolder(QStringLiteral("run-folder"),
-                                       QStringLiteral("Folder of a program run: settings, data and the school copy."),
+                                       QStringLiteral("Folder of a program run: settings, data and the school copy "
+                                                      "(without --program: serve that copy to a program that runs)."),
                                        QStringLiteral("folder"));
     const QCommandLineOption program(QStringLiteral("program"),
                                      QStringLiteral("Program to start against the service (plain HTTP, free port); "
@@ -52,14 +112,15 @@ int main(int argc, char **argv)
         err << "--program needs --run-folder\n";
         return 2;
     }
+    const bool onRunFolder = parser.isSet(runFolder);
     const QString run = QDir(parser.value(runFolder)).absolutePath();
-    const QString workDir = runProgram ? run + QStringLiteral("/school") : parser.value(work);
+    const QString workDir = onRunFolder ? run + QStringLiteral("/school") : parser.value(work);
     QDir().mkpath(workDir + QStringLiteral("/lock"));
     QDir().mkpath(workDir + QStringLiteral("/tmp"));
     // A run killed hard leaves its lock files here; they block no later start.
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") || runProgram)
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") || onRunFolder)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(workDir + QStringLiteral("/lock")));
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_TMP") || runProgram)
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_TMP") || onRunFolder)
         qputenv("FIREBIRD_TMP", QFile::encodeName(workDir + QStringLiteral("/tmp")));
     const QString served = workDir + QStringLiteral("/school.fdb");
     QList<TDemoLogin> logins;
@@ -76,12 +137,15 @@ int main(int argc, char **argv)
     config.contentFiles = TDemoSchool::contentFiles();
     // the library's recordings come from the school's own media server
     config.ownMediaServer = true;
-    if (!parser.isSet(plain) && !runProgram) {
+    if (onRunFolder)
+        config.sessionFile = workDir + QStringLiteral("/sessions");
+    if (!parser.isSet(plain) && !onRunFolder) {
         config.certificateFile = parser.value(certs) + QStringLiteral("/server.crt");
         config.keyFile = parser.value(certs) + QStringLiteral("/server.key");
     }
+    TShutdownSignals shutdown;
     TCloudServer server(config);
-    const quint16 wanted = runProgram && !parser.isSet(port) ? 0 : quint16(parser.value(port).toUInt());
+    const quint16 wanted = onRunFolder && !parser.isSet(port) ? lastProgramPort(run) : quint16(parser.value(port).toUInt());
     if (!server.start(wanted, &error)) {
         err << "Cannot start: " << error << "\n";
         return 1;
@@ -98,7 +162,20 @@ int main(int argc, char **argv)
             << login.loginName << "\", password " << login.password << "\n";
     out.flush();
 
+    // SIGTERM, SIGINT and SIGHUP end the service with its database closed; the
+    // embedded engine's own handlers (put in by the first attach) would close
+    // the database and leave the service listening. A program it started is
+    // asked to close first and is served while it does.
+    shutdown.install();
     QProcess child;
+    QObject::connect(&shutdown, &TShutdownSignals::shutdownRequested, &app, [&app, &child](int) {
+        if (child.state() == QProcess::NotRunning) {
+            app.exit(0);
+            return;
+        }
+        child.terminate();
+        QTimer::singleShot(kProgramCloseMsecs, &child, [&child] { child.kill(); });
+    });
     if (runProgram) {
         if (!TDemoSchool::writeProgramSettings(run, config.schoolCode, server.serverPort(), error)
             || !TDemoSchool::placeLocalDatabase(run, parser.value(database), error)) {
@@ -118,7 +195,12 @@ int main(int argc, char **argv)
                 app.exit(1);
             }
         });
+        keepDescriptorsFromPrograms();
         child.start(parser.value(program), parser.positionalArguments());
     }
-    return app.exec();
+    const int code = app.exec();
+    // The engine ends the attachments itself: a detach of its own after a
+    // signal could spin in the engine's shared memory instead of ending.
+    fb::shutdownEngine(kEngineShutdownMsecs);
+    return code;
 }

@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "tests/support/clippedtexts.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -611,6 +613,10 @@ void TestEntriesPage::lessonAndTestEntryPages()
     QVERIFY(page->entryTestPassPercentage->isEnabled());
     QVERIFY(!page->entryTestMaxAttempts->isEnabled());
     QVERIFY(!page->btnRunEntry->isEnabled());
+    // the test entry's long option texts show whole
+    QCoreApplication::processEvents();
+    const QStringList clipped = clippedTexts(page->entryParamTest);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     shoot(QStringLiteral("course_entries_test"));
 }
 

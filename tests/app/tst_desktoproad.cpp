@@ -1,0 +1,168 @@
+// The demo student on an X desktop with a window manager: every click is
+// the pointer's own (the X test extension), windows are closed by the
+// window manager's close request, and each modal window met must stand
+// over the window it belongs to. A course taken to its end brings the
+// student back to the home page, the program still running.
+
+#include "tests/app/programroad.h"
+#include "tests/support/desktopinput.h"
+
+#include "app/mainpages.h"
+#include "app/mainpagestudenthome.h"
+#include "app/mainwindow.h"
+#include "drills/drillbuttonbox.h"
+#include "drills/drillform.h"
+#include "runners/base/resultpage.h"
+#include "session/appsession.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+const int kChordsCourse = 1900002;
+
+// Why a shown modal window would not stay above its window under a window manager.
+QString ownerProblem(QWidget *modal)
+{
+    QWindow *handle = modal->windowHandle();
+    if (!handle)
+        return QString();
+    const Qt::WindowType type = modal->windowType();
+    if (type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet)
+        return QStringLiteral("%1 \"%2\" is not a dialog").arg(QLatin1String(modal->metaObject()->className()),
+                                                             modal->windowTitle());
+    QWindow *owner = handle->transientParent();
+    if (!owner || !owner->isVisible())
+        return QStringLiteral("%1 \"%2\" has no shown window to stand over")
+            .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+    return QString();
+}
+} // namespace
+
+class tst_DesktopRoad : public QObject
+{
+    Q_OBJECT
+    TProgramRoad m_road;
+    QStringList m_seen;
+    QStringList m_ownerProblems;
+
+    TKorvunMain *window() const { return m_road.window(); }
+
+    // Every modal window met is checked, then answered with a real click.
+    void addHandlers(TModalDriver &driver)
+    {
+        driver.add([this](QWidget *modal) {
+            const QString problem = ownerProblem(modal);
+            if (!problem.isEmpty())
+                m_ownerProblems << problem;
+            return false;
+        });
+        driver.add([this](QWidget *modal) {
+            if (!modal->inherits("TLessonViewer"))
+                return false;
+            m_seen << QStringLiteral("page:") + modal->windowTitle();
+            auto *next = modal->findChild<QToolButton *>(QStringLiteral("btnNext"));
+            QTimer::singleShot(300, modal, [next] { TDesktopInput::click(next); });
+            return true;
+        });
+        driver.add([this](QWidget *modal) {
+            auto *page = modal->findChild<TResultPageMobile *>();
+            if (!page)
+                return false;
+            m_seen << QStringLiteral("result");
+            QTimer::singleShot(100, page, [page] { TDesktopInput::click(page->defaultButton()); });
+            return true;
+        });
+        driver.declineRetryAndAdvice();
+        driver.add([this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            m_seen << QStringLiteral("box:") + box->text();
+            QTimer::singleShot(100, box, [box] {
+                QAbstractButton *b = box->defaultButton() ? static_cast<QAbstractButton *>(box->defaultButton())
+                                                          : box->buttons().value(0);
+                TDesktopInput::click(b);
+            });
+            return true;
+        });
+    }
+
+    // Answers the chord drill's questions with the first chord, until the activity ends.
+    void answerUntilEnded(QSignalSpy &ended, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (ended.isEmpty() && clock.elapsed() < ms) {
+            QTest::qWait(50);
+            if (QApplication::activeModalWidget())
+                continue;
+            auto *form = qobject_cast<TDrillForm *>(TProgramRoad::findVisible("TDrillForm"));
+            if (!form)
+                continue;
+            auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
+            QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
+            auto *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton0"));
+            if (!submit || !submit->isVisible() || !submit->isEnabled() || !answer || !answer->isVisible()
+                || !answer->isEnabled())
+                continue;
+            const int results = m_seen.count(QStringLiteral("result"));
+            TDesktopInput::click(answer, QPoint(8, answer->height() / 2));
+            TProgramRoad::waitFor([answer] { return answer->isChecked(); }, 2000);
+            TDesktopInput::click(submit);
+            TProgramRoad::waitFor([&] { return !ended.isEmpty() || m_seen.count(QStringLiteral("result")) > results; },
+                                  10000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TDesktopInput::available(&reason))
+            QSKIP(qPrintable(QStringLiteral("no real input here: ") + reason));
+        QString error;
+        QVERIFY2(m_road.startSchool(error), qPrintable(error));
+        QVERIFY2(m_road.startProgram(m_road.student(), error), qPrintable(error));
+        QVERIFY(window());
+    }
+
+    // The chords course to its end: the lesson, the drill, the closing page
+    // and the closing box; then the home page, the program running.
+    void courseEndsOnTheHomePage()
+    {
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        QPointer<TKorvunMain> main = window();
+        QVERIFY(m_road.startHomeTask(kChordsCourse, 17));
+        answerUntilEnded(ended, 180000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("You have finished the course!")), qPrintable(seen));
+        // back on the home page, which takes the pointer's clicks
+        QVERIFY(main);
+        QVERIFY(TProgramRoad::waitFor(
+            [this] {
+                auto *home = window()->findChild<TMainPageStudentHome *>();
+                return home && home->isVisible() && !QApplication::activeModalWidget()
+                       && window()->mainPages()->navigationEnabled();
+            },
+            10000));
+        QVERIFY(window()->isVisible());
+        QVERIFY2(m_ownerProblems.isEmpty(), qPrintable(m_ownerProblems.join(QLatin1Char('\n'))));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+    }
+
+    void cleanupTestCase() { m_road.stopProgram(); }
+};
+
+SELVANE_ROAD_TEST_MAIN(tst_DesktopRoad)
+#include "tst_desktoproad.moc"
