@@ -76,6 +76,26 @@ public:
         return parent;
     }
 
+    // Whether the window manager stacks window above under, both of them managed.
+    bool stackedAbove(xcb_window_t window, xcb_window_t under)
+    {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, m_root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        int above = -1, below = -1;
+        if (r) {
+            const auto *list = static_cast<xcb_window_t *>(xcb_get_property_value(r));
+            const int count = xcb_get_property_value_length(r) / 4;
+            for (int i = 0; i < count; ++i) {
+                if (list[i] == window)
+                    above = i;
+                if (list[i] == under)
+                    below = i;
+            }
+        }
+        free(r);
+        return above >= 0 && below >= 0 && above > below;
+    }
+
     // Asks the window manager to close the window, as its title-bar button
     // does: it sends the window WM_DELETE_WINDOW.
     void closeByWindowManager(xcb_window_t w)
@@ -115,6 +135,8 @@ struct TCensusWindow
     std::function<bool(TProgramRoad &)> open;
     std::function<QWidget *(TProgramRoad &)> find;
     bool page = false;
+    // The window shown again once this one is left (the one it was opened from).
+    const char *returnsTo = nullptr;
 };
 
 QWidget *visibleWindow(const char *className)
@@ -190,6 +212,7 @@ const QList<TCensusWindow> &censusWindows()
                 return book && TProgramRoad::click(book);
             };
             w.find = [](TProgramRoad &) { return visibleWindow("TLessonViewer"); };
+            w.returnsTo = "TfrmLevelSyllabusChoose";
             list << w;
         }
         for (const char *key : {"people", "message", "syllabus", "tests", "courses", "reports", "library", "notation"})
@@ -220,6 +243,16 @@ void answerBoxes(TModalDriver &driver)
         return true;
     });
     driver.pressDefaultOfBoxes();
+}
+
+QString windowsShowing(TKorvunMain *main)
+{
+    QStringList names;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != main && top->isVisible() && !top->inherits("QMenu") && !top->inherits("QToolTip")
+            && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
+            names << QStringLiteral("%1 \"%2\"").arg(top->metaObject()->className(), top->windowTitle());
+    return names.join(QStringLiteral(", "));
 }
 
 // Opens the window with its clicks and calls whileOpen with it while it
@@ -259,14 +292,17 @@ bool openWindow(TProgramRoad &road, const TCensusWindow &w, const std::function<
                     QWidget *modal = QApplication::activeModalWidget();
                     error += QStringLiteral("a modal window stays: %1 \"%2\"\n")
                                  .arg(modal->metaObject()->className(), modal->windowTitle());
+                    QPointer<QWidget> gone(modal);
                     if (auto *dialog = qobject_cast<QDialog *>(modal))
                         dialog->reject();
                     else
                         modal->close();
-                    TProgramRoad::waitFor([modal] { return QApplication::activeModalWidget() != modal; }, 2000);
+                    if (gone && gone->isVisible())
+                        gone->hide();
+                    TProgramRoad::waitFor([gone] { return !gone || QApplication::activeModalWidget() != gone; }, 2000);
                 }
         } else {
-            error = QStringLiteral("%1 did not show").arg(w.name);
+            error = QStringLiteral("%1 did not show; showing: %2").arg(w.name, windowsShowing(road.window()));
         }
         reached = true;
     });
@@ -303,16 +339,6 @@ QAbstractButton *ownLeaveButton(QWidget *window)
                 && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String(text))
                 return b;
     return nullptr;
-}
-
-QString windowsShowing(TKorvunMain *main)
-{
-    QStringList names;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top != main && top->isVisible() && !top->inherits("QMenu") && !top->inherits("QToolTip")
-            && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
-            names << QStringLiteral("%1 \"%2\"").arg(top->metaObject()->className(), top->windowTitle());
-    return names.join(QStringLiteral(", "));
 }
 
 // The census run in a child process: the program as main() runs it, logged in
@@ -527,6 +553,18 @@ private slots:
             QSKIP("another group");
         QString error;
         QVERIFY2(signIn(w->teacher, error), qPrintable(error));
+        // what the row before left standing (a level choice back after its lesson) goes first
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != m_road.window() && top->isVisible() && top->isWindow() && top->windowType() != Qt::Popup
+                && top->windowType() != Qt::ToolTip) {
+                QPointer<QWidget> gone(top);
+                xdisplay().closeByWindowManager(xcb_window_t(top->winId()));
+                if (!TProgramRoad::waitFor([gone] { return !gone || !gone->isVisible(); }, 5000) && gone)
+                    gone->hide();
+            }
+        // the school's security level, which no close may change
+        const QString securitySql = QStringLiteral("select SECURITY_LEVEL from G_SETTINGS where APP_NUM = 1");
+        const QStringList security = m_road.queryServed(securitySql);
         QStringList problems;
         TModalDriver driver;
         // every modal window met stands on its window
@@ -539,7 +577,7 @@ private slots:
         answerBoxes(driver);
         const bool byWm = way == QLatin1String("window manager close");
         bool left = false;
-        QString leftBy;
+        QString leftBy, ownButtons;
         const bool shown = openWindow(
             m_road, *w,
             [&](QWidget *open) {
@@ -563,24 +601,48 @@ private slots:
                     leftBy = QStringLiteral("its button \"%1\"").arg(b->text().remove(QLatin1Char('&')));
                     TProgramRoad::click(b);
                 } else {
+                    QStringList buttons;
+                    for (QAbstractButton *b : open->findChildren<QAbstractButton *>())
+                        if (b->window() == open && b->isVisible())
+                            buttons << (b->text().isEmpty() ? b->objectName() : b->text().remove(QLatin1Char('&')));
                     leftBy = QStringLiteral("none");
+                    ownButtons = buttons.join(QStringLiteral(", "));
                     // no button of its own: closed for the next row
                     xdisplay().closeByWindowManager(xcb_window_t(open->winId()));
                 }
                 left = TProgramRoad::waitFor([&] { return !target || !target->isVisible(); }, 10000);
                 reached(w->name, className, leftBy);
+                // a window that refused to go is put away for the next rows
+                if (!left && target)
+                    target->hide();
             },
             error);
-        QVERIFY2(shown, qPrintable(error));
+        QVERIFY2(shown, qPrintable(error + QStringLiteral("\nboxes: ") + driver.boxes.join(QLatin1Char('\n'))));
         if (leftBy == QLatin1String("none"))
-            QSKIP("no button of its own to leave it: its title bar's close only");
-        QVERIFY2(left, qPrintable(w->name + QStringLiteral(" stays after ") + leftBy));
+            QSKIP(qPrintable(QStringLiteral("no button of its own to leave it (its buttons: %1): its title bar's close only")
+                                 .arg(ownButtons)));
+        QVERIFY2(left, qPrintable(w->name + QStringLiteral(" stays after ") + leftBy + QStringLiteral("; boxes: ")
+                                  + driver.boxes.join(QLatin1Char('\n'))));
+        if (w->returnsTo) {
+            // the window it came from is back, over the main window, and goes by its close
+            QWidget *back = nullptr;
+            QVERIFY2(TProgramRoad::waitFor([&] { return (back = visibleWindow(w->returnsTo)) != nullptr; }, 10000),
+                     w->returnsTo);
+            const auto backId = xcb_window_t(back->winId());
+            const auto mainId = xcb_window_t(m_road.window()->winId());
+            QVERIFY2(TProgramRoad::waitFor([&] { return xdisplay().stackedAbove(backId, mainId); }, 3000),
+                     qPrintable(QStringLiteral("%1 is back behind the main window").arg(w->returnsTo)));
+            QPointer<QWidget> gone(back);
+            xdisplay().closeByWindowManager(backId);
+            QVERIFY(TProgramRoad::waitFor([gone] { return !gone || !gone->isVisible(); }, 5000));
+        }
         // the main window takes input: no modal window left, hidden or not
         QVERIFY2(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 5000),
                  qPrintable(windowsShowing(m_road.window())));
         QVERIFY(m_road.window()->isVisible() && m_road.window()->isEnabled());
         QVERIFY2(m_road.clickPageButton(homeButton()), qPrintable(windowsShowing(m_road.window())));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(m_road.queryServed(securitySql), security);
     }
 
     void quit_data() { rows(true); }
