@@ -224,6 +224,25 @@ private slots:
         QCOMPARE(m_sound.played, 1);
     }
 
+    // A drill or course window still open keeps no program running once
+    // its main window is closed.
+    void closingTheWindowEndsTheProgram()
+    {
+        TKorvunMain window(1, false);
+        window.setLoggedIn(true);
+        window.show();
+        QWidget drill;
+        drill.show();
+        QTimer::singleShot(0, [&] { window.close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+        window.setLoggedIn(false);
+    }
+
     // The school's cloud rights hide their pages in the running program, and
     // the pages give the session their content frame.
     void cloudRightsHideTheirPages()
