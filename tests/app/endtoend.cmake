@@ -25,8 +25,8 @@ if(TARGET test_voice)
 endif()
 
 # Every course and test of the demo school taken to its end by the demo
-# student, the intervals and the chords side by side.
-selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords)
+# student, the intervals, the chords and a required pass side by side.
+selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords requiredpass)
 # The same student on a desktop with a window manager, by the pointer's own clicks.
 selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop TIMEOUT 600 DESKTOP)
 

@@ -4,7 +4,8 @@
 // quiz failed once, "Review lessons", the quiz passed, its closing page; then
 // the quiz on its own, left to run out of time; the chords course to its
 // closing page and back on the Home page; the rhythm check left to run out of
-// time. Every step is a click.
+// time; the required quiz failed and its decision closed by the title bar
+// does not let the course go on. Every step is a click.
 
 #include "tests/app/programroad.h"
 
@@ -124,6 +125,12 @@ class tst_CourseRoad : public QObject
                 chosen = byDefault;
             offered.sort();
             m_seen << QStringLiteral("decision:") + offered.join(QLatin1Char('|'));
+            // "(close)": the form closed as by its title bar's button
+            if (wanted == QLatin1String("(close)")) {
+                m_decisions.removeFirst();
+                QTimer::singleShot(0, modal, [modal] { modal->close(); });
+                return true;
+            }
             QTimer::singleShot(0, modal, [chosen] { TProgramRoad::click(chosen); });
             return true;
         });
@@ -267,6 +274,40 @@ private slots:
                 .arg(kQuiz));
         QVERIFY2(sittings == (QStringList{QStringLiteral("1|4|0"), QStringLiteral("2|4|4")}),
                  qPrintable(sittings.join(QLatin1Char('\n'))));
+    }
+
+    // The required quiz failed and its decision closed by the title bar: the
+    // course does not go past the quiz until it is passed.
+    void requiredPassNotSkippedByAClose()
+    {
+        if (!inGroup("requiredpass"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_decisions = QStringList{QStringLiteral("(close)"), QStringLiteral("Review lessons")};
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kCourse, 4));
+        answerUntilEnded(ended, -1, 240000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        const QStringList sittings = m_road.queryServed(
+            QStringLiteral("select r.DRILL_ATTEMPTED, r.DRILL_CORRECT from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 "
+                           "and cu.TEST_NUM = %3 order by r.COURSE_ATTEMPT_NUM")
+                .arg(kStudent)
+                .arg(kCourse)
+                .arg(kQuiz));
+        const QStringList closing = m_road.queryServed(
+            QStringLiteral("select count(*) from G_COURSE_RESULT r join G_COURSE_USER cu on cu.COURSE_USER_NUM = "
+                           "r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 and cu.TEST_NUM is null "
+                           "and r.ENTRY_NUM = 4")
+                .arg(kStudent)
+                .arg(kCourse));
+        // the closing page only after a sitting that passed
+        QVERIFY2(sittings.value(0) == QLatin1String("4|0"), qPrintable(sittings.join(QLatin1Char('\n'))));
+        QVERIFY2(closing.value(0) == QLatin1String("0") || sittings.contains(QStringLiteral("4|4")),
+                 qPrintable(sittings.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
     }
 
     void timedQuizRunsOut()

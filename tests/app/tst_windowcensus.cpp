@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -137,7 +138,14 @@ struct TCensusWindow
     bool page = false;
     // The window shown again once this one is left (the one it was opened from).
     const char *returnsTo = nullptr;
+    // What the clicks typed, to be kept by every way out: a query of the
+    // served database and the answer it must give afterwards.
+    QString keptSql;
+    QString kept;
 };
+
+// the field keeps names in capitals
+const char *const kTypedLastName = "CENSUSFIELD";
 
 QWidget *visibleWindow(const char *className)
 {
@@ -219,6 +227,57 @@ const QList<TCensusWindow> &censusWindows()
             page(key, true);
         for (const char *entry : {"Security", "Users and Passwords", "Scoring", "Language"})
             settings(entry, true);
+        {
+            // the demo student's (Robin Ashby) last name typed on the People page, the field not left
+            TCensusWindow w;
+            w.name = QStringLiteral("page people, a last name typed");
+            w.teacher = true;
+            w.page = true;
+            w.open = [](TProgramRoad &road) {
+                if (!road.clickPageButton(QStringLiteral("toolbtn_people")))
+                    return false;
+                QTableWidget *users = nullptr;
+                QTableWidgetItem *student = nullptr;
+                TProgramRoad::waitFor([&] {
+                    users = road.window()->findChild<QTableWidget *>(QStringLiteral("userList"));
+                    for (int r = 0; users && users->isVisible() && r < users->rowCount() && !student; ++r)
+                        for (int c = 0; c < users->columnCount() && !student; ++c)
+                            if (users->item(r, c) && users->item(r, c)->text().contains(QLatin1String("Robin")))
+                                student = users->item(r, c);
+                    return student != nullptr;
+                }, 20000);
+                if (!student) {
+                    QStringList names;
+                    for (int r = 0; users && r < users->rowCount(); ++r)
+                        names << (users->item(r, 0) ? users->item(r, 0)->text() : QString());
+                    qWarning("the student is not on the People page's list: %s", qPrintable(names.join(QStringLiteral(", "))));
+                    return false;
+                }
+                users->scrollToItem(student);
+                QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::NoModifier, users->visualItemRect(student).center());
+                QLineEdit *last = nullptr;
+                if (!TProgramRoad::waitFor([&] {
+                        last = road.window()->findChild<QLineEdit *>(QStringLiteral("leLastName"));
+                        return last && last->isVisible() && last->isEnabled() && !QApplication::activeModalWidget();
+                    }, 20000)) {
+                    qWarning("no last name field to type in");
+                    return false;
+                }
+                TProgramRoad::click(last);
+                last->selectAll();
+                QTest::keyClicks(last, QLatin1String(kTypedLastName));
+                if (last->text() != QLatin1String(kTypedLastName) || !last->hasFocus())
+                    qWarning("typed \"%s\", the field has \"%s\"", kTypedLastName, qPrintable(last->text()));
+                return last->text() == QLatin1String(kTypedLastName) && last->hasFocus();
+            };
+            w.find = [](TProgramRoad &road) -> QWidget * {
+                auto *last = road.window() ? road.window()->findChild<QLineEdit *>(QStringLiteral("leLastName")) : nullptr;
+                return last && last->text() == QLatin1String(kTypedLastName) ? road.window() : nullptr;
+            };
+            w.keptSql = QStringLiteral("select LAST_NAME from G_USER where USER_NUM = %1").arg(TDemoSchool::StudentNum);
+            w.kept = QLatin1String(kTypedLastName);
+            list << w;
+        }
         return list;
     }();
     return windows;
@@ -498,6 +557,15 @@ class tst_WindowCensus : public QObject
         return m_road.startProgram(teacher ? m_road.teacher() : m_road.student(), error);
     }
 
+    // Puts back what a row typed, for the rows after it.
+    void restoreKept(const TCensusWindow &w, const QString &before)
+    {
+        if (w.keptSql.contains(QLatin1String("LAST_NAME")))
+            m_road.queryServed(QStringLiteral("update G_USER set LAST_NAME = '%1' where USER_NUM = %2")
+                                   .arg(QString(before).replace(QLatin1Char('\''), QStringLiteral("''")))
+                                   .arg(TDemoSchool::StudentNum));
+    }
+
     // The tool-bar page the user starts on, clicked to see the main window take input.
     QString homeButton() const { return QStringLiteral("toolbtn_student"); }
 
@@ -562,6 +630,9 @@ private slots:
                 if (!TProgramRoad::waitFor([gone] { return !gone || !gone->isVisible(); }, 5000) && gone)
                     gone->hide();
             }
+        const QString keptBefore = w->keptSql.isEmpty() ? QString() : m_road.queryServed(w->keptSql).value(0);
+        if (!w->keptSql.isEmpty())
+            QVERIFY(keptBefore != w->kept);
         // the school's security level, which no close may change
         const QString securitySql = QStringLiteral("select SECURITY_LEVEL from G_SETTINGS where APP_NUM = 1");
         const QStringList security = m_road.queryServed(securitySql);
@@ -643,6 +714,10 @@ private slots:
         QVERIFY2(m_road.clickPageButton(homeButton()), qPrintable(windowsShowing(m_road.window())));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(m_road.queryServed(securitySql), security);
+        if (!w->keptSql.isEmpty()) {
+            QCOMPARE(m_road.queryServed(w->keptSql).value(0), w->kept);
+            restoreKept(*w, keptBefore);
+        }
     }
 
     void quit_data() { rows(true); }
@@ -658,6 +733,7 @@ private slots:
         if (!rowInGroup(*w, true))
             QSKIP("another group");
         m_road.stopProgram();
+        const QString keptBefore = w->keptSql.isEmpty() ? QString() : m_road.queryServed(w->keptSql).value(0);
         QString error;
         TChild child;
         QVERIFY2(child.start(m_road, w->teacher ? m_road.teacher() : m_road.student(), window, error), qPrintable(error));
@@ -674,6 +750,11 @@ private slots:
         }
         const qint64 took = child.waitForEnd(5000, error);
         QVERIFY2(took >= 0 && error.isEmpty(), qPrintable(w->name + QStringLiteral(", ") + way + QStringLiteral(": ") + error));
+        if (!w->keptSql.isEmpty()) {
+            const QString now = m_road.queryServed(w->keptSql).value(0);
+            restoreKept(*w, keptBefore);
+            QVERIFY2(now == w->kept, qPrintable(QStringLiteral("typed \"%1\", stored \"%2\"").arg(w->kept, now)));
+        }
         m_reached << QStringLiteral("%1 left by %2: ended in %3 ms").arg(w->name, way).arg(took);
         qInfo("census: %s", qPrintable(m_reached.last()));
     }
