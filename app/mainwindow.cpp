@@ -263,6 +263,10 @@ bool TKorvunMain::canClose()
         && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
                         QMessageBox::No))
         return false;
+    // the page takes what was typed and not yet left (the People page saves
+    // it) or keeps the window, by the window's close and by a signal alike
+    if (mainPages() && !mainPages()->canLeavePage())
+        return false;
     // a running practice stores the answers of its level before the runner goes
     if (m_dispatch)
         m_dispatch->storeRunningActivities();

@@ -1,3 +1,5 @@
+#include "admin/adminpage.h"
+#include "admin/adminregistry.h"
 #include "users/user.h"
 #include "widgets/forms.h"
 #include "core/resources.h"
@@ -64,6 +66,33 @@ public:
 protected:
     QByteArray closingSoundData() const override { return sound; }
 };
+
+// A page that may refuse to be left, as the People page does with a typed
+// field it cannot save.
+class LeavingPage : public TAdminPage
+{
+public:
+    using TAdminPage::TAdminPage;
+    void retranslate() override {}
+    bool canLeave() override
+    {
+        ++asked;
+        return leave;
+    }
+    bool leave = true;
+    int asked = 0;
+};
+
+constexpr int kLeavingPage = 9301;
+class LeavingPageFactory : public TAdminPageFactory
+{
+public:
+    LeavingPageFactory() : TAdminPageFactory(kLeavingPage, QStringLiteral("leaving"), "leaving") {}
+    TAdminPage *create(TAppSession *session, QWidget *parent) override
+    {
+        return new LeavingPage(kLeavingPage, session, parent);
+    }
+} g_leavingPage;
 
 bool stubLogin(TKorvunMain *window, bool)
 {
@@ -222,6 +251,40 @@ private slots:
         QVERIFY(refused);
         QVERIFY(clock.elapsed() >= 250);
         QCOMPARE(m_sound.played, 1);
+    }
+
+    // The current page is asked before the window goes, by its close and by
+    // a signal's alike, and may keep it.
+    void theCurrentPageIsAsked_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("close, page keeps the window") << false << false;
+        QTest::newRow("close, page lets it go") << false << true;
+        QTest::newRow("signal, page lets it go") << true << true;
+    }
+
+    void theCurrentPageIsAsked()
+    {
+        QFETCH(bool, bySignal);
+        QFETCH(bool, leave);
+        BoxRecorder recorder;
+        recorder.answer = QMessageBox::Yes;
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        window.setLoggedIn(true);
+        QVERIFY(window.mainPages()->showPage(kLeavingPage));
+        auto *page = dynamic_cast<LeavingPage *>(window.mainPages()->currentPage());
+        QVERIFY(page);
+        page->leave = leave;
+        if (bySignal) {
+            window.closeWithoutAsking();
+            QTRY_COMPARE(page->asked, 1);
+        } else {
+            QCOMPARE(window.close(), leave);
+            QCOMPARE(page->asked, 1);
+        }
+        window.setLoggedIn(false);
     }
 
     // A drill or course window still open keeps no program running once
