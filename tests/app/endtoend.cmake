@@ -83,3 +83,11 @@ if(TARGET tst_app_mocklanguageroad)
 endif()
 # The program started where the disk is full says so (mounts a small file system: root only).
 selvane_road_test(app_fulldisk SOURCES tst_fulldisk.cpp TIMEOUT 120)
+# The chords course's end once more on a virtual X display with the openbox
+# window manager, where the windows that go at a course's end are real ones.
+if(TARGET tst_app_courseroad AND SELVANE_XDISPLAY)
+  add_test(NAME app_courseroad_chords_desktop
+    COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_app_courseroad>)
+  set_tests_properties(app_courseroad_chords_desktop PROPERTIES TIMEOUT 600 COST 60
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=chords")
+endif()

@@ -398,6 +398,8 @@ private slots:
         TModalDriver driver;
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        // the program as run would end with its last window (this loop does not)
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         m_seen.clear();
         QVERIFY(m_road.startHomeTask(kChords, 17));
         answerUntilEnded(ended, -1, 180000);
@@ -410,6 +412,7 @@ private slots:
                                        10000),
                  qPrintable(seen));
         QVERIFY(!TProgramRoad::findVisible("TDrillForm"));
+        QCOMPARE(lastClosed.count(), 0);
         // the main window still takes clicks
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
