@@ -223,8 +223,36 @@ const QList<TCensusWindow> &censusWindows()
             w.returnsTo = "TfrmLevelSyllabusChoose";
             list << w;
         }
+        {
+            TCensusWindow w;
+            w.name = QStringLiteral("custom level from the level choice");
+            w.open = [](TProgramRoad &road) {
+                QWidget *choose = road.openLevelChoice(201);
+                auto *custom = choose ? choose->findChild<QToolButton *>(QStringLiteral("btnCustomLevel")) : nullptr;
+                return custom && TProgramRoad::click(custom);
+            };
+            w.find = [](TProgramRoad &) { return visibleWindow("TLevelCustomForm"); };
+            list << w;
+        }
         for (const char *key : {"people", "message", "syllabus", "tests", "courses", "reports", "library", "notation"})
             page(key, true);
+        {
+            TCensusWindow w;
+            w.name = QStringLiteral("score settings on the Notation page");
+            w.teacher = true;
+            w.open = [](TProgramRoad &road) {
+                if (!road.clickPageButton(QStringLiteral("toolbtn_notation")))
+                    return false;
+                QWidget *page = road.window()->mainPages()->currentPage();
+                auto *settings = page ? page->findChild<QToolButton *>(QStringLiteral("btnSettings")) : nullptr;
+                return settings && TProgramRoad::click(settings);
+            };
+            w.find = [](TProgramRoad &road) -> QWidget * {
+                QWidget *modal = newDialog(road);
+                return modal && modal->inherits("TNotationEditorSettings") ? modal : nullptr;
+            };
+            list << w;
+        }
         for (const char *entry : {"Security", "Users and Passwords", "Scoring", "Language"})
             settings(entry, true);
         {
