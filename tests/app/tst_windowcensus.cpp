@@ -77,6 +77,12 @@ public:
         return parent;
     }
 
+    void setTransientFor(xcb_window_t w, xcb_window_t parent)
+    {
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+        xcb_flush(m_c);
+    }
+
     // Whether the window manager stacks window above under, both of them managed.
     bool stackedAbove(xcb_window_t window, xcb_window_t under)
     {
@@ -634,6 +640,34 @@ private slots:
         // the teacher administers the school: every Settings form is there
         m_road.queryServed(QStringLiteral("update G_USER set USER_ACCESS = 2 where USER_NUM = %1")
                                .arg(TDemoSchool::TeacherNum));
+    }
+
+    // The census's own eye: a dialog that stands on a window gone from the
+    // screen (which leaves the dialog free to drop behind the main window)
+    // is seen, one on the main window is not.
+    void transientParentSeen()
+    {
+        if (!inGroup("student"))
+            QSKIP("another group");
+        QString error;
+        QVERIFY2(signIn(false, error), qPrintable(error));
+        QDialog gone(m_road.window());
+        gone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gone));
+        QDialog orphan(m_road.window());
+        orphan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&orphan));
+        // set past the program's own care for the owners of shown windows
+        gone.hide();
+        const auto goneId = xcb_window_t(gone.winId());
+        xdisplay().setTransientFor(xcb_window_t(orphan.winId()), goneId);
+        QVERIFY(TProgramRoad::waitFor([&] { return xdisplay().transientFor(xcb_window_t(orphan.winId())) == goneId; }, 3000));
+        QVERIFY(!transientProblem(&orphan).isEmpty());
+        orphan.hide();
+        QDialog owned(m_road.window());
+        owned.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        QCOMPARE(transientProblem(&owned), QString());
     }
 
     void leave_data() { rows(false); }
