@@ -744,7 +744,8 @@ private slots:
                     xdisplay().closeByWindowManager(xcb_window_t(open->winId()));
                 }
                 left = TProgramRoad::waitFor([&] { return !target || !target->isVisible(); }, 10000);
-                reached(w->name, className, leftBy);
+                reached(w->name, className,
+                        leftBy == QLatin1String("none") ? QStringLiteral("WM_DELETE_WINDOW, no button of its own") : leftBy);
                 // a window that refused to go is put away for the next rows
                 if (!left && target)
                     target->hide();
