@@ -318,9 +318,12 @@ void TKorvunMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     // the program ends with its window: a drill, course or instrument window
-    // still on the screen would otherwise keep it running without one
+    // still on the screen would keep it running without one (the toolkit
+    // quits when the last window goes)
     if (m_loggedIn)
-        QCoreApplication::quit();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible())
+                w->hide();
 }
 
 void TKorvunMain::showEvent(QShowEvent *event)

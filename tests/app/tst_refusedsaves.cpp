@@ -8,6 +8,7 @@
 #include "admin/messagepage.h"
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
+#include "app/programrun.h"
 #include "widgets/progress.h"
 #include "widgets/textedit.h"
 
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
 
 class tst_RefusedSaves : public QObject
 {
@@ -276,6 +279,41 @@ private slots:
                     return false;
             return true;
         }, 5000));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+    }
+
+    // SIGTERM with a name typed on the People page and its field not left
+    // keeps the name, as the window's close does. Last: the program ends.
+    void signalKeepsATypedName()
+    {
+        TModalDriver driver;
+        driver.pressDefaultOfBoxes();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QVERIFY(TProgramRoad::waitFor([&] { return onPageOf("TAdminClassesPage"); }, 10000));
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnNewUser")));
+        QVERIFY(TProgramRoad::waitFor([&] {
+            auto *users = onPage<QTableWidget>("userList");
+            return users && users->currentItem() && users->currentItem()->text().contains(QStringLiteral("NEW USER"))
+                   && !QApplication::activeModalWidget();
+        }, 30000));
+        type(onPage<QLineEdit>("leLoginName"), QStringLiteral("sigterm"));
+        type(onPage<QLineEdit>("lePassword"), QStringLiteral("term-4821-ear"));
+        type(onPage<QLineEdit>("leFirstName"), QStringLiteral("Tess"));
+        type(onPage<QLineEdit>("leLastName"), QStringLiteral("Hale"));
+        QCOMPARE(::raise(SIGTERM), 0);
+        // as in main(): the application's loop ends with the close
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QVERIFY(!m_road.window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+        QCOMPARE(one(QStringLiteral("select FIRST_NAME || ' ' || LAST_NAME from G_USER where LOGIN_NAME = 'SIGTERM'")),
+                 QStringLiteral("TESS HALE"));
         QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1Char('\n'))));
     }
 };
