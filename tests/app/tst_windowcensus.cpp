@@ -412,7 +412,10 @@ QString transientProblem(QWidget *window)
         return QString();
     const auto id = xcb_window_t(window->winId());
     xcb_window_t parent = 0;
-    TProgramRoad::waitFor([&] { return (parent = xdisplay().transientFor(id)) != 0; }, 2000);
+    QPointer<QWidget> alive(window);
+    TProgramRoad::waitFor([&] { return !alive || (parent = xdisplay().transientFor(id)) != 0; }, 2000);
+    if (!alive || !alive->isVisible())
+        return QString();
     if (!parent)
         return QStringLiteral("%1 \"%2\" has no transient parent").arg(window->metaObject()->className(),
                                                                        window->windowTitle());
@@ -684,8 +687,12 @@ private slots:
         QString error;
         QVERIFY2(signIn(w->teacher, error), qPrintable(error));
         // what the row before left standing (a level choice back after its lesson) goes first
+        // (guarded: the waits below let windows of the list be deleted)
+        QList<QPointer<QWidget>> tops;
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != m_road.window() && top->isVisible() && top->isWindow() && top->windowType() != Qt::Popup
+            tops << top;
+        for (const QPointer<QWidget> &top : qAsConst(tops))
+            if (top && top != m_road.window() && top->isVisible() && top->isWindow() && top->windowType() != Qt::Popup
                 && top->windowType() != Qt::ToolTip) {
                 QPointer<QWidget> gone(top);
                 xdisplay().closeByWindowManager(xcb_window_t(top->winId()));
@@ -752,11 +759,6 @@ private slots:
             },
             error);
         QVERIFY2(shown, qPrintable(error + QStringLiteral("\nboxes: ") + driver.boxes.join(QLatin1Char('\n'))));
-        if (leftBy == QLatin1String("none"))
-            QSKIP(qPrintable(QStringLiteral("no button of its own to leave it (its buttons: %1): its title bar's close only")
-                                 .arg(ownButtons)));
-        QVERIFY2(left, qPrintable(w->name + QStringLiteral(" stays after ") + leftBy + QStringLiteral("; boxes: ")
-                                  + driver.boxes.join(QLatin1Char('\n'))));
         if (w->returnsTo) {
             // the window it came from is back, over the main window, and goes by its close
             QWidget *back = nullptr;
@@ -770,6 +772,11 @@ private slots:
             xdisplay().closeByWindowManager(backId);
             QVERIFY(TProgramRoad::waitFor([gone] { return !gone || !gone->isVisible(); }, 5000));
         }
+        if (leftBy == QLatin1String("none"))
+            QSKIP(qPrintable(QStringLiteral("no button of its own to leave it (its buttons: %1): its title bar's close only")
+                                 .arg(ownButtons)));
+        QVERIFY2(left, qPrintable(w->name + QStringLiteral(" stays after ") + leftBy + QStringLiteral("; boxes: ")
+                                  + driver.boxes.join(QLatin1Char('\n'))));
         // the main window takes input: no modal window left, hidden or not
         QVERIFY2(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 5000),
                  qPrintable(windowsShowing(m_road.window())));
