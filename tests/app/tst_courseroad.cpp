@@ -451,6 +451,41 @@ private slots:
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
     }
 
+    // The main window closed during a course, Yes to the question: the whole
+    // program ends, its drill and course windows with it. Last: the program ends.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
+        TModalDriver driver;
+        QStringList asked;
+        driver.add([&asked](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->text().startsWith(QStringLiteral("Are you sure that you want to close")))
+                return false;
+            asked << box->text();
+            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            return true;
+        });
+        addHandlers(driver);
+        QVERIFY(m_road.startHomeTask(kCourse, 4));
+        QVERIFY(TProgramRoad::waitFor([] {
+            return TProgramRoad::findVisible("TDrillForm") && !QApplication::activeModalWidget();
+        }, 60000));
+        QTimer::singleShot(0, window(), [this] { window()->close(); });
+        // as in main(): the program ends when its loop does
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        deadline.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCOMPARE(asked.size(), 1);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), w->metaObject()->className());
+        m_road.stopProgram();
+    }
+
     void cleanupTestCase() { m_road.stopProgram(); }
 };
 
