@@ -28,7 +28,7 @@ endif()
 # student, the intervals, the chords and a required pass side by side.
 selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords requiredpass)
 # The same student on a desktop with a window manager, by the pointer's own clicks.
-selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop TIMEOUT 600 DESKTOP)
+selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop topics_intervals TIMEOUT 600 DESKTOP)
 
 # The school's administrator switches the running program to French.
 selvane_road_test(app_languageroad SOURCES tst_languageroad.cpp LIBS library TIMEOUT 300)

@@ -14,6 +14,7 @@
 #include "drills/drillform.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
+#include "topics/intervals/sintcomdrill.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 namespace {
+const int kStudent = 1000000;
+const int kIntervalsCourse = 1900001;
 const int kChordsCourse = 1900002;
 
 // Why a shown modal window would not stay above its window under a window manager.
@@ -52,6 +55,8 @@ class tst_DesktopRoad : public QObject
     TProgramRoad m_road;
     QStringList m_seen;
     QStringList m_ownerProblems;
+    // The choice after an entry is closed by the window manager, not answered.
+    bool m_closeDecisions = false;
 
     TKorvunMain *window() const { return m_road.window(); }
 
@@ -80,7 +85,34 @@ class tst_DesktopRoad : public QObject
             QTimer::singleShot(100, page, [page] { TDesktopInput::click(page->defaultButton()); });
             return true;
         });
+        driver.add([this](QWidget *modal) {
+            if (!modal->inherits("TCourseDrillActionForm"))
+                return false;
+            QStringList offered;
+            QAbstractButton *byDefault = nullptr;
+            for (QPushButton *b : modal->findChildren<QPushButton *>())
+                if (b->isVisible()) {
+                    offered << b->text().remove(QLatin1Char('&'));
+                    if (b->isDefault())
+                        byDefault = b;
+                }
+            offered.sort();
+            m_seen << QStringLiteral("decision:") + offered.join(QLatin1Char('|'));
+            if (m_closeDecisions)
+                QTimer::singleShot(300, modal, [modal] { TDesktopInput::closeWindow(modal); });
+            else
+                QTimer::singleShot(100, modal, [byDefault] { TDesktopInput::click(byDefault); });
+            return true;
+        });
         driver.declineRetryAndAdvice();
+        driver.add([this](QWidget *modal) {
+            // a test's results: read, then closed by the window manager
+            if (!modal->inherits("TSingleTestResultsForm"))
+                return false;
+            m_seen << QStringLiteral("results");
+            QTimer::singleShot(300, modal, [modal] { TDesktopInput::closeWindow(modal); });
+            return true;
+        });
         driver.add([this](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
@@ -95,12 +127,14 @@ class tst_DesktopRoad : public QObject
         });
     }
 
-    // Answers the chord drill's questions with the first chord, until the activity ends.
-    void answerUntilEnded(QSignalSpy &ended, int ms)
+    // Answers the questions of the drill windows until the activity ends, or
+    // until stop says so: the chord drill with its first chord, the recorded
+    // interval by its name, the interval comparisons always wrong.
+    void answerUntilEnded(QSignalSpy &ended, int ms, const std::function<bool()> &stop = {})
     {
         QElapsedTimer clock;
         clock.start();
-        while (ended.isEmpty() && clock.elapsed() < ms) {
+        while (ended.isEmpty() && clock.elapsed() < ms && !(stop && stop())) {
             QTest::qWait(50);
             if (QApplication::activeModalWidget())
                 continue;
@@ -109,7 +143,14 @@ class tst_DesktopRoad : public QObject
                 continue;
             auto *buttons = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
             QPushButton *submit = buttons ? buttons->button(TDrillButtonBox::Submit) : nullptr;
-            auto *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton0"));
+            QRadioButton *answer = form->findChild<QRadioButton *>(QStringLiteral("chordButton0"));
+            if (auto *intcom = qobject_cast<TSIntComDrill *>(form->drill))
+                answer = form->findChild<QRadioButton *>(intcom->correctAnswer == 0 ? QStringLiteral("answer2")
+                                                                                    : QStringLiteral("answer1"));
+            else if (!answer)
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (r->isVisible() && r->text().remove(QLatin1Char('&')) == QLatin1String("Minor 3rd"))
+                        answer = r;
             if (!submit || !submit->isVisible() || !submit->isEnabled() || !answer || !answer->isVisible()
                 || !answer->isEnabled())
                 continue;
@@ -159,6 +200,33 @@ private slots:
         QVERIFY(window()->isVisible());
         QVERIFY2(m_ownerProblems.isEmpty(), qPrintable(m_ownerProblems.join(QLatin1Char('\n'))));
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+    }
+
+    // The intervals course's quiz must be passed: failed, its "Keep trying!"
+    // choice closed by the window manager's close button repeats the quiz;
+    // the course never reaches its closing page.
+    void requiredTestClosedByTheWindowManager()
+    {
+        TModalDriver driver;
+        addHandlers(driver);
+        m_closeDecisions = true;
+        m_seen.clear();
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        QVERIFY(m_road.startHomeTask(kIntervalsCourse, 4));
+        // the quiz failed once, its choice closed, the quiz sat again and failed again
+        answerUntilEnded(ended, 240000, [this] { return m_seen.count(QStringLiteral("decision:Repeat test|Review lessons")) >= 2; });
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(m_seen.count(QStringLiteral("decision:Repeat test|Review lessons")) >= 2, qPrintable(seen));
+        QVERIFY2(ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(!seen.contains(QStringLiteral("page:Grade 1 ear training - Intervals - Well done")), qPrintable(seen));
+        const QStringList closing = m_road.queryServed(
+            QStringLiteral("select count(*) from G_COURSE_RESULT r join G_COURSE_USER cu on cu.COURSE_USER_NUM = "
+                           "r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 and r.ENTRY_NUM = 4")
+                .arg(kStudent)
+                .arg(kIntervalsCourse));
+        QCOMPARE(closing, QStringList{QStringLiteral("0")});
+        QVERIFY2(m_ownerProblems.isEmpty(), qPrintable(m_ownerProblems.join(QLatin1Char('\n'))));
+        m_closeDecisions = false;
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }
