@@ -221,7 +221,9 @@ bool TfrmAdminGeneral::saveSecurity()
     QString autoHash;
     if (level == 2) {
         const int appNum = session()->isCloudDatabase() ? settings->appNum : -1;
-        if (session()->users().countByAccess(appNum).at(3) == 0) {
+        // a school already on full security keeps it: refusing here would
+        // leave "No security" chosen, saved by the next close
+        if (settings->SECURITY_LEVEL != 2 && session()->users().countByAccess(appNum).at(3) == 0) {
             showWarning(tr("You must create a System Administrator user in the User editor before enabling full "
                            "security.  You do not presently have a System Administrator."));
             securityLevel_clicked(0);

@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void loginsNeedASystemAdministrator();
+    void fullSecurityKeptWithoutASystemAdministrator();
     void automaticLoginPassword_data();
     void automaticLoginPassword();
     void otherLevelsClearTheAutomaticLogin();
@@ -268,6 +269,25 @@ void TestSystemForms::loginsNeedASystemAdministrator()
     QVERIFY(again.logInAgain());
     // none of it touched the administration password
     QVERIFY(programSettings()->administrationPasswordMatches(QStringLiteral("secret")));
+}
+
+// A school on full security with no System Administrator among its users:
+// the form closed as it opened keeps full security, closed twice as well.
+void TestSystemForms::fullSecurityKeptWithoutASystemAdministrator()
+{
+    TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 2;
+    TTaskResult r;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
+    for (int i = 0; i < 2; ++i) {
+        TfrmAdminGeneral form(11, &session);
+        form.show();
+        QVERIFY(form.findChild<QRadioButton *>("secLogins")->isChecked());
+        QVERIFY(form.close());
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("2"));
+    QCOMPARE(programSettings()->SECURITY_LEVEL, 2);
 }
 
 void TestSystemForms::automaticLoginPassword_data()

@@ -24,8 +24,9 @@ if(TARGET test_voice)
     GROUPS intervals chords pitch shutdown-setup shutdown-question)
 endif()
 
-# A course and a timed test taken to their ends by the demo student.
-selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals)
+# Every course and test of the demo school taken to its end by the demo
+# student, the intervals, the chords and a required pass side by side.
+selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords requiredpass)
 # The same student on a desktop with a window manager, by the pointer's own clicks.
 selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop topics_intervals TIMEOUT 600 DESKTOP)
 
@@ -82,3 +83,11 @@ if(TARGET tst_app_mocklanguageroad)
 endif()
 # The program started where the disk is full says so (mounts a small file system: root only).
 selvane_road_test(app_fulldisk SOURCES tst_fulldisk.cpp TIMEOUT 120)
+# The chords course's end once more on a virtual X display with the openbox
+# window manager, where the windows that go at a course's end are real ones.
+if(TARGET tst_app_courseroad AND SELVANE_XDISPLAY)
+  add_test(NAME app_courseroad_chords_desktop
+    COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_app_courseroad>)
+  set_tests_properties(app_courseroad_chords_desktop PROPERTIES TIMEOUT 600 COST 60
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=chords")
+endif()

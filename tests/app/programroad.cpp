@@ -249,6 +249,11 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     return true;
 }
 
+quint16 TProgramRoad::serverPort() const
+{
+    return m_server ? m_server->port() : 0;
+}
+
 TDemoLogin TProgramRoad::student() const
 {
     for (const TDemoLogin &l : m_logins)

@@ -113,6 +113,8 @@ public:
     // The school database the stand-in serves.
     QString servedDatabase() const { return m_served; }
     QString runFolder() const { return m_run; }
+    // The stand-in's port on 127.0.0.1, 0 before startSchool().
+    quint16 serverPort() const;
 
     // Starts the program as main() does and logs in through the login dialog
     // (clicking its Login button); the set-up wizard of a first run is

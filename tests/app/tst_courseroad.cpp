@@ -2,7 +2,10 @@
 // as run, against the stand-in school: the course's media come first under
 // their progress window, its lesson, its recorded question, its required
 // quiz failed once, "Review lessons", the quiz passed, its closing page; then
-// the quiz on its own, left to run out of time. Every step is a click.
+// the quiz on its own, left to run out of time; the chords course to its
+// closing page and back on the Home page; the rhythm check left to run out of
+// time; the required quiz failed and its decision closed by the title bar
+// does not let the course go on. Every step is a click.
 
 #include "tests/app/programroad.h"
 
@@ -40,6 +43,15 @@ namespace {
 const int kStudent = 1000000;
 const int kCourse = 1900001;
 const int kQuiz = 1900003;
+const int kChords = 1900002;
+const int kRhythm = 1900004;
+
+// The road's part this run takes (SELVANE_ROAD_GROUP), all when unset.
+bool inGroup(const char *group)
+{
+    const QByteArray chosen = qgetenv("SELVANE_ROAD_GROUP");
+    return chosen.isEmpty() || chosen == group;
+}
 } // namespace
 
 class tst_CourseRoad : public QObject
@@ -113,6 +125,12 @@ class tst_CourseRoad : public QObject
                 chosen = byDefault;
             offered.sort();
             m_seen << QStringLiteral("decision:") + offered.join(QLatin1Char('|'));
+            // "(close)": the form closed as by its title bar's button
+            if (wanted == QLatin1String("(close)")) {
+                m_decisions.removeFirst();
+                QTimer::singleShot(0, modal, [modal] { modal->close(); });
+                return true;
+            }
             QTimer::singleShot(0, modal, [chosen] { TProgramRoad::click(chosen); });
             return true;
         });
@@ -168,6 +186,10 @@ class tst_CourseRoad : public QObject
                 for (QRadioButton *r : form->findChildren<QRadioButton *>())
                     if (r->isVisible() && r->text().remove(QLatin1Char('&')) == QLatin1String("Minor 3rd"))
                         answer = r;
+                // any other choice question: its first answer, right or wrong
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (!answer && r->isVisible() && r->isEnabled())
+                        answer = r;
             }
             if (!answer || !answer->isVisible() || !answer->isEnabled())
                 continue;
@@ -194,6 +216,12 @@ private slots:
                                .arg(kQuiz));
         m_road.queryServed(
             QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 40 where COURSE_NUM = %1").arg(kQuiz));
+        // and the rhythm check 15 seconds
+        m_road.queryServed(QStringLiteral("update G_COURSE set TIME_LIMIT = 15, WARNING_TIME_SECS = 5 where "
+                                          "COURSE_NUM = %1")
+                               .arg(kRhythm));
+        m_road.queryServed(
+            QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 15 where COURSE_NUM = %1").arg(kRhythm));
         QCOMPARE(m_road.queryServed(QStringLiteral("select c.TIME_LIMIT, e.TIME_LIMIT_SECS from G_COURSE c join "
                                                    "G_COURSE_ENTRY e on e.COURSE_NUM = c.COURSE_NUM where "
                                                    "c.COURSE_NUM = %1")
@@ -206,6 +234,8 @@ private slots:
 
     void courseWithAFailedQuiz()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         TModalDriver driver;
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
@@ -246,8 +276,44 @@ private slots:
                  qPrintable(sittings.join(QLatin1Char('\n'))));
     }
 
+    // The required quiz failed and its decision closed by the title bar: the
+    // course does not go past the quiz until it is passed.
+    void requiredPassNotSkippedByAClose()
+    {
+        if (!inGroup("requiredpass"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_decisions = QStringList{QStringLiteral("(close)"), QStringLiteral("Review lessons")};
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kCourse, 4));
+        answerUntilEnded(ended, -1, 240000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        const QStringList sittings = m_road.queryServed(
+            QStringLiteral("select r.DRILL_ATTEMPTED, r.DRILL_CORRECT from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 "
+                           "and cu.TEST_NUM = %3 order by r.COURSE_ATTEMPT_NUM")
+                .arg(kStudent)
+                .arg(kCourse)
+                .arg(kQuiz));
+        const QStringList closing = m_road.queryServed(
+            QStringLiteral("select count(*) from G_COURSE_RESULT r join G_COURSE_USER cu on cu.COURSE_USER_NUM = "
+                           "r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 and cu.TEST_NUM is null "
+                           "and r.ENTRY_NUM = 4")
+                .arg(kStudent)
+                .arg(kCourse));
+        // the closing page only after a sitting that passed
+        QVERIFY2(sittings.value(0) == QLatin1String("4|0"), qPrintable(sittings.join(QLatin1Char('\n'))));
+        QVERIFY2(closing.value(0) == QLatin1String("0") || sittings.contains(QStringLiteral("4|4")),
+                 qPrintable(sittings.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
     void timedQuizRunsOut()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         TModalDriver driver;
         addHandlers(driver);
         QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
@@ -275,6 +341,8 @@ private slots:
     // click, shows it open now and until the end of that hour in the student's own time.
     void zonedTimeslotInTheStudentsTime()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         const QDateTime now = QDateTime::currentDateTime();
         const int local = now.offsetFromUtc() / 60;
         const QStringList zones = m_road.queryServed(
@@ -321,10 +389,74 @@ private slots:
         QTRY_COMPARE(home->courseInfo()->availability()->text(), QStringLiteral("Available until %1 today.").arg(end));
     }
 
+    // The chords course to its closing page: the course's end box answered,
+    // the program stays, back on the Home page, the course stored as done.
+    void chordsCourseToItsEnd()
+    {
+        if (!inGroup("chords"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        // the program as run would end with its last window (this loop does not)
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kChords, 17));
+        answerUntilEnded(ended, -1, 180000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("You have finished the course!")), qPrintable(seen));
+        QVERIFY2(TProgramRoad::waitFor([this] { return window()->isVisible() && !QApplication::activeModalWidget()
+                                                         && window()->findChild<TMainPageStudentHome *>()
+                                                         && window()->findChild<TMainPageStudentHome *>()->isVisible(); },
+                                       10000),
+                 qPrintable(seen));
+        QVERIFY(!TProgramRoad::findVisible("TDrillForm"));
+        QCOMPARE(lastClosed.count(), 0);
+        // the main window still takes clicks
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select distinct r.ENTRY_NUM from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.COURSE_NUM = %2 "
+                           "order by r.ENTRY_NUM")
+                .arg(kStudent)
+                .arg(kChords));
+        QVERIFY2(rows == (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
+                 qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
+    // The rhythm check left untouched until its time runs out: told, stored as timed out.
+    void rhythmCheckRunsOut()
+    {
+        if (!inGroup("chords"))
+            QSKIP("another group");
+        TModalDriver driver;
+        addHandlers(driver);
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        m_seen.clear();
+        QVERIFY(m_road.startHomeTask(kRhythm, 20));
+        answerUntilEnded(ended, 0, 90000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(!ended.isEmpty(), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("box:Rhythm check: You have run out of time!")), qPrintable(seen));
+        const QStringList rows = m_road.queryServed(
+            QStringLiteral("select r.ENTRY_ACTION from G_COURSE_RESULT r join G_COURSE_USER cu on "
+                           "cu.COURSE_USER_NUM = r.COURSE_USER_NUM where cu.USER_NUM = %1 and cu.TEST_NUM = %2 "
+                           "and cu.COURSE_NUM is null")
+                .arg(kStudent)
+                .arg(kRhythm));
+        QVERIFY2(rows == QStringList{QStringLiteral("5")}, qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+        QVERIFY(TProgramRoad::waitFor([this] { return window()->isVisible() && !QApplication::activeModalWidget(); }, 10000));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+    }
+
     // The main window closed during a course, Yes to the question: the whole
     // program ends, its drill and course windows with it. Last: the program ends.
     void closingTheMainWindowEndsTheProgram()
     {
+        if (!inGroup("intervals"))
+            QSKIP("another group");
         TModalDriver driver;
         QStringList asked;
         driver.add([&asked](QWidget *modal) {
