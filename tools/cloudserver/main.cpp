@@ -94,8 +94,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "School code: " << config.schoolCode << "\n";
     for (const TDemoLogin &login : logins)
-        out << (login.access > 0 ? "Teacher" : "Student") << " (" << login.displayName << "): login name \""
-            << login.loginName << "\", password " << login.password << "\n";
+        out << TDemoSchool::loginLine(login) << "\n";
     out.flush();
 
     QProcess child;
