@@ -162,6 +162,7 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
         applyLocaleToWindows();
         THarData::instance().translateChordNames();
         refreshLanguageNames();
+        emit languageInstalled();
     }
 
     if (m_lessonBundle->isRegistered())

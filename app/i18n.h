@@ -60,6 +60,11 @@ public:
     QTranslator *toolkitTranslator() const { return m_toolkitTranslator; }
     const QVector<Ti18nLanguage> &languages() const { return m_languages; }
 
+signals:
+    // The new translators are in, before any window hears of the change:
+    // texts kept in data (content names) are translated again here.
+    void languageInstalled();
+
 private:
     Ti18nSystem();
     void removeTranslators();
