@@ -299,6 +299,7 @@ private slots:
     void placeholderRule();
     void translationsKeepTheirPlaceholders();
     void sameMessageSameTranslation();
+    void reportListNamesTheReportItOpens();
 
     void unseenTexts_data();
     void unseenTexts();
@@ -400,6 +401,28 @@ void TestI18n::sameMessageSameTranslation()
                                     .arg(lang, m.context, shortText(m.source), shortText(it->second), it->first,
                                          shortText(text), QFileInfo(file).fileName());
             }
+        }
+    }
+    VERIFY_NONE(problems);
+}
+
+// The report list's title of a supplied report and the title the report
+// itself prints read alike.
+void TestI18n::reportListNamesTheReportItOpens()
+{
+    QStringList problems;
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n"))) {
+        const QString folder = kRoot + QStringLiteral("/resources/i18n/") + lang;
+        QHash<QString, QString> printed;
+        for (const TTsMessage &m : readTs(folder + QStringLiteral("/report_definitions.ts")))
+            if (m.finished && m.context == QLatin1String("TReportRun"))
+                printed.insert(m.source, m.translations.value(0));
+        for (const TTsMessage &m : readTs(folder + QStringLiteral("/content.ts"))) {
+            if (!m.finished || m.context != QLatin1String("g_report_type.report_title") || !printed.contains(m.source))
+                continue;
+            if (printed.value(m.source) != m.translations.value(0))
+                problems << QStringLiteral("%1: \"%2\" is listed as \"%3\" and printed as \"%4\"")
+                                .arg(lang, m.source, m.translations.value(0), printed.value(m.source));
         }
     }
     VERIFY_NONE(problems);
