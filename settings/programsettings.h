@@ -196,6 +196,9 @@ public:
     void setAppNum(int n);
     bool isGermanNotation() const;
     bool isDefaultLanguage() const;
+    // The American or British names of note values: only English texts use them,
+    // other languages have their own names.
+    bool rhythmStyleMatters() const { return isDefaultLanguage(); }
     THar_LabelStyle chordProgressionStyle() const;
     // The cloud rights' help switch.
     bool helpAvailable() const { return cloudRights.show_help; }
