@@ -435,7 +435,14 @@ bool TProgramStartup::runSteps()
     }
 
     beginStep(TProgramStartupBaseTexts::tr("Reading Database Settings"));
-    if (!programSettings()->loadFromDatabase(result, mainDb)) {
+    // A machine no login has yet told the school's language starts in the
+    // system's, when the program offers it.
+    TProgramSettings *settings = programSettings();
+    const QString system = Ti18nSystem::systemLanguageCode();
+    settings->languageDefault = system.isEmpty() ? QStringLiteral("en_US") : system;
+    const bool read = settings->loadFromDatabase(result, mainDb);
+    settings->languageDefault = QStringLiteral("en_US");
+    if (!read) {
         stepProblem(result);
         return false;
     }
