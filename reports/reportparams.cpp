@@ -1,5 +1,7 @@
 #include "reports/reportparams.h"
 
+#include "core/localetext.h"
+
 #include <QLocale>
 
 #include "courses/coursetimeslot.h"
@@ -339,8 +341,7 @@ QString TReportParams::dateRangeText() const
 {
     if (!dateFrom.isValid())
         return tr("All", "dates");
-    QLocale loc;
-    return tr("%1 to %2").arg(loc.toString(dateFrom, QLocale::ShortFormat), loc.toString(dateTo, QLocale::ShortFormat));
+    return tr("%1 to %2").arg(TLocaleText::date(dateFrom), TLocaleText::date(dateTo));
 }
 
 QString TReportParams::userOrderColumns(const QString &prefix) const
