@@ -26,7 +26,9 @@ private slots:
         QTest::newRow("fr decimals") << "fr_FR" << "decimals" << 22.2222 << "22,22";
         QTest::newRow("fr decimals round") << "fr_FR" << "decimals" << 99.999 << "100,00";
         QTest::newRow("en thousands") << "en_US" << "integer" << 1500.0 << "1,500";
-        QTest::newRow("fr thousands") << "fr_FR" << "integer" << 1500.0 << QString("1" + nb + "500");
+        // the French group separator of the locale data (a narrow no-break space)
+        QTest::newRow("fr thousands") << "fr_FR" << "integer" << 1500.0
+                                      << QStringLiteral("1") + QLocale(QStringLiteral("fr_FR")).groupSeparator() + QStringLiteral("500");
         QTest::newRow("en middle C") << "en_US" << "pitch" << 5.0 << "C5";
         QTest::newRow("en middle C key") << "en_US" << "key" << 5.0 << "C4";
         QTest::newRow("en lowest piano C key") << "en_US" << "key" << 2.0 << "C1";

@@ -27,6 +27,7 @@ struct TTsMessage
 {
     QString context;
     QString source;
+    QString comment;          // the disambiguation: another message of the same source
     QStringList translations; // one, or the numerus forms
     bool numerus = false;
     bool finished = false;
@@ -55,6 +56,8 @@ QVector<TTsMessage> readTs(const QString &path, QString *error = nullptr)
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("source")) {
                     m.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    m.comment = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     const QStringRef type = xml.attributes().value(QLatin1String("type"));
                     m.finished = type.isEmpty();
@@ -391,7 +394,7 @@ void TestI18n::sameMessageSameTranslation()
             for (const TTsMessage &m : readTs(file)) {
                 if (!m.finished)
                     continue;
-                const QString key = m.context + QChar(0) + m.source;
+                const QString key = m.context + QChar(0) + m.source + QChar(0) + m.comment;
                 const QString text = m.translations.join(QChar(0));
                 const auto it = seen.constFind(key);
                 if (it == seen.constEnd())
