@@ -328,7 +328,8 @@ void TAdminSyllabusPage::retranslate()
     syllabusOptionsMain->retranslate();
     if (m_entriesPage)
         m_entriesPage->retranslate();
-    reselectSyllabus();
+    // the supplied syllabuses' names in the new language
+    refreshSyllabusList();
 }
 
 TSyllabus *TAdminSyllabusPage::currentSyllabus() const

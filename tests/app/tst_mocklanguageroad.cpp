@@ -259,7 +259,8 @@ class tst_MockLanguageRoad : public QObject
         const QStringList found = window ? m_walk.untranslated(window) : m_walk.untranslated();
         for (const QString &f : found)
             if (!isAllowed(f))
-                m_bypassed << step + QStringLiteral(": ") + f;
+                m_bypassed << step + (m_away ? QStringLiteral(" (left in the road's language)") : QString())
+                                  + QStringLiteral(": ") + f;
         return m_walk.linesRead - before;
     }
     int walkMain(const QString &step)
@@ -2659,8 +2660,9 @@ private slots:
         verdict(asked);
     }
 
-    // A line the walk reads in English that is still in the road's language:
-    // inverted case from the mock, or a French translation no English text shares.
+    // A line the walk reads in the other language that is still in the
+    // road's: inverted case from the mock, or a French translation no English
+    // text shares.
     bool leftInRoadLanguage(const QString &line) const
     {
         if (mock()) {
@@ -2671,7 +2673,7 @@ private slots:
         return m_files.translations.contains(line) && !m_files.sources.contains(line);
     }
 
-    // From here on the walk reads English and looks for the road's language.
+    // From here on the walk reads the other language and looks for the road's.
     void goneAway(bool away)
     {
         m_away = away;
@@ -2719,14 +2721,24 @@ private slots:
             return false;
         }
         QWidget *form = nullptr;
-        if (!TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000))
+        if (!TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000)) {
+            qWarning("no language form");
             return false;
+        }
         TProgramRoad::waitForSteadySize(form);
         walk(QStringLiteral("language form"), form->window());
-        if (!TProgramRoad::chooseInCombo(form->findChild<QComboBox *>(QStringLiteral("comboLanguage")), code))
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboLanguage"));
+        if (!TProgramRoad::chooseInCombo(combo, code)) {
+            QStringList offered;
+            for (int i = 0; combo && i < combo->count(); ++i)
+                offered << combo->itemData(i).toString();
+            qWarning("%s not chosen among %s", qPrintable(code), qPrintable(offered.join(QLatin1Char(' '))));
             return false;
-        if (!TProgramRoad::waitFor([&code] { return Ti18nSystem::instance()->currentLanguage() == code; }, 10000))
+        }
+        if (!TProgramRoad::waitFor([&code] { return Ti18nSystem::instance()->currentLanguage() == code; }, 10000)) {
+            qWarning("the program stays in %s", qPrintable(Ti18nSystem::instance()->currentLanguage()));
             return false;
+        }
         goneAway(away);
         QTest::qWait(300);
         walk(QStringLiteral("language form, switched"), form->window());
@@ -2737,8 +2749,9 @@ private slots:
 
 private slots:
     // The administrator switches the school's language in the middle of the
-    // road and back: the pages already made read wholly in English, topic
-    // names and headings included, then wholly in the road's language again.
+    // road and back: the pages already made read wholly in the other
+    // language, topic names and headings included, then wholly in the road's
+    // language again.
     void languageSwitchRoad()
     {
         if (!inGroup("switch"))
@@ -2754,18 +2767,21 @@ private slots:
         walkModals(driver);
 
         walkSwitchedPages(QStringLiteral("before"));
-        QVERIFY(chooseLanguage(QStringLiteral("en_US"), true));
+        // the mock language is offered by no school: from it to French, from French to English
+        const QString other = mock() ? QStringLiteral("fr_FR") : QStringLiteral("en_US");
+        QVERIFY(chooseLanguage(other, true));
         QCOMPARE(m_road.window()->windowTitle(), title);
-        walkSwitchedPages(QStringLiteral("English"));
+        walkSwitchedPages(other);
         QCOMPARE(m_road.queryServed(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")),
-                 QStringList{QStringLiteral("en_US")});
+                 QStringList{other});
 
         // back: with the form where it offers the language, else as another
         // of the school's machines chose it, taken at the next login
         if (mock()) {
             m_road.queryServed(QStringLiteral("update G_SETTINGS set LANG_CURRENT = '%1'").arg(m_language));
-            goneAway(false);
+            // the login dialog still speaks the language this machine knows
             QVERIFY(logOutAndIn(m_road.administrator()));
+            goneAway(false);
             QCOMPARE(Ti18nSystem::instance()->currentLanguage(), m_language);
         } else {
             QVERIFY(chooseLanguage(m_language, false));
