@@ -440,6 +440,7 @@ bool TProgramStartup::runSteps()
     TProgramSettings *settings = programSettings();
     const QString system = Ti18nSystem::systemLanguageCode();
     settings->languageDefault = system.isEmpty() ? QStringLiteral("en_US") : system;
+    settings->LANG_CURRENT.clear();   // the row's language, or that default when there is no row
     const bool read = settings->loadFromDatabase(result, mainDb);
     settings->languageDefault = QStringLiteral("en_US");
     if (!read) {
