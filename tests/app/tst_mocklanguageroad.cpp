@@ -2701,6 +2701,10 @@ private slots:
             return topics && topics->isVisible() && topics->count() > 10;
         }, 20000));
         QVERIFY2(walkMain(phase + QStringLiteral(" syllabus")) > 20, qPrintable(phase));
+        // the style of rhythm names is chosen only where the texts follow it: in English
+        auto *options = m_road.window()->findChild<QWidget *>(QStringLiteral("syllabusOptionsMain"));
+        QVERIFY(options);
+        QCOMPARE(options->isVisible(), Ti18nSystem::instance()->currentLanguage() == QLatin1String("en_US"));
         QStringList names;
         for (int i = 0; i < topics->count(); ++i)
             names << topics->item(i)->text();
