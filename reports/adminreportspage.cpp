@@ -305,6 +305,24 @@ void TAdminReportsPage::retranslate()
     refreshTopicLists();
     refreshUserLists();
     fillReportTree();
+    showUserChoice();
+}
+
+// The users or classes the report takes, headed as its type needs.
+void TAdminReportsPage::showUserChoice()
+{
+    if (m_current.selectUsers) {
+        m_selectUsersGroup->setTitle(tr("Users"));
+        m_selectUsers->setItemText(m_allItem, 0, tr("All", "users"));
+        m_selectUsers->setItemText(m_userHeading, 0, tr("Single user"));
+        m_selectUsers->setItemText(m_classHeading, 0, tr("Class"));
+        m_userHeading->setHidden(false);
+    } else if (m_current.selectClasses) {
+        m_selectUsersGroup->setTitle(tr("Classes"));
+        m_selectUsers->setItemText(m_allItem, 0, tr("All classes"));
+        m_selectUsers->setItemText(m_classHeading, 0, tr("Single class"));
+        m_userHeading->setHidden(true);
+    }
 }
 
 void TAdminReportsPage::showError(const QString &message, const TTaskResult &result)
@@ -386,17 +404,7 @@ void TAdminReportsPage::applyReportType()
     m_selectTopicsGroup->setVisible(m_current.selectTopics);
     m_selectPercentage->setVisible(m_current.selectPercentage);
     m_selectUsersGroup->setVisible(m_current.selectUsers || m_current.selectClasses);
-    if (m_current.selectUsers) {
-        m_selectUsersGroup->setTitle(tr("Users"));
-        m_allItem->setText(0, tr("All", "users"));
-        m_classHeading->setText(0, tr("Class"));
-        m_userHeading->setHidden(false);
-    } else if (m_current.selectClasses) {
-        m_selectUsersGroup->setTitle(tr("Classes"));
-        m_allItem->setText(0, tr("All classes"));
-        m_classHeading->setText(0, tr("Single class"));
-        m_userHeading->setHidden(true);
-    }
+    showUserChoice();
     m_selectDateRange->setVisible(m_current.selectDates);
     if (m_current.selectDates) {
         m_selectDateRange->setWholeRangeEnabled(t != 23 && t != 24);

@@ -2687,11 +2687,17 @@ private slots:
         }
     }
 
-    // The practice page and the syllabus page, made before the switch, walked
-    // again: their texts, the topic names and headings, the topics in the
-    // order of their names in the language.
+    // The home, people, courses, reports, practice and syllabus pages, made
+    // before the switch, walked again: their texts, the topic names and
+    // headings, the topics in the order of their names in the language.
     void walkSwitchedPages(const QString &phase)
     {
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY2(walkMain(phase + QStringLiteral(" home")) > 20, qPrintable(phase));
+        for (const char *page : {"people", "courses", "reports"}) {
+            QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_") + QLatin1String(page)));
+            QVERIFY2(walkMain(phase + QLatin1Char(' ') + QLatin1String(page)) > 10, page);
+        }
         QVERIFY(m_road.practicePage());
         QVERIFY2(walkMain(phase + QStringLiteral(" practice")) > 20, qPrintable(phase));
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_syllabus")));
