@@ -483,8 +483,10 @@ private slots:
         viewer->close();
         // the level choice comes back
         QVERIFY(TProgramRoad::waitFor([&] { return !TProgramRoad::findVisible("TLessonViewer"); }, 10000));
-        QTest::qWait(300);
-        if (QWidget *again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose"))
+        // on a busy machine it may take a while to show again
+        QWidget *again = nullptr;
+        TProgramRoad::waitFor([&] { return (again = TProgramRoad::findVisible("TfrmLevelSyllabusChoose")); }, 5000);
+        if (again)
             again->close();
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 20000));
         choose = m_road.openLevelChoice(201);
@@ -2666,6 +2668,9 @@ private slots:
     bool leftInRoadLanguage(const QString &line) const
     {
         if (mock()) {
+            // a French line of the mixed case the mock writes ("I-IV-V-I en do") is French
+            if (m_files.translations.contains(line))
+                return false;
             const QString words = m_walk.words(line);
             const bool lower = std::any_of(words.cbegin(), words.cend(), [](QChar c) { return c >= 'a' && c <= 'z'; });
             return lower && !TTextWalk::keptItsCase(words);
@@ -2687,14 +2692,14 @@ private slots:
         }
     }
 
-    // The home, people, courses, reports, practice and syllabus pages, made
+    // Every page of the tool bar, made
     // before the switch, walked again: their texts, the topic names and
     // headings, the topics in the order of their names in the language.
     void walkSwitchedPages(const QString &phase)
     {
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
         QVERIFY2(walkMain(phase + QStringLiteral(" home")) > 20, qPrintable(phase));
-        for (const char *page : {"people", "courses", "reports"}) {
+        for (const char *page : {"people", "message", "tests", "courses", "reports", "library", "notation"}) {
             QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_") + QLatin1String(page)));
             QVERIFY2(walkMain(phase + QLatin1Char(' ') + QLatin1String(page)) > 10, page);
         }
