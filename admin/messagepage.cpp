@@ -282,6 +282,11 @@ void TAdminMessagePage::retranslate()
     m_actionSelectAll->setText(tr("Select all"));
     m_actionSelectNone->setText(tr("Select none"));
     m_users->setHorizontalHeaderLabels({tr("User"), tr("Viewed")});
+    // the class names in the new language (the Default Class is supplied), in place
+    m_classes->setValueText(0, tr("All users"));
+    if (session() && session()->classes())
+        for (const TValueName &c : session()->classes()->nameList(true))
+            m_classes->setValueText(c.value, c.name);
 }
 
 bool TAdminMessagePage::canLeave()

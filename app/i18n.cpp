@@ -102,6 +102,17 @@ QLocale Ti18nSystem::displayLocale(const QString &languageCode, const QLocale &s
     return spoken == language.language() ? system : language;
 }
 
+QString Ti18nSystem::systemLanguageCode(const QLocale &system)
+{
+    if (system.language() == QLocale::C || system.language() == QLocale::English)
+        return QStringLiteral("en_US");
+    for (const QString &code : {system.name(), QLocale(system.language()).name()}) {
+        if (!resolveSearchPath(QStringLiteral("i18n:ks_") + code + QStringLiteral(".qm")).isEmpty())
+            return code;
+    }
+    return QString();
+}
+
 namespace {
 // Windows made before a change keep the locale they were made with.
 void applyLocaleToWindows()
@@ -162,6 +173,7 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
         applyLocaleToWindows();
         THarData::instance().translateChordNames();
         refreshLanguageNames();
+        emit languageInstalled();
     }
 
     if (m_lessonBundle->isRegistered())

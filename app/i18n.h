@@ -50,6 +50,10 @@ public:
     // The locale that dates, day and month names and numbers follow in a
     // language: the system's own when it speaks that language (its region's
     // formats stay), else the language's; "en_IV" reads as "en_US".
+    // The program's language closest to the system's: its own code when the
+    // program has that translation, else the language's main one ("fr_CA"
+    // gives "fr_FR"); empty when the program does not offer it.
+    static QString systemLanguageCode(const QLocale &system = QLocale::system());
     static QLocale displayLocale(const QString &languageCode, const QLocale &system = QLocale::system());
 
     QString currentLanguage() const { return m_currentLanguage; }
@@ -59,6 +63,11 @@ public:
     QTranslator *programTranslator() const { return m_programTranslator; }
     QTranslator *toolkitTranslator() const { return m_toolkitTranslator; }
     const QVector<Ti18nLanguage> &languages() const { return m_languages; }
+
+signals:
+    // The new translators are in, before any window hears of the change:
+    // texts kept in data (content names) are translated again here.
+    void languageInstalled();
 
 private:
     Ti18nSystem();

@@ -105,6 +105,8 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
     context.programName = [] { return programSettings()->programName; };
     context.adviseContact = [] { return programSettings()->adviseContactInstructor; };
     setMessageContext(context);
+    // content names first, so every window retranslates with the new ones
+    connect(Ti18nSystem::instance(), &Ti18nSystem::languageInstalled, this, [this] { m_session.retranslate(); });
 
     if (appNum == 1) {
         for (int s : {lsChordScaleRelations, lsConcepts, lsDrumStyles, lsOrnaments, lsScaleHomeKeys, lsSolfege,
@@ -417,7 +419,8 @@ void TKorvunMain::changeEvent(QEvent *event)
 void TKorvunMain::retranslate()
 {
     m_startup.releaseStartupData(&m_session);
-    setWindowTitle(programSettings()->programName + QStringLiteral(" ") + tr("Cloud"));
+    // the title the window was made with: a switch changes no more than its language
+    setWindowTitle(programSettings()->programName);
     // who is logged in, once it is shown, in the new language
     if (m_statusLabel && !m_statusLabel->text().isEmpty())
         updateStatusBar();

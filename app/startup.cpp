@@ -443,7 +443,15 @@ bool TProgramStartup::runSteps()
     }
 
     beginStep(TProgramStartupBaseTexts::tr("Reading Database Settings"));
-    if (!programSettings()->loadFromDatabase(result, mainDb)) {
+    // A machine no login has yet told the school's language starts in the
+    // system's, when the program offers it.
+    TProgramSettings *settings = programSettings();
+    const QString system = Ti18nSystem::systemLanguageCode();
+    settings->languageDefault = system.isEmpty() ? QStringLiteral("en_US") : system;
+    settings->LANG_CURRENT.clear();   // the row's language, or that default when there is no row
+    const bool read = settings->loadFromDatabase(result, mainDb);
+    settings->languageDefault = QStringLiteral("en_US");
+    if (!read) {
         stepProblem(result);
         return false;
     }

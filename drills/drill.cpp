@@ -1,5 +1,7 @@
 #include "drills/drill.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QtMath>
 
@@ -258,32 +260,24 @@ QString TDrill::scoreSummary() const
 {
     const int display = programSettings()->SCORE_DISPLAY;
     const QString sentence = tr("You answered %1 out of %2 question(s) correctly.")
-                                 .arg(scores.questionsCorrect)
-                                 .arg(scores.questionsAnswered);
+                                 .arg(TLocaleText::number(qint64(scores.questionsCorrect)),
+                                      TLocaleText::number(qint64(scores.questionsAnswered)));
     if (display == 0 || (display == 1 && topic && !topic->usesComplexScoring))
         return sentence;
     const int items = scores.answersCorrect + scores.answersIncorrect;
+    auto n = [](int value) { return TLocaleText::number(qint64(value)); };
     if (display == 1)
         return QStringLiteral("<html><body><table><tr><td width=140>%1</td><td align=\"right\">%2 / %3 = </td>"
-                              "<td align=\"right\">%4%</td></tr><tr><td>%5</td><td align=\"right\">%6 / %7 = </td>"
-                              "<td align=\"right\">%8%</td></tr></table></body></html>")
-            .arg(tr("Questions"))
-            .arg(scores.questionsCorrect)
-            .arg(scores.questionsAnswered)
-            .arg(scores.questionsPercent())
-            .arg(tr("Detailed Score"))
-            .arg(scores.answersCorrect)
-            .arg(items)
-            .arg(scores.answersPercent());
+                              "<td align=\"right\">%4</td></tr><tr><td>%5</td><td align=\"right\">%6 / %7 = </td>"
+                              "<td align=\"right\">%8</td></tr></table></body></html>")
+            .arg(tr("Questions"), n(scores.questionsCorrect), n(scores.questionsAnswered),
+                 TLocaleText::percent(scores.questionsPercent()), tr("Detailed Score"), n(scores.answersCorrect),
+                 n(items), TLocaleText::percent(scores.answersPercent()));
     return QStringLiteral("<html><body><table><tr><td width=140>%1</td><td align=\"right\">%2 </td></tr>"
-                          "<tr><td>%5</td><td align=\"right\">%6 / %7 = </td><td align=\"right\">%8%</td></tr>"
+                          "<tr><td>%3</td><td align=\"right\">%4 / %5 = </td><td align=\"right\">%6</td></tr>"
                           "</table></body></html>")
-        .arg(tr("Questions"))
-        .arg(scores.questionsAnswered)
-        .arg(tr("Score"))
-        .arg(scores.answersCorrect)
-        .arg(items)
-        .arg(scores.answersPercent());
+        .arg(tr("Questions"), n(scores.questionsAnswered), tr("Score"), n(scores.answersCorrect), n(items),
+             TLocaleText::percent(scores.answersPercent()));
 }
 
 // ---- Levels

@@ -246,12 +246,23 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &db, int app, b
             topic->linkTables.append({query.valueString(1).trimmed(), query.valueInt(2)});
     }
 
+    translateNames(&loaded);
+    return true;
+}
+
+void TTopicManager::retranslate()
+{
+    translateNames(nullptr);
+}
+
+void TTopicManager::translateNames(const QSet<int> *only)
+{
     static const int nameColumn = contentColumnOfContext("g_topics.topic_name");
     static const int formattedColumn = contentColumnOfContext("g_topics.topic_name_formatted");
     static const int groupColumn = contentColumnOfContext("g_groups.group_name");
     static const int groupFormattedColumn = contentColumnOfContext("g_groups.group_name_formatted");
     for (const TTopicPtr &topic : qAsConst(allTopics)) {
-        if (!loaded.contains(topic->topicNum))
+        if (only && !only->contains(topic->topicNum))
             continue;
         topic->topicName = translateContentText(nameColumn, topic->storedTopicName);
         topic->topicNameFormatted = translateContentText(formattedColumn, topic->storedTopicNameFormatted);
@@ -263,7 +274,6 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &db, int app, b
         g->groupName = translateContentText(groupColumn, g->storedGroupName);
         g->groupNameFormatted = translateContentText(groupFormattedColumn, g->storedGroupNameFormatted);
     }
-    return true;
 }
 
 TTopicPtr TTopicManager::topicNumberOrNull(int number) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
     // sibling program.
     void removeUnregisteredTopics(bool allUncoded = true);
     void sortTopics();
+    // The names of the loaded topics and groups again in the installed
+    // language, the lists sorted by the new names.
+    void retranslate();
 
     static TTopicPtr topicByNumber(const TTopicPtrList &topics, int number);
     TRegisteredTopicPtr findTopic(int number) const;
@@ -62,5 +66,6 @@ public:
 
 private:
     bool listed(const TTopic &topic) const;
+    void translateNames(const QSet<int> *only);
     TTopicPtr topicNumberOrNull(int number) const;
 };

@@ -59,10 +59,8 @@ void TSelectDateRange::retranslateUi()
 {
     m_lblStart->setText(QCoreApplication::translate("formSelectDateRange", "Start"));
     m_lblFinish->setText(QCoreApplication::translate("formSelectDateRange", "Finish"));
-    for (int row = 0; row < m_presets->rowCount(); ++row) {
-        if (QTableWidgetItem *item = m_presets->item(row, 0))
-            item->setText(TDateRangeList::presetName(item->data(Qt::UserRole).toInt()));
-    }
+    for (int row = 0; row < m_presets->rowCount(); ++row)
+        m_presets->setItemText(row, 0, TDateRangeList::presetName(m_presets->valueAt(row, 0)));
 }
 
 void TSelectDateRange::showPresets()

@@ -11,6 +11,7 @@
 #include <memory>
 
 const char kPulseDevicePrefix[] = "pulse:";
+const char kPulseDefaultDeviceName[] = "Default";
 
 namespace {
 
@@ -623,7 +624,7 @@ QList<TWaveDeviceInfo> pulseCaptureDevices(const QList<TPulseSource> &sources)
     }
     // a server whose sources are all monitors has no microphone to default to
     if (!list.isEmpty())
-        list.prepend(TWaveDeviceInfo{QStringLiteral("Default"), QLatin1String(kPulseDevicePrefix), -1});
+        list.prepend(TWaveDeviceInfo{QLatin1String(kPulseDefaultDeviceName), QLatin1String(kPulseDevicePrefix), -1});
     return list;
 }
 

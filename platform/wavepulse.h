@@ -17,6 +17,8 @@ class QObject;
 // Ids of the server's recording devices: the prefix and the source's name;
 // the prefix alone is the server's default source.
 extern const char kPulseDevicePrefix[];
+// The name of that default source in the device list (stored as it stands).
+extern const char kPulseDefaultDeviceName[];
 
 struct TPulseSource
 {

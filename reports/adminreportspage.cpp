@@ -305,6 +305,24 @@ void TAdminReportsPage::retranslate()
     refreshTopicLists();
     refreshUserLists();
     fillReportTree();
+    showUserChoice();
+}
+
+// The users or classes the report takes, headed as its type needs.
+void TAdminReportsPage::showUserChoice()
+{
+    if (m_current.selectUsers) {
+        m_selectUsersGroup->setTitle(tr("Users"));
+        m_selectUsers->setItemText(m_allItem, 0, tr("All", "users"));
+        m_selectUsers->setItemText(m_userHeading, 0, tr("Single user"));
+        m_selectUsers->setItemText(m_classHeading, 0, tr("Class"));
+        m_userHeading->setHidden(false);
+    } else if (m_current.selectClasses) {
+        m_selectUsersGroup->setTitle(tr("Classes"));
+        m_selectUsers->setItemText(m_allItem, 0, tr("All classes"));
+        m_selectUsers->setItemText(m_classHeading, 0, tr("Single class"));
+        m_userHeading->setHidden(true);
+    }
 }
 
 void TAdminReportsPage::showError(const QString &message, const TTaskResult &result)
@@ -386,17 +404,7 @@ void TAdminReportsPage::applyReportType()
     m_selectTopicsGroup->setVisible(m_current.selectTopics);
     m_selectPercentage->setVisible(m_current.selectPercentage);
     m_selectUsersGroup->setVisible(m_current.selectUsers || m_current.selectClasses);
-    if (m_current.selectUsers) {
-        m_selectUsersGroup->setTitle(tr("Users"));
-        m_allItem->setText(0, tr("All"));
-        m_classHeading->setText(0, tr("Class"));
-        m_userHeading->setHidden(false);
-    } else if (m_current.selectClasses) {
-        m_selectUsersGroup->setTitle(tr("Classes"));
-        m_allItem->setText(0, tr("All classes"));
-        m_classHeading->setText(0, tr("Single class"));
-        m_userHeading->setHidden(true);
-    }
+    showUserChoice();
     m_selectDateRange->setVisible(m_current.selectDates);
     if (m_current.selectDates) {
         m_selectDateRange->setWholeRangeEnabled(t != 23 && t != 24);
@@ -539,7 +547,7 @@ void TAdminReportsPage::refreshSyllabusLists()
     const bool was = m_loading;
     m_loading = true;
     TValueNameList list;
-    list.append(TValueName(0, tr("All")));
+    list.append(TValueName(0, tr("All", "syllabuses")));
     if (session()->syllabi())
         list.append(session()->syllabi()->nameList(session()->countryCode(), 0, 0, false));
     const int current = m_selectSyllabi->currentRow() >= 0 ? m_selectSyllabi->currentValue() : 0;
@@ -552,7 +560,7 @@ void TAdminReportsPage::refreshTopicLists()
     const bool was = m_loading;
     m_loading = true;
     TValueNameList list;
-    list.append(TValueName(0, tr("All")));
+    list.append(TValueName(0, tr("All", "topics")));
     if (QSharedPointer<TTopicManager> tm = session()->topicManager()) {
         for (const auto &p : tm->allTopicNames(tm->allTopics))
             list.append(TValueName(p.first, p.second));
@@ -914,7 +922,8 @@ void TAdminReportsPage::fillCourseList(int kind)
     const bool was = m_loading;
     m_loading = true;
     tree->clear();
-    QTreeWidgetItem *all = tree->addItem(nullptr, -1, tr("All"), 0, kind);
+    const QString allText = kind == itCourse ? tr("All", "courses") : tr("All", "tests");
+    QTreeWidgetItem *all = tree->addItem(nullptr, -1, allText, 0, kind);
     const bool allEnabled = allCourseItemEnabled(kind, m_current.reportTypeNum, m_selectUsers->currentItem());
     all->setFlags(allEnabled ? all->flags() | Qt::ItemIsEnabled : all->flags() & ~Qt::ItemIsEnabled);
     QTreeWidgetItem *heading = nullptr;

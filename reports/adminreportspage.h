@@ -84,6 +84,7 @@ private:
     void retranslateForm();
     void retranslateCoursePanes();
     void applyReportType();
+    void showUserChoice();
     void fillReportTree();
     void fillCourseList(int kind);
     void updateAllItemEnabled(int kind);

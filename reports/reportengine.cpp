@@ -1,5 +1,7 @@
 #include "reports/reportengine.h"
 
+#include "core/localetext.h"
+
 #include <QRegularExpression>
 
 #include <QCoreApplication>
@@ -638,10 +640,9 @@ QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &val
         const int dot = item.format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? 0 : item.format.size() - dot - 1;
         // the decimal sign of the report's language ("70,50"), no group separators
-        QString text = QString::number(d, 'f', decimals);
-        if (decimals > 0)
-            text.replace(QLatin1Char('.'), loc.decimalPoint());
-        return text;
+        QLocale plain = loc;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        return TLocaleText::number(d, decimals, plain);
     }
     if (item.type == QLatin1String("date")) {
         const QDate d = value.toDate();

@@ -1,5 +1,7 @@
 #include "reports/reportparams.h"
 
+#include "core/localetext.h"
+
 #include <QLocale>
 
 #include "courses/coursetimeslot.h"
@@ -166,7 +168,13 @@ void TReportParams::clear()
     courseAll = courseCombined = courseSingle = false;
     courseAttemptNo = 0;
     hideLessonEntries = true;
-    loginCaption = classCaption = topicCaption = syllabusCaption = testCaption = courseCaption = tr("All");
+    // each caption agrees with what it counts
+    loginCaption = tr("All", "users");
+    classCaption = tr("All", "classes");
+    topicCaption = tr("All", "topics");
+    syllabusCaption = tr("All", "syllabuses");
+    testCaption = tr("All", "tests");
+    courseCaption = tr("All", "courses");
     percentageWarning.clear();
     yesNoColumns.clear();
     countryCode = m_constructorCountry;
@@ -266,7 +274,7 @@ QString TReportParams::courseAttemptText() const
     if (courseSingle)
         return tr("#%1").arg(courseAttemptNo);
     if (courseAll)
-        return tr("All");
+        return tr("All", "course attempts");
     if (courseCombined)
         return tr("Combined");
     if (courseLatest)
@@ -279,7 +287,7 @@ QString TReportParams::testAttemptText() const
     if (testSingle)
         return tr("#%1").arg(testAttemptNo);
     if (testAll)
-        return completedOnly ? tr("All Completed") : tr("All");
+        return completedOnly ? tr("All Completed") : tr("All", "test attempts");
     if (testCombined)
         return completedOnly ? tr("Combined Completed") : tr("Combined");
     if (testLatest)
@@ -332,9 +340,8 @@ QString TReportParams::dateToSql() const
 QString TReportParams::dateRangeText() const
 {
     if (!dateFrom.isValid())
-        return tr("All");
-    QLocale loc;
-    return tr("%1 to %2").arg(loc.toString(dateFrom, QLocale::ShortFormat), loc.toString(dateTo, QLocale::ShortFormat));
+        return tr("All", "dates");
+    return tr("%1 to %2").arg(TLocaleText::date(dateFrom), TLocaleText::date(dateTo));
 }
 
 QString TReportParams::userOrderColumns(const QString &prefix) const
@@ -347,7 +354,7 @@ QString TReportParams::userOrderColumns(const QString &prefix) const
 QString TReportParams::percentageText() const
 {
     if (percentage == 0)
-        return tr("All");
+        return tr("All", "results");
     if (percentage > 0)
         return detailedScore ? tr("Detailed above %1%").arg(percentage) : tr("Questions above %1%").arg(percentage);
     return detailedScore ? tr("Detailed below %1%").arg(-percentage) : tr("Questions below %1%").arg(-percentage);

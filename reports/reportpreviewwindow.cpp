@@ -1,5 +1,7 @@
 #include "reports/reportpreviewwindow.h"
 
+#include "core/utilities.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -437,11 +439,20 @@ static QString askSaveFile(QWidget *parent, const QString &caption, const QStrin
     return QFileDialog::getSaveFileName(parent, caption, path, filter);
 }
 
+QString TReportPreviewWindow::suggestedPath(const QString &extension) const
+{
+    //: the name a saved report is offered under, without its extension
+    QString name = fileNameSafeText(tr("report", "file name"));
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    return m_outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + extension;
+}
+
 void TReportPreviewWindow::printPDF()
 {
     if (!m_output)
         return;
-    const QString name = askSaveFile(this, tr("Save PDF File"), m_outputFolder + QStringLiteral("/report.pdf"),
+    const QString name = askSaveFile(this, tr("Save PDF File"), suggestedPath(QStringLiteral("pdf")),
                                      tr("Pdf files (*.pdf);;All files (*.*)"));
     if (name.isEmpty())
         return;
@@ -459,7 +470,7 @@ void TReportPreviewWindow::printCSV()
 {
     if (!m_report)
         return;
-    const QString name = askSaveFile(this, tr("Export to CSV File"), m_outputFolder + QStringLiteral("/report.csv"),
+    const QString name = askSaveFile(this, tr("Export to CSV File"), suggestedPath(QStringLiteral("csv")),
                                      tr("Csv files (*.csv);;All files (*.*)"));
     if (name.isEmpty())
         return;

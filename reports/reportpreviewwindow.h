@@ -95,6 +95,7 @@ public:
 public slots:
     void print();
     void printPDF();
+    QString suggestedPath(const QString &extension) const;
     void printCSV();
     void zoomPlus();
     void zoomMinus();

@@ -1,5 +1,7 @@
 #include "runners/courserunner.h"
 
+#include "core/localetext.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,7 +70,7 @@ namespace {
 QString percentText(const TScoreTally &t, int mark, bool passed)
 {
     if (!passed && t.answersPercent() == mark)
-        return QString::number(double(t.answersPercentFloat()), 'f', 2);
+        return TLocaleText::number(double(t.answersPercentFloat()), 2);
     return t.answersPercentText(false);
 }
 } // namespace

@@ -356,6 +356,8 @@ void TAppSession::reloadChords()
 
 void TAppSession::retranslate()
 {
+    if (m_topicManager)
+        m_topicManager->retranslate();
     if (m_classes)
         m_classes->localiseAndSort();
     if (m_syllabi)

@@ -164,6 +164,9 @@ public:
     bool PWS_PUNCTUATION = false;
     bool PWS_CASESENSITIVE = false;
     QString LANG_CURRENT = QStringLiteral("en_US");
+    // The language a row without one is given (the start-up sets the
+    // system's, when the program offers it, for the machine's own row).
+    QString languageDefault = QStringLiteral("en_US");
     int LANG_RHYTHM = -1;
     bool LANG_CHOPRO = false;
     bool LANG_GERMAN_NOTATION = false;
@@ -196,6 +199,9 @@ public:
     void setAppNum(int n);
     bool isGermanNotation() const;
     bool isDefaultLanguage() const;
+    // The American or British names of note values: only English texts use them,
+    // other languages have their own names.
+    bool rhythmStyleMatters() const { return isDefaultLanguage(); }
     THar_LabelStyle chordProgressionStyle() const;
     // The cloud rights' help switch.
     bool helpAvailable() const { return cloudRights.show_help; }

@@ -103,7 +103,7 @@ bool TProgramSettings::loadFromDatabase(TTaskResult &result, const QSqlDatabase 
     modified = false;
 
     if (LANG_CURRENT.isEmpty()) {
-        LANG_CURRENT = QStringLiteral("en_US");
+        LANG_CURRENT = languageDefault.isEmpty() ? QStringLiteral("en_US") : languageDefault;
         modified = true;
     }
     const bool letterCountry = usesLetterPaper(localeCountry());

@@ -1,5 +1,7 @@
 #include "theory/notename.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 
 #include "core/random.h"
@@ -204,7 +206,7 @@ QString TPitch::text() const
 {
     if (isNone())
         return QStringLiteral("None");
-    return noteNameToText(noteName) + QString::number(octave);
+    return TLocaleText::pitch(noteNameToText(noteName), octave);
 }
 
 void TPitch::setFromMidi(int midi, bool sharp)

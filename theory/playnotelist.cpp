@@ -1,6 +1,7 @@
 // Play-note lists: rhythm strings, clicks, printing of pitches and queries.
 
 #include "theory/playnote.h"
+#include "core/localetext.h"
 #include "theory/playtrack.h"
 
 #include "theory/meter.h"
@@ -191,7 +192,7 @@ QString TMidiPlayNoteList::describePitches() const
 {
     QStringList parts;
     for (const TMidiPlayNote &n : *this)
-        parts.append(noteNameToText(n.noteName) + QString::number(n.octave));
+        parts.append(TLocaleText::pitch(noteNameToText(n.noteName), n.octave));
     return parts.join(QLatin1Char(','));
 }
 

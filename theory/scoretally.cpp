@@ -1,5 +1,7 @@
 #include "theory/scoretally.h"
 
+#include "core/localetext.h"
+
 #include <QtMath>
 
 namespace {
@@ -15,7 +17,7 @@ float percentFloatOf(int value, int total)
 
 QString twoDecimals(float value)
 {
-    return QString::number(double(value), 'f', 2);
+    return TLocaleText::number(double(value), 2);
 }
 } // namespace
 
@@ -54,12 +56,14 @@ float TScoreTally::answersPercentFloat() const
 
 QString TScoreTally::answersPercentText(bool decimals) const
 {
-    return decimals ? twoDecimals(answersPercentFloat()) : QString::number(answersPercent());
+    return decimals ? twoDecimals(answersPercentFloat()) : TLocaleText::number(qint64(answersPercent()));
 }
 
 QString TScoreTally::answersText(bool decimals) const
 {
-    return QStringLiteral("%1 / %2 = %3%").arg(answersCorrect).arg(answerCount()).arg(answersPercentText(decimals));
+    return QStringLiteral("%1 / %2 = %3")
+        .arg(TLocaleText::number(qint64(answersCorrect)), TLocaleText::number(qint64(answerCount())),
+             TLocaleText::percentSuffixed(answersPercentText(decimals)));
 }
 
 int TScoreTally::questionsPercent() const
@@ -74,25 +78,24 @@ float TScoreTally::questionsPercentFloat() const
 
 QString TScoreTally::questionsPercentText(bool decimals) const
 {
-    return decimals ? twoDecimals(questionsPercentFloat()) : QString::number(questionsPercent());
+    return decimals ? twoDecimals(questionsPercentFloat()) : TLocaleText::number(qint64(questionsPercent()));
 }
 
 QString TScoreTally::questionsText(bool decimals) const
 {
-    return QStringLiteral("%1 / %2 = %3%")
-        .arg(questionsCorrect)
-        .arg(questionsAnswered)
-        .arg(questionsPercentText(decimals));
+    return QStringLiteral("%1 / %2 = %3")
+        .arg(TLocaleText::number(qint64(questionsCorrect)), TLocaleText::number(qint64(questionsAnswered)),
+             TLocaleText::percentSuffixed(questionsPercentText(decimals)));
 }
 
 QString TScoreTally::answeredCountText() const
 {
-    return QString::number(questionsAnswered);
+    return TLocaleText::number(qint64(questionsAnswered));
 }
 
 QString formatScoreValue(int value, int total, bool decimals)
 {
     if (total <= 0)
-        return QStringLiteral("0");
-    return decimals ? twoDecimals(percentFloatOf(value, total)) : QString::number(percentOf(value, total));
+        return TLocaleText::number(qint64(0));
+    return decimals ? twoDecimals(percentFloatOf(value, total)) : TLocaleText::number(qint64(percentOf(value, total)));
 }

@@ -155,6 +155,14 @@ int TTableWidget::setValueText(int value, const QString &text, int column)
     return row;
 }
 
+void TTableWidget::setItemText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *i = item(row, column)) {
+        i->setText(text);
+        applyToolTip(i);
+    }
+}
+
 QString TTableWidget::currentText() const
 {
     const QTableWidgetItem *i = currentItem();

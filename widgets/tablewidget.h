@@ -32,6 +32,8 @@ public:
     QTableWidgetItem *setCell(int row, int column, const QString &text, int value, bool checkable, bool checked);
     int setList(const TValueNameList &list, int value, int defaultValue, bool checkable, int column);
     int setValueText(int value, const QString &text, int column);
+    // A cell's new text, its tool tip with it.
+    void setItemText(int row, int column, const QString &text);
     QString currentText() const;
     int currentValue() const;
     int currentRowValue(int column) const;

@@ -223,14 +223,7 @@ TAdminCoursesPage::TAdminCoursesPage(int pageId, TAppSession *session, QWidget *
                 apps << TValueName(q.value(0).toInt(), q.value(1).toString());
         comboApplication->setList(apps, 0, 0);
     }
-    {
-        // the topics this program mode shows (no school topics of the other program)
-        TValueNameList topics;
-        if (const QSharedPointer<TTopicManager> manager = session->topicManager())
-            for (const auto &t : manager->allTopicNames(manager->allTopics))
-                topics << TValueName(t.first, t.second);
-        comboLessonTopic->setList(topics, 0, 0);
-    }
+    fillLessonTopics();
     const int maxChars = TCourse::courseNameMaxChars(session->mainDatabase());
     if (maxChars > 0) {
         courseName->setMaxLength(maxChars);
@@ -587,9 +580,21 @@ QString TAdminCoursesPage::helpPath() const
     }
 }
 
+void TAdminCoursesPage::fillLessonTopics()
+{
+    // the topics this program mode shows (no school topics of the other program), by name in the language
+    const int current = comboLessonTopic->count() > 0 ? comboLessonTopic->currentValue(0) : 0;
+    TValueNameList topics;
+    if (const QSharedPointer<TTopicManager> manager = session()->topicManager())
+        for (const auto &t : manager->allTopicNames(manager->allTopics))
+            topics << TValueName(t.first, t.second);
+    comboLessonTopic->setList(topics, current, 0);
+}
+
 void TAdminCoursesPage::retranslate()
 {
     retranslateForm();
+    fillLessonTopics();
     refreshClassList();
     refreshCourseList();
 }

@@ -67,6 +67,7 @@ public:
 
 public slots:
     void refreshClassList();
+    void fillLessonTopics();
     void classRenamed(int classNum, QString name);
     void refreshCourseList();
     void on_courseList_itemSelectionChanged();

@@ -315,6 +315,10 @@ void TAdminSyllabusPage::retranslateForm()
     actionShowCustomSyllabi->setText(TAdminSyllabusPageTexts::tr("Show custom syllabi"));
     actionShowCustomSyllabi->setToolTip(TAdminSyllabusPageTexts::tr("Show custom syllabi"));
     actionShowAllCountries->setText(TAdminSyllabusPageTexts::tr("Show syllabi from all countries"));
+    // the page's options are the rhythm names' style alone: shown where it matters
+    const bool options = programSettings()->rhythmStyleMatters();
+    label->setVisible(options);
+    syllabusOptionsMain->setVisible(options);
 }
 
 QString TAdminSyllabusPage::helpPath() const
@@ -328,7 +332,8 @@ void TAdminSyllabusPage::retranslate()
     syllabusOptionsMain->retranslate();
     if (m_entriesPage)
         m_entriesPage->retranslate();
-    reselectSyllabus();
+    // the supplied syllabuses' names in the new language
+    refreshSyllabusList();
 }
 
 TSyllabus *TAdminSyllabusPage::currentSyllabus() const

@@ -144,6 +144,15 @@ void TClassProfessorPage::retranslate()
     individualMinimumText->setText(TClassProfessorPageTexts::tr("Minimum Number of Questions to be Attempted:"));
     individualUpText->setText(TClassProfessorPageTexts::tr("Level Up Threshold %"));
     individualDownText->setText(TClassProfessorPageTexts::tr("Level Down Threshold %"));
+    // the topics' names in the new language; the choice stays
+    if (session() && session()->topicManager()) {
+        const QSharedPointer<TTopicManager> manager = session()->topicManager();
+        for (const auto &name : manager->allTopicNames(manager->registeredTopics)) {
+            const int index = professorTopic->findData(name.first);
+            if (index >= 0)
+                professorTopic->setItemText(index, name.second);
+        }
+    }
 }
 
 void TClassProfessorPage::fill()

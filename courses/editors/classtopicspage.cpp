@@ -163,6 +163,18 @@ void TClassTopicsPage::retranslate()
     btnSelectNoneTopics->setText(TClassTopicsPageTexts::tr("None"));
     topics->setHorizontalHeaderLabels(
         {TClassTopicsPage::tr("Topic"), TClassTopicsPage::tr("Retries"), TClassTopicsPage::tr("Minimum Level")});
+    // the topics' names in the new language; the rows and their choices stay
+    if (session() && session()->topicManager()) {
+        const QSharedPointer<TTopicManager> manager = session()->topicManager();
+        const bool was = cellGuard;
+        cellGuard = true;
+        for (const auto &name : manager->allTopicNames(manager->registeredTopics)) {
+            const int row = topics->rowOfValue(name.first, colTopic);
+            if (QTableWidgetItem *item = row >= 0 ? topics->item(row, colTopic) : nullptr)
+                item->setText(name.second);
+        }
+        cellGuard = was;
+    }
 }
 
 TSyllabus *TClassTopicsPage::chosenSyllabus() const

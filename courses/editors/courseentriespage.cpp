@@ -1,5 +1,7 @@
 #include "courses/editors/courseentriespage.h"
 
+#include "core/localetext.h"
+
 #include "admin/adminformgeneric.h"
 #include "core/utilities.h"
 #include "courses/courselist.h"
@@ -757,9 +759,9 @@ QString TCourseEntriesPage::shareText(const TCourseEntry *e) const
     const TCourseEntryDrill *d = e->drill();
     const int total = entries.totalMarks();
     if (!d || total <= 0) // nothing to share out
-        return QStringLiteral("0.00");
+        return TLocaleText::number(0.0, 2);
     const float share = float(d->MARKS_PER_QUESTION * d->QUESTIONS) / float(total) * 100.0f;
-    return QString::number(double(share), 'f', 2);
+    return TLocaleText::number(double(share), 2);
 }
 
 void TCourseEntriesPage::refreshRow(int row)

@@ -219,6 +219,8 @@ void TSyllabusOptionsWidget::retranslate()
     groupRhythmTerminology->setTitle(TSyllabusOptionsWidgetTexts::tr("Rhythm Terminology"));
     cbRhythmUS->setText(TSyllabusOptionsWidgetTexts::tr("US style (half, quarter notes)"));
     cbRhythmUK->setText(TSyllabusOptionsWidgetTexts::tr("UK style (minims, crotchets)"));
+    // a choice only English texts follow
+    groupRhythmTerminology->setVisible(programSettings()->rhythmStyleMatters());
     solfegeGroup->setTitle(TSyllabusOptionsWidgetTexts::tr("Solfege Options"));
     fixedDo->setText(TSyllabusOptionsWidgetTexts::tr("Fixed Do"));
     movableDo->setText(TSyllabusOptionsWidgetTexts::tr("Movable Do"));

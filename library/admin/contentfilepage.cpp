@@ -283,6 +283,9 @@ void TAdminContentFilePage::retranslate()
     playControls->setPlayToolTip(TAdminContentFilePageTexts::tr("Play"));
     if (m_questionList)
         m_questionList->retranslate();
+    // a tree already shown takes the library's names in the new language
+    if (fileTree->columnCount() == 5)
+        refreshFileTree();
 }
 
 bool TAdminContentFilePage::canLeave()
@@ -384,15 +387,17 @@ void TAdminContentFilePage::refreshFileTree()
     TContentFileList &files = contentFileData().files;
     files.sort();
     fileTree->clear();
-    if (fileTree->columnCount() != 5) {
-        fileTree->setColumnCount(5);
-        fileTree->setHeaderLabels({tr("Media"), tr("Details"), tr("Description"), QString(), tr("#")});
-        QTreeWidgetItem *header = fileTree->headerItem();
-        const QStringList tips{tr("Media"), tr("Details"), tr("Description"), tr("Locked"), tr("Number of Questions")};
-        for (int c = 0; c < 5; ++c) {
-            header->setToolTip(c, tips.at(c));
-            header->setTextAlignment(c, Qt::AlignCenter);
-        }
+    const bool firstFill = fileTree->columnCount() != 5;
+    // the headings in the current language, each time (a language switch refills the tree)
+    fileTree->setColumnCount(5);
+    fileTree->setHeaderLabels({tr("Media"), tr("Details"), tr("Description"), QString(), tr("#")});
+    QTreeWidgetItem *header = fileTree->headerItem();
+    const QStringList tips{tr("Media"), tr("Details"), tr("Description"), tr("Locked"), tr("Number of Questions")};
+    for (int c = 0; c < 5; ++c) {
+        header->setToolTip(c, tips.at(c));
+        header->setTextAlignment(c, Qt::AlignCenter);
+    }
+    if (firstFill) {
         QHeaderView *h = fileTree->header();
         h->setStretchLastSection(false);
         h->setSectionResizeMode(0, QHeaderView::ResizeToContents);

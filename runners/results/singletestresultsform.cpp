@@ -1,5 +1,7 @@
 #include "runners/results/singletestresultsform.h"
 
+#include "core/localetext.h"
+
 #include <QPointer>
 #include <QShowEvent>
 
@@ -24,11 +26,11 @@ std::function<void(TSingleTestResultsForm *)> &showHook()
     return hook;
 }
 
-// The text before its first "." followed by "%": cut, not rounded.
+// The text before its decimal point followed by "%": cut, not rounded.
 QString wholePercent(const QString &text)
 {
-    const int dot = text.indexOf(QLatin1Char('.'));
-    return QStringLiteral("%1%").arg(dot < 0 ? text : text.left(dot));
+    const int dot = text.indexOf(QLocale().decimalPoint());
+    return TLocaleText::percentSuffixed(dot < 0 ? text : text.left(dot));
 }
 } // namespace
 

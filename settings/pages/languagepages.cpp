@@ -130,7 +130,7 @@ TSettingsNoteNames::TSettingsNoteNames(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(groupBoxOuter);
     rhythm_us = named<QRadioButton>(groupBoxOuter, "rhythm_us");
     rhythm_uk = named<QRadioButton>(groupBoxOuter, "rhythm_uk");
-    auto *line = named<QFrame>(groupBoxOuter, "line");
+    line = named<QFrame>(groupBoxOuter, "line");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     germanNotation = named<QCheckBox>(groupBoxOuter, "germanNotation");
@@ -161,7 +161,11 @@ void TSettingsNoteNames::applyGermanRule()
     if (german)
         rhythm_us->setChecked(true);
     rhythm_us->setEnabled(!german);
-    rhythm_uk->setVisible(!german);
+    // a choice only English texts follow
+    const bool matters = programSettings()->rhythmStyleMatters();
+    rhythm_us->setVisible(matters);
+    rhythm_uk->setVisible(matters && !german);
+    line->setVisible(matters);
 }
 
 void TSettingsNoteNames::setRhythmNames(int value)

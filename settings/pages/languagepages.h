@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QRadioButton;
 class TComboBox;
@@ -70,6 +71,7 @@ private:
     QGroupBox *groupBoxOuter = nullptr;
     QRadioButton *rhythm_us = nullptr;
     QRadioButton *rhythm_uk = nullptr;
+    QFrame *line = nullptr;
     QCheckBox *germanNotation = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "settings/pages/micsetup.h"
 
 #include "notation/editor/notation.h"
+#include "platform/wavepulse.h"
 #include "notation/symbols/part.h"
 #include "settings/programsettings.h"
 #include "sound/audiosystem.h"
@@ -52,12 +53,26 @@ const TExerciseRow exercises[4] = {
 };
 
 // The index of the item equal to text, letter case ignored; -1 when none.
+// An item's device name: its data when the list shows another text.
+QString itemDeviceName(const QComboBox *box, int i)
+{
+    const QVariant name = box->itemData(i);
+    return name.isValid() ? name.toString() : box->itemText(i);
+}
+
 int indexIgnoringCase(const QComboBox *box, const QString &text)
 {
     for (int i = 0; i < box->count(); ++i)
-        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+        if (itemDeviceName(box, i).compare(text, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+// The server's generic entry is named in the program's language; the name
+// stored stays the device's own.
+QString shownInputName(const QString &name)
+{
+    return name == QLatin1String(kPulseDefaultDeviceName) ? TFrmMicSetupTexts::tr("Default") : name;
 }
 
 int wholeNoteDuration()
@@ -320,6 +335,8 @@ void TfrmMicSetup::retranslateUi()
         comboPractise->setItemText(i, TFrmMicSetupTexts::tr(exercises[i].text));
     if (btnStart->text().isEmpty())
         btnStart->setText(TFrmMicSetupTexts::tr("Start"));
+    for (int i = 0; i < micInputDeviceList->count(); ++i)
+        micInputDeviceList->setItemText(i, shownInputName(itemDeviceName(micInputDeviceList, i)));
     if (!awayShown.isEmpty() && labelResult->text() == awayShown)
         showDeviceAway();
 }
@@ -376,7 +393,8 @@ void TfrmMicSetup::fillInputDevices()
     TWaveSystem *ws = TWaveSystem::instance();
     const QStringList names = ws->inputDeviceNames();
     micInputDeviceList->clear();
-    micInputDeviceList->addItems(names);
+    for (const QString &name : names)
+        micInputDeviceList->addItem(shownInputName(name), name);
     hasInputDevice = !names.isEmpty();
     TProgramSettings *settings = programSettings();
     if (hasInputDevice) {
@@ -393,7 +411,7 @@ void TfrmMicSetup::fillInputDevices()
         }
         micInputDeviceList->setCurrentIndex(index);
         if (!away)
-            settings->mic_input_device = micInputDeviceList->currentText();
+            settings->mic_input_device = itemDeviceName(micInputDeviceList, micInputDeviceList->currentIndex());
     }
     // a chosen device that is away is no machine without a microphone
     settings->mic_input = hasInputDevice || !settings->mic_input_device.isEmpty();
@@ -751,7 +769,7 @@ void TfrmMicSetup::on_micInputDeviceList_currentIndexChanged(int index)
         return;
     const bool wasRecording = recording;
     stopListening();
-    programSettings()->mic_input_device = micInputDeviceList->currentText();
+    programSettings()->mic_input_device = itemDeviceName(micInputDeviceList, micInputDeviceList->currentIndex());
     reopenDevices();
     if (wasRecording && singlePitchMode)
         startListening();

@@ -52,8 +52,9 @@ selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOU
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
 
 # The student's road, the teacher's pages and forms, and the teacher's people,
-# courses and tests, syllabuses and reports, each a group of its own.
-set(SELVANE_LANGUAGE_ROAD_GROUPS student teacher teacher_people teacher_courses teacher_syllabus teacher_reports)
+# courses and tests, syllabuses and reports, and the administrator's switch of
+# the school's language and back, each a group of its own.
+set(SELVANE_LANGUAGE_ROAD_GROUPS student teacher teacher_people teacher_courses teacher_syllabus teacher_reports switch)
 # The demo student's pages in the mock language: no text bypasses the
 # translation, and every text asked for is in a translation file.
 selvane_road_test(app_mocklanguageroad SOURCES tst_mocklanguageroad.cpp LIBS reports TIMEOUT 600

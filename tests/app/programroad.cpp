@@ -19,6 +19,8 @@
 #include "widgets/treewidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -265,7 +267,15 @@ TDemoLogin TProgramRoad::student() const
 TDemoLogin TProgramRoad::teacher() const
 {
     for (const TDemoLogin &l : m_logins)
-        if (l.access > 0)
+        if (l.access == 1)
+            return l;
+    return TDemoLogin();
+}
+
+TDemoLogin TProgramRoad::administrator() const
+{
+    for (const TDemoLogin &l : m_logins)
+        if (l.access >= 2)
             return l;
     return TDemoLogin();
 }
@@ -539,6 +549,22 @@ bool TProgramRoad::click(QWidget *widget, const QPoint &at)
     // top may be a child of the widget (the viewport of a text box)
     QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
     return true;
+}
+
+bool TProgramRoad::chooseInCombo(QComboBox *combo, const QVariant &data)
+{
+    const int row = combo ? combo->findData(data) : -1;
+    if (row < 0 || !click(combo))
+        return false;
+    QAbstractItemView *view = combo->view();
+    if (!waitFor([view] { return view->isVisible(); }, 3000))
+        return false;
+    // the list ignores a release that comes within a double click of its opening
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect item = view->visualRect(combo->model()->index(row, 0));
+    QTest::mouseMove(view->viewport(), item.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    return waitFor([combo, row] { return combo->currentIndex() == row; }, 3000);
 }
 
 QWidget *TProgramRoad::findVisible(const char *className)

@@ -39,11 +39,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 
 class QAbstractButton;
+class QComboBox;
 class QMessageBox;
 class QToolButton;
 class QWidget;
@@ -110,6 +112,8 @@ public:
     bool startSchool(QString &error, int delayMs = 50);
     TDemoLogin student() const;
     TDemoLogin teacher() const;
+    // the school's administrator: Settings, Language and the school's settings
+    TDemoLogin administrator() const;
     // The school database the stand-in serves.
     QString servedDatabase() const { return m_served; }
     QString runFolder() const { return m_run; }
@@ -162,6 +166,8 @@ public:
     // The same for an entry of one of the menu's submenus.
     static bool clickSubmenuEntry(QToolButton *button, const QString &submenu, const QString &text,
                                   QString *shown = nullptr);
+    // Opens the combo's list with a click and clicks the item with the data.
+    static bool chooseInCombo(QComboBox *combo, const QVariant &data);
     // The visible widget whose class inherits className, or null.
     static QWidget *findVisible(const char *className);
     // Presses a message box's default button (its first one without a default).

@@ -117,6 +117,29 @@ private slots:
         QCOMPARE(THelpSystem::instance()->collectionFile(), collection);
     }
 
+    // The machine's first start opens in the system's language when the
+    // program offers it.
+    void systemLanguageCode_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French system") << "fr_FR" << "fr_FR";
+        QTest::newRow("Canadian French system") << "fr_CA" << "fr_FR";
+        QTest::newRow("language not offered") << "de_DE" << "";
+        QTest::newRow("British system") << "en_GB" << "en_US";
+        QTest::newRow("C locale") << "C" << "en_US";
+    }
+
+    void systemLanguageCode()
+    {
+        QFETCH(QString, system);
+        const QString file = m_dir.filePath(QStringLiteral("i18n/ks_fr_FR.qm"));
+        touch(file);
+        const QString code = Ti18nSystem::systemLanguageCode(QLocale(system));
+        QFile::remove(file);
+        QTEST(code, "expected");
+    }
+
     // Dates and numbers follow the program's language; a system that speaks
     // the language keeps its region's formats.
     void displayLocaleOfALanguage_data()

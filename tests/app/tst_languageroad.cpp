@@ -8,6 +8,8 @@
 #include "admin/adminpage.h"
 #include "app/activitytoolbar.h"
 #include "app/homedata.h"
+#include "app/mainpagepractise.h"
+#include "widgets/labelwidget.h"
 #include "app/i18n.h"
 #include "app/mainpages.h"
 #include "app/mainpagestudenthome.h"
@@ -125,23 +127,6 @@ class tst_LanguageRoad : public QObject
             m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")), text);
     }
 
-    // Opens the combo's list with a click and clicks the item with the data.
-    static bool chooseInCombo(QComboBox *combo, const QString &data)
-    {
-        const int row = combo ? combo->findData(data) : -1;
-        if (row < 0 || !TProgramRoad::click(combo))
-            return false;
-        QAbstractItemView *view = combo->view();
-        if (!TProgramRoad::waitFor([view] { return view->isVisible(); }, 3000))
-            return false;
-        // the list ignores a release that comes within a double click of its opening
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
-        const QRect item = view->visualRect(combo->model()->index(row, 0));
-        QTest::mouseMove(view->viewport(), item.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        return TProgramRoad::waitFor([combo, row] { return combo->currentIndex() == row; }, 3000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -179,6 +164,18 @@ private slots:
         QCOMPARE(scaleNamed(QStringLiteral("Major")), QStringLiteral("Major"));
         QCOMPARE(pages()->pageAction(60)->text(), QStringLiteral("Home"));
         QCOMPARE(questions->headerItem()->text(3), QStringLiteral("Level"));
+        // the practice page, made in English: its headings and topic names
+        TMainPagePractise *practice = m_road.practicePage();
+        QVERIFY(practice);
+        auto headings = [practice] {
+            QStringList texts;
+            for (auto *label : practice->findChildren<TLabelWidget *>(QStringLiteral("topicGroupLabel")))
+                texts << label->text();
+            return texts;
+        };
+        QVERIFY2(headings().contains(QStringLiteral("CHORDS")), qPrintable(headings().join(QLatin1Char('|'))));
+        const QString topicName = m_road.topicLabel(201)->text();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
 
         // a message box on the way is answered and kept
         TModalDriver driver;
@@ -190,7 +187,7 @@ private slots:
         auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboLanguage"));
         QVERIFY(combo);
         QCOMPARE(combo->itemText(combo->findData(QStringLiteral("fr_FR"))), QStringLiteral("French"));
-        QVERIFY(chooseInCombo(combo, QStringLiteral("fr_FR")));
+        QVERIFY(TProgramRoad::chooseInCombo(combo, QStringLiteral("fr_FR")));
         QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->pageAction(60)->text() == QStringLiteral("Accueil"); },
                                       5000));
@@ -198,6 +195,13 @@ private slots:
         QCOMPARE(combo->currentText(), QStringLiteral("Français"));
         QVERIFY(form->close());
         QVERIFY(TProgramRoad::waitFor([this] { return pages()->navigationEnabled(); }, 10000));
+
+        // the practice page made before the switch: headings and topic names in French
+        QVERIFY2(headings().contains(QStringLiteral("ACCORDS")), qPrintable(headings().join(QLatin1Char('|'))));
+        QVERIFY(!headings().contains(QStringLiteral("CHORDS")));
+        const QString frenchTopic = m_road.topicLabel(201)->text();
+        QVERIFY2(!frenchTopic.isEmpty() && frenchTopic != topicName, qPrintable(frenchTopic));
+        QCOMPARE(m_road.window()->windowTitle(), QStringLiteral("Selvane"));
 
         // the tool bar, the settings menu and the activity bar
         QCOMPARE(pages()->pageAction(61)->text(), QStringLiteral("Entraînement"));

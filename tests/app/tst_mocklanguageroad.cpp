@@ -101,6 +101,7 @@ struct TTranslationFiles
     QSet<QString> contexts;
     QSet<QString> untranslated; // the lines of the sources without a finished translation
     QSet<QString> translations; // the lines of the finished translations
+    QSet<QString> sources;      // the lines of every source
 };
 
 QStringList shownLines(QString text)
@@ -135,6 +136,8 @@ TTranslationFiles readTranslationFiles()
             } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
                 files.messages << context + QChar(0) + source;
+                for (const QString &line : shownLines(source))
+                    files.sources << line;
             } else if (xml.name() == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
                 const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -216,6 +219,11 @@ class tst_MockLanguageRoad : public QObject
     TAskedTexts *m_asked = nullptr;
     QTemporaryDir m_pdfs;
     QList<QPointer<QWidget>> m_walked;
+    // Switched away from the road's language: the walk reports what the
+    // switch left in the road's language.
+    bool m_away = false;
+    QSet<QString> m_savedTranslated;
+    std::function<bool(const QString &)> m_roadKeptSource;
 
     bool mock() const { return m_language == QLatin1String("en_IV"); }
     TMainPages *pages() const { return m_road.window()->mainPages(); }
@@ -235,7 +243,7 @@ class tst_MockLanguageRoad : public QObject
     int walk(const QString &step, QWidget *window = nullptr)
     {
         // what the mock language made of every text asked for so far
-        if (m_asked && mock()) {
+        if (m_asked && mock() && !m_away) {
             const TMockTranslator translator;
             for (const QString &key : m_asked->asked()) {
                 const QString text = translator.translate(nullptr, key.section(QChar(0), 1).toUtf8().constData());
@@ -251,7 +259,8 @@ class tst_MockLanguageRoad : public QObject
         const QStringList found = window ? m_walk.untranslated(window) : m_walk.untranslated();
         for (const QString &f : found)
             if (!isAllowed(f))
-                m_bypassed << step + QStringLiteral(": ") + f;
+                m_bypassed << step + (m_away ? QStringLiteral(" (left in the road's language)") : QString())
+                                  + QStringLiteral(": ") + f;
         return m_walk.linesRead - before;
     }
     int walkMain(const QString &step)
@@ -2650,6 +2659,150 @@ private slots:
             }
         }
         QVERIFY(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+        verdict(asked);
+    }
+
+    // A line the walk reads in the other language that is still in the
+    // road's: inverted case from the mock, or a French translation no English
+    // text shares.
+    bool leftInRoadLanguage(const QString &line) const
+    {
+        if (mock()) {
+            // a French line of the mixed case the mock writes ("I-IV-V-I en do") is French
+            if (m_files.translations.contains(line))
+                return false;
+            const QString words = m_walk.words(line);
+            const bool lower = std::any_of(words.cbegin(), words.cend(), [](QChar c) { return c >= 'a' && c <= 'z'; });
+            return lower && !TTextWalk::keptItsCase(words);
+        }
+        return m_files.translations.contains(line) && !m_files.sources.contains(line);
+    }
+
+    // From here on the walk reads the other language and looks for the road's.
+    void goneAway(bool away)
+    {
+        m_away = away;
+        if (away) {
+            m_savedTranslated = m_walk.translated;
+            m_walk.translated.clear();
+            m_walk.keptSource = [this](const QString &line) { return leftInRoadLanguage(line); };
+        } else {
+            m_walk.translated = m_savedTranslated;
+            m_walk.keptSource = m_roadKeptSource;
+        }
+    }
+
+    // Every page of the tool bar, made
+    // before the switch, walked again: their texts, the topic names and
+    // headings, the topics in the order of their names in the language.
+    void walkSwitchedPages(const QString &phase)
+    {
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        QVERIFY2(walkMain(phase + QStringLiteral(" home")) > 20, qPrintable(phase));
+        for (const char *page : {"people", "message", "tests", "courses", "reports", "library", "notation"}) {
+            QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_") + QLatin1String(page)));
+            QVERIFY2(walkMain(phase + QLatin1Char(' ') + QLatin1String(page)) > 10, page);
+        }
+        QVERIFY(m_road.practicePage());
+        QVERIFY2(walkMain(phase + QStringLiteral(" practice")) > 20, qPrintable(phase));
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_syllabus")));
+        TListWidget *topics = nullptr;
+        QVERIFY(TProgramRoad::waitFor([&] {
+            topics = m_road.window()->findChild<TListWidget *>(QStringLiteral("topicList"));
+            return topics && topics->isVisible() && topics->count() > 10;
+        }, 20000));
+        QVERIFY2(walkMain(phase + QStringLiteral(" syllabus")) > 20, qPrintable(phase));
+        // the style of rhythm names is chosen only where the texts follow it: in English
+        auto *options = m_road.window()->findChild<QWidget *>(QStringLiteral("syllabusOptionsMain"));
+        QVERIFY(options);
+        QCOMPARE(options->isVisible(), Ti18nSystem::instance()->currentLanguage() == QLatin1String("en_US"));
+        QStringList names;
+        for (int i = 0; i < topics->count(); ++i)
+            names << topics->item(i)->text();
+        QStringList sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QVERIFY2(names == sorted, qPrintable(phase + QStringLiteral(": ") + names.join(QStringLiteral(" | "))));
+    }
+
+    // Settings, Language: the language chosen in the form with clicks; the
+    // form is walked before and after, in each language.
+    bool chooseLanguage(const QString &code, bool away)
+    {
+        QString entries;
+        if (!TProgramRoad::clickMenuEntry(m_road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")),
+                                          shown("TMainPageSettingsMenu", "Language"), &entries)) {
+            qWarning("no Language among %s", qPrintable(entries));
+            return false;
+        }
+        QWidget *form = nullptr;
+        if (!TProgramRoad::waitFor([&form] { return (form = TProgramRoad::findVisible("TfrmAdminLanguage")); }, 10000)) {
+            qWarning("no language form");
+            return false;
+        }
+        TProgramRoad::waitForSteadySize(form);
+        walk(QStringLiteral("language form"), form->window());
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboLanguage"));
+        if (!TProgramRoad::chooseInCombo(combo, code)) {
+            QStringList offered;
+            for (int i = 0; combo && i < combo->count(); ++i)
+                offered << combo->itemData(i).toString();
+            qWarning("%s not chosen among %s", qPrintable(code), qPrintable(offered.join(QLatin1Char(' '))));
+            return false;
+        }
+        if (!TProgramRoad::waitFor([&code] { return Ti18nSystem::instance()->currentLanguage() == code; }, 10000)) {
+            qWarning("the program stays in %s", qPrintable(Ti18nSystem::instance()->currentLanguage()));
+            return false;
+        }
+        goneAway(away);
+        QTest::qWait(300);
+        walk(QStringLiteral("language form, switched"), form->window());
+        form->window()->close();
+        return TProgramRoad::waitFor([this] { return pages()->navigationEnabled() && !QApplication::activeModalWidget(); },
+                                     20000);
+    }
+
+private slots:
+    // The administrator switches the school's language in the middle of the
+    // road and back: the pages already made read wholly in the other
+    // language, topic names and headings included, then wholly in the road's
+    // language again.
+    void languageSwitchRoad()
+    {
+        if (!inGroup("switch"))
+            QSKIP("another group");
+        m_roadKeptSource = m_walk.keptSource;
+        QString e;
+        QVERIFY2(m_road.startProgram(m_road.administrator(), e), qPrintable(e));
+        QCOMPARE(Ti18nSystem::instance()->currentLanguage(), m_language);
+        const QString title = m_road.window()->windowTitle();
+        TAskedTexts asked;
+        startAsking(asked);
+        TModalDriver driver;
+        walkModals(driver);
+
+        walkSwitchedPages(QStringLiteral("before"));
+        // the mock language is offered by no school: from it to French, from French to English
+        const QString other = mock() ? QStringLiteral("fr_FR") : QStringLiteral("en_US");
+        QVERIFY(chooseLanguage(other, true));
+        QCOMPARE(m_road.window()->windowTitle(), title);
+        walkSwitchedPages(other);
+        QCOMPARE(m_road.queryServed(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")),
+                 QStringList{other});
+
+        // back: with the form where it offers the language, else as another
+        // of the school's machines chose it, taken at the next login
+        if (mock()) {
+            m_road.queryServed(QStringLiteral("update G_SETTINGS set LANG_CURRENT = '%1'").arg(m_language));
+            // the login dialog still speaks the language this machine knows
+            QVERIFY(logOutAndIn(m_road.administrator()));
+            goneAway(false);
+            QCOMPARE(Ti18nSystem::instance()->currentLanguage(), m_language);
+        } else {
+            QVERIFY(chooseLanguage(m_language, false));
+        }
+        QCOMPARE(m_road.window()->windowTitle(), title);
+        walkSwitchedPages(QStringLiteral("back"));
         verdict(asked);
     }
 };

@@ -18,6 +18,7 @@
 #include "database/dbconnections.h"
 #include "database/schemacache.h"
 #include "database/sqlquery.h"
+#include "app/i18n.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
 #include "settings/settingsnotice.h"
@@ -262,6 +263,34 @@ private slots:
         QTest::addColumn<bool>("loadFonts");
         QTest::newRow("sound fonts on") << true;
         QTest::newRow("sound fonts off") << false;
+    }
+
+    // A machine's first start (no settings row yet) opens in the system's
+    // language and keeps it for the next start; run under a French system
+    // (app_startup_french).
+    void firstStartInTheSystemLanguage()
+    {
+        if (QLocale::system().language() != QLocale::French)
+            QSKIP("a French system only");
+        QDir::setSearchPaths(QStringLiteral("i18n"), {QStringLiteral(SELVANE_BINARY_DIR "/app/i18n")});
+        writeIniValue(QStringLiteral("program/programRunOnce"), true);
+        writeIniValue(QStringLiteral("program/fluidsynth_load_fonts"), false);
+        QSqlQuery(m_fx.database()).exec(QStringLiteral("delete from G_SETTINGS"));
+        programSettings()->LANG_CURRENT = QStringLiteral("en_US");
+        BoxRecorder recorder;
+        {
+            RecordingStartup startup;
+            startup.fixtureDb = m_fx.database();
+            QVERIFY(startup.run());
+            QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("fr_FR"));
+            QCOMPARE(programSettings()->LANG_CURRENT, QStringLiteral("fr_FR"));
+            QCOMPARE(QCoreApplication::translate("TProgramStartupBase", "Loading Fonts"),
+                     QStringLiteral("Chargement des polices"));
+        }
+        QSqlQuery row(m_fx.database());
+        QVERIFY(row.exec(QStringLiteral("select LANG_CURRENT from G_SETTINGS where APP_NUM = 1")) && row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("fr_FR"));
+        Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Selvane"));
     }
 
     void stepList()

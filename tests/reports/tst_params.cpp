@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 
 #include "courses/syllabus.h"
 #include "reports/reportfilters.h"
@@ -26,6 +27,7 @@ private slots:
     void courseReportsListTheCoursesTheSchoolSees();
     void typeList();
     void captions();
+    void captionsAgreeInFrench();
     void attempts();
 
 private:
@@ -355,6 +357,20 @@ void TestReportParams::captions()
     QCOMPARE(p->testResultsText(), QStringLiteral("Unknown"));
     p->inactiveKind = 4;
     QCOMPARE(p->inactiveReportName(), QStringLiteral("Students that have not logged in"));
+}
+
+// Each "All" is its own text: French agrees it with what it counts.
+void TestReportParams::captionsAgreeInFrench()
+{
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+    QCoreApplication::installTranslator(&french);
+    auto p = newParams();
+    const QStringList captions{p->classCaption, p->loginCaption, p->testCaption, p->courseCaption, p->percentageText(),
+                               p->dateRangeText()};
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(captions, (QStringList{QStringLiteral("Toutes"), QStringLiteral("Tous"), QStringLiteral("Toutes"),
+                                    QStringLiteral("Tous"), QStringLiteral("Tous"), QStringLiteral("Toutes")}));
 }
 
 void TestReportParams::attempts()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTranslator>
 #include <QPainter>
 #include <QToolBar>
 #include <QAction>
@@ -242,6 +243,21 @@ void TestReportPreview::pdfAndCsvFromTheWindow()
     QVERIFY(asked.at(0).startsWith(QStringLiteral("Save PDF File|")));
     // The second dialog opens in the folder of the first file.
     QCOMPARE(asked.at(1), QStringLiteral("Export to CSV File|") + dir.path() + QStringLiteral("/report.csv"));
+
+    // the offered name is in the program's language
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+    QCoreApplication::installTranslator(&french);
+    asked.clear();
+    TReportPreviewWindow::saveFileDialog = [&](QWidget *, const QString &, const QString &path, const QString &) {
+        asked << path;
+        return QString();
+    };
+    w.pdfAction()->trigger();
+    w.csvAction()->trigger();
+    TReportPreviewWindow::saveFileDialog = nullptr;
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(asked, QStringList({dir.path() + QStringLiteral("/rapport.pdf"), dir.path() + QStringLiteral("/rapport.csv")}));
     w.setReport(nullptr);
     delete run;
 }

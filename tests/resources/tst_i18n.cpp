@@ -27,6 +27,7 @@ struct TTsMessage
 {
     QString context;
     QString source;
+    QString comment;          // the disambiguation: another message of the same source
     QStringList translations; // one, or the numerus forms
     bool numerus = false;
     bool finished = false;
@@ -55,6 +56,8 @@ QVector<TTsMessage> readTs(const QString &path, QString *error = nullptr)
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("source")) {
                     m.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    m.comment = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     const QStringRef type = xml.attributes().value(QLatin1String("type"));
                     m.finished = type.isEmpty();
@@ -299,6 +302,7 @@ private slots:
     void placeholderRule();
     void translationsKeepTheirPlaceholders();
     void sameMessageSameTranslation();
+    void reportListNamesTheReportItOpens();
 
     void unseenTexts_data();
     void unseenTexts();
@@ -390,7 +394,7 @@ void TestI18n::sameMessageSameTranslation()
             for (const TTsMessage &m : readTs(file)) {
                 if (!m.finished)
                     continue;
-                const QString key = m.context + QChar(0) + m.source;
+                const QString key = m.context + QChar(0) + m.source + QChar(0) + m.comment;
                 const QString text = m.translations.join(QChar(0));
                 const auto it = seen.constFind(key);
                 if (it == seen.constEnd())
@@ -400,6 +404,28 @@ void TestI18n::sameMessageSameTranslation()
                                     .arg(lang, m.context, shortText(m.source), shortText(it->second), it->first,
                                          shortText(text), QFileInfo(file).fileName());
             }
+        }
+    }
+    VERIFY_NONE(problems);
+}
+
+// The report list's title of a supplied report and the title the report
+// itself prints read alike.
+void TestI18n::reportListNamesTheReportItOpens()
+{
+    QStringList problems;
+    for (const QString &lang : languageFolders(kRoot + QStringLiteral("/resources/i18n"))) {
+        const QString folder = kRoot + QStringLiteral("/resources/i18n/") + lang;
+        QHash<QString, QString> printed;
+        for (const TTsMessage &m : readTs(folder + QStringLiteral("/report_definitions.ts")))
+            if (m.finished && m.context == QLatin1String("TReportRun"))
+                printed.insert(m.source, m.translations.value(0));
+        for (const TTsMessage &m : readTs(folder + QStringLiteral("/content.ts"))) {
+            if (!m.finished || m.context != QLatin1String("g_report_type.report_title") || !printed.contains(m.source))
+                continue;
+            if (printed.value(m.source) != m.translations.value(0))
+                problems << QStringLiteral("%1: \"%2\" is listed as \"%3\" and printed as \"%4\"")
+                                .arg(lang, m.source, m.translations.value(0), printed.value(m.source));
         }
     }
     VERIFY_NONE(problems);

@@ -103,9 +103,12 @@ void TestSettingsRow::firstLoadCreatesRow_data()
     QTest::addColumn<QString>("paper");
     QTest::addColumn<int>("rhythm");
     QTest::addColumn<int>("cadence");
-    QTest::newRow("United States") << int(QLocale::UnitedStates) << "Letter" << 1 << 2;
-    QTest::newRow("Canada") << int(QLocale::Canada) << "Letter" << 1 << 2;
-    QTest::newRow("Germany") << int(QLocale::Germany) << "A4" << 0 << 0;
+    // the language given to a row without one (the start-up's: the system's)
+    QTest::addColumn<QString>("language");
+    QTest::newRow("United States") << int(QLocale::UnitedStates) << "Letter" << 1 << 2 << "en_US";
+    QTest::newRow("Canada") << int(QLocale::Canada) << "Letter" << 1 << 2 << "en_US";
+    QTest::newRow("Germany") << int(QLocale::Germany) << "A4" << 0 << 0 << "en_US";
+    QTest::newRow("France, French system") << int(QLocale::France) << "A4" << 0 << 0 << "fr_FR";
 }
 
 void TestSettingsRow::firstLoadCreatesRow()
@@ -114,6 +117,7 @@ void TestSettingsRow::firstLoadCreatesRow()
     QFETCH(QString, paper);
     QFETCH(int, rhythm);
     QFETCH(int, cadence);
+    QFETCH(QString, language);
     TFirebirdFixture fx;
     QVERIFY(makeDatabase(fx));
     TProgramSettings::setLocaleCountry(QLocale::Country(country));
@@ -121,6 +125,8 @@ void TestSettingsRow::firstLoadCreatesRow()
     TProgramSettings s;
     s.setAppNum(1);
     s.LANG_CURRENT.clear();
+    if (language != QLatin1String("en_US"))
+        s.languageDefault = language;
     TTaskResult result;
     QVERIFY2(s.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
     QVERIFY(!s.modified);
@@ -129,7 +135,8 @@ void TestSettingsRow::firstLoadCreatesRow()
     QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), paper);
     QCOMPARE(column(fx.database(), "LANG_RHYTHM").toInt(), rhythm);
     QCOMPARE(column(fx.database(), "LANG_CADENCE").toInt(), cadence);
-    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), QStringLiteral("en_US"));
+    QCOMPARE(column(fx.database(), "LANG_CURRENT").toString(), language);
+    QCOMPARE(s.LANG_CURRENT, language);
     QCOMPARE(column(fx.database(), "SECURITY_LEVEL").toInt(), 2);
     QCOMPARE(column(fx.database(), "USER_SINGLE_VOICE").toInt(), 3);
     QCOMPARE(column(fx.database(), "SOUND_CLOSING").toInt(), 0);
@@ -147,6 +154,7 @@ void TestSettingsRow::storedRowIsKept()
 
     TProgramSettings s;
     s.setAppNum(1);
+    s.languageDefault = QStringLiteral("fr_FR");
     s.studentSoundSwitches.setBit(ssStartup, true);
     TTaskResult result;
     QVERIFY2(s.loadFromDatabase(result, fx.database()), qPrintable(result.text()));
@@ -156,6 +164,7 @@ void TestSettingsRow::storedRowIsKept()
     QCOMPARE(s.LANG_CADENCE, 1);
     QVERIFY(s.LANG_CHOPRO);
     QVERIFY(s.isGermanNotation());
+    QCOMPARE(s.LANG_CURRENT, QStringLiteral("de_DE"));
     QVERIFY(s.isEndlessPage());
     QCOMPARE(s.paperSize(), 0);
     QCOMPARE(s.PWS_LENGTH, 8);

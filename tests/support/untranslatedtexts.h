@@ -115,7 +115,6 @@ public:
         return found;
     }
 
-private:
     // The line without its data.
     QString words(QString line) const
     {
@@ -127,6 +126,7 @@ private:
         return line;
     }
 
+private:
     void check(QStringList &found, const QString &place, const char *what, QString text)
     {
         if (Qt::mightBeRichText(text))

@@ -774,6 +774,22 @@ private slots:
         QCOMPARE(formatScoreValue(1, 0, false), QStringLiteral("0"));
     }
 
+    // The drill bar and the results grids write the score as the language does.
+    void tallyTextsInFrench()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        TScoreTally t;
+        t.questionsAnswered = t.questionsCorrect = t.answersCorrect = 1;
+        const QString nb(QChar(0x00A0));
+        QCOMPARE(t.answersText(false), QString("1 / 1 = 100" + nb + "%"));
+        t.questionsAnswered = 7;
+        t.questionsCorrect = 2;
+        QCOMPARE(t.questionsText(true), QString("2 / 7 = 28,57" + nb + "%"));
+        QCOMPARE(formatScoreValue(2, 9, true), QStringLiteral("22,22"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QCOMPARE(formatScoreValue(2, 9, true), QStringLiteral("22.22"));
+    }
+
     void flags()
     {
         unsigned char flags[6];

@@ -90,6 +90,10 @@ private slots:
         QCOMPARE(P(N::nnBfl, 4).text(), QStringLiteral("B4"));
         programSettings()->LANG_GERMAN_NOTATION = false;
         QCOMPARE(P(N::nnB, 4).text(), QStringLiteral("B4"));
+        // French numbers middle C's octave 3
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        QCOMPARE(P(N::nnCsh, 5).text(), QStringLiteral("C#3"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 
         TNoteName nn = N::nnC;
         QVERIFY(noteNameFromText(QString(), nn));

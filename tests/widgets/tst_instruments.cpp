@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QtTest>
+#include <QTranslator>
 
 #include "theory/solfegeoptions.h"
 #include "theory/key.h"
@@ -21,6 +22,8 @@ private slots:
     void pianoDragReleaseEndsPressedKey();
     void pianoDisabledIgnoresMouse();
     void pianoOneOctave();
+    void pianoKeyLabels_data();
+    void pianoKeyLabels();
     void solfegeOptions();
 };
 
@@ -171,6 +174,38 @@ void TestInstruments::pianoOneOctave()
     img.fill(Qt::red);
     piano.render(&img);
     QVERIFY(img.pixelColor(cw / 2, 10) != QColor(Qt::red));
+}
+
+void TestInstruments::pianoKeyLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en middle C") << "en_US" << 60 << "C4";
+    QTest::newRow("en lowest C") << "en_US" << 24 << "C1";
+    QTest::newRow("en highest C") << "en_US" << 96 << "C7";
+    QTest::newRow("en D") << "en_US" << 62 << "";
+    QTest::newRow("fr middle C") << "fr_FR" << 60 << "do3";
+    QTest::newRow("fr lowest C") << "fr_FR" << 24 << "do0";
+    QTest::newRow("fr highest C") << "fr_FR" << 96 << "do6";
+}
+
+// The keys read as the class reads them: do3 for middle C in French.
+void TestInstruments::pianoKeyLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(int, midi);
+    QTranslator translator;
+    const bool french = language == QLatin1String("fr_FR");
+    if (french) {
+        QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QLocale::setDefault(QLocale(language));
+    const QString label = TPianoWidget::keyLabel(midi);
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QTEST(label, "label");
 }
 
 void TestInstruments::solfegeOptions()

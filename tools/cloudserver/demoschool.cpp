@@ -153,8 +153,14 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     teacher.loginName = QStringLiteral("teacher");
     teacher.displayName = QStringLiteral("Morgan Ellery");
     teacher.access = 1;
+    TDemoLogin admin;
+    admin.userNum = AdminNum;
+    admin.loginName = QStringLiteral("admin");
+    admin.displayName = QStringLiteral("Jordan Vallis");
+    admin.access = 2;
     student.password = makePassword();
     teacher.password = makePassword();
+    admin.password = makePassword();
 
     const QString name = QStringLiteral("demoschool_setup");
     bool ok = true;
@@ -167,7 +173,8 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
             error = db.lastError().text();
             ok = false;
         } else {
-            ok = db.transaction() && setPassword(db, student, error) && setPassword(db, teacher, error);
+            ok = db.transaction() && setPassword(db, student, error) && setPassword(db, teacher, error)
+                 && setPassword(db, admin, error);
             const QByteArray script = resourceBytes(QStringLiteral(":/demo/demo_school.sql"));
             if (ok && script.isEmpty()) {
                 error = QStringLiteral("The demo script is missing.");
@@ -195,8 +202,15 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     }
     QSqlDatabase::removeDatabase(name);
     if (ok)
-        logins << teacher << student;
+        logins << admin << teacher << student;
     return ok;
+}
+
+QString loginLine(const TDemoLogin &login)
+{
+    const char *role = login.access >= 2 ? "Administrator" : login.access == 1 ? "Teacher" : "Student";
+    return QStringLiteral("%1 (%2): login name \"%3\", password %4")
+        .arg(QLatin1String(role), login.displayName, login.loginName, login.password);
 }
 
 QByteArray versionsDocument()

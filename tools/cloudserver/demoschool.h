@@ -22,6 +22,8 @@ namespace TDemoSchool
 {
 constexpr int StudentNum = 1000000;
 constexpr int TeacherNum = 1000001;
+// the school's administrator: may change the school's language and settings
+constexpr int AdminNum = 1000002;
 
 // A password from the system's random source that passes the school's
 // default rules: three groups of four upper-case letters and digits.
@@ -33,6 +35,9 @@ QString makePassword();
 // be set before the first database call of the process.
 bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
              QString &error);
+
+// The line the terminal shows for a login: role, name, login name, password.
+QString loginLine(const TDemoLogin &login);
 
 // Files the stand-in answers under "/content/": browser_content.json, versions.xml.
 QMap<QString, QByteArray> contentFiles();

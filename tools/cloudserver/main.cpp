@@ -158,8 +158,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "School code: " << config.schoolCode << "\n";
     for (const TDemoLogin &login : logins)
-        out << (login.access > 0 ? "Teacher" : "Student") << " (" << login.displayName << "): login name \""
-            << login.loginName << "\", password " << login.password << "\n";
+        out << TDemoSchool::loginLine(login) << "\n";
     out.flush();
 
     // SIGTERM, SIGINT and SIGHUP end the service with its database closed; the

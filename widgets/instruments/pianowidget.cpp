@@ -1,5 +1,7 @@
 #include "widgets/instruments/pianowidget.h"
 
+#include "core/localetext.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -240,21 +242,27 @@ void TPianoWidget::mouseReleaseEvent(QMouseEvent *)
     emit pianoEvent(key.noteName, key.octave, 0);
 }
 
+QString TPianoWidget::keyLabel(int midi)
+{
+    return midi % 12 == 0 ? TLocaleText::keyboardPitch(noteNameToText(TNoteNameClass::nnC), midi / 12) : QString();
+}
+
 void TPianoWidget::paintEvent(QPaintEvent *event)
 {
     TToolWindow::paintEvent(event);
     QPainter p(this);
     p.setFont(m_font);
     p.setPen(QColor(180, 180, 180));
-    const int labelOffset = (m_columnWidth - p.fontMetrics().horizontalAdvance(QStringLiteral("C8"))) / 2;
     const int baseline = m_whiteHeight - 10;
     int x = m_gap / 2;
     for (int k = m_lowest; k <= m_highest; ++k) {
         if (!isWhite(k))
             continue;
         p.drawPixmap(x, 0, isMarked(k) ? m_whiteMarked : m_white);
-        if (k % 12 == 0)
-            p.drawText(x + labelOffset, baseline, QStringLiteral("C%1").arg(k / 12 - 1));
+        if (k % 12 == 0) {
+            const QString label = keyLabel(k);
+            p.drawText(x + (m_columnWidth - p.fontMetrics().horizontalAdvance(label)) / 2, baseline, label);
+        }
         x += m_columnWidth;
     }
     x = m_gap / 2;

@@ -32,6 +32,8 @@ class TPianoWidget : public TToolWindow
 public:
     TPianoWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    // The label of a C key (empty for the others): "C4" for middle C, "do3" in French.
+    static QString keyLabel(int midi);
     void markNote(const TPitch &pitch, bool held);
     void unmarkNote(const TPitch &pitch);
     void clearNotes();

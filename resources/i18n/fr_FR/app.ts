@@ -287,12 +287,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Voulez-vous vraiment fermer l’application&#xa0;?</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+133"/>
         <source>Your task cannot be started while %1 is running. Please close %1 then launch the task again.</source>
         <translation>Votre tâche ne peut pas être lancée pendant que %1 est en cours d’exécution. Veuillez fermer %1, puis relancer la tâche.</translation>
     </message>
@@ -915,13 +910,13 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TProgramStartup</name>
     <message>
         <location filename="../../../app/startup.cpp" line="+390"/>
-        <location line="+667"/>
+        <location line="+674"/>
         <source>Data load exception</source>
         <translation>Exception pendant le chargement des données</translation>
     </message>
     <message>
-        <location line="-666"/>
-        <location line="+667"/>
+        <location line="-673"/>
+        <location line="+674"/>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
         <translation>Une exception s’est produite pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1269,7 +1264,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
     <name>TProgramStartupBase</name>
     <message>
         <location filename="../../../app/librarywiring.cpp" line="+65"/>
-        <location filename="../../../app/startup.cpp" line="-1086"/>
+        <location filename="../../../app/startup.cpp" line="-1093"/>
         <source>Loading Content Files and Extract details</source>
         <translation>Chargement des fichiers de contenu et des informations des extraits</translation>
     </message>
@@ -1470,7 +1465,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
         <translation>Lecture des réglages de la base de données</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Loading Countries</source>
         <translation>Chargement des pays</translation>
     </message>
@@ -1960,7 +1955,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+221"/>
+        <location filename="../../../app/i18n.cpp" line="+233"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

@@ -15811,7 +15811,7 @@
     <name>g_report_type.report_title</name>
     <message>
         <source>Activity Summary</source>
-        <translation>Résumé d’activité</translation>
+        <translation>Synthèse de l’activité</translation>
     </message>
     <message>
         <source>Activity by Date</source>

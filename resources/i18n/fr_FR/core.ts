@@ -81,7 +81,7 @@
 <context>
     <name>TWaveInput</name>
     <message>
-        <location filename="../../../platform/wavepulse.cpp" line="+208"/>
+        <location filename="../../../platform/wavepulse.cpp" line="+209"/>
         <source>The sound server has no recording device.</source>
         <translation>Le serveur de son n’a aucun périphérique d’enregistrement.</translation>
     </message>

@@ -458,7 +458,7 @@
 <context>
     <name>TCourseEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/courseentriespage.cpp" line="+485"/>
+        <location filename="../../../courses/editors/courseentriespage.cpp" line="+487"/>
         <source>Insert entry</source>
         <translation>Insérer une étape</translation>
     </message>
@@ -1530,7 +1530,7 @@ Si vous supprimez ce niveau, toutes les étapes d’évaluation, tous les résul
 <context>
     <name>TSyllabusOptionsPage</name>
     <message>
-        <location filename="../../../courses/editors/syllabusoptions.cpp" line="+499"/>
+        <location filename="../../../courses/editors/syllabusoptions.cpp" line="+501"/>
         <source>Drill Options - %1</source>
         <translation>Options d’exercice – %1</translation>
     </message>
@@ -1714,7 +1714,7 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>syllabusOptionsWidget</name>
     <message>
-        <location filename="../../../courses/editors/syllabusoptions.cpp" line="-291"/>
+        <location filename="../../../courses/editors/syllabusoptions.cpp" line="-293"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -1734,7 +1734,7 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
         <translation>Style britannique (minims, crotchets)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Solfege Options</source>
         <translation>Options de solfège</translation>
     </message>

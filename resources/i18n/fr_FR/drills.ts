@@ -20,7 +20,7 @@
 <context>
     <name>TDrill</name>
     <message>
-        <location filename="../../../drills/drill.cpp" line="+62"/>
+        <location filename="../../../drills/drill.cpp" line="+64"/>
         <source>generateQuestion not implemented.</source>
         <translation>generateQuestion n’est pas implémentée.</translation>
     </message>
@@ -40,23 +40,23 @@
         <translation>Vous avez répondu correctement à %1 question(s) sur %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location line="+11"/>
+        <location line="+6"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>Detailed Score</source>
         <translation>Score détaillé</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Score</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>readTopicLevel: Unregistered topic %1</source>
         <translation>readTopicLevel&#xa0;: sujet %1 non enregistré</translation>
     </message>
@@ -1184,7 +1184,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
         <translation>Groupe %1 introuvable pour l’application %2.</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+376"/>
         <source>Unable to get new topic number.</source>
         <translation>Impossible d’obtenir un nouveau numéro de sujet.</translation>
     </message>

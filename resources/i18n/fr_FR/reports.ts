@@ -109,14 +109,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+151"/>
-        <location line="+13"/>
-        <location line="+362"/>
         <source>All</source>
+        <comment>users</comment>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-522"/>
+        <location line="+4"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -131,7 +129,19 @@
         <translation>Une classe</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+145"/>
+        <source>All</source>
+        <comment>syllabuses</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All</source>
+        <comment>topics</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Please select a report!</source>
         <translation>Veuillez choisir un rapport&#xa0;!</translation>
     </message>
@@ -162,7 +172,19 @@
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de format de page.</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+209"/>
+        <source>All</source>
+        <comment>courses</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All</source>
+        <comment>tests</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Attempt %1</source>
         <translation>Tentative %1</translation>
     </message>
@@ -170,7 +192,7 @@
 <context>
     <name>TReportData</name>
     <message>
-        <location filename="../../../reports/reportparams.cpp" line="+110"/>
+        <location filename="../../../reports/reportparams.cpp" line="+112"/>
         <source>Student Information</source>
         <translation>Informations sur les élèves</translation>
     </message>
@@ -218,7 +240,7 @@
 <context>
     <name>TReportEngine</name>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="+46"/>
+        <location filename="../../../reports/reportengine.cpp" line="+48"/>
         <source>a document type declaration is not allowed</source>
         <translation>une déclaration de type de document n’est pas autorisée</translation>
     </message>
@@ -308,14 +330,14 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+225"/>
+        <location line="+224"/>
         <location line="+16"/>
         <source>Report expression error in &apos;%1&apos;: %2</source>
         <translation>Erreur d’expression du rapport dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+318"/>
+        <location line="-154"/>
+        <location line="+317"/>
         <location line="+65"/>
         <source>Unable to open data source %1.  %2</source>
         <translation>Impossible d’ouvrir la source de données %1. %2</translation>
@@ -399,16 +421,43 @@ aux questions</translation>
 <context>
     <name>TReportParams</name>
     <message>
-        <location filename="../../../reports/reportparams.cpp" line="+51"/>
-        <location line="+100"/>
-        <location line="+13"/>
-        <location line="+53"/>
-        <location line="+15"/>
+        <location filename="../../../reports/reportparams.cpp" line="+52"/>
         <source>All</source>
+        <comment>users</comment>
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="+1"/>
+        <source>All</source>
+        <comment>classes</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <comment>topics</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <comment>syllabuses</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <comment>tests</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <comment>courses</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&lt; First Name &gt;</source>
         <translation>&lt; Prénom &gt;</translation>
     </message>
@@ -434,7 +483,13 @@ aux questions</translation>
         <translation>n°&#xa0;%1</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
+        <source>All</source>
+        <comment>course attempts</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location line="+13"/>
         <source>Combined</source>
         <translation>Combinées</translation>
@@ -456,6 +511,12 @@ aux questions</translation>
         <location line="-26"/>
         <source>All Completed</source>
         <translation>Toutes (terminées)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All</source>
+        <comment>test attempts</comment>
+        <translation>Toutes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -543,12 +604,24 @@ aux questions</translation>
         <translation>Élèves qui ne se sont jamais connectés</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
+        <source>All</source>
+        <comment>dates</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 to %2</source>
         <translation>du %1 au %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
+        <source>All</source>
+        <comment>results</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Detailed above %1%</source>
         <translation>Score détaillé au-dessus de %1&#xa0;%</translation>
     </message>
@@ -571,7 +644,7 @@ aux questions</translation>
 <context>
     <name>TReportPreviewWindow</name>
     <message>
-        <location filename="../../../reports/reportpreviewwindow.cpp" line="+142"/>
+        <location filename="../../../reports/reportpreviewwindow.cpp" line="+144"/>
         <source>Printing is not available when endless pages is selected</source>
         <translation>L’impression n’est pas disponible quand les pages sans fin sont choisies</translation>
     </message>
@@ -762,7 +835,14 @@ aux questions</translation>
         <translation>Numéro de page&#xa0;:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
+        <source>report</source>
+        <comment>file name</comment>
+        <extracomment>the name a saved report is offered under, without its extension</extracomment>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+11"/>
         <source>Save PDF File</source>
         <translation>Enregistrer le fichier PDF</translation>
@@ -845,7 +925,7 @@ aux questions</translation>
         <translation>Aperçu du rapport – %1</translation>
     </message>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="-715"/>
+        <location filename="../../../reports/reportengine.cpp" line="-714"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -866,7 +946,7 @@ aux questions</translation>
 <context>
     <name>adminReportsPage</name>
     <message>
-        <location filename="../../../reports/adminreportspage.cpp" line="-709"/>
+        <location filename="../../../reports/adminreportspage.cpp" line="-710"/>
         <source>Reports</source>
         <translation>Rapports</translation>
     </message>

@@ -55,7 +55,7 @@
 <context>
     <name>TCourseRunner</name>
     <message>
-        <location filename="../../../runners/courserunner.cpp" line="+101"/>
+        <location filename="../../../runners/courserunner.cpp" line="+103"/>
         <source>Well done!</source>
         <translation>Bravo&#xa0;!</translation>
     </message>
@@ -1179,7 +1179,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TSingleTestResultsForm</name>
     <message>
-        <location filename="../../../runners/results/singletestresultsform.cpp" line="+81"/>
+        <location filename="../../../runners/results/singletestresultsform.cpp" line="+83"/>
         <source>Test Results - %1</source>
         <translation>Résultats de l’évaluation – %1</translation>
     </message>

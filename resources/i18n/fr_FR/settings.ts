@@ -22,7 +22,7 @@
 <context>
     <name>TSettingsCadence</name>
     <message>
-        <location filename="../../../settings/pages/languagepages.cpp" line="+219"/>
+        <location filename="../../../settings/pages/languagepages.cpp" line="+223"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -73,7 +73,7 @@
 <context>
     <name>TSettingsLanguage</name>
     <message>
-        <location line="-202"/>
+        <location line="-206"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -387,12 +387,12 @@
 <context>
     <name>TfrmMicSetup</name>
     <message>
-        <location filename="../../../settings/pages/micsetup.cpp" line="+127"/>
+        <location filename="../../../settings/pages/micsetup.cpp" line="+142"/>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
         <translation>Chantez à un niveau modéré et réglez le curseur jusqu’à ce que le niveau du volume se trouve entre les deux lignes.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>The recording device &quot;%1&quot; is no longer available.</source>
         <translation>Le périphérique d’enregistrement «&#xa0;%1&#xa0;» n’est plus disponible.</translation>
     </message>
@@ -431,7 +431,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>frmMicSetup</name>
     <message>
-        <location line="-813"/>
+        <location line="-830"/>
         <source>Single pitch</source>
         <translation>Note seule</translation>
     </message>
@@ -451,9 +451,14 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Accord</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+23"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <location line="+224"/>
-        <location line="+205"/>
+        <location line="+208"/>
         <location line="+10"/>
         <location line="+146"/>
         <location line="+101"/>
@@ -462,7 +467,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="-615"/>
+        <location line="-618"/>
         <source>instructions placeholder</source>
         <translation>consignes</translation>
     </message>
@@ -528,14 +533,14 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     </message>
     <message>
         <location line="+1"/>
-        <location line="+246"/>
+        <location line="+249"/>
         <location line="+24"/>
         <location line="+188"/>
         <source>Replay Singing</source>
         <translation>Réécouter le chant</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-460"/>
         <source>Example for voice:</source>
         <translation>Exemple pour la voix&#xa0;:</translation>
     </message>
@@ -545,7 +550,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+191"/>
         <source>Record</source>
         <translation>Enregistrer</translation>
     </message>

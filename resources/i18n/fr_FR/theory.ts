@@ -662,7 +662,7 @@
 <context>
     <name>TNoteDesc</name>
     <message>
-        <location filename="../../../theory/notename.cpp" line="+15"/>
+        <location filename="../../../theory/notename.cpp" line="+17"/>
         <source>Cbb</source>
         <translation>do♭♭</translation>
     </message>

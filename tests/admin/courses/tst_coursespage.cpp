@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "admin/adminregistry.h"
 #include "admin/courses/coursespage.h"
@@ -61,6 +62,7 @@ private slots:
     void coursePageHidesKindAndApplication();
     void lessonTopicKeptForCourses();
     void lessonTopicsOfThisProgramOnly();
+    void lessonTopicsFollowTheLanguage();
     void entriesLockType();
     void picture();
 
@@ -405,6 +407,41 @@ void TestCoursesPage::lessonTopicKeptForCourses()
     select({1000002});
     QCOMPARE(rows(QStringLiteral("SELECT COURSE_NAME, LESSON_TOPIC_NUM FROM G_COURSE WHERE COURSE_NUM = 1000003")),
              QStringList("Rhythm first steps|987654"));
+}
+
+namespace {
+// Every text with "~" before it: a language of its own.
+class TMarkedTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QLatin1Char('~') + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+}
+
+// After a language switch the lesson topics read in the new language, the
+// course's own still chosen.
+void TestCoursesPage::lessonTopicsFollowTheLanguage()
+{
+    TAdminCoursesPage *page = makePage(ADMIN_COURSE_FULL);
+    auto *combo = child<TComboBox>("comboLessonTopic");
+    const int row = combo->findData(201);
+    QVERIFY(row >= 0);
+    const int chosen = combo->currentValue();
+    const QString name = combo->itemText(row);
+    QVERIFY(!name.startsWith(QLatin1Char('~')));
+    TMarkedTranslator other;
+    QCoreApplication::installTranslator(&other);
+    session->retranslate();
+    page->retranslate();
+    const QString shown = combo->itemText(combo->findData(201));
+    QCoreApplication::removeTranslator(&other);
+    session->retranslate();
+    QCOMPARE(shown, QLatin1Char('~') + name);
+    QCOMPARE(combo->currentValue(), chosen);
 }
 
 void TestCoursesPage::lessonTopicsOfThisProgramOnly()

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include "admin/adminformgeneric.h"
 #include "courses/editors/classmetropage.h"
@@ -15,6 +16,30 @@
 #include "editorsfixture.h"
 #include "widgets/checkboxtable.h"
 #include "widgets/combobox.h"
+
+namespace {
+// Every text with its ASCII letters' case swapped: a language of its own.
+QString swapped(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = c.toUpper();
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = c.toLower();
+    }
+    return text;
+}
+
+class TSwappedTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return swapped(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+}
 
 class TestClassPages : public QObject
 {
@@ -42,6 +67,7 @@ private slots:
     void topicsCellEditWritesAtOnce();
     void topicsMinimumLevel();
     void topicsOtherSyllabus();
+    void topicNamesFollowTheLanguage();
 
     void syllabusEditorMerge();
     void syllabusEditorNothingChecked();
@@ -305,6 +331,37 @@ void TestClassPages::topicsCellStates()
     }
     QVERIFY(page.canLeave());
     QCOMPARE(rows(QStringLiteral("select RETRYWRONG from G_CLASS where CLASS_NUM = 1")), QStringList{"0"});
+}
+
+// A language switch names the topics anew and keeps what the pages hold.
+void TestClassPages::topicNamesFollowTheLanguage()
+{
+    TClassTopicsPage topicsPage(13, &fx.session, nullptr, 1);
+    TClassProfessorPage professorPage(13, &fx.session, nullptr, 1);
+    auto *table = topicsPage.findChild<TCheckBoxTable *>(QStringLiteral("topics"));
+    auto *combo = professorPage.findChild<TComboBox *>(QStringLiteral("professorTopic"));
+    const int row = table->rowOfValue(202, 0);
+    QVERIFY(row >= 0 && combo->findData(202) >= 0);
+    table->item(row, 0)->setCheckState(Qt::Unchecked);
+    combo->setCurrentIndex(combo->findData(202));
+    const QString english = table->item(row, 0)->text();
+    QCOMPARE(combo->itemText(combo->findData(202)), english);
+
+    TSwappedTranslator other;
+    QCoreApplication::installTranslator(&other);
+    fx.session.retranslate();
+    topicsPage.retranslate();
+    professorPage.retranslate();
+    const QString shown = table->item(row, 0)->text();
+    const QString chosen = combo->itemText(combo->findData(202));
+    const int current = combo->currentValue();
+    QCoreApplication::removeTranslator(&other);
+    fx.session.retranslate();
+
+    QCOMPARE(shown, swapped(english));
+    QCOMPARE(chosen, swapped(english));
+    QCOMPARE(current, 202);
+    QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
 }
 
 void TestClassPages::topicsCellEditWritesAtOnce()

@@ -21,6 +21,7 @@ private slots:
     void currentLanguageAgainChangesNothing();
     void unloadableLanguageRestoresTheCode();
     void germanRuleOfRhythmNames();
+    void rhythmStyleOnlyWhereItNamesNotes();
     void cadenceAndHarmony();
     void picture();
 
@@ -164,6 +165,25 @@ void TestLanguagePages::germanRuleOfRhythmNames()
     QCOMPARE(programSettings()->LANG_RHYTHM, 1);
     QVERIFY(programSettings()->LANG_GERMAN_NOTATION);
     QVERIFY(programSettings()->modified);
+}
+
+// Only English texts name note values by the American or British style:
+// elsewhere the choice is not offered.
+void TestLanguagePages::rhythmStyleOnlyWhereItNamesNotes()
+{
+    QWidget host;
+    auto *notes = new TSettingsNoteNames(&host);
+    host.show();
+    auto *us = notes->findChild<QRadioButton *>("rhythm_us");
+    auto *uk = notes->findChild<QRadioButton *>("rhythm_uk");
+    QVERIFY(us->isVisible() && uk->isVisible());
+    programSettings()->LANG_CURRENT = QStringLiteral("fr_FR");
+    notes->retranslate();
+    QVERIFY(!us->isVisible() && !uk->isVisible());
+    QVERIFY(notes->findChild<QCheckBox *>("germanNotation")->isVisible());
+    programSettings()->LANG_CURRENT = QStringLiteral("en_US");
+    notes->retranslate();
+    QVERIFY(us->isVisible() && uk->isVisible());
 }
 
 void TestLanguagePages::cadenceAndHarmony()

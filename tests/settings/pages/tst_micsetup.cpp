@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
+#include <QTranslator>
 
 namespace {
 const QString kDefault = QStringLiteral("Default Audio Device");
@@ -127,6 +128,7 @@ private slots:
     }
 
     void noDevice();
+    void serverDefaultNamedInTheLanguage();
     void firstItemTakesPreferred_data();
     void firstItemTakesPreferred();
     void singlePitchStoresGain();
@@ -157,6 +159,29 @@ void TestMicSetup::noDevice()
     QCOMPARE(child<QComboBox>("micInputDeviceList")->count(), 0);
     QVERIFY(!m_form->isRecording());
     m_form->close();
+}
+
+// The sound server's generic entry reads in the program's language, on a
+// switch too; what is stored is the device's own name.
+void TestMicSetup::serverDefaultNamedInTheLanguage()
+{
+    makeDevices({QStringLiteral("Default"), kHeadset});
+    programSettings()->mic_input_device = QStringLiteral("Default");
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+    QCoreApplication::installTranslator(&french);
+    open();
+    auto *list = child<QComboBox>("micInputDeviceList");
+    QCOMPARE(list->itemText(0), QStringLiteral("Par défaut"));
+    QCOMPARE(list->itemText(1), kHeadset);
+    choose("micInputDeviceList", 1);
+    QCOMPARE(programSettings()->mic_input_device, kHeadset);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(programSettings()->mic_input_device, QStringLiteral("Default"));
+    QCoreApplication::removeTranslator(&french);
+    QTRY_COMPARE(list->itemText(0), QStringLiteral("Default"));
 }
 
 void TestMicSetup::firstItemTakesPreferred_data()

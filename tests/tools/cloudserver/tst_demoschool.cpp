@@ -76,9 +76,9 @@ private slots:
         QList<TDemoLogin> first;
         QString error;
         QVERIFY2(TDemoSchool::prepare(source, served(), false, first, error), qPrintable(error));
-        QCOMPARE(first.size(), 2);
+        QCOMPARE(first.size(), 3);
         const QMap<int, QStringList> rows = users();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 3);
         for (const TDemoLogin &login : first) {
             const QStringList row = rows.value(login.userNum);
             QVERIFY(!row.isEmpty());
@@ -92,13 +92,50 @@ private slots:
         QList<TDemoLogin> second;
         QVERIFY2(TDemoSchool::prepare(source, served(), false, second, error), qPrintable(error));
         const QMap<int, QStringList> again = users();
-        QCOMPARE(again.size(), 2);
-        for (int i = 0; i < 2; ++i) {
+        QCOMPARE(again.size(), 3);
+        for (int i = 0; i < 3; ++i) {
             QCOMPARE(second[i].userNum, first[i].userNum);
             QVERIFY(second[i].password != first[i].password);
             QVERIFY(!TPasswordHash::verify(first[i].password, again.value(first[i].userNum)[0]));
             QVERIFY(TPasswordHash::verify(second[i].password, again.value(second[i].userNum)[0]));
         }
+    }
+
+    // Settings, Language needs an administrator: the school has one, and the
+    // terminal names each login with its role.
+    void theSchoolHasAnAdministratorAndEachLoginIsPrinted()
+    {
+        QList<TDemoLogin> logins;
+        QString error;
+        QVERIFY2(TDemoSchool::prepare(source, served(), true, logins, error), qPrintable(error));
+        QMap<int, int> access;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("access"));
+            db.setDatabaseName(served());
+            db.setUserName(QStringLiteral("SYSDBA"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("select u.USER_NUM, u.USER_ACCESS, count(c.CLASS_NUM) from G_USER u "
+                                          "left join G_USER_CLASS c on c.USER_NUM = u.USER_NUM group by 1, 2")));
+            while (q.next()) {
+                access.insert(q.value(0).toInt(), q.value(1).toInt());
+                QCOMPARE(q.value(2).toInt(), 1);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("access"));
+        QCOMPARE(access.value(TDemoSchool::AdminNum, -1), 2);
+        QCOMPARE(access.value(TDemoSchool::TeacherNum, -1), 1);
+        QCOMPARE(access.value(TDemoSchool::StudentNum, -1), 0);
+
+        QStringList lines;
+        for (const TDemoLogin &login : logins)
+            lines << TDemoSchool::loginLine(login);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Administrator (")), qPrintable(lines[0]));
+        QVERIFY(lines[0].contains(QStringLiteral("login name \"admin\", password ") + logins[0].password));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Teacher (")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("Student (")), qPrintable(lines[2]));
     }
 
     void newUsersAreNumberedAboveTheDemoUsers()
@@ -123,7 +160,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("keys"));
         for (int num : drawn) {
-            QVERIFY2(num > TDemoSchool::StudentNum && num > TDemoSchool::TeacherNum, qPrintable(QString::number(num)));
+            QVERIFY2(num > TDemoSchool::StudentNum && num > TDemoSchool::TeacherNum && num > TDemoSchool::AdminNum, qPrintable(QString::number(num)));
             QVERIFY(!users().contains(num));
         }
         QVERIFY(drawn.at(1) > drawn.at(0));

@@ -1,12 +1,13 @@
--- The demo school served by the stand-in: a teacher and a student of the
--- default class, no first-login screens, and the application's settings row.
+-- The demo school served by the stand-in: an administrator, a teacher and a
+-- student of the default class, no first-login screens, and the application's settings row.
 -- One statement per line group, each ended by a semicolon.
 UPDATE G_USER SET CLASS_NUM = 1, SHOW_FIRST_LOGIN_SCREEN = 0, SHOW_WELCOME_SCREEN = 0,
   MUST_CHANGE_PASSWORD = 0, SHOW_LICENSE = 0, DISABLE_LOGIN = 0
-  WHERE USER_NUM IN (1000000, 1000001);
+  WHERE USER_NUM IN (1000000, 1000001, 1000002);
 UPDATE G_USER SET SHOW_CORRECT_FEEDBACK = 1 WHERE USER_NUM = 1000000;
 UPDATE OR INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000000, 1) MATCHING (USER_NUM, CLASS_NUM);
 UPDATE OR INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000001, 1) MATCHING (USER_NUM, CLASS_NUM);
+UPDATE OR INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000002, 1) MATCHING (USER_NUM, CLASS_NUM);
 UPDATE OR INSERT INTO G_SETTINGS (APP_NUM) VALUES (1) MATCHING (APP_NUM);
 -- Courses and tests of the default class, one of each due now, and a message.
 UPDATE OR INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, COURSE_DESC, GROUP_NAME, RETAKE)

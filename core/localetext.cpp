@@ -1,0 +1,70 @@
+#include "core/localetext.h"
+
+namespace {
+bool spaceBeforePercent(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::French:
+    case QLocale::German:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+namespace TLocaleText
+{
+QString number(qint64 value, const QLocale &locale)
+{
+    return locale.toString(value);
+}
+
+QString number(double value, int decimals, const QLocale &locale)
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+QString percentSuffixed(const QString &numberText, const QLocale &locale)
+{
+    return spaceBeforePercent(locale) ? numberText + QChar(0x00A0) + QLatin1Char('%')
+                                      : numberText + QLatin1Char('%');
+}
+
+QString percent(double value, int decimals, const QLocale &locale)
+{
+    return percentSuffixed(number(value, decimals, locale), locale);
+}
+
+QString date(const QDate &date, QLocale::FormatType format, const QLocale &locale)
+{
+    return locale.toString(date, format);
+}
+
+QString dateTime(const QDateTime &dateTime, QLocale::FormatType format, const QLocale &locale)
+{
+    return locale.toString(dateTime, format);
+}
+
+namespace {
+bool frenchOctaves(const QLocale &locale)
+{
+    return locale.language() == QLocale::French;
+}
+
+QString withOctave(const QString &noteName, int shown, const QLocale &locale)
+{
+    return noteName.isEmpty() ? QString() : noteName + locale.toString(shown);
+}
+}
+
+QString pitch(const QString &noteName, int octave, const QLocale &locale)
+{
+    return withOctave(noteName, frenchOctaves(locale) ? octave - 2 : octave, locale);
+}
+
+QString keyboardPitch(const QString &noteName, int octave, const QLocale &locale)
+{
+    return withOctave(noteName, frenchOctaves(locale) ? octave - 2 : octave - 1, locale);
+}
+}
