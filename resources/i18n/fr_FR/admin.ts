@@ -406,13 +406,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>TAdminCoursesPage</name>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="+242"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+235"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+380"/>
+        <location line="+392"/>
         <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
         <source>We couldn&apos;t read course details.</source>
         <translation>Nous n’avons pas pu lire les informations des cours.</translation>
@@ -1144,11 +1144,12 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+186"/>
         <source>All users</source>
         <translation>Tous les utilisateurs</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="-23"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1263,7 +1264,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Lu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>Loading school messages.</source>
         <translation>Chargement des messages de l’établissement.</translation>
     </message>
@@ -1311,7 +1312,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-698"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-703"/>
         <source>Courses
 Internal</source>
         <translation>Cours
@@ -1333,7 +1334,7 @@ internes</translation>
         <translation>Programmes</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/topicgrouppage.cpp" line="+45"/>
+        <location filename="../../../admin/courses/topicgrouppage.cpp" line="+29"/>
         <source>Topic Groups</source>
         <translation>Groupes de sujets</translation>
     </message>
@@ -1343,7 +1344,7 @@ internes</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-498"/>
+        <location filename="../../../admin/messagepage.cpp" line="-503"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1357,7 +1358,7 @@ internes</translation>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+369"/>
+        <location line="+374"/>
         <location line="+18"/>
         <location line="+174"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -1519,7 +1520,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
 <context>
     <name>TAdminTopicGroupPage</name>
     <message>
-        <location filename="../../../admin/courses/topicgrouppage.cpp" line="+91"/>
+        <location filename="../../../admin/courses/topicgrouppage.cpp" line="+57"/>
         <source>Move group up</source>
         <translation>Monter le groupe</translation>
     </message>
@@ -1529,7 +1530,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Descendre le groupe</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+62"/>
         <source>Unable to move group up.</source>
         <translation>Impossible de monter le groupe.</translation>
     </message>
@@ -1539,7 +1540,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Impossible de descendre le groupe.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>You cannot have two or more groups with the same Name</source>
         <translation>Deux groupes ou plus ne peuvent pas porter le même nom</translation>
     </message>
@@ -1557,7 +1558,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
 <context>
     <name>TAdminTopicPage</name>
     <message>
-        <location filename="../../../admin/courses/topicpage.cpp" line="+153"/>
+        <location filename="../../../admin/courses/topicpage.cpp" line="+110"/>
         <source>New topic</source>
         <translation>Nouveau sujet</translation>
     </message>
@@ -1577,12 +1578,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Descendre le sujet</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+37"/>
         <source>Unnamed group</source>
         <translation>Groupe sans nom</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+63"/>
         <source>You cannot have two or more topics with the same Name</source>
         <translation>Deux sujets ou plus ne peuvent pas porter le même nom</translation>
     </message>
@@ -1623,7 +1624,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Suppression des sujets</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Unable to move topic up.</source>
         <translation>Impossible de monter le sujet.</translation>
     </message>
@@ -1633,7 +1634,7 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Impossible de descendre le sujet.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Unable to move the topic to another group.</source>
         <translation>Impossible de déplacer le sujet dans un autre groupe.</translation>
     </message>
@@ -1648,12 +1649,12 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
     <message>
         <location line="+5"/>
         <location line="+425"/>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>We couldn&apos;t read user details.</source>
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="-690"/>
+        <location line="-693"/>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
@@ -1879,12 +1880,12 @@ Si vous activez la sécurité complète, %1 vous demandera de vous connecter en 
         <translation>Importation des élèves</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Unable to import students.</source>
         <translation>Impossible d’importer les élèves.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Users Inserted: %1
 
 Users ignored due to duplicate user names: %2</source>
@@ -2373,7 +2374,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TScoringSystemSettings</name>
     <message>
-        <location filename="../../../admin/scoringsettings.cpp" line="+86"/>
+        <location filename="../../../admin/scoringsettings.cpp" line="+66"/>
         <source>Scoring</source>
         <translation>Scores</translation>
     </message>
@@ -2428,12 +2429,12 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>L’affichage du score des évaluations se règle dans l’éditeur d’évaluations, pour chaque évaluation.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+13"/>
         <source>We couldn&apos;t save options details.</source>
         <translation>Nous n’avons pas pu enregistrer les options.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+0"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des options.</translation>
     </message>
@@ -2441,7 +2442,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TUserSystemSettings</name>
     <message>
-        <location filename="../../../admin/usersystemsettings.cpp" line="+133"/>
+        <location filename="../../../admin/usersystemsettings.cpp" line="+114"/>
         <source>User &amp; Password Settings</source>
         <translation>Réglages des utilisateurs &amp; des mots de passe</translation>
     </message>
@@ -2561,12 +2562,12 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Ne pas révéler les mots de passe à l’écran avant leur sélection</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+49"/>
         <source>We couldn&apos;t save options details.</source>
         <translation>Nous n’avons pas pu enregistrer les options.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+0"/>
         <source>We couldn&apos;t commit options details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement des options.</translation>
     </message>
@@ -2574,7 +2575,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TfrmAdminGeneral</name>
     <message>
-        <location filename="../../../admin/adminsecurity.cpp" line="+142"/>
+        <location filename="../../../admin/adminsecurity.cpp" line="+144"/>
         <source>We couldn&apos;t get user details.</source>
         <translation>Nous n’avons pas pu obtenir les informations des utilisateurs.</translation>
     </message>
@@ -2644,7 +2645,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Sécurité &amp; suivi des résultats</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>You must create a System Administrator user in the User editor before enabling full security.  You do not presently have a System Administrator.</source>
         <translation>Vous devez créer un utilisateur administrateur système dans l’éditeur d’utilisateurs avant d’activer la sécurité complète. Vous n’avez pour l’instant aucun administrateur système.</translation>
     </message>
@@ -2659,7 +2660,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Vous n’avez pas choisi d’utilisateur à connecter automatiquement&#xa0;!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Your user password is incorrect!</source>
         <translation>Votre mot de passe utilisateur est incorrect&#xa0;!</translation>
     </message>
@@ -3207,7 +3208,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminCoursesPage</name>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="+388"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+381"/>
         <location line="+74"/>
         <source>Courses</source>
         <translation>Cours</translation>
@@ -3621,7 +3622,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-520"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-525"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>
@@ -3736,7 +3737,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminTopicGroupPage</name>
     <message>
-        <location filename="../../../admin/courses/topicgrouppage.cpp" line="-203"/>
+        <location filename="../../../admin/courses/topicgrouppage.cpp" line="-141"/>
         <source>Group Details</source>
         <translation>Détails du groupe</translation>
     </message>
@@ -3759,7 +3760,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminTopicPage</name>
     <message>
-        <location filename="../../../admin/courses/topicpage.cpp" line="-317"/>
+        <location filename="../../../admin/courses/topicpage.cpp" line="-252"/>
         <source>Topic Details</source>
         <translation>Détails du sujet</translation>
     </message>
@@ -3799,7 +3800,7 @@ par défaut&#xa0;:</translation>
 <context>
     <name>frmAdminGeneric</name>
     <message>
-        <location filename="../../../admin/adminformgeneric.cpp" line="+60"/>
+        <location filename="../../../admin/adminformgeneric.cpp" line="+69"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>

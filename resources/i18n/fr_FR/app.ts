@@ -227,7 +227,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TKorvunMain</name>
     <message>
         <location line="-362"/>
-        <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="+203"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -237,7 +237,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+255"/>
+        <location filename="../../../app/mainwindow.cpp" line="+257"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -287,7 +287,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Voulez-vous vraiment fermer l’application&#xa0;?</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+145"/>
         <source>Your task cannot be started while %1 is running. Please close %1 then launch the task again.</source>
         <translation>Votre tâche ne peut pas être lancée pendant que %1 est en cours d’exécution. Veuillez fermer %1, puis relancer la tâche.</translation>
     </message>
@@ -372,14 +372,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Une erreur s’est produite pendant la mise à jour du contenu.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindowlogin.cpp" line="-238"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="-237"/>
         <location line="+57"/>
-        <location line="+199"/>
+        <location line="+198"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-230"/>
         <source>Cloud connection</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -404,7 +404,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Erreur interne&#xa0;: niveau de sécurité non géré.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
         <translation>Vous avez configuré le logiciel pour connecter automatiquement un utilisateur donné. Malheureusement, le mot de passe indiqué n’est plus valable. Veuillez contacter votre professeur ou votre administrateur pour obtenir de l’aide.</translation>
     </message>
@@ -479,7 +479,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPagePractise</name>
     <message>
-        <location filename="../../../app/mainpagepractise.cpp" line="+220"/>
+        <location filename="../../../app/mainpagepractise.cpp" line="+224"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -587,7 +587,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Modifier vos coordonnées</translation>
     </message>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="+220"/>
+        <location filename="../../../app/programwiring.cpp" line="+223"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
@@ -909,14 +909,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TProgramStartup</name>
     <message>
-        <location filename="../../../app/startup.cpp" line="+390"/>
-        <location line="+674"/>
+        <location filename="../../../app/startup.cpp" line="+398"/>
+        <location line="+675"/>
         <source>Data load exception</source>
         <translation>Exception pendant le chargement des données</translation>
     </message>
     <message>
-        <location line="-673"/>
-        <location line="+674"/>
+        <location line="-674"/>
+        <location line="+675"/>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
         <translation>Une exception s’est produite pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1264,7 +1264,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
     <name>TProgramStartupBase</name>
     <message>
         <location filename="../../../app/librarywiring.cpp" line="+65"/>
-        <location filename="../../../app/startup.cpp" line="-1093"/>
+        <location filename="../../../app/startup.cpp" line="-1101"/>
         <source>Loading Content Files and Extract details</source>
         <translation>Chargement des fichiers de contenu et des informations des extraits</translation>
     </message>
@@ -1445,7 +1445,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
         <translation>Chargement des tâches %1</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+206"/>
         <source>Loading Fonts</source>
         <translation>Chargement des polices</translation>
     </message>
@@ -1465,7 +1465,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
         <translation>Lecture des réglages de la base de données</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Loading Countries</source>
         <translation>Chargement des pays</translation>
     </message>

@@ -233,7 +233,7 @@
 <context>
     <name>TClass</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+223"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+224"/>
         <source>Each class must have a name!</source>
         <translation>Chaque classe doit avoir un nom&#xa0;!</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Conseiller – %1</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+130"/>
         <source>We couldn&apos;t save class details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la classe.</translation>
     </message>
@@ -284,7 +284,7 @@
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
-        <location filename="../../../courses/editors/classtopicspage.cpp" line="+373"/>
+        <location filename="../../../courses/editors/classtopicspage.cpp" line="+385"/>
         <source>Syllabus</source>
         <translation>Programme</translation>
     </message>
@@ -292,7 +292,7 @@
 <context>
     <name>TClassTopicsPage</name>
     <message>
-        <location line="-294"/>
+        <location line="-306"/>
         <source>--- Not selected ---</source>
         <translation>--- Non choisi ---</translation>
     </message>
@@ -317,7 +317,7 @@
         <translation>Niveau minimal</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+121"/>
         <source>We couldn&apos;t save class details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la classe.</translation>
     </message>
@@ -458,7 +458,7 @@
 <context>
     <name>TCourseEntriesPage</name>
     <message>
-        <location filename="../../../courses/editors/courseentriespage.cpp" line="+487"/>
+        <location filename="../../../courses/editors/courseentriespage.cpp" line="+489"/>
         <source>Insert entry</source>
         <translation>Insérer une étape</translation>
     </message>
@@ -1611,7 +1611,7 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>classProfessorPage</name>
     <message>
-        <location filename="../../../courses/editors/classprofessorpage.cpp" line="-162"/>
+        <location filename="../../../courses/editors/classprofessorpage.cpp" line="-171"/>
         <source>Enable Professor</source>
         <translation>Activer le conseiller</translation>
     </message>
@@ -1666,7 +1666,7 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>classTopicsPage</name>
     <message>
-        <location filename="../../../courses/editors/classtopicspage.cpp" line="-114"/>
+        <location filename="../../../courses/editors/classtopicspage.cpp" line="-126"/>
         <source>Students may retry questions</source>
         <translation>Les élèves peuvent refaire un essai</translation>
     </message>
@@ -1689,8 +1689,8 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>g_class.class_name</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+213"/>
-        <location line="+91"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+214"/>
+        <location line="+92"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>

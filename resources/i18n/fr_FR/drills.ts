@@ -978,7 +978,7 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
 <context>
     <name>TSingingInstruction</name>
     <message>
-        <location filename="../../../drills/singinginstruction.cpp" line="+46"/>
+        <location filename="../../../drills/singinginstruction.cpp" line="+47"/>
         <source>Sing now. Press start again or the spacebar to start over.</source>
         <translation>Chantez maintenant. Appuyez sur Recommencer ou sur la barre d’espace pour reprendre depuis le début.</translation>
     </message>

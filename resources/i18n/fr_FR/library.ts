@@ -1537,7 +1537,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="+302"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="+305"/>
         <source>checkFileSave with modifications occurred while reloading!</source>
         <translation>checkFileSave avec des modifications pendant un rechargement&#xa0;!</translation>
     </message>
@@ -1577,7 +1577,7 @@ principal&#xa0;:</translation>
         <translation>Cet élément ne peut pas être modifié.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+2"/>
         <source>Media</source>
         <translation>Médias</translation>
@@ -1596,12 +1596,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>#</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>Locked</source>
         <translation>Verrouillé</translation>
     </message>
@@ -1611,7 +1611,7 @@ principal&#xa0;:</translation>
         <translation>Nombre de questions</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Text based questions</source>
         <translation>Questions textuelles</translation>
     </message>
@@ -2190,7 +2190,7 @@ principal&#xa0;:</translation>
         <translation>Catégorie de contenu</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="-751"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="-756"/>
         <source>Library</source>
         <translation>Bibliothèque</translation>
     </message>
@@ -3530,12 +3530,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

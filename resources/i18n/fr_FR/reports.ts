@@ -66,17 +66,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+211"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-210"/>
+        <location line="+209"/>
         <source>Single user</source>
         <translation>Un utilisateur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-197"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
@@ -96,14 +97,14 @@
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="+177"/>
-        <location line="+371"/>
+        <location line="+195"/>
+        <location line="+361"/>
         <location line="+2"/>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-379"/>
         <source>Users</source>
         <translation>Utilisateurs</translation>
     </message>
@@ -114,7 +115,7 @@
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -129,7 +130,7 @@
         <translation>Une classe</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+227"/>
         <source>All</source>
         <comment>syllabuses</comment>
         <translation>Tous</translation>
@@ -240,7 +241,7 @@
 <context>
     <name>TReportEngine</name>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="+48"/>
+        <location filename="../../../reports/reportengine.cpp" line="+50"/>
         <source>a document type declaration is not allowed</source>
         <translation>une déclaration de type de document n’est pas autorisée</translation>
     </message>
@@ -329,15 +330,15 @@
         <translation>Rapport annulé par l’utilisateur</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+224"/>
+        <location line="+39"/>
+        <location line="+247"/>
         <location line="+16"/>
         <source>Report expression error in &apos;%1&apos;: %2</source>
         <translation>Erreur d’expression du rapport dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+317"/>
+        <location line="-173"/>
+        <location line="+349"/>
         <location line="+65"/>
         <source>Unable to open data source %1.  %2</source>
         <translation>Impossible d’ouvrir la source de données %1. %2</translation>
@@ -867,23 +868,23 @@ aux questions</translation>
 <context>
     <name>TReportRun</name>
     <message>
-        <location filename="../../../reports/reportrun.cpp" line="+78"/>
-        <location line="+119"/>
+        <location filename="../../../reports/reportrun.cpp" line="+79"/>
+        <location line="+129"/>
         <source>Running report</source>
         <translation>Exécution du rapport</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-118"/>
         <source>Producing page %1</source>
         <translation>Production de la page %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Unable to execute csv query.  %1</source>
         <translation>Impossible d’exécuter la requête CSV. %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <location line="+47"/>
         <source>Unable to open output file %1</source>
         <translation>Impossible d’ouvrir le fichier de sortie %1</translation>
@@ -925,7 +926,7 @@ aux questions</translation>
         <translation>Aperçu du rapport – %1</translation>
     </message>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="-714"/>
+        <location filename="../../../reports/reportengine.cpp" line="-756"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -946,7 +947,7 @@ aux questions</translation>
 <context>
     <name>adminReportsPage</name>
     <message>
-        <location filename="../../../reports/adminreportspage.cpp" line="-710"/>
+        <location filename="../../../reports/adminreportspage.cpp" line="-718"/>
         <source>Reports</source>
         <translation>Rapports</translation>
     </message>
@@ -1006,7 +1007,7 @@ aux questions</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location line="+579"/>
+        <location line="+587"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>

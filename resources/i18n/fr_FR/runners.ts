@@ -921,17 +921,17 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Impossible de valider les modifications des statistiques et de la progression</translation>
     </message>
     <message>
-        <location filename="../../../runners/practiserunner.cpp" line="+105"/>
+        <location filename="../../../runners/practiserunner.cpp" line="+104"/>
         <source>Unimplemented drill for topic %1</source>
         <translation>Exercice non implémenté pour le sujet %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Unable to show the levels of topic %1</source>
         <translation>Impossible d’afficher les niveaux du sujet %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Error fetching content for level %1</source>
         <translation>Erreur lors de la récupération du contenu du niveau %1</translation>
     </message>
@@ -941,12 +941,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Erreur d’entraînement</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+20"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <location line="+25"/>
         <source>Write practice results</source>
         <translation>Enregistrement des résultats d’entraînement</translation>
@@ -968,19 +968,17 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Niveau personnalisé</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Questions: %1</source>
         <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+0"/>
         <source>Detailed Score: %1</source>
         <translation>Score détaillé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
@@ -1104,7 +1102,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TSingleDrillRunner</name>
     <message>
-        <location filename="../../../runners/singledrillrunner.cpp" line="+46"/>
+        <location filename="../../../runners/singledrillrunner.cpp" line="+45"/>
         <source>Entry %1 has no drill.</source>
         <translation>L’étape %1 n’a pas d’exercice.</translation>
     </message>
@@ -1114,7 +1112,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Exercice non implémenté pour le sujet %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
         <source>Syllabus %1 is not available, and neither is the Complete Syllabus.</source>
         <translation>Le programme %1 n’est pas disponible, pas plus que le programme complet.</translation>
     </message>
@@ -1134,7 +1132,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Impossible de charger le niveau %1 du sujet %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Error fetching content</source>
         <translation>Erreur lors de la récupération du contenu</translation>
     </message>
@@ -1149,7 +1147,7 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Erreur d’exercice</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
         <source>Run again</source>
         <translation>Recommencer</translation>
     </message>
@@ -1159,19 +1157,17 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
         <translation>Niveau personnalisé</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
         <location line="+5"/>
         <source>Questions: %1</source>
         <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+0"/>
         <source>Detailed Score: %1</source>
         <translation>Score détaillé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
@@ -1237,12 +1233,12 @@ Le cours NE PEUT PAS être utilisé tant que tous ses niveaux n’ont pas assez 
 <context>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
-        <location filename="../../../runners/levelchooseform.cpp" line="+131"/>
+        <location filename="../../../runners/levelchooseform.cpp" line="+130"/>
         <source>PLACEHOLDER</source>
         <translation>PLACEHOLDER</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Lessons</source>
         <translation>Leçons</translation>
     </message>

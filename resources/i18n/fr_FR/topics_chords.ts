@@ -507,7 +507,7 @@ ambitus vocal ou personnalisé</translation>
         <translation>Accords disponibles</translation>
     </message>
     <message>
-        <location filename="../../../topics/chords/schoimileveleditor.cpp" line="+55"/>
+        <location filename="../../../topics/chords/schoimileveleditor.cpp" line="+27"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>
@@ -862,7 +862,7 @@ ambitus vocal ou personnalisé</translation>
         <translation>Accords disponibles</translation>
     </message>
     <message>
-        <location filename="../../../topics/chords/schosinleveleditor.cpp" line="+52"/>
+        <location filename="../../../topics/chords/schosinleveleditor.cpp" line="+24"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>

@@ -834,7 +834,7 @@ des accords</translation>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../topics/harmony/sfordrillform.cpp" line="+43"/>
+        <location filename="../../../topics/harmony/sfordrillform.cpp" line="+34"/>
         <source>You must select an answer!</source>
         <translation>Vous devez choisir une réponse&#xa0;!</translation>
     </message>

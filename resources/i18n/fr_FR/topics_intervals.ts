@@ -378,7 +378,7 @@
 <context>
     <name>TSIntImiEditForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintimilevel.cpp" line="+135"/>
+        <location filename="../../../topics/intervals/sintimilevel.cpp" line="+115"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>
@@ -416,7 +416,7 @@
 <context>
     <name>TSIntImiLevel</name>
     <message>
-        <location line="-113"/>
+        <location line="-97"/>
         <source>You must select at least one interval!</source>
         <translation>Vous devez choisir au moins un intervalle&#xa0;!</translation>
     </message>
@@ -845,7 +845,7 @@ Vous devrez changer certains de vos intervalles, ou choisir une autre combinaiso
 <context>
     <name>TSIntSinEditForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintsinlevel.cpp" line="+127"/>
+        <location filename="../../../topics/intervals/sintsinlevel.cpp" line="+107"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>
@@ -863,7 +863,7 @@ Vous devrez changer certains de vos intervalles, ou choisir une autre combinaiso
 <context>
     <name>TSIntSinLevel</name>
     <message>
-        <location line="-87"/>
+        <location line="-71"/>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest interval to fit within your range.</source>
         <translation>La note de départ fixe que vous avez choisie doit être changée&#xa0;: à l’endroit où vous l’avez placée, le plus grand intervalle ne tient pas dans votre ambitus.</translation>
     </message>

@@ -314,7 +314,7 @@ L’exercice va maintenant se fermer.</translation>
         <translation>RadioButton</translation>
     </message>
     <message>
-        <location filename="../../../topics/jazz/sjazfordrillform.cpp" line="+42"/>
+        <location filename="../../../topics/jazz/sjazfordrillform.cpp" line="+33"/>
         <source>You must select an answer!</source>
         <translation>Vous devez choisir une réponse&#xa0;!</translation>
     </message>

@@ -491,8 +491,8 @@
 <context>
     <name>TSRhyDicDrillForm</name>
     <message>
-        <location filename="../../../topics/rhythm/srhydicdrillform.cpp" line="+78"/>
-        <location line="+12"/>
+        <location filename="../../../topics/rhythm/srhydicdrillform.cpp" line="+55"/>
+        <location line="+9"/>
         <source>Notate the rhythm.</source>
         <translation>Notez le rythme.</translation>
     </message>
@@ -532,8 +532,8 @@
 <context>
     <name>TSRhyEleDicDrillForm</name>
     <message>
-        <location filename="../../../topics/rhythm/srhyeledicdrillform.cpp" line="+75"/>
-        <location line="+22"/>
+        <location filename="../../../topics/rhythm/srhyeledicdrillform.cpp" line="+53"/>
+        <location line="+20"/>
         <source>Notate the played rhythm.</source>
         <translation>Notez le rythme joué.</translation>
     </message>

@@ -340,12 +340,12 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+43"/>
         <source>No results returned from USER_CHECK_NAME</source>
         <translation>Aucun résultat renvoyé par USER_CHECK_NAME</translation>
     </message>
     <message>
-        <location filename="../../../users/user.cpp" line="+334"/>
+        <location filename="../../../users/user.cpp" line="+439"/>
         <source>Each user must have a name!</source>
         <translation>Chaque utilisateur doit avoir un nom&#xa0;!</translation>
     </message>
@@ -455,7 +455,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TUserList</name>
     <message>
-        <location filename="../../../users/userlist.cpp" line="+222"/>
+        <location filename="../../../users/userlist.cpp" line="+241"/>
         <source>Unable to open file %1</source>
         <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
@@ -496,12 +496,12 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
         <translation>Valider</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>You must change the password to a different one!</source>
         <translation>Vous devez choisir un mot de passe différent&#xa0;!</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <location line="+7"/>
         <source>We couldn&apos;t save your user details.</source>
         <translation>Nous n’avons pas pu enregistrer vos informations d’utilisateur.</translation>

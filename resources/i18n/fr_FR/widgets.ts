@@ -4,7 +4,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../widgets/forms.cpp" line="+628"/>
+        <location filename="../../../widgets/forms.cpp" line="+720"/>
         <source>Please contact your instructor if the problem persists.</source>
         <translation>Veuillez contacter votre professeur si le problème persiste.</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>TMicrophoneImage</name>
     <message>
-        <location filename="../../../widgets/labelwidget.cpp" line="+257"/>
+        <location filename="../../../widgets/labelwidget.cpp" line="+308"/>
         <location line="+8"/>
         <source>Listening</source>
         <translation>À l’écoute</translation>
