@@ -35,6 +35,8 @@ private slots:
     void suppliedContentStep_data();
     void suppliedContentStep();
     void suppliedDatabaseAtLowestContent();
+    void olderSchoolProceduresCatchUp_data();
+    void olderSchoolProceduresCatchUp();
     void databaseBundleRegistration();
     void missingDatabaseFile();
 };
@@ -699,6 +701,99 @@ void TestUpgrade::suppliedDatabaseAtLowestContent()
     }
     for (const QString &table : tables)
         QCOMPARE(queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table)), rows[table]);
+}
+
+namespace {
+// Each stored procedure, view and index of the school's own objects with its
+// text: source and parameters, view source, table and columns.
+QMap<QString, QString> storedObjects(const QSqlDatabase &db)
+{
+    const QStringList queries{
+        "SELECT 'procedure ' || TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+        "SELECT 'procedure ' || TRIM(p.RDB$PROCEDURE_NAME), TRIM(p.RDB$PARAMETER_NAME) || ' ' || p.RDB$PARAMETER_TYPE "
+        "|| ' ' || f.RDB$FIELD_TYPE || ' ' || COALESCE(f.RDB$FIELD_LENGTH, 0) || ' ' || COALESCE(f.RDB$FIELD_SCALE, 0) "
+        "FROM RDB$PROCEDURE_PARAMETERS p JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = p.RDB$FIELD_SOURCE "
+        "WHERE COALESCE(p.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY p.RDB$PROCEDURE_NAME, p.RDB$PARAMETER_TYPE, "
+        "p.RDB$PARAMETER_NUMBER",
+        "SELECT 'view ' || TRIM(RDB$RELATION_NAME), RDB$VIEW_SOURCE FROM RDB$RELATIONS "
+        "WHERE RDB$VIEW_BLR IS NOT NULL AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
+        "SELECT 'index ' || TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME) || ' ' || TRIM(s.RDB$FIELD_NAME) "
+        "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"};
+    QMap<QString, QString> out;
+    for (const QString &sql : queries) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            out[QStringLiteral("error")] = q.lastError().text();
+            return out;
+        }
+        while (q.next())
+            out[q.value(0).toString()] += q.value(1).toString() + QLatin1Char('\n');
+    }
+    return out;
+}
+}
+
+// A school's database at content version 11304 (its report procedures and
+// the course entries' view as they were then, without the later indexes and
+// procedure) runs every later supplied step and then holds what the project's
+// scripts build. The home page's former procedures go, unless the school's
+// own procedure still uses one.
+void TestUpgrade::olderSchoolProceduresCatchUp_data()
+{
+    QTest::addColumn<QString>("schoolDdl");
+    QTest::addColumn<QStringList>("differing");
+    QTest::newRow("as supplied") << QString() << QStringList();
+    QTest::newRow("home entry result in the school's use")
+        << "SET TERM ^ ;\n"
+           "CREATE PROCEDURE OUR_ENTRY_MARKS (Q INTEGER) RETURNS (MARKS INTEGER) AS\n"
+           "DECLARE X INTEGER; DECLARE Y INTEGER; DECLARE Z SMALLINT;\n"
+           "BEGIN EXECUTE PROCEDURE HOME_ENTRY_RESULT 1, 1, 1, 1, 0, :Q, 1, 0 RETURNING_VALUES :MARKS, :X, :Y, :Z; END^\n"
+           "SET TERM ; ^\n"
+        << QStringList{"procedure HOME_ENTRY_RESULT", "procedure OUR_ENTRY_MARKS"};
+}
+
+void TestUpgrade::olderSchoolProceduresCatchUp()
+{
+    QFETCH(QString, schoolDdl);
+    QFETCH(QStringList, differing);
+    QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/tests/database/sql/reports_11304.sql"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QFile versions(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
+    QVERIFY(versions.open(QIODevice::ReadOnly));
+    QVERIFY(loadVersionsDocument(versions.readAll()));
+    int lowest = 0, highest = 0;
+    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
+
+    TFirebirdFixture fresh;
+    QVERIFY2(fresh.createFromProjectScripts(), qPrintable(fresh.lastError()));
+    const QMap<QString, QString> expected = storedObjects(fresh.database());
+    QVERIFY(expected.contains(QStringLiteral("procedure RES_ATTEMPT_ENDED")));
+
+    TFirebirdFixture school;
+    QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(file.readAll()) + schoolDdl),
+             qPrintable(school.lastError()));
+    QSqlDatabase db = school.database();
+    QVERIFY(storedObjects(db) != expected);
+    for (int step = 11305; step <= highest; ++step) {
+        const QByteArray bundle = suppliedStepBundle(step);
+        QVERIFY(!bundle.isEmpty());
+        QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
+    }
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")),
+             QStringList{QString::number(highest)});
+    const QMap<QString, QString> upgraded = storedObjects(db);
+    QStringList found;
+    for (const QString &name : upgraded.keys() + expected.keys())
+        if (upgraded.value(name) != expected.value(name) && !found.contains(name))
+            found << name;
+    found.sort();
+    QCOMPARE(found, differing);
+    // the procedure the steps add is granted as the build grants every procedure
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
+                                          "'PUBLIC' AND RDB$RELATION_NAME = 'RES_ATTEMPT_ENDED'")),
+             QStringList{QStringLiteral("X")});
 }
 
 void TestUpgrade::databaseBundleRegistration()
