@@ -332,13 +332,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
-        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+65"/>
-        <source>%</source>
-        <comment>the sign after a percentage</comment>
-        <translation>&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+72"/>
+        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+137"/>
         <source>Course Progress Parameters</source>
         <translation>Paramètres de progression du cours</translation>
     </message>
@@ -398,7 +392,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Paramètres des questions en pourcentage</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -406,13 +400,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>TAdminCoursesPage</name>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="+242"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+235"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+380"/>
+        <location line="+392"/>
         <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
         <source>We couldn&apos;t read course details.</source>
         <translation>Nous n’avons pas pu lire les informations des cours.</translation>
@@ -1144,11 +1138,12 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+186"/>
         <source>All users</source>
         <translation>Tous les utilisateurs</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="-23"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1263,7 +1258,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Lu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>Loading school messages.</source>
         <translation>Chargement des messages de l’établissement.</translation>
     </message>
@@ -1311,7 +1306,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-698"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-703"/>
         <source>Courses
 Internal</source>
         <translation>Cours
@@ -1343,7 +1338,7 @@ internes</translation>
         <translation>Sujets</translation>
     </message>
     <message>
-        <location filename="../../../admin/messagepage.cpp" line="-498"/>
+        <location filename="../../../admin/messagepage.cpp" line="-503"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1357,7 +1352,7 @@ internes</translation>
     <name>TAdminSyllabusPage</name>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
-        <location line="+369"/>
+        <location line="+374"/>
         <location line="+18"/>
         <location line="+174"/>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -3207,7 +3202,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminCoursesPage</name>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="+388"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+381"/>
         <location line="+74"/>
         <source>Courses</source>
         <translation>Cours</translation>
@@ -3621,7 +3616,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-520"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-525"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>
