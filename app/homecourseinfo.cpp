@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include "core/localetext.h"
 #include "courses/courselist.h"
 #include "courses/coursesummaries.h"
 #include "widgets/forms.h"
@@ -172,10 +173,11 @@ void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *s
             else if (r.completed)
                 value = qMax(value, r.entryNum);
         }
+        value = qMin(value, total);
         m_progress->setRange(0, total);
-        m_progress->setValue(qMin(value, total));
-        // the bar hides its own text: the label under it shows the percentage
-        m_latest->setText(m_progress->text());
+        m_progress->setValue(value);
+        // the bar hides its own text: the label under it shows the percentage, cut as the bar cuts it
+        m_latest->setText(TLocaleText::percent(double(qint64(value) * 100 / total)));
     }
 
     bool available = true;

@@ -25,10 +25,14 @@ QString number(double value, int decimals, const QLocale &locale)
     return locale.toString(value, 'f', decimals);
 }
 
+QString percentSign(const QLocale &locale)
+{
+    return spaceBeforePercent(locale) ? QString(QChar(0x00A0)) + QLatin1Char('%') : QStringLiteral("%");
+}
+
 QString percentSuffixed(const QString &numberText, const QLocale &locale)
 {
-    return spaceBeforePercent(locale) ? numberText + QChar(0x00A0) + QLatin1Char('%')
-                                      : numberText + QLatin1Char('%');
+    return numberText + percentSign(locale);
 }
 
 QString percent(double value, int decimals, const QLocale &locale)

@@ -15,6 +15,9 @@ QString number(qint64 value, const QLocale &locale = QLocale());
 QString number(double value, int decimals, const QLocale &locale = QLocale());
 // "45%" in English, "45 %" (no-break space) in French.
 QString percent(double value, int decimals = 0, const QLocale &locale = QLocale());
+// The sign put after a number, its space with it: "%" in English, " %" in
+// French (a spin box's suffix).
+QString percentSign(const QLocale &locale = QLocale());
 // The sign put to a number already written: percentSuffixed("22,22").
 QString percentSuffixed(const QString &numberText, const QLocale &locale = QLocale());
 QString date(const QDate &date, QLocale::FormatType format = QLocale::ShortFormat,

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "admin/adminpage.h"
+#include "core/localetext.h"
 #include "courses/courseentry.h"
 
 namespace {
@@ -62,7 +63,6 @@ TAdminCourseDrillPercentageForm::TAdminCourseDrillPercentageForm(QWidget *parent
         s->setObjectName(QLatin1String(name));
         s->setRange(min, max);
         s->setValue(value);
-        s->setSuffix(tr("%", "the sign after a percentage"));
         return s;
     };
     groupBackward = new QGroupBox(this);
@@ -151,6 +151,8 @@ void TAdminCourseDrillPercentageForm::retranslateUi()
     for (QCheckBox *b : {backContinue, stationaryContinue, forwardContinue})
         b->setText(TAdminCourseDrillPercentageFormTexts::tr("Continue"));
     setWindowTitle(TAdminCourseDrillPercentageFormTexts::tr("Percentage Question Parameters"));
+    for (QSpinBox *s : {backPercentage, forwardPercentage})
+        s->setSuffix(TLocaleText::percentSign());
 }
 
 void TAdminCourseDrillPercentageForm::setCourseEntry(TCourse *course, TCourseEntry *entry)

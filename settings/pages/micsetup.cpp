@@ -52,7 +52,6 @@ const TExerciseRow exercises[4] = {
     {QT_TRANSLATE_NOOP("frmMicSetup", "Chord"), "L1CEG", QT_TRANSLATE_NOOP("frmMicSetup", "Chord")},
 };
 
-// The index of the item equal to text, letter case ignored; -1 when none.
 // An item's device name: its data when the list shows another text.
 QString itemDeviceName(const QComboBox *box, int i)
 {
@@ -60,6 +59,7 @@ QString itemDeviceName(const QComboBox *box, int i)
     return name.isValid() ? name.toString() : box->itemText(i);
 }
 
+// The index of the item whose device name is text, letter case ignored; -1 when none.
 int indexIgnoringCase(const QComboBox *box, const QString &text)
 {
     for (int i = 0; i < box->count(); ++i)

@@ -97,6 +97,14 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     QCOMPARE(bar->maximum(), 20);
     QCOMPARE(bar->value(), 5);
     QCOMPARE(text("latestAttempt"), QStringLiteral("25%"));
+    // in French with its space, cut as the bar cuts it
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    summaries.attempts.first().entryResults.first().attempted = 3;
+    panel->setCourse(&course(), &summaries, true);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(text("latestAttempt"), QStringLiteral("15") + QChar(0x00A0) + QLatin1Char('%'));
+    summaries.attempts.first().entryResults.first().attempted = 5;
+    panel->setCourse(&course(), &summaries, true);
     QCOMPARE(text("labelProgress"), QStringLiteral("Progress - Attempt 1"));
     QCOMPARE(text("totalQuestions"), QStringLiteral("20"));
     QCOMPARE(text("entryCount"), QStringLiteral("3"));

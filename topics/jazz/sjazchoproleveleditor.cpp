@@ -1,5 +1,6 @@
 #include "topics/jazz/sjazchoproleveleditor.h"
 
+#include "core/localetext.h"
 #include "leveleditors/selectavailable.h"
 #include "leveleditors/selectkeysigs.h"
 #include "leveleditors/selectstartingpitch.h"
@@ -48,7 +49,6 @@ TSJazChoProLevelEditor::TSJazChoProLevelEditor(QWidget *parent)
     variation->setObjectName(QStringLiteral("question_variation"));
     variation->setRange(0, 100);
     variation->setSingleStep(10);
-    variation->setSuffix(QStringLiteral("%"));
     variation->setEnabled(false);
     q->addWidget(questionEnter, 0, 0, 1, 2);
     q->addWidget(questionShowFirst, 1, 0, 1, 2);
@@ -177,6 +177,7 @@ void TSJazChoProLevelEditor::retranslateUi()
     questionShowFirst->setText(tr("Show first chord"));
     questionChoose->setText(tr("Multiple choice"));
     variationLabel->setText(tr("Answer variation %"));
+    variation->setSuffix(TLocaleText::percentSign());
     keySigs->setTitle(tr("Use key signatures with ... "));
     m_instrumentBox->setTitle(tr("Instruments"));
     instrumentPiano->setText(tr("Piano"));

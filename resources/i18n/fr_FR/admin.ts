@@ -332,13 +332,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
-        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+65"/>
-        <source>%</source>
-        <comment>the sign after a percentage</comment>
-        <translation>&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+72"/>
+        <location filename="../../../admin/courses/coursedrillpercentageform.cpp" line="+137"/>
         <source>Course Progress Parameters</source>
         <translation>Paramètres de progression du cours</translation>
     </message>
@@ -398,7 +392,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Paramètres des questions en pourcentage</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

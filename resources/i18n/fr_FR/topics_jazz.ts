@@ -198,7 +198,7 @@ L’exercice va maintenant se fermer.</translation>
         <translation>Variation des réponses&#xa0;%</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Use key signatures with ... </source>
         <translation>Utiliser les armures avec… </translation>
     </message>

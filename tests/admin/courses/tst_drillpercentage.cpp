@@ -20,6 +20,7 @@ private slots:
     void validCloseMarksModified();
     void withoutEntryStaysOpen();
     void spinLimits();
+    void percentSignInTheLanguage();
     void picture();
 
 private:
@@ -162,6 +163,23 @@ void TestDrillPercentage::spinLimits()
     QCOMPARE(back->minimum(), 0);
     QCOMPARE(forward->minimum(), 1);
     QCOMPARE(forward->maximum(), 100);
+}
+
+// The percentages read "80 %" in French, "80%" in English, again after a switch.
+void TestDrillPercentage::percentSignInTheLanguage()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    TAdminCourseDrillPercentageForm form;
+    auto *back = form.findChild<QSpinBox *>(QStringLiteral("backPercentage"));
+    auto *forward = form.findChild<QSpinBox *>(QStringLiteral("forwardPercentage"));
+    const QString french = QString(QChar(0x00A0)) + QLatin1Char('%');
+    QCOMPARE(back->suffix(), french);
+    QCOMPARE(forward->suffix(), french);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&form, &change);
+    QCOMPARE(back->suffix(), QStringLiteral("%"));
+    QCOMPARE(forward->suffix(), QStringLiteral("%"));
 }
 
 void TestDrillPercentage::picture()

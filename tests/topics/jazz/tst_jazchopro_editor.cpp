@@ -32,6 +32,19 @@ private slots:
         TChordData::instance().clear();
     }
 
+    // The answer variation reads "20 %" in French, "20%" in English, again after a switch.
+    void variationPercentSign()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        TSJazChoProLevelEditor editor;
+        auto *variation = editor.findChild<QSpinBox *>(QStringLiteral("question_variation"));
+        QVERIFY(variation);
+        QCOMPARE(variation->suffix(), QString(QChar(0x00A0)) + QLatin1Char('%'));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        editor.retranslateUi();   // as its host does on a language change
+        QCOMPARE(variation->suffix(), QStringLiteral("%"));
+    }
+
     void editing()
     {
         TSJazChoProDrill drill(nullptr);
