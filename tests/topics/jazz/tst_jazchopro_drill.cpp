@@ -13,7 +13,11 @@
 #include "topics/jazz/sjazchoprolevel.h"
 #include "runners/base/resultpage.h"
 #include "topics/jazz/jazzchordgrid.h"
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 // The jazz chord-progression question engine on the supplied recordings, seeded.
 class TestJazChoProDrill : public QObject
@@ -223,6 +227,59 @@ private slots:
         QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
         QCOMPARE(drill.complexIncorrect, 5);
         QVERIFY(drill.answer.chords.at(2)->markedWrong);
+    }
+
+    // The review of the longest progression, wrong, over a drill window:
+    // the window stays on the screen with Continue in reach, and what does
+    // not fit scrolls.
+    void longReviewScrolls()
+    {
+        QString longest;
+        int most = 0;
+        for (const TJazzProgression *p : TJazzProgressionList::instance())
+            if (p->chords.size() > most) {
+                most = p->chords.size();
+                longest = p->name;
+            }
+        QVERIFY(!longest.isEmpty());
+        seedRandom(3);
+        TSJazChoProDrill drill(nullptr);
+        attach(drill, {longest});
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.questionType, 0);
+        drill.isAnswerCorrect();
+        drill.answerCorrect = false;
+        QWidget owner;
+        owner.resize(900, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        TResultForm *review = drill.createResultWidget(nullptr);
+        review->setPlaySound(false);
+        QString problem = QStringLiteral("no window");
+        QTimer::singleShot(300, this, [&problem] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            problem.clear();
+            const QRect area = dialog->screen()->availableGeometry();
+            auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"));
+            auto *grid = dialog->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+            if (dialog->frameGeometry().height() > area.height())
+                problem = QStringLiteral("the window is %1 high on a screen of %2")
+                              .arg(dialog->frameGeometry().height()).arg(area.height());
+            else if (!next || QRect(next->mapTo(dialog, QPoint()), next->size()).bottom() >= dialog->height())
+                problem = QStringLiteral("Continue lies past the window's bottom");
+            else if (!grid || !grid->isVisible())
+                problem = QStringLiteral("no review grid");
+            else if (grid->canvas()->height() > grid->viewport()->height() && !grid->verticalScrollBar()->isVisible())
+                problem = QStringLiteral("the grid is cut without a scroll bar: %1 of %2")
+                              .arg(grid->viewport()->height()).arg(grid->canvas()->height());
+            else if (QRect(grid->mapTo(dialog, QPoint()), grid->size()).bottom() >= dialog->height())
+                problem = QStringLiteral("the grid reaches past the window");
+            dialog->close();
+        });
+        TResultDesktopForm::showPage(QStringLiteral(" "), review, true, &owner);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void suppliedLevels()
