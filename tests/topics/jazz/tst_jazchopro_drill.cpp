@@ -13,6 +13,7 @@
 #include "topics/jazz/sjazchoprolevel.h"
 #include "runners/base/resultpage.h"
 #include "topics/jazz/jazzchordgrid.h"
+#include "topics/jazz/sjazchoprodrillform.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -232,8 +233,16 @@ private slots:
     // The review of the longest progression, wrong, over a drill window:
     // the window stays on the screen with Continue in reach, and what does
     // not fit scrolls.
+    void longReviewScrolls_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("over its window") << false;
+        // as the program shows it: the review fills the page the drill window stands over
+        QTest::newRow("over a low page") << true;
+    }
     void longReviewScrolls()
     {
+        QFETCH(bool, fitted);
         QString longest;
         int most = 0;
         for (const TJazzProgression *p : TJazzProgressionList::instance())
@@ -249,14 +258,19 @@ private slots:
         QCOMPARE(drill.questionType, 0);
         drill.isAnswerCorrect();
         drill.answerCorrect = false;
-        QWidget owner;
-        owner.resize(900, 500);
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QWidget host;
+        host.setGeometry(100, 20, 1300, 560);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        TSJazChoProDrillForm owner(&drill, nullptr);
+        if (fitted) {
+            drill.expandResultForm = true;
+            owner.setHost(&host);
+        }
         TResultForm *review = drill.createResultWidget(nullptr);
         review->setPlaySound(false);
         QString problem = QStringLiteral("no window");
-        QTimer::singleShot(300, this, [&problem] {
+        QTimer::singleShot(300, this, [&problem, fitted] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -264,7 +278,9 @@ private slots:
             const QRect area = dialog->screen()->availableGeometry();
             auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"));
             auto *grid = dialog->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
-            if (dialog->frameGeometry().height() > area.height())
+            if (fitted && dialog->height() > 540)
+                problem = QStringLiteral("the window grew to %1 over a page of 560").arg(dialog->height());
+            else if (dialog->frameGeometry().height() > area.height())
                 problem = QStringLiteral("the window is %1 high on a screen of %2")
                               .arg(dialog->frameGeometry().height()).arg(area.height());
             else if (!next || QRect(next->mapTo(dialog, QPoint()), next->size()).bottom() >= dialog->height())
