@@ -5,6 +5,7 @@
 // own run folders start side by side.
 #include "tests/support/nullsink.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@ namespace {
 
 const QByteArray kLoginShown = "login dialog first paint";
 const QByteArray kLastStep = "Loading Language Support";
+// the last step before the disk space is checked
+const QByteArray kDiskFullStep = "Loading Settings";
 constexpr int kEndWithinMsecs = 5000;
 
 bool waitFor(const std::function<bool()> &condition, int msecs)
@@ -174,6 +177,42 @@ private slots:
         QCOMPARE(::kill(pid, signal), 0);
         QVERIFY2(program.ended(kEndWithinMsecs), "the program still runs 5 s after the signal");
         QCOMPARE(program.service.exitCode(), 0);
+    }
+
+    // Where the engine's files go the disk is full: the start-up says so in a
+    // box, and a signal at that box ends the program as at the login.
+    void endsOnASignalAtTheDiskFullBox()
+    {
+        const QString full = m_dir.filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(full));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                         QStringLiteral("size=2m"), QStringLiteral("tmpfs"), full})
+            != 0)
+            QSKIP("no small file system can be mounted here");
+        struct Unmount
+        {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path}); }
+        } unmount{full};
+        {
+            QFile filler(full + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(64 * 1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        ProgramRun program;
+        program.start(m_dir.filePath(QStringLiteral("diskfull")), full);
+        QVERIFY2(program.waitUntil(kDiskFullStep), program.err.constData());
+        const int pid = program.program();
+        QVERIFY(pid > 0);
+        // the box about the full disk stands
+        QTest::qWait(1500);
+        QVERIFY2(program.service.state() != QProcess::NotRunning, program.err.constData());
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QVERIFY2(program.ended(kEndWithinMsecs), "the program still runs 5 s after the signal");
+        QCOMPARE(program.service.exitCode(), 0);
+        QVERIFY2(!program.reached("Reading Database Settings"), "the start-up went past the full disk");
     }
 
     void endsWhenItsDisplayGoesAway()

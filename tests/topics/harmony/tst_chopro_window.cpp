@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,6 +335,80 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         shot(review, QStringLiteral("chopro_review_bass"));
+    }
+
+    // A review of four voices and their chords, taller than the screen,
+    // keeps its window on the screen with its Continue button in reach: what
+    // does not fit scrolls.
+    void tallReviewScrolls_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("voices and chords") << 249 << QStringLiteral("EEEEE") << false;
+        // as the program shows it: the review fills the page the drill window stands over
+        QTest::newRow("voices and chords, over a low page") << 249 << QStringLiteral("EEEEE") << true;
+    }
+    void tallReviewScrolls()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, modes);
+        QFETCH(bool, fitted);
+        Rig rig;
+        Window w(topic, modes, 1);
+        QWidget host;
+        host.setGeometry(100, 20, 1300, 560);
+        if (fitted) {
+            host.show();
+            w.drill.expandResultForm = true;
+            w.form->setHost(&host);
+        }
+        w.level->harmony.numberBar = 8;
+        seedRandom(5);
+        QVERIFY(w.start());
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        w.form->storeAnswer();
+        w.drill.chordAnswers.clear();
+        for (const THar_ChordSlot *slot : w.drill.harmony.chords())
+            w.drill.chordAnswers.append(slot->chord->number == 1 ? 13 : 1);
+        w.drill.checkAnswer();
+        QVERIFY(!w.drill.answerCorrect);
+        TResultForm *review = w.drill.createResultWidget(nullptr);
+        review->setPlaySound(false);
+        QString problem = QStringLiteral("no window");
+        QTimer::singleShot(300, this, [&problem, fitted] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            problem.clear();
+            const QRect area = dialog->screen()->availableGeometry();
+            auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"));
+            int hidden = 0;
+            for (QScrollArea *scroll : dialog->findChildren<QScrollArea *>()) {
+                auto *score = qobject_cast<TNotation *>(scroll);
+                QWidget *content = score ? score->canvas() : scroll->widget();
+                if (!scroll->isVisible() || !content)
+                    continue;
+                if (content->height() > scroll->viewport()->height()) {
+                    ++hidden;
+                    if (!scroll->verticalScrollBar()->isVisible())
+                        problem = scroll->objectName() + QStringLiteral(" is cut without a scroll bar");
+                }
+            }
+            if (fitted && dialog->height() > 540)
+                problem = QStringLiteral("the window grew to %1 over a page of 560").arg(dialog->height());
+            else if (dialog->frameGeometry().height() > area.height())
+                problem = QStringLiteral("the window is %1 high on a screen of %2")
+                              .arg(dialog->frameGeometry().height()).arg(area.height());
+            else if (!next || QRect(next->mapTo(dialog, QPoint()), next->size()).bottom() >= dialog->height())
+                problem = QStringLiteral("Continue lies past the window's bottom");
+            else if (problem.isEmpty() && hidden == 0)
+                problem = QStringLiteral("the review was not taller than its window");
+            dialog->close();
+        });
+        TResultDesktopForm::showPage(QStringLiteral(" "), review, true, w.form.get());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // The answer grid of entered voices: barred in the progression's metre, the

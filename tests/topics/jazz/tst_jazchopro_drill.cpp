@@ -13,7 +13,12 @@
 #include "topics/jazz/sjazchoprolevel.h"
 #include "runners/base/resultpage.h"
 #include "topics/jazz/jazzchordgrid.h"
+#include "topics/jazz/sjazchoprodrillform.h"
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 // The jazz chord-progression question engine on the supplied recordings, seeded.
 class TestJazChoProDrill : public QObject
@@ -223,6 +228,74 @@ private slots:
         QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Incorrect."));
         QCOMPARE(drill.complexIncorrect, 5);
         QVERIFY(drill.answer.chords.at(2)->markedWrong);
+    }
+
+    // The review of the longest progression, wrong, over a drill window:
+    // the window stays on the screen with Continue in reach, and what does
+    // not fit scrolls.
+    void longReviewScrolls_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("over its window") << false;
+        // as the program shows it: the review fills the page the drill window stands over
+        QTest::newRow("over a low page") << true;
+    }
+    void longReviewScrolls()
+    {
+        QFETCH(bool, fitted);
+        QString longest;
+        int most = 0;
+        for (const TJazzProgression *p : TJazzProgressionList::instance())
+            if (p->chords.size() > most) {
+                most = p->chords.size();
+                longest = p->name;
+            }
+        QVERIFY(!longest.isEmpty());
+        seedRandom(3);
+        TSJazChoProDrill drill(nullptr);
+        attach(drill, {longest});
+        QCOMPARE(drill.generateQuestion(), QString());
+        QCOMPARE(drill.questionType, 0);
+        drill.isAnswerCorrect();
+        drill.answerCorrect = false;
+        QWidget host;
+        host.setGeometry(100, 20, 1300, 560);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        TSJazChoProDrillForm owner(&drill, nullptr);
+        if (fitted) {
+            drill.expandResultForm = true;
+            owner.setHost(&host);
+        }
+        TResultForm *review = drill.createResultWidget(nullptr);
+        review->setPlaySound(false);
+        QString problem = QStringLiteral("no window");
+        QTimer::singleShot(300, this, [&problem, fitted] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            problem.clear();
+            const QRect area = dialog->screen()->availableGeometry();
+            auto *next = dialog->findChild<QPushButton *>(QStringLiteral("btnYesDesktop"));
+            auto *grid = dialog->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
+            if (fitted && dialog->height() > 540)
+                problem = QStringLiteral("the window grew to %1 over a page of 560").arg(dialog->height());
+            else if (dialog->frameGeometry().height() > area.height())
+                problem = QStringLiteral("the window is %1 high on a screen of %2")
+                              .arg(dialog->frameGeometry().height()).arg(area.height());
+            else if (!next || QRect(next->mapTo(dialog, QPoint()), next->size()).bottom() >= dialog->height())
+                problem = QStringLiteral("Continue lies past the window's bottom");
+            else if (!grid || !grid->isVisible())
+                problem = QStringLiteral("no review grid");
+            else if (grid->canvas()->height() > grid->viewport()->height() && !grid->verticalScrollBar()->isVisible())
+                problem = QStringLiteral("the grid is cut without a scroll bar: %1 of %2")
+                              .arg(grid->viewport()->height()).arg(grid->canvas()->height());
+            else if (QRect(grid->mapTo(dialog, QPoint()), grid->size()).bottom() >= dialog->height())
+                problem = QStringLiteral("the grid reaches past the window");
+            dialog->close();
+        });
+        TResultDesktopForm::showPage(QStringLiteral(" "), review, true, &owner);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void suppliedLevels()
