@@ -705,6 +705,10 @@ bool TfrmAdminSoundPic::saveSound()
                       + QStringLiteral("\n\n") + settings->iniFileAbsolutePath());
     if (settings->studentCanChangeSounds())
         settings->saveCloudSettings(true);
+    // a cloud student's choices stay in the files above: the school's row is not the student's to write
+    const auto user = session()->currentUser();
+    if (settings->databaseCloud && user && !user->deleted && user->USER_ACCESS == 0)
+        return true;
     TTaskResult result;
     TDbTransaction transaction(session()->database());
     if (!settings->saveToDatabase(result, session()->database())) {
