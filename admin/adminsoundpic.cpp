@@ -707,7 +707,7 @@ bool TfrmAdminSoundPic::saveSound()
         settings->saveCloudSettings(true);
     // a cloud student's choices stay in the files above: the school's row is not the student's to write
     const auto user = session()->currentUser();
-    if (settings->databaseCloud && user && !user->deleted && user->USER_ACCESS == 0)
+    if (settings->databaseCloud && user && user->USER_NUM > 0 && !user->deleted && user->USER_ACCESS == 0)
         return true;
     TTaskResult result;
     TDbTransaction transaction(session()->database());
