@@ -642,7 +642,7 @@ void TestUpgrade::suppliedContentStep_data()
            "('IX_G_USER_CLASS_CLASS', 'IX_G_STATS_USER_DATE', 'IX_G_TOPIC_GROUPS_TOPIC') ORDER BY 1"
         << QStringList{"IX_G_STATS_USER_DATE|G_STATS", "IX_G_TOPIC_GROUPS_TOPIC|G_TOPIC_GROUPS",
                        "IX_G_USER_CLASS_CLASS|G_USER_CLASS"};
-    // the course rows of both as a school's database read them before: one join from the results
+    // the course rows as a school's database read them before: one join from the results
     QTest::newRow("11307 course rows by student")
         << 11307
         << "CREATE OR ALTER PROCEDURE RES_TEST_STATUS (APP INTEGER, TEST_SEL INTEGER, CLASS_SEL INTEGER, "
@@ -653,10 +653,10 @@ void TestUpgrade::suppliedContentStep_data()
            "LAST_ATTEMPT_DATE TIMESTAMP, APP_NUM INTEGER, HIDDEN SMALLINT, CLASS_NUM INTEGER, USER_NUM INTEGER, "
            "TEST_NUM INTEGER) AS BEGIN SUSPEND; END"
         << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'LEFT JOIN G_COURSE_RESULT' "
-           "OR RDB$PROCEDURE_SOURCE CONTAINING 'WHERE r.COURSE_USER_NUM = :CU', 1, 0) "
-           "FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN ('RES_TEST_STATUS', 'RES_ACTIVITY_ALL_BY_DATE') "
-           "ORDER BY 1"
-        << QStringList{"RES_ACTIVITY_ALL_BY_DATE|1", "RES_TEST_STATUS|1"};
+           "OR RDB$PROCEDURE_SOURCE CONTAINING 'WHERE r.COURSE_USER_NUM = :CU' "
+           "OR RDB$PROCEDURE_SOURCE CONTAINING 'ON_DAY', 1, 0) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
+           "('RES_TEST_STATUS', 'RES_ACTIVITY_ALL_BY_DATE', 'RES_USER_LATEST_ACTIVITY') ORDER BY 1"
+        << QStringList{"RES_ACTIVITY_ALL_BY_DATE|1", "RES_TEST_STATUS|1", "RES_USER_LATEST_ACTIVITY|1"};
 }
 
 void TestUpgrade::suppliedContentStep()
