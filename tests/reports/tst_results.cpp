@@ -29,6 +29,8 @@ private slots:
     void timeTotalsAreExact_data();
     void timeTotalsAreExact();
     void latestActivity();
+    void courseResultsReadByStudent_data();
+    void courseResultsReadByStudent();
     void homePageReadsTheResults();
     void entryViewsReadByTheSummaries();
 
@@ -538,6 +540,84 @@ void TestReportResults::latestActivity()
                           "Brook, Ada|2|Ear Test March|93.33", "Brook, Ada|3|Intervals Term 1|70.00",
                           "Carter, Ben|1|Interval Comparison - Major 3rd or Perfect 5th|50.00",
                           "Carter, Ben|2|Ear Test March|20.00"}));
+}
+
+void TestReportResults::courseResultsReadByStudent_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("activity by date of a class")
+        << "SELECT STATS_DATE, ACTIVITY_TYPE, USER_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_SECS "
+           "FROM RES_CLASS_ACTIVITY_BY_DATE(1000001, 1, NULL, NULL, 0, '', '') WHERE ACTIVITY_TYPE > 1 ORDER BY 3, 1, 2"
+        << QStringList{"2024-03-04|2|1000001|15|12|360", "2024-03-07|3|1000001|10|7|420",
+                       "2024-03-11|2|1000001|15|14|300", "2024-03-05|2|1000002|4|3|90"};
+    QTest::newRow("activity by date of a student")
+        << "SELECT STATS_DATE, ACTIVITY_TYPE, USER_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_SECS "
+           "FROM RES_USER_ACTIVITY_BY_DATE(1000002, 1, NULL, NULL, 0, '', '') WHERE ACTIVITY_TYPE > 1 ORDER BY 3, 1, 2"
+        << QStringList{"2024-03-05|2|1000002|4|3|90"};
+    QTest::newRow("test status of a class")
+        << "SELECT USER_NUM, TEST_NUM, ATTEMPTED, ATTEMPT_COUNT, LAST_ATTEMPT_DATE "
+           "FROM RES_TEST_STATUS(1, 0, 1000001, NULL, NULL, 0, '', '', '') ORDER BY 1, 2"
+        << QStringList{"1000001|1000021|1|2|2024-03-11T10:05:00.000", "1000002|1000021|1|1|2024-03-05T09:02:00.000"};
+}
+
+// A class's course rows come from its students' own results, read by key:
+// the results of a school's other classes are not scanned, whatever the
+// index statistics say.
+void TestReportResults::courseResultsReadByStudent()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, expected);
+    QFile seed(QStringLiteral(SELVANE_SOURCE_DIR "/tests/reports/data/school.sql"));
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    // forty students of another class, ten results each
+    const QString others = QStringLiteral(
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (1000090, 'Others');\n"
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN\n"
+        "  WHILE (I < 40) DO BEGIN\n"
+        "    INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1100000 + :I, 'OTHER' || :I);\n"
+        "    INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1100000 + :I, 1000090);\n"
+        "    INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM)\n"
+        "      VALUES (1100000 + :I, 1100000 + :I, 1000021, 1);\n"
+        "    J = 0;\n"
+        "    WHILE (J < 10) DO BEGIN\n"
+        "      INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM,\n"
+        "        RESULT_DATE, DRILL_ATTEMPTED, DRILL_CORRECT) VALUES (1100000 + :I, 1, 1, :J + 1,\n"
+        "        TIMESTAMP '2024-03-20 10:00:00', 2, 1);\n"
+        "      J = J + 1;\n"
+        "    END\n"
+        "    I = I + 1;\n"
+        "  END\n"
+        "END^\n"
+        "SET TERM ; ^\n"
+        "COMMIT;\n");
+    TFirebirdFixture fx;
+    QVERIFY2(fx.createFromProjectScripts(QString::fromUtf8(seed.readAll()) + others), qPrintable(fx.lastError()));
+    QSqlQuery q(fx.database());
+    // each statement runs in a transaction of its own, so the counts are fresh
+    auto scans = [&q]() {
+        if (!q.exec(QStringLiteral(
+                "SELECT COALESCE(SUM(s.MON$RECORD_SEQ_READS), 0) FROM MON$TABLE_STATS t "
+                "JOIN MON$RECORD_STATS s ON s.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+                "JOIN MON$ATTACHMENTS a ON a.MON$STAT_ID = t.MON$STAT_ID "
+                "WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND t.MON$TABLE_NAME = 'G_COURSE_RESULT'"))
+            || !q.next())
+            return qint64(-1);
+        return q.value(0).toLongLong();
+    };
+    const qint64 before = scans();
+    QVERIFY(before >= 0);
+    QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows, expected);
+    QCOMPARE(scans() - before, qint64(0));
 }
 
 void TestReportResults::homePageReadsTheResults()
