@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,26 +18,15 @@
 #include "topics/chords/snotrecdrill.h"
 #include "widgets/labelwidget.h"
 
-TSNotRecDrillForm::TSNotRecDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
+TSNotRecDrillForm::TSNotRecDrillForm(TDrill *drill, QWidget *parent)
+    : TSingingLampDrillForm(drill, parent, "TSNotRecDrillForm")
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("TSNotRecDrillForm"));
     resize(500, 350);
     setMinimumSize(500, 350);
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
-    m_help = new QToolButton(this);
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    grid->addWidget(m_help, 0, 2, Qt::AlignRight);
-    auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    m_instructions = new QLabel(this);
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setAlignment(Qt::AlignCenter);
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    column->addStretch();
-    column->addWidget(m_instructions);
+    addHelpButton(grid, 2);
+    QVBoxLayout *column = addInstructions();
     column->addSpacing(20);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -56,28 +46,11 @@ TSNotRecDrillForm::TSNotRecDrillForm(TDrill *drill, QWidget *parent) : TDrillFor
     row->addStretch();
     column->addLayout(row);
     column->addSpacing(20);
-    m_singing = new QLabel(this);
-    m_singing->setObjectName(QStringLiteral("singingInstructions"));
-    m_singing->setAlignment(Qt::AlignCenter);
-    m_singing->setWordWrap(true);
-    m_singing->setProperty("style", QStringLiteral("topicInstructions2"));
-    column->addWidget(m_singing);
-    column->addStretch();
+    addSinging(column, false, false);
     grid->addLayout(column, 1, 0, 6, 2);
-    m_microphone = new TMicrophoneImage(this);
-    m_microphone->setObjectName(QStringLiteral("microphoneImage"));
-    grid->addWidget(m_microphone, 1, 2, 5, 1);
-    m_buttons = new TDrillButtonBox(this);
-    m_buttons->setObjectName(QStringLiteral("drillButtons"));
-    grid->addWidget(m_buttons, 7, 0, 1, 3);
-    connect(m_help, &QToolButton::clicked, this, &TDrillForm::on_btnHelp_clicked);
-    connect(m_buttons, &QDialogButtonBox::clicked, this, &TDrillForm::on_drillButtons_clicked);
+    addMicrophone(grid, 1, 2, 5, 1);
+    addButtons(grid, 7, 0, 1, 3);
     retranslateUi();
-}
-
-TSNotRecDrillForm::~TSNotRecDrillForm()
-{
-    disconnectInput();
 }
 
 TSNotRecDrill *TSNotRecDrillForm::notRecDrill() const
@@ -87,16 +60,11 @@ TSNotRecDrill *TSNotRecDrillForm::notRecDrill() const
 
 void TSNotRecDrillForm::retranslateUi()
 {
-    m_help->setText(QStringLiteral("..."));
     TSNotRecDrill *d = notRecDrill();
     const bool asked = d && !d->askedText.isEmpty();
     m_instructions->setText(tr("Sing this note from the played chord."));
     m_question->setText(asked ? d->askedText : QString());
-    TSingingInstruction::showStartHint(m_singing);
-    m_buttons->retranslateUi();
-    if (QPushButton *start = m_buttons->button(TDrillButtonBox::Submit))
-        start->setText(tr("Start"));
-    updateReplayButton();
+    retranslateCommon(QString(), tr("Start"));
 }
 
 bool TSNotRecDrillForm::openMicrophone()
@@ -121,17 +89,6 @@ void TSNotRecDrillForm::submitAnswer()
     if (!m_microphoneOpen && !openMicrophone())
         return;
     TAudioSystem::instance()->startWaveInput(true);
-}
-
-void TSNotRecDrillForm::connectInput()
-{
-    disconnectInput();
-    m_noteOn = connect(TAudioSystem::instance()->midiHub(), &TMidiHub::noteOn, this, &TSNotRecDrillForm::noteOn);
-}
-
-void TSNotRecDrillForm::disconnectInput()
-{
-    disconnect(m_noteOn);
 }
 
 void TSNotRecDrillForm::playQuestion()

@@ -1,8 +1,13 @@
 #include "topics/intervals/singingdrillform.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "drills/drill.h"
 #include "drills/drillbuttonbox.h"
@@ -20,6 +25,84 @@ void TSingingDrillForm::connectCommon()
 {
     connect(drillButtons, &QDialogButtonBox::clicked, this, &TDrillForm::on_drillButtons_clicked);
     connect(btnHelp, &QToolButton::clicked, this, &TDrillForm::on_btnHelp_clicked);
+}
+
+QGridLayout *TSingingDrillForm::setUpWindow(const char *name, int width, int height)
+{
+    setObjectName(QString::fromLatin1(name));
+    resize(width, height);
+    setMinimumSize(width, height);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    return grid;
+}
+
+QVBoxLayout *TSingingDrillForm::addInstructions()
+{
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    instructions = new QLabel(this);
+    instructions->setObjectName(QStringLiteral("instructions"));
+    instructions->setAlignment(Qt::AlignCenter);
+    instructions->setWordWrap(true);
+    instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    column->addWidget(instructions);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return column;
+}
+
+QLabel *TSingingDrillForm::addNameRow(QVBoxLayout *column, const char *labelName, int minimumWidth)
+{
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_3"));
+    row->addStretch();
+    auto *name = new QLabel(this);
+    name->setObjectName(QString::fromLatin1(labelName));
+    name->setMinimumWidth(minimumWidth);
+    name->setFrameShape(QFrame::StyledPanel);
+    name->setAlignment(Qt::AlignCenter);
+    name->setMargin(4);
+    row->addWidget(name);
+    row->addStretch();
+    column->addLayout(row);
+    return name;
+}
+
+void TSingingDrillForm::addSingingInstructions(bool noMargin)
+{
+    singingInstructions = new QLabel(this);
+    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    singingInstructions->setAlignment(Qt::AlignCenter);
+    singingInstructions->setWordWrap(true);
+    if (noMargin)
+        singingInstructions->setMargin(0);
+}
+
+void TSingingDrillForm::addControls(QGridLayout *grid, int micRow, int micRowSpan, int buttonsRow,
+                                    int buttonsColumnSpan)
+{
+    microphoneImage = new TMicrophoneImage(this);
+    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    grid->addWidget(microphoneImage, micRow, 1, micRowSpan, 1);
+    btnHelp = new QToolButton(this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
+    drillButtons = new TDrillButtonBox(this);
+    drillButtons->setObjectName(QStringLiteral("drillButtons"));
+    grid->addWidget(drillButtons, buttonsRow, 0, 1, buttonsColumnSpan);
+    grid->setColumnStretch(0, 1);
+    connectCommon();
+}
+
+void TSingingDrillForm::retranslatePlaceholders(const QString &instructionsText, const QString &singingText)
+{
+    btnHelp->setText(QStringLiteral("..."));
+    instructions->setText(instructionsText);
+    singingInstructions->setText(singingText);
+    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    singingInstructions->style()->unpolish(singingInstructions);
+    singingInstructions->style()->polish(singingInstructions);
+    drillButtons->retranslateUi();
 }
 
 QPushButton *TSingingDrillForm::startButton() const

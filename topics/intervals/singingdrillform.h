@@ -3,8 +3,10 @@
 #include "drills/drillform.h"
 #include "theory/notename.h"
 
+class QGridLayout;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
 class TDrillButtonBox;
 class TMicrophoneImage;
 
@@ -34,6 +36,8 @@ public:
     TDrillButtonBox *drillButtons = nullptr;
     QToolButton *btnHelp = nullptr;
     TMicrophoneImage *microphoneImage = nullptr;
+    QLabel *instructions = nullptr;
+    QLabel *singingInstructions = nullptr;
 
 public slots:
     virtual void noteOn(TNoteName noteName, int octave) = 0;
@@ -43,6 +47,18 @@ protected:
     // delay, and the answer goes in when the window still waits for it.
     void completeAnswer();
     void connectCommon();
+    // Names the window, gives it its size (also its smallest) and its grid.
+    QGridLayout *setUpWindow(const char *name, int width, int height);
+    // A new column with the instructions on top and an expanding gap under them.
+    QVBoxLayout *addInstructions();
+    // A framed name label centred in a row of its own.
+    QLabel *addNameRow(QVBoxLayout *column, const char *labelName, int minimumWidth);
+    void addSingingInstructions(bool noMargin);
+    // The microphone at the given cell, the help button over it, the drill
+    // buttons along the bottom, and their wiring.
+    void addControls(QGridLayout *grid, int micRow, int micRowSpan, int buttonsRow, int buttonsColumnSpan);
+    // The placeholder texts in the member's own words and the singing hint's style.
+    void retranslatePlaceholders(const QString &instructionsText, const QString &singingText);
     int answerSerial() const { return m_serial; }
 
 private slots:

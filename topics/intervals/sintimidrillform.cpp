@@ -3,11 +3,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "drills/drillbuttonbox.h"
 #include "drills/singinginstruction.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
@@ -24,32 +21,9 @@ struct TSIntImiDrillFormTexts
 
 TSIntImiDrillForm::TSIntImiDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
-    setObjectName(QStringLiteral("TSIntImiDrillForm"));
-    resize(500, 350);
-    setMinimumSize(500, 350);
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    instructions = new QLabel(this);
-    instructions->setObjectName(QStringLiteral("instructions"));
-    instructions->setAlignment(Qt::AlignCenter);
-    instructions->setWordWrap(true);
-    instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    column->addWidget(instructions);
-    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *nameRow = new QHBoxLayout;
-    nameRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    nameRow->addStretch();
-    intervalName = new QLabel(this);
-    intervalName->setObjectName(QStringLiteral("intervalName"));
-    intervalName->setMinimumWidth(200);
-    intervalName->setFrameShape(QFrame::StyledPanel);
-    intervalName->setAlignment(Qt::AlignCenter);
-    intervalName->setMargin(4);
-    nameRow->addWidget(intervalName);
-    nameRow->addStretch();
-    column->addLayout(nameRow);
+    QGridLayout *grid = setUpWindow("TSIntImiDrillForm", 500, 350);
+    QVBoxLayout *column = addInstructions();
+    intervalName = addNameRow(column, "intervalName", 200);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *progressRow = new QHBoxLayout;
     progressRow->setObjectName(QStringLiteral("horizontalLayout_6"));
@@ -73,39 +47,20 @@ TSIntImiDrillForm::TSIntImiDrillForm(TDrill *drill, QWidget *parent) : TSingingD
     progressRow->addWidget(progressBox);
     progressRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(progressRow);
-    singingInstructions = new QLabel(this);
-    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    singingInstructions->setAlignment(Qt::AlignCenter);
-    singingInstructions->setWordWrap(true);
-    singingInstructions->setMargin(0);
+    addSingingInstructions(true);
     column->addWidget(singingInstructions);
     grid->addLayout(column, 1, 0, 2, 1);
-    microphoneImage = new TMicrophoneImage(this);
-    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
-    grid->addWidget(microphoneImage, 1, 1, 2, 1);
-    btnHelp = new QToolButton(this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
-    drillButtons = new TDrillButtonBox(this);
-    drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    grid->addWidget(drillButtons, 4, 0, 1, 3);
-    grid->setColumnStretch(0, 1);
-    connectCommon();
+    addControls(grid, 1, 2, 4, 3);
     retranslateUi();
 }
 
 void TSIntImiDrillForm::retranslateUi()
 {
-    instructions->setText(TSIntImiDrillFormTexts::tr("instructions placeholder"));
+    retranslatePlaceholders(TSIntImiDrillFormTexts::tr("instructions placeholder"),
+                            TSIntImiDrillFormTexts::tr("instructions placeholder - singing"));
     intervalName->setText(TSIntImiDrillFormTexts::tr("Interval name"));
     progressBox->setTitle(TSIntImiDrillFormTexts::tr("Progress"));
-    singingInstructions->setText(TSIntImiDrillFormTexts::tr("instructions placeholder - singing"));
-    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
-    singingInstructions->style()->unpolish(singingInstructions);
-    singingInstructions->style()->polish(singingInstructions);
-    btnHelp->setText(QStringLiteral("..."));
-    drillButtons->retranslateUi();
     // A question on show keeps its texts.
     if (TSIntImiDrill *d = intImiDrill(); d && d->questionNoteCount > 0) {
         instructions->setText(d->instruction);

@@ -23,10 +23,8 @@ public:
 
     TSIntImiDrill *intImiDrill() const;
 
-    QLabel *instructions = nullptr;
     QLabel *intervalName = nullptr;
     QGroupBox *progressBox = nullptr;
-    QLabel *singingInstructions = nullptr;
     TLedWidget *lights[2] = {};
 
 public slots:

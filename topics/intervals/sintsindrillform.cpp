@@ -2,11 +2,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "drills/drillbuttonbox.h"
 #include "drills/singinginstruction.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -23,63 +20,22 @@ struct TSIntSinDrillFormTexts
 
 TSIntSinDrillForm::TSIntSinDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
-    setObjectName(QStringLiteral("TSIntSinDrillForm"));
-    resize(500, 350);
-    setMinimumSize(500, 350);
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    instructions = new QLabel(this);
-    instructions->setObjectName(QStringLiteral("instructions"));
-    instructions->setAlignment(Qt::AlignCenter);
-    instructions->setWordWrap(true);
-    instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    column->addWidget(instructions);
-    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *nameRow = new QHBoxLayout;
-    nameRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    nameRow->addStretch();
-    intervalName = new QLabel(this);
-    intervalName->setObjectName(QStringLiteral("intervalName"));
-    intervalName->setMinimumWidth(160);
-    intervalName->setFrameShape(QFrame::StyledPanel);
-    intervalName->setAlignment(Qt::AlignCenter);
-    intervalName->setMargin(4);
-    nameRow->addWidget(intervalName);
-    nameRow->addStretch();
-    column->addLayout(nameRow);
-    singingInstructions = new QLabel(this);
-    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    singingInstructions->setAlignment(Qt::AlignCenter);
-    singingInstructions->setWordWrap(true);
+    QGridLayout *grid = setUpWindow("TSIntSinDrillForm", 500, 350);
+    QVBoxLayout *column = addInstructions();
+    intervalName = addNameRow(column, "intervalName", 160);
+    addSingingInstructions(false);
     column->addWidget(singingInstructions);
     grid->addLayout(column, 1, 0);
-    microphoneImage = new TMicrophoneImage(this);
-    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
-    grid->addWidget(microphoneImage, 1, 1);
-    btnHelp = new QToolButton(this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
     grid->addItem(new QSpacerItem(20, 48, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
-    drillButtons = new TDrillButtonBox(this);
-    drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    grid->addWidget(drillButtons, 6, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    connectCommon();
+    addControls(grid, 1, 1, 6, 2);
     retranslateUi();
 }
 
 void TSIntSinDrillForm::retranslateUi()
 {
-    instructions->setText(TSIntSinDrillFormTexts::tr("instructions placeholder"));
+    retranslatePlaceholders(TSIntSinDrillFormTexts::tr("instructions placeholder"),
+                            TSIntSinDrillFormTexts::tr("instructions placeholder - singing"));
     intervalName->setText(TSIntSinDrillFormTexts::tr("Interval name"));
-    singingInstructions->setText(TSIntSinDrillFormTexts::tr("instructions placeholder - singing"));
-    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
-    singingInstructions->style()->unpolish(singingInstructions);
-    singingInstructions->style()->polish(singingInstructions);
-    btnHelp->setText(QStringLiteral("..."));
-    drillButtons->retranslateUi();
     // A question on show keeps its texts.
     if (TSIntSinDrill *d = intSinDrill(); d && d->questionNoteCount > 0) {
         intervalName->setText(d->questionCaption);

@@ -19,9 +19,7 @@ public:
 
     TSIntSinDrill *intSinDrill() const;
 
-    QLabel *instructions = nullptr;
     QLabel *intervalName = nullptr;
-    QLabel *singingInstructions = nullptr;
 
 public slots:
     void noteOn(TNoteName noteName, int octave) override;

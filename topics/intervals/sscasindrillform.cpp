@@ -3,11 +3,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "drills/drillbuttonbox.h"
 #include "drills/singinginstruction.h"
 #include "drills/singinganswercycle.h"
 #include "sound/audiosystem.h"
@@ -25,20 +22,8 @@ struct TSScaSinDrillFormTexts
 
 TSScaSinDrillForm::TSScaSinDrillForm(TDrill *drill, QWidget *parent) : TSingingDrillForm(drill, parent)
 {
-    setObjectName(QStringLiteral("TSScaSinDrillForm"));
-    resize(550, 350);
-    setMinimumSize(550, 350);
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    instructions = new QLabel(this);
-    instructions->setObjectName(QStringLiteral("instructions"));
-    instructions->setAlignment(Qt::AlignCenter);
-    instructions->setWordWrap(true);
-    instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    column->addWidget(instructions);
-    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QGridLayout *grid = setUpWindow("TSScaSinDrillForm", 550, 350);
+    QVBoxLayout *column = addInstructions();
     auto *nameWidget = new QWidget(this);
     nameWidget->setObjectName(QStringLiteral("widget_4"));
     auto *nameRow = new QHBoxLayout(nameWidget);
@@ -84,36 +69,18 @@ TSScaSinDrillForm::TSScaSinDrillForm(TDrill *drill, QWidget *parent) : TSingingD
     boxRow->addStretch();
     column->addLayout(boxRow);
     grid->addLayout(column, 1, 0, 2, 1);
-    singingInstructions = new QLabel(this);
-    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    singingInstructions->setAlignment(Qt::AlignCenter);
-    singingInstructions->setWordWrap(true);
+    addSingingInstructions(false);
     grid->addWidget(singingInstructions, 4, 0);
-    microphoneImage = new TMicrophoneImage(this);
-    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
-    grid->addWidget(microphoneImage, 1, 1);
-    btnHelp = new QToolButton(this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
-    drillButtons = new TDrillButtonBox(this);
-    drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    grid->addWidget(drillButtons, 6, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    connectCommon();
+    addControls(grid, 1, 1, 6, 2);
     retranslateUi();
 }
 
 void TSScaSinDrillForm::retranslateUi()
 {
-    btnHelp->setText(QStringLiteral("..."));
-    instructions->setText(TSScaSinDrillFormTexts::tr("instructions placeholder"));
+    retranslatePlaceholders(TSScaSinDrillFormTexts::tr("instructions placeholder"),
+                            TSScaSinDrillFormTexts::tr("singing instructions placeholder"));
     scaleName->setText(TSScaSinDrillFormTexts::tr("Scale name"));
     progressBox->setTitle(TSScaSinDrillFormTexts::tr("Progress"));
-    singingInstructions->setText(TSScaSinDrillFormTexts::tr("singing instructions placeholder"));
-    singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
-    singingInstructions->style()->unpolish(singingInstructions);
-    singingInstructions->style()->polish(singingInstructions);
-    drillButtons->retranslateUi();
     // A question on show keeps its texts.
     if (TSScaSinDrill *d = scaSinDrill(); d && d->questionNoteCount > 0) {
         scaleName->setText(d->questionCaption);

@@ -25,12 +25,10 @@ public:
 
     TSScaSinDrill *scaSinDrill() const;
 
-    QLabel *instructions = nullptr;
     QLabel *scaleName = nullptr;
     QGroupBox *progressBox = nullptr;
     QWidget *progressRow1 = nullptr;
     QWidget *progressRow2 = nullptr;
-    QLabel *singingInstructions = nullptr;
     TLedWidget *lights[LightCount] = {};
 
 public slots:

@@ -4,7 +4,7 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+109"/>
+        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="+77"/>
         <source>No microphone is set up. Choose a recording device in the microphone set-up.</source>
         <translation>Aucun micro n’est configuré. Choisissez un périphérique d’enregistrement dans le réglage du micro.</translation>
     </message>
@@ -422,17 +422,17 @@
 <context>
     <name>TSChoImiDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/schoimidrillform.cpp" line="+110"/>
+        <location filename="../../../topics/chords/schoimidrillform.cpp" line="+42"/>
         <source>Sing the played chord.</source>
         <translation>Chantez l’accord joué.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -811,18 +811,18 @@ Vous devrez changer certains de vos accords, ou choisir une autre combinaison d�
 <context>
     <name>TSChoSinDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/schosindrillform.cpp" line="+109"/>
-        <location line="+19"/>
+        <location filename="../../../topics/chords/schosindrillform.cpp" line="+42"/>
+        <location line="+14"/>
         <source>Sing the chord from the given starting note.</source>
         <translation>Chantez l’accord à partir de la note de départ donnée.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-11"/>
         <source>Progress</source>
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -1099,13 +1099,13 @@ ambitus vocal ou personnalisé</translation>
 <context>
     <name>TSNotRecDrillForm</name>
     <message>
-        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="-15"/>
-        <location line="+60"/>
+        <location filename="../../../topics/chords/snotrecdrillform.cpp" line="-11"/>
+        <location line="+45"/>
         <source>Sing this note from the played chord.</source>
         <translation>Chantez cette note de l’accord joué.</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-43"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>

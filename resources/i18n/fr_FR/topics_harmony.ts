@@ -712,17 +712,17 @@ des accords</translation>
 <context>
     <name>TSCouSinDrillForm</name>
     <message>
-        <location filename="../../../topics/harmony/scousindrillform.cpp" line="+102"/>
+        <location filename="../../../topics/harmony/scousindrillform.cpp" line="+45"/>
         <source>A two part progression will be played.  You will have to sing either the top part or the bottom part.  Click the Start button when you are ready to sing.</source>
         <translation>Un enchaînement à deux voix va être joué. Vous devrez chanter soit la voix supérieure, soit la voix inférieure. Cliquez sur Commencer quand vous êtes prêt à chanter.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>

@@ -355,12 +355,12 @@
 <context>
     <name>TSIntImiDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+100"/>
+        <location filename="../../../topics/intervals/sintimidrillform.cpp" line="+60"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interval name</source>
         <translation>Nom de l’intervalle</translation>
     </message>
@@ -370,7 +370,7 @@
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>instructions placeholder - singing</source>
         <translation>Consignes de chant</translation>
     </message>
@@ -827,17 +827,17 @@ Vous devrez changer certains de vos intervalles, ou choisir une autre combinaiso
 <context>
     <name>TSIntSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sintsindrillform.cpp" line="+75"/>
+        <location filename="../../../topics/intervals/sintsindrillform.cpp" line="+36"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interval name</source>
         <translation>Nom de l’intervalle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>instructions placeholder - singing</source>
         <translation>Consignes de chant</translation>
     </message>
@@ -1077,12 +1077,12 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>TSScaSinDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+109"/>
+        <location filename="../../../topics/intervals/sscasindrillform.cpp" line="+80"/>
         <source>instructions placeholder</source>
         <translation>Texte des consignes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Scale name</source>
         <translation>Nom de la gamme</translation>
     </message>
@@ -1092,12 +1092,12 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>singing instructions placeholder</source>
         <translation>Consignes de chant</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <location line="+23"/>
         <source>Sing the scale from the given starting note.</source>
         <translation>Chantez la gamme à partir de la note de départ donnée.</translation>
@@ -1147,7 +1147,7 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>TSingingDrillForm</name>
     <message>
-        <location filename="../../../topics/intervals/singingdrillform.cpp" line="+36"/>
+        <location filename="../../../topics/intervals/singingdrillform.cpp" line="+119"/>
         <location line="+30"/>
         <source>Start again</source>
         <translation>Recommencer</translation>
