@@ -31,8 +31,8 @@ struct TRenderFormat
     // the longer latency. Even so the sound server's own thread that asks
     // for frames may run at normal priority: on a busy machine its requests
     // come up to 20 ms late, more than 46 ms of latency leaves room for
-    // (it ran dry under load; 58 ms did once with two busy processes a core).
-    int periods = 48;
+    // (it ran dry under load; 52 ms held with two busy processes a core).
+    int periods = 36;
     int normalPriorityPeriods = 96;
     int maxPeriods = 128;
     // After an underrun that cut into sound the periods grow by half (at
