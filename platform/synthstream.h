@@ -21,16 +21,20 @@
 struct TRenderFormat
 {
     int sampleRate = 44100;
-    int periodFrames = 256;
+    // Short periods: the server asks for frames as soon as one is played,
+    // so a note waits for no request of several periods before it is
+    // rendered, and the stream's share of the latency (half of it and the
+    // request size) is smaller.
+    int periodFrames = 64;
     // The stream's thread runs at real-time priority where the system
     // allows it; where not, anything busy can hold it up, and it starts with
     // the longer latency. Even so the sound server's own thread that asks
     // for frames may run at normal priority: on a busy machine its requests
-    // come up to 20 ms late, more than 8 periods leave room for (10 still
-    // ran dry once with two busy processes a core).
-    int periods = 12;
-    int normalPriorityPeriods = 24;
-    int maxPeriods = 32;
+    // come up to 20 ms late, more than 46 ms of latency leaves room for
+    // (it ran dry under load; 52 ms held with two busy processes a core).
+    int periods = 36;
+    int normalPriorityPeriods = 96;
+    int maxPeriods = 128;
     // After an underrun that cut into sound the periods grow by half (at
     // least by two): a machine whose stalls outlast the latency reaches one
     // that holds within a few of them.

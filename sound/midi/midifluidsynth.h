@@ -68,8 +68,8 @@ public:
 
     // Frames of a period and the periods a driver starts with; after an
     // underrun the stream plays with more, which latencyMsecs reports.
-    static const int kPeriodFrames = 256;
-    static const int kPeriods = 12;
+    static const int kPeriodFrames = 64;
+    static const int kPeriods = 36;
     int soundFontId() const { return m_fontId; }
     int fontLoadCount() const { return m_loads; }
 

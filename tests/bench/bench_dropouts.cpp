@@ -419,9 +419,9 @@ int bench(int, char **)
     }
     if (TNotingSynth *synth = TBenchMidiSystem::synth())
         if (IRenderStream *stream = synth->renderStream())
-            std::printf("the synthesizer's stream: %s, %d periods of 256 frames (%d ms), %d underruns heard\n",
-                        qPrintable(synth->audioDriverName()), stream->periods(), synth->latencyMsecs(),
-                        stream->underruns());
+            std::printf("the synthesizer's stream: %s, %d periods of %d frames (%d ms), %d underruns heard\n",
+                        qPrintable(synth->audioDriverName()), stream->periods(), TMidiOutputFluidsynth::kPeriodFrames,
+                        synth->latencyMsecs(), stream->underruns());
     road.stopProgram();
     if (ours2.heard == 0) {
         printBenchSkipped(figure, QStringLiteral("no question was heard"));

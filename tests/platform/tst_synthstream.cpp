@@ -138,7 +138,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(stream->underruns() > 0, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(told.load() > startingPeriods(quickFormat()), 3000);
         QCOMPARE(stream->periods(), told.load());
-        QVERIFY2(told <= 32, qPrintable(QString::number(told)));
+        QVERIFY2(told <= quickFormat().maxPeriods, qPrintable(QString::number(told)));
         QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(stream->periods(), startingPeriods(quickFormat()), 2000);
         QCOMPARE(told.load(), startingPeriods(quickFormat()));

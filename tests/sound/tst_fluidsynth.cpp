@@ -185,9 +185,10 @@ void TestFluidSynth::playsThroughTheSoundServer()
     TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
     QCOMPARE(synth.open(), QString());
     QCOMPARE(synth.audioDriverName(), QStringLiteral("pulseaudio"));
-    // periods of 256 frames, as many as the stream plays with
+    // periods of the synthesizer's frames, as many as the stream plays with
     QVERIFY(synth.renderStream());
-    QCOMPARE(synth.latencyMsecs(), synth.renderStream()->periods() * 256 * 1000 / 44100);
+    QCOMPARE(synth.latencyMsecs(),
+             synth.renderStream()->periods() * TMidiOutputFluidsynth::kPeriodFrames * 1000 / 44100);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);
