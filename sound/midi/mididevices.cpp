@@ -136,6 +136,13 @@ void TMidiOutput::sendLong(const QByteArray &message)
     writeLong(message);
 }
 
+void TMidiOutput::noteOffs(int channel)
+{
+    for (int note = 0; note < 128; ++note)
+        if (m_notes[channel][note])
+            sendShort(midiShortMessage(0x80 + channel, note, 0));
+}
+
 void TMidiOutput::silenceNotes()
 {
     {
@@ -143,9 +150,7 @@ void TMidiOutput::silenceNotes()
         if (!m_open)
             return;
         for (int channel = 0; channel < 16; ++channel) {
-            for (int note = 0; note < 128; ++note)
-                if (m_notes[channel][note])
-                    sendShort(midiShortMessage(0x80 + channel, note, 0));
+            noteOffs(channel);
             sendShort(midiControlChange(channel + 1, 120, 0));
         }
     }
@@ -158,9 +163,7 @@ void TMidiOutput::releaseNotes()
     if (!m_open)
         return;
     for (int channel = 0; channel < 16; ++channel) {
-        for (int note = 0; note < 128; ++note)
-            if (m_notes[channel][note])
-                sendShort(midiShortMessage(0x80 + channel, note, 0));
+        noteOffs(channel);
         // a pedal held by the music would keep released notes sounding
         sendShort(midiControlChange(channel + 1, 64, 0));
     }

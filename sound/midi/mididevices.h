@@ -94,6 +94,9 @@ protected:
     std::atomic<bool> m_open{false};
 
 private:
+    // note-offs for the notes still sounding on a channel (m_sendLock held)
+    void noteOffs(int channel);
+
     QString m_name;
     mutable QRecursiveMutex m_sendLock;
     bool m_notes[16][128];
