@@ -426,7 +426,7 @@ QString Driver::sslErrorReport() const
     return out;
 }
 
-bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
+bool Driver::postRequest(QDomDocument &request, QByteArray &data, bool &excludeUserInput)
 {
     const QString kind = request.documentElement().tagName();
     if (runningLoop) {
@@ -443,7 +443,7 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
                         TTaskResult::etClientLogic, QSqlError::ConnectionError);
 
     ICloudUi *ui = ICloudUi::current();
-    bool excludeUserInput = true;
+    excludeUserInput = true;
     QObject *cancel = ui->longTaskActive() ? ui->cancelSource() : nullptr;
     if (cancel) {
         if (cancel != cancelSource) {
@@ -462,7 +462,7 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
     }
 
     QByteArray body = request.toByteArray(1);
-    replyDoc.clear();
+    data.clear();
     const bool plain = url.scheme() != QLatin1String("https");
     if (plain)
         scrambleBytes(body, TCloudSettings::instance().scrambleKey);
@@ -493,7 +493,6 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
         progressArmed = false;
     }
 
-    QByteArray data;
     if (lastResult.isOk() && reply) {
         if (reply->error() != QNetworkReply::NoError) {
             setError(reply->errorString(), TTaskResult::etNetworkError, QSqlError::ConnectionError);
@@ -526,9 +525,17 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
         reply->deleteLater();
         reply = nullptr;
     }
-    if (!lastResult.isOk())
-        return false;
+    return lastResult.isOk();
+}
 
+bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
+{
+    const QString kind = request.documentElement().tagName();
+    replyDoc.clear();
+    QByteArray data;
+    bool excludeUserInput = true;
+    if (!postRequest(request, data, excludeUserInput))
+        return false;
     TXmlInputSource source(lastResult, excludeUserInput);
     source.setData(data);
     QString message;
@@ -545,12 +552,36 @@ bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
         return false;
     TTaskResult check;
     if (!checkReply(check, replyDoc.documentElement(), kind)) {
-        setError(check.message(), check.errorType(), QSqlError::StatementError);
-        if (check.errorType() == TTaskResult::etSessionTimeout)
-            ui->showSessionTimeout(THttpIBaseDriverTexts::tr("Cloud session timeout"), check.message());
+        replyRefused(check);
         return false;
     }
     return true;
+}
+
+void Driver::replyRefused(const TTaskResult &check)
+{
+    setError(check.message(), check.errorType(), QSqlError::StatementError);
+    if (check.errorType() == TTaskResult::etSessionTimeout)
+        ICloudUi::current()->showSessionTimeout(THttpIBaseDriverTexts::tr("Cloud session timeout"), check.message());
+}
+
+bool Driver::sendSelect(QDomDocument &request, Result *result)
+{
+    const QString kind = request.documentElement().tagName();
+    result->clearRows();
+    QByteArray data;
+    bool excludeUserInput = true;
+    if (!postRequest(request, data, excludeUserInput))
+        return false;
+    // Reading watches lastResult, so a cancel that arrives while it lets
+    // events through stops it at once.
+    if (readSelectReply(lastResult, result, data, kind, excludeUserInput))
+        return true;
+    result->clearRows();
+    // a cancel has set its own error
+    if (QSqlDriver::lastError().type() == QSqlError::NoError)
+        replyRefused(lastResult);
+    return false;
 }
 
 QString Driver::executeStatement(Result *result, const QString &sql)
@@ -579,10 +610,11 @@ QString Driver::executeStatement(Result *result, const QString &sql)
         return lastResult.message();
     }
     QDomDocument replyDoc;
-    bool ok = sendRequest(request, replyDoc);
+    auto send = [&] { return select ? sendSelect(request, result) : sendRequest(request, replyDoc); };
+    bool ok = send();
     if (!ok && select && lastResult.isNetworkError()) {
         resending = true;
-        ok = sendRequest(request, replyDoc);
+        ok = send();
         resending = false;
         while (!ok && lastResult.isNetworkError()) {
             if (!ICloudUi::current()->askRetry(
@@ -592,23 +624,10 @@ QString Driver::executeStatement(Result *result, const QString &sql)
                         "clicking the Retry button?"),
                     lastResult.message() + QLatin1Char('\n') + lastResult.details()))
                 break;
-            ok = sendRequest(request, replyDoc);
+            ok = send();
         }
     }
-    if (ok && select)
-        decodeSelectReply(result, replyDoc.documentElement());
     return lastResult.message();
-}
-
-void Driver::decodeSelectReply(Result *result, const QDomElement &root)
-{
-    // Decoding watches lastResult, so a cancel or time-out that arrives while
-    // it lets events through stops it at once.
-    if (decodeSelect(lastResult, result, root, -1, QVariant()))
-        return;
-    result->clearRows();
-    if (QSqlDriver::lastError().type() == QSqlError::NoError)
-        setError(lastResult.message(), lastResult.errorType(), QSqlError::StatementError);
 }
 
 bool Driver::beginTransaction()

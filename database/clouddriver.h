@@ -19,6 +19,7 @@
 class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QXmlStreamReader;
 class QSqlDatabase;
 class QSqlQuery;
 class QSslConfiguration;
@@ -110,8 +111,20 @@ public:
     static bool decodeValue(const QDomElement &element, int type, QVariant &value);
     static QString typeName(int type);
     static int typeFromName(const QString &name);
+    // A select held by an element of a parsed document, through readSelect.
     static bool decodeSelect(TTaskResult &result, Result *set, const QDomElement &element, int filterColumn,
                              const QVariant &filterValue);
+    // The reader of every select's rows: from the start element that holds
+    // them (its "fieldcount" and "recordcount") to its end element. With a
+    // filter column only the rows whose value there is the filter value are
+    // kept, and the record count is not checked. Lets events through now and
+    // then; stops when result is no longer ok.
+    static bool readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
+                           const QVariant &filterValue, bool excludeUserInput = false);
+    // A whole select reply of the request kind: the root checks of
+    // checkReply, the rows, and the rest of the body well formed.
+    static bool readSelectReply(TTaskResult &result, Result *set, const QByteArray &body, const QString &kind,
+                                bool excludeUserInput = false);
     static void appendTextElement(QDomElement &parent, const QString &name, const QString &text);
     static int intAttribute(const QDomElement &element, const QString &name, int defaultValue);
     static bool boolAttribute(const QDomElement &element, const QString &name, bool defaultValue);
@@ -148,13 +161,18 @@ private slots:
 
 private:
     TConnectionSchema *schema() const;
-    bool sendOnce(QDomDocument &request, QDomDocument &reply);
-    bool sendStart(QDomDocument &request, QDomDocument &reply);
+    // Posts the request and waits for the reply's body; false with the
+    // error set. excludeUserInput says whether user input may be handled
+    // meanwhile.
+    bool postRequest(QDomDocument &request, QByteArray &data, bool &excludeUserInput);
+    // A select request and its reply read into the result's rows.
+    bool sendSelect(QDomDocument &request, Result *result);
+    // The error of a reply the checks refused.
+    void replyRefused(const TTaskResult &check);
     // Why a redirect to the URL is not followed; empty when it is.
     QString redirectRefusal(const QString &url) const;
     void storeStartReply(const QDomElement &root);
     QString sslErrorReport() const;
-    void decodeSelectReply(Result *result, const QDomElement &root);
 
     bool inTransaction = false;
     TTaskResult lastResult;

@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDomProcessingInstruction>
+#include <QEventLoop>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace THttpIBase {
 
@@ -25,6 +28,103 @@ const QLatin1String kTrue("true");
 bool resultFails(TTaskResult &result, const QString &message)
 {
     return result.set(message, TTaskResult::etInvalidServerResponse);
+}
+
+bool xmlFails(TTaskResult &result, const QXmlStreamReader &xml)
+{
+    return resultFails(result, QStringLiteral("invalid xml, line %1 %2").arg(xml.lineNumber()).arg(xml.errorString()));
+}
+
+int intFrom(const QStringRef &text, int defaultValue)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok, 10);
+    return ok ? n : defaultValue;
+}
+
+// A value's text by its protocol type.
+bool valueFromText(int type, const QStringRef &text, QVariant &value)
+{
+    bool ok = false;
+    switch (type) {
+    case QVariant::Int: {
+        const int n = text.toInt(&ok, 10);
+        if (ok)
+            value = n;
+        return ok;
+    }
+    case QVariant::LongLong: {
+        const qlonglong n = text.toLongLong(&ok, 10);
+        if (ok)
+            value = n;
+        return ok;
+    }
+    case QVariant::Double: {
+        const double d = text.toDouble(&ok);
+        if (ok)
+            value = d;
+        return ok;
+    }
+    case QVariant::Date: {
+        const QDate d = QDate::fromString(text.toString(), kDateFormat);
+        if (!d.isValid())
+            return false;
+        value = d;
+        return true;
+    }
+    case QVariant::DateTime: {
+        const QDateTime d = QDateTime::fromString(text.toString(), kDateTimeFormat);
+        if (!d.isValid())
+            return false;
+        value = d;
+        return true;
+    }
+    case QVariant::ByteArray: {
+        QByteArray hex;
+        hex.reserve(text.size());
+        for (const QChar c : text) {
+            if (c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+                hex.append(char(c.unicode()));
+        }
+        value = QByteArray::fromHex(hex);
+        return true;
+    }
+    case QVariant::String:
+        value = text.toString();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isErrorRoot(const QString &name)
+{
+    return name.toLower() == QLatin1String("error");
+}
+
+// An error reply: its type (a valid error, never success) and its text.
+bool errorReply(TTaskResult &result, int type, const QString &text)
+{
+    // 0 would read as success
+    if (type <= 0 || type > 33)
+        type = TTaskResult::etInvalidServerResponse;
+    result.set(text, TTaskResult::ErrorType(type));
+    if (result.isOk())
+        result.setErrorType(TTaskResult::etInvalidServerResponse);
+    return false;
+}
+
+bool rootFits(TTaskResult &result, const QString &name, const QString &version, const QString &kind,
+              const char *clientVersion)
+{
+    if (version.left(2) != QLatin1String(clientVersion).left(2))
+        return resultFails(result,
+                           QStringLiteral("Unexpected server version %2 in document element %1. Client version %3.")
+                               .arg(name, version, QLatin1String(clientVersion)));
+    if (name != kind + QLatin1String("Response"))
+        return resultFails(result, QStringLiteral("'%1' unexpected response tag '%2'").arg(kind, name));
+    return true;
 }
 }
 
@@ -127,57 +227,7 @@ bool Driver::decodeValue(const QDomElement &element, int type, QVariant &value)
     QString text = element.attribute(QStringLiteral("v"));
     if (text.isEmpty())
         text = element.text();
-    bool ok = false;
-    switch (type) {
-    case QVariant::Int: {
-        const int n = text.toInt(&ok, 10);
-        if (ok)
-            value = n;
-        return ok;
-    }
-    case QVariant::LongLong: {
-        const qlonglong n = text.toLongLong(&ok, 10);
-        if (ok)
-            value = n;
-        return ok;
-    }
-    case QVariant::Double: {
-        const double d = text.toDouble(&ok);
-        if (ok)
-            value = d;
-        return ok;
-    }
-    case QVariant::Date: {
-        const QDate d = QDate::fromString(text, kDateFormat);
-        if (!d.isValid())
-            return false;
-        value = d;
-        return true;
-    }
-    case QVariant::DateTime: {
-        const QDateTime d = QDateTime::fromString(text, kDateTimeFormat);
-        if (!d.isValid())
-            return false;
-        value = d;
-        return true;
-    }
-    case QVariant::ByteArray: {
-        QByteArray hex;
-        hex.reserve(text.size());
-        for (const QChar c : qAsConst(text)) {
-            if (c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-                || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
-                hex.append(char(c.unicode()));
-        }
-        value = QByteArray::fromHex(hex);
-        return true;
-    }
-    case QVariant::String:
-        value = text;
-        return true;
-    default:
-        return false;
-    }
+    return valueFromText(type, QStringRef(&text), value);
 }
 
 bool Driver::encodeStatement(TTaskResult &result, const QString &sql, const QVector<BoundValue> &binds,
@@ -236,77 +286,117 @@ bool Driver::boolAttribute(const QDomElement &element, const QString &name, bool
 bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &element, int filterColumn,
                           const QVariant &filterValue)
 {
-    const QDomElement fields = element.firstChildElement(QStringLiteral("fields"));
-    if (fields.isNull())
-        return resultFails(result, QStringLiteral("select missing fields node"));
-    QSqlRecord prototype;
-    int counted = 0;
-    for (QDomElement f = fields.firstChildElement(QStringLiteral("field")); !f.isNull();
-         f = f.nextSiblingElement(QStringLiteral("field"))) {
-        const QString name = f.attribute(QStringLiteral("name"));
-        const QString typeText = f.attribute(QStringLiteral("type"));
-        const int type = typeFromName(typeText);
-        if (type == QVariant::Invalid)
-            return resultFails(result,
-                               QStringLiteral("field '%1' unrecognised type '%2'").arg(name, typeText));
-        QSqlField field(name, QVariant::Type(type));
-        field.setLength(intAttribute(f, QStringLiteral("len"), 0));
-        field.setPrecision(intAttribute(f, QStringLiteral("prec"), 0));
-        prototype.append(field);
-        ++counted;
-        if (!result.isOk())
-            return false;
+    QByteArray text;
+    {
+        QTextStream out(&text);
+        out.setCodec("UTF-8");
+        element.save(out, -1);
     }
-    const int fieldCount = intAttribute(element, QStringLiteral("fieldcount"), 0);
-    if (fieldCount != counted)
-        return resultFails(result, QStringLiteral("mismatching field count, expected %1, received %2")
-                                       .arg(fieldCount)
-                                       .arg(counted));
-    set->setFields(prototype);
-    QVector<int> types;
-    for (int c = 0; c < prototype.count(); ++c)
-        types << int(prototype.field(c).type());
-    const QString valueName = QStringLiteral("value");
-    const QString nullName = QStringLiteral("null");
+    QXmlStreamReader xml(text);
+    xml.setNamespaceProcessing(false);
+    if (!xml.readNextStartElement())
+        return xmlFails(result, xml);
+    return readSelect(result, set, xml, filterColumn, filterValue);
+}
 
+bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
+                        const QVariant &filterValue, bool excludeUserInput)
+{
+    const QXmlStreamAttributes head = xml.attributes();
+    const int fieldCount = intFrom(head.value(QLatin1String("fieldcount")), 0);
+    const int recordCount = intFrom(head.value(QLatin1String("recordcount")), 0);
+    const QLatin1String fieldsName("fields"), fieldName("field"), recordName("record"), valueName("value");
+    const QLatin1String nullName("null"), vName("v"), nameName("name");
+    bool haveFields = false;
+    QSqlRecord prototype;
+    QVector<int> types;
     int recordNo = 0;
     int kept = 0;
-    for (QDomElement rec = element.firstChildElement(QStringLiteral("record")); !rec.isNull();
-         rec = rec.nextSiblingElement(QStringLiteral("record"))) {
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.qualifiedName();
+        if (name == fieldsName && !haveFields) {
+            while (xml.readNextStartElement()) {
+                if (xml.qualifiedName() != fieldName) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QXmlStreamAttributes a = xml.attributes();
+                const QString title = a.value(nameName).toString();
+                const QString typeText = a.value(QLatin1String("type")).toString();
+                const int type = typeFromName(typeText);
+                if (type == QVariant::Invalid)
+                    return resultFails(result,
+                                       QStringLiteral("field '%1' unrecognised type '%2'").arg(title, typeText));
+                QSqlField field(title, QVariant::Type(type));
+                field.setLength(intFrom(a.value(QLatin1String("len")), 0));
+                field.setPrecision(intFrom(a.value(QLatin1String("prec")), 0));
+                prototype.append(field);
+                types << type;
+                xml.skipCurrentElement();
+            }
+            if (xml.hasError())
+                return xmlFails(result, xml);
+            haveFields = true;
+            if (fieldCount != types.size())
+                return resultFails(result, QStringLiteral("mismatching field count, expected %1, received %2")
+                                               .arg(fieldCount)
+                                               .arg(types.size()));
+            set->setFields(prototype);
+            continue;
+        }
+        if (name != recordName) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        if (!haveFields)
+            return resultFails(result, QStringLiteral("select missing fields node"));
         ++recordNo;
-        if (recordNo % 10 == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // events now and then, so that a cancel can stop a long reply
+        if (recordNo % 64 == 0)
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
         if (!result.isOk())
             return false;
         QVector<QVariant> row(types.size());
-        QDomElement value = rec.firstChildElement(valueName);
-        for (int c = 0; c < types.size(); ++c) {
-            if (value.isNull())
-                return resultFails(result, QStringLiteral("record %1 field %2 missing")
+        int c = 0;
+        while (xml.readNextStartElement()) {
+            if (xml.qualifiedName() != valueName) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes a = xml.attributes();
+            if (c >= types.size())
+                return resultFails(result, QStringLiteral("record %1 field %2 extra")
                                                .arg(recordNo)
-                                               .arg(prototype.fieldName(c)));
-            if (value.hasAttribute(nullName)) {
-                row[c] = QVariant(QVariant::Type(types[c]));
+                                               .arg(a.value(nameName).toString()));
+            const int type = types.at(c);
+            if (a.hasAttribute(nullName)) {
+                row[c] = QVariant(QVariant::Type(type));
+                xml.skipCurrentElement();
             } else {
-                const int type = types[c];
-                QVariant v;
-                if (!decodeValue(value, type, v)) {
-                    QString text = value.attribute(QStringLiteral("v"));
-                    if (text.isEmpty())
-                        text = value.text();
+                QString text;
+                QStringRef v = a.value(vName);
+                if (v.isEmpty()) {
+                    text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    v = QStringRef(&text);
+                } else {
+                    xml.skipCurrentElement();
+                }
+                if (xml.hasError())
+                    return xmlFails(result, xml);
+                if (!valueFromText(type, v, row[c]))
                     return resultFails(result, QStringLiteral("record %1 field %2 invalid value '%3' type %4")
                                                    .arg(recordNo)
-                                                   .arg(prototype.fieldName(c), text)
+                                                   .arg(prototype.fieldName(c), v.toString())
                                                    .arg(type));
-                }
-                row[c] = v;
             }
-            value = value.nextSiblingElement(valueName);
+            ++c;
         }
-        if (!value.isNull())
-            return resultFails(result, QStringLiteral("record %1 field %2 extra")
-                                           .arg(recordNo)
-                                           .arg(value.attribute(QStringLiteral("name"))));
+        if (xml.hasError())
+            return xmlFails(result, xml);
+        if (c < types.size())
+            return resultFails(result,
+                               QStringLiteral("record %1 field %2 missing").arg(recordNo).arg(prototype.fieldName(c)));
         bool keep = true;
         if (filterColumn >= 0)
             keep = filterColumn < row.size() && row.at(filterColumn) == filterValue;
@@ -315,13 +405,40 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
             ++kept;
         }
     }
-    if (filterColumn < 0) {
-        const int recordCount = intAttribute(element, QStringLiteral("recordcount"), 0);
-        if (recordCount != kept)
-            return resultFails(result, QStringLiteral("mismatching record count, expected %1, received %2")
-                                           .arg(recordCount)
-                                           .arg(kept));
+    if (xml.hasError())
+        return xmlFails(result, xml);
+    if (!haveFields)
+        return resultFails(result, QStringLiteral("select missing fields node"));
+    if (filterColumn < 0 && recordCount != kept)
+        return resultFails(result, QStringLiteral("mismatching record count, expected %1, received %2")
+                                       .arg(recordCount)
+                                       .arg(kept));
+    return true;
+}
+
+bool Driver::readSelectReply(TTaskResult &result, Result *set, const QByteArray &body, const QString &kind,
+                             bool excludeUserInput)
+{
+    QXmlStreamReader xml(body);
+    xml.setNamespaceProcessing(false);
+    if (!xml.readNextStartElement())
+        return xmlFails(result, xml);
+    const QString name = xml.qualifiedName().toString();
+    if (isErrorRoot(name)) {
+        const int type = intFrom(xml.attributes().value(QLatin1String("type")), TTaskResult::etInvalidServerResponse);
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (xml.hasError())
+            return xmlFails(result, xml);
+        return errorReply(result, type, text);
     }
+    if (!rootFits(result, name, xml.attributes().value(QLatin1String("version")).toString(), kind, clientVersion))
+        return false;
+    if (!readSelect(result, set, xml, -1, QVariant(), excludeUserInput))
+        return false;
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        return xmlFails(result, xml);
     return true;
 }
 
@@ -340,24 +457,10 @@ bool Driver::parseReply(TTaskResult &result, const QByteArray &body, QDomDocumen
 bool Driver::checkReply(TTaskResult &result, const QDomElement &root, const QString &kind)
 {
     const QString name = root.tagName();
-    if (name.toLower() == QLatin1String("error")) {
-        int type = intAttribute(root, QStringLiteral("type"), TTaskResult::etInvalidServerResponse);
-        // 0 would read as success
-        if (type <= 0 || type > 33)
-            type = TTaskResult::etInvalidServerResponse;
-        result.set(root.text(), TTaskResult::ErrorType(type));
-        if (result.isOk())
-            result.setErrorType(TTaskResult::etInvalidServerResponse);
-        return false;
-    }
-    const QString version = root.attribute(QStringLiteral("version"));
-    if (version.left(2) != QLatin1String(clientVersion).left(2))
-        return resultFails(result,
-                           QStringLiteral("Unexpected server version %2 in document element %1. Client version %3.")
-                               .arg(name, version, QLatin1String(clientVersion)));
-    if (name != kind + QLatin1String("Response"))
-        return resultFails(result, QStringLiteral("'%1' unexpected response tag '%2'").arg(kind, name));
-    return true;
+    if (isErrorRoot(name))
+        return errorReply(result, intAttribute(root, QStringLiteral("type"), TTaskResult::etInvalidServerResponse),
+                          root.text());
+    return rootFits(result, name, root.attribute(QStringLiteral("version")), kind, clientVersion);
 }
 
 QString Driver::transactionId(int counter)

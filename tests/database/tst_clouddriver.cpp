@@ -336,6 +336,11 @@ private slots:
         QCOMPARE(ui.timeouts.size(), type == 24 ? 1 : 0);
         if (type == 24)
             QCOMPARE(ui.timeouts.first(), QStringLiteral("Cloud session timeout: Test failure 24"));
+        // a select's reply, read as a stream, alike
+        httpA->server()->addFailure({TCloudServer::fkErrorType, sent});
+        QVERIFY(!q.exec(QStringLiteral("select ID from T_CLOUD_TEST")));
+        QCOMPARE(q.lastError().databaseText(), QStringLiteral("Test failure %1").arg(sent));
+        QCOMPARE(ui.timeouts.size(), type == 24 ? 2 : 0);
         // the error type before the result mirrors it
         httpA->server()->addFailure({TCloudServer::fkErrorType, sent});
         TTaskResult r;
@@ -767,6 +772,16 @@ private slots:
         QVERIFY(local.exec(select));
         QByteArray streamed;
         QVERIFY(Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"), streamed));
+        // the database's own values and column descriptions
+        QVERIFY(local.exec(select));
+        const QSqlRecord columns = local.record();
+        QList<QVariantList> stored;
+        while (local.next()) {
+            QVariantList row;
+            for (int c = 0; c < columns.count(); ++c)
+                row << local.value(c);
+            stored << row;
+        }
         QVERIFY(local.exec(QStringLiteral("delete from T_CLOUD_TEST where ID >= 900")));
         school.fx.database().commit();
 
@@ -796,6 +811,36 @@ private slots:
         QCOMPARE(readAs(back), readAs(documentParsed.documentElement()));
         QVERIFY(readAs(back).contains(QStringLiteral("|true|")));
         QVERIFY(readAs(back).contains(QStringLiteral("||a < b & \"c\" > 'd'")));
+
+        // both forms read into rows as a stream give the database's values
+        built.documentElement().setAttribute(QStringLiteral("version"), QStringLiteral("1022"));
+        for (const QByteArray &body : {streamed, built.toByteArray(1)}) {
+            auto *set = new THttpIBase::Result(nullptr);
+            QSqlQuery rows(set);
+            TTaskResult read;
+            QVERIFY2(Driver::readSelectReply(read, set, body, QStringLiteral("sql")), qPrintable(read.message()));
+            set->setSelect(true);
+            set->setActive(true);
+            const QSqlRecord fields = rows.record();
+            QCOMPARE(fields.count(), columns.count());
+            for (int c = 0; c < columns.count(); ++c) {
+                QCOMPARE(fields.fieldName(c), columns.fieldName(c));
+                QCOMPARE(fields.field(c).type(), columns.field(c).type());
+                QCOMPARE(fields.field(c).length(), columns.field(c).length());
+                QCOMPARE(fields.field(c).precision(), columns.field(c).precision());
+            }
+            for (const QVariantList &want : qAsConst(stored)) {
+                QVERIFY(rows.next());
+                for (int c = 0; c < want.size(); ++c) {
+                    QCOMPARE(rows.isNull(c), want.at(c).isNull());
+                    // a null keeps its column's type
+                    QCOMPARE(rows.value(c).type(), columns.field(c).type());
+                    if (!want.at(c).isNull())
+                        QCOMPARE(rows.value(c), want.at(c));
+                }
+            }
+            QVERIFY(!rows.next());
+        }
     }
 
     // Every kind of statement the program sends, alone and inside a batch:

@@ -8,6 +8,7 @@
 #include "database/cloudsettings.h"
 
 #include <QApplication>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -169,6 +170,14 @@ private slots:
         QCOMPARE(Driver::checkReply(r, parse(doc, xml), kind), type == 0);
         QCOMPARE(int(r.errorType()), type);
         QCOMPARE(r.message(), message);
+        // a select reply read as a stream refuses its root alike
+        if (type == 0)
+            return;
+        THttpIBase::Result set(nullptr);
+        TTaskResult streamed;
+        QVERIFY(!Driver::readSelectReply(streamed, &set, xml.toUtf8(), kind));
+        QCOMPARE(int(streamed.errorType()), type);
+        QCOMPARE(streamed.message(), message);
     }
 
     void parseFailure()
@@ -249,6 +258,154 @@ private slots:
             return;
         }
         QCOMPARE(set.rowCount(), rows);
+    }
+
+    // A select reply read as a stream gives, value for value, what the
+    // document form of the same reply gave (decodeValue over the parsed
+    // element), for every type the protocol carries and for nulls.
+    void streamedValuesAsTheDocument_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("int") << "int" << "<value v='-42'/>" << QVariant(-42);
+        QTest::newRow("int in text") << "int" << "<value>17</value>" << QVariant(17);
+        QTest::newRow("longlong") << "longlong" << "<value v='-9000000000'/>" << QVariant(qlonglong(-9000000000LL));
+        QTest::newRow("double") << "double" << "<value v='0.1'/>" << QVariant(0.1);
+        QTest::newRow("double exponent") << "double" << "<value v='-1.5e-300'/>" << QVariant(-1.5e-300);
+        QTest::newRow("string escaped") << "string" << "<value>a &lt; b &amp; &quot;c&quot; > 'd'</value>"
+                                        << QVariant(QStringLiteral("a < b & \"c\" > 'd'"));
+        QTest::newRow("string lines") << "string" << "<value>  Zo&#235;\nÅberg </value>"
+                                      << QVariant(QStringLiteral("  Zoë\nÅberg "));
+        QTest::newRow("string cdata") << "string" << "<value><![CDATA[x<y]]></value>" << QVariant(QStringLiteral("x<y"));
+        QTest::newRow("string in v") << "string" << "<value v='from v'>text</value>" << QVariant(QStringLiteral("from v"));
+        QTest::newRow("string empty") << "string" << "<value/>" << QVariant(QString(""));
+        QTest::newRow("bytes") << "bytes" << "<value>00ff10Ab</value>" << QVariant(QByteArray("\x00\xff\x10\xab", 4));
+        QTest::newRow("bytes empty") << "bytes" << "<value/>" << QVariant(QByteArray(""));
+        QTest::newRow("date") << "date" << "<value v='20240229'/>" << QVariant(QDate(2024, 2, 29));
+        QTest::newRow("datetime") << "datetime" << "<value v='20240309 170504321'/>"
+                                  << QVariant(QDateTime(QDate(2024, 3, 9), QTime(17, 5, 4, 321)));
+        for (const char *type : {"int", "longlong", "double", "string", "bytes", "date", "datetime"})
+            QTest::newRow(qPrintable(QStringLiteral("null %1").arg(QLatin1String(type))))
+                << type << "<value null='true'/>"
+                << QVariant(QVariant::Type(Driver::typeFromName(QLatin1String(type))));
+    }
+    void streamedValuesAsTheDocument()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, value);
+        QFETCH(QVariant, expected);
+        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<sqlResponse version='1022' fieldcount='2' recordcount='2'><fields>"
+                                           "<field name='ID' type='int' len='4'/>"
+                                           "<field name='X' type='%1' len='80' prec='3'/></fields>"
+                                           "<record><value v='1'/>%2</record>\n"
+                                           "<record><value v='2'/>%2</record></sqlResponse>")
+                                .arg(type, value);
+        auto *set = new THttpIBase::Result(nullptr);
+        QSqlQuery q(set); // owns the result
+        TTaskResult r;
+        QVERIFY2(Driver::readSelectReply(r, set, xml.toUtf8(), QStringLiteral("sql")), qPrintable(r.message()));
+        QVERIFY(r.isOk());
+        QCOMPARE(set->rowCount(), 2);
+        set->setSelect(true);
+        set->setActive(true);
+        const QSqlRecord fields = q.record();
+        QCOMPARE(fields.count(), 2);
+        QCOMPARE(fields.fieldName(1), QStringLiteral("X"));
+        QCOMPARE(int(fields.field(1).type()), Driver::typeFromName(type));
+        QCOMPARE(fields.field(1).length(), 80);
+        QCOMPARE(fields.field(1).precision(), 3);
+
+        QDomDocument doc;
+        QVERIFY(doc.setContent(value));
+        QVariant document(QVariant::Type(Driver::typeFromName(type)));
+        if (!doc.documentElement().hasAttribute(QStringLiteral("null")))
+            QVERIFY(Driver::decodeValue(doc.documentElement(), Driver::typeFromName(type), document));
+        for (int id : {1, 2}) {
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0), QVariant(id));
+            QCOMPARE(q.value(1), document);
+            QCOMPARE(q.value(1), expected);
+            QCOMPARE(q.value(1).isNull(), expected.isNull());
+            QCOMPARE(int(q.value(1).type()), int(expected.type()));
+        }
+    }
+
+    // A string of blanks only is kept: the document form dropped such a
+    // text and read "".
+    void blankStringKept()
+    {
+        auto *set = new THttpIBase::Result(nullptr);
+        QSqlQuery q(set);
+        TTaskResult r;
+        QVERIFY(Driver::readSelectReply(r, set,
+                                        "<?xml version='1.0'?><sqlResponse version='1022' fieldcount='1' recordcount='1'>"
+                                        "<fields><field name='S' type='string'/></fields>"
+                                        "<record><value>   </value></record></sqlResponse>",
+                                        QStringLiteral("sql")));
+        set->setSelect(true);
+        set->setActive(true);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("   "));
+    }
+
+    // Broken replies give a clear error and no rows.
+    void malformedSelectReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<sqlResponse version=\"1022\" fieldcount=\"2\" recordcount=\"2\">"
+                                "<fields><field name=\"N\" type=\"int\"/><field name=\"D\" type=\"date\"/></fields>";
+        const QByteArray rows = "<record><value v=\"1\"/><value v=\"20240101\"/></record>"
+                                "<record><value v=\"2\"/><value null=\"true\"/></record>";
+        QTest::newRow("whole") << head + rows + "</sqlResponse>" << "";
+        QTest::newRow("cut in a record") << head + rows.left(60) << "invalid xml, line 2 ";
+        QTest::newRow("cut in a value") << head + rows.left(20) << "invalid xml, line 2 ";
+        QTest::newRow("cut after the rows") << head + rows << "invalid xml, line 2 ";
+        QTest::newRow("cut in the fields") << head.left(110) << "invalid xml, line 2 ";
+        QTest::newRow("only the declaration") << QByteArray("<?xml version=\"1.0\"?>\n") << "invalid xml, line 2 ";
+        QTest::newRow("mismatched end") << head + rows + "</sqlResponses>" << "invalid xml, line 2 ";
+        QTest::newRow("content after the root") << head + rows + "</sqlResponse><more/>" << "invalid xml, line 2 ";
+        QTest::newRow("unknown entity") << head + "<record><value v=\"1\"/><value>&nope;</value></record>" + rows
+                                        << "invalid xml, line 2 ";
+        QTest::newRow("wrong root") << QByteArray(head).replace("<sqlResponse ", "<topiclevelsResponse ") + rows
+                                           + "</topiclevelsResponse>"
+                                    << "'sql' unexpected response tag 'topiclevelsResponse'";
+        QTest::newRow("fields misnamed") << QByteArray(head).replace("fields>", "field>") + rows + "</sqlResponse>"
+                                         << "select missing fields node";
+        QTest::newRow("record before the fields")
+            << QByteArray("<?xml version=\"1.0\"?>\n<sqlResponse version=\"1022\" fieldcount=\"1\" recordcount=\"1\">"
+                          "<record><value v=\"1\"/></record><fields><field name=\"N\" type=\"int\"/></fields></sqlResponse>")
+            << "select missing fields node";
+        QTest::newRow("value misnamed") << head + QByteArray(rows).replace("<value v=\"2\"/>", "<valeu v=\"2\"/>")
+                                               + "</sqlResponse>"
+                                        << "record 2 field D missing";
+        QTest::newRow("bad date") << head + QByteArray(rows).replace("20240101", "20241301") + "</sqlResponse>"
+                                  << "record 1 field D invalid value '20241301' type 14";
+        QTest::newRow("int overflow") << head + QByteArray(rows).replace("v=\"2\"", "v=\"2147483648\"") + "</sqlResponse>"
+                                      << "record 2 field N invalid value '2147483648' type 2";
+        QTest::newRow("bad value before a cut") << head + QByteArray(rows).replace("v=\"2\"", "v=\"two\"")
+                                                << "record 2 field N invalid value 'two' type 2";
+        QTest::newRow("rows short of the count") << QByteArray(head).replace("recordcount=\"2\"", "recordcount=\"3\"")
+                                                        + rows + "</sqlResponse>"
+                                                 << "mismatching record count, expected 3, received 2";
+    }
+    void malformedSelectReplies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        THttpIBase::Result set(nullptr);
+        TTaskResult r;
+        QCOMPARE(Driver::readSelectReply(r, &set, body, QStringLiteral("sql")), message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(set.rowCount(), 2);
+            return;
+        }
+        QCOMPARE(r.errorType(), TTaskResult::etInvalidServerResponse);
+        QVERIFY2(r.message().startsWith(message), qPrintable(r.message()));
+        if (message.startsWith(QLatin1String("invalid xml")))
+            QVERIFY2(r.message().size() > message.size(), "the reader's own reason follows");
     }
 
     void driverlessResult()

@@ -1,5 +1,6 @@
-// Replies of the cloud service: the XML document, its root check and the
-// result set of a select.
+// Replies of the cloud service: a select reply read as a stream into rows,
+// the XML document of the other replies with its root check, and a select
+// held by an element of such a document.
 
 #include "core/taskresult.h"
 #include "database/clouddriver.h"
@@ -12,9 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     selvaneFuzzApplication();
     using THttpIBase::Driver;
+    const QByteArray body = fuzzBytes(data, size);
+    {
+        THttpIBase::Result rows(nullptr);
+        TTaskResult streamed;
+        Driver::readSelectReply(streamed, &rows, body, QStringLiteral("sql"));
+    }
     TTaskResult result;
     QDomDocument reply;
-    if (!Driver::parseReply(result, fuzzBytes(data, size), reply))
+    if (!Driver::parseReply(result, body, reply))
         return 0;
     const QDomElement root = reply.documentElement();
     TTaskResult checked;
@@ -23,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TTaskResult decoded;
     Driver::decodeSelect(decoded, &set, root, -1, QVariant());
     THttpIBase::Result filtered(nullptr);
-    Driver::decodeSelect(decoded, &filtered, root, 0, QVariant(1));
+    TTaskResult filteredResult;
+    Driver::decodeSelect(filteredResult, &filtered, root, 0, QVariant(1));
     return 0;
 }
