@@ -42,6 +42,51 @@ int intFrom(const QStringRef &text, int defaultValue)
     return ok ? n : defaultValue;
 }
 
+// The number of count digits at from, or -1 when one is not a digit.
+int digitsAt(const QStringRef &text, int from, int count)
+{
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The protocol's own forms, "yyyyMMdd" and "yyyyMMdd hhmmsszzz", read
+// without the general format parser (tens of microseconds a value). False
+// for any other text, which the format parser then reads.
+bool digitsDate(const QStringRef &text, QDate &date)
+{
+    // the first eight characters
+    if (text.size() < 8)
+        return false;
+    const int y = digitsAt(text, 0, 4), m = digitsAt(text, 4, 2), d = digitsAt(text, 6, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return false;
+    date = QDate(y, m, d);
+    return date.isValid();
+}
+
+bool digitsDateTime(const QStringRef &text, QDateTime &dateTime)
+{
+    QDate date;
+    if (text.size() != 18 || text.at(8) != QLatin1Char(' ') || !digitsDate(text, date))
+        return false;
+    const int h = digitsAt(text, 9, 2), m = digitsAt(text, 11, 2), sec = digitsAt(text, 13, 2),
+              ms = digitsAt(text, 15, 3);
+    if (h < 0 || m < 0 || sec < 0 || ms < 0)
+        return false;
+    const QTime time(h, m, sec, ms);
+    if (!time.isValid())
+        return false;
+    dateTime = QDateTime(date, time);
+    // a local time the clock skips is left to the format parser
+    return dateTime.isValid() && dateTime.date() == date && dateTime.time() == time;
+}
+
 // A value's text by its protocol type.
 bool valueFromText(int type, const QStringRef &text, QVariant &value)
 {
@@ -66,14 +111,18 @@ bool valueFromText(int type, const QStringRef &text, QVariant &value)
         return ok;
     }
     case QVariant::Date: {
-        const QDate d = QDate::fromString(text.toString(), kDateFormat);
+        QDate d;
+        if (text.size() != 8 || !digitsDate(text, d))
+            d = QDate::fromString(text.toString(), kDateFormat);
         if (!d.isValid())
             return false;
         value = d;
         return true;
     }
     case QVariant::DateTime: {
-        const QDateTime d = QDateTime::fromString(text.toString(), kDateTimeFormat);
+        QDateTime d;
+        if (!digitsDateTime(text, d))
+            d = QDateTime::fromString(text.toString(), kDateTimeFormat);
         if (!d.isValid())
             return false;
         value = d;

@@ -126,6 +126,10 @@ private slots:
         QVERIFY(Driver::decodeValue(parse(doc, R"(<value>0a-Z:ff</value>)"), QVariant::ByteArray, v));
         QCOMPARE(v.toByteArray(), QByteArray("\x0a\xff", 2));
         QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="20240230"/>)"), QVariant::Date, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="202402281"/>)"), QVariant::Date, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="2024-02-28"/>)"), QVariant::Date, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="20240309 246000000"/>)"), QVariant::DateTime, v));
+        QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="20240309 1705043210"/>)"), QVariant::DateTime, v));
         QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="12x"/>)"), QVariant::Int, v));
         QVERIFY(!Driver::decodeValue(parse(doc, R"(<value v="1"/>)"), QVariant::Bool, v));
         QCOMPARE(Driver::typeFromName(QStringLiteral("Int")), int(QVariant::Invalid));
