@@ -451,6 +451,8 @@ bool TReportEngine::compileScripts()
 {
     m_js.reset(new QJSEngine);
     m_fonts.clear();
+    m_widths.clear();
+    m_wrappedHeights.clear();
     m_scriptColumns.clear();
     m_scriptsUseWholeRow = false;
     m_rowColumnsOf = nullptr;
@@ -566,6 +568,36 @@ const QPair<QFont, QFontMetricsF> &TReportEngine::itemFontAndMetrics(const TRepo
                                        f, QFontMetricsF(f, const_cast<QPaintDevice *>(measureDevice()))));
     }
     return *it.value();
+}
+
+namespace {
+// Measures a text once for its item; a run of many distinct texts starts afresh.
+template <typename F> qreal measuredOnce(QHash<QString, qreal> &known, const QString &text, F measure)
+{
+    const auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() >= 20000)
+        known.clear();
+    const qreal value = measure();
+    known.insert(text, value);
+    return value;
+}
+}
+
+qreal TReportEngine::textWidth(const TReportItemDef &item, const QString &text)
+{
+    return measuredOnce(m_widths[&item], text, [&] { return itemFontAndMetrics(item).second.horizontalAdvance(text); });
+}
+
+qreal TReportEngine::wrappedHeight(const TReportItemDef &item, const QString &text)
+{
+    return measuredOnce(m_wrappedHeights[&item], text, [&] {
+        return itemFontAndMetrics(item)
+            .second.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
+                                 int(item.alignment) | Qt::TextWordWrap, text)
+            .height();
+    });
 }
 
 QVariant TReportEngine::columnValue(const QString &column)
@@ -712,10 +744,9 @@ qreal TReportEngine::bandHeight(const TReportBandDef &band, QHash<const TReportI
         if (!visible || text.isEmpty())
             continue;
         const QFontMetricsF &fm = itemFontAndMetrics(item).second;
-        const QRectF r = fm.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
-                                         int(item.alignment) | Qt::TextWordWrap, text);
-        measured[&item].height = r.height();
-        h = qMax(h, item.rectMm.y() * ptPerMm + firstLineInset(item, fm) + r.height() + 1);
+        const qreal height = wrappedHeight(item, text);
+        measured[&item].height = height;
+        h = qMax(h, item.rectMm.y() * ptPerMm + firstLineInset(item, fm) + height + 1);
     }
     return h;
 }
@@ -823,16 +854,15 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
             const QFontMetricsF &fm = fontAndMetrics.second;
             if (item.wrap) {
                 // a wrapped text of one line sits on the line of its neighbours
-                const qreal needed = done != measured.constEnd() && done->height >= 0
-                                         ? done->height
-                                         : fm.boundingRect(QRectF(0, 0, op.rect.width(), 1e6), op.flags, op.text).height();
+                const qreal needed = done != measured.constEnd() && done->height >= 0 ? done->height
+                                                                                       : wrappedHeight(item, op.text);
                 if (needed <= op.rect.height()) {
                     op.flags = (op.flags & ~int(Qt::AlignTop)) | Qt::AlignVCenter;
                 } else {
                     op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
                     op.rect.setTop(op.rect.top() + firstLineInset(item, fm));
                 }
-            } else if (fm.horizontalAdvance(op.text) > op.rect.width()) {
+            } else if (textWidth(item, op.text) > op.rect.width()) {
                 // a text wider than its box ends in an ellipsis instead of a cut letter
                 op.text = fm.elidedText(op.text, Qt::ElideRight, op.rect.width());
             }

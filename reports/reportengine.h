@@ -207,6 +207,10 @@ private:
     bool placeFooter(const TReportBandDef &band);
     QFont itemFont(const TReportItemDef &item) const;
     const QPair<QFont, QFontMetricsF> &itemFontAndMetrics(const TReportItemDef &item);
+    // A text's one-line width, and its height wrapped in the item's box, in
+    // the item's font: measured once a run (rows repeat their names).
+    qreal textWidth(const TReportItemDef &item, const QString &text);
+    qreal wrappedHeight(const TReportItemDef &item, const QString &text);
     bool checkCancel();
 
     QString m_xml;
@@ -225,6 +229,8 @@ private:
     bool m_scriptsUseWholeRow = false;
     QVector<int> m_rowColumns;
     QHash<const TReportItemDef *, std::shared_ptr<QPair<QFont, QFontMetricsF>>> m_fonts;
+    QHash<const TReportItemDef *, QHash<QString, qreal>> m_widths;
+    QHash<const TReportItemDef *, QHash<QString, qreal>> m_wrappedHeights;
     const TReportSqlDataSource *m_rowColumnsOf = nullptr;
     TReportSqlDataSource *m_current = nullptr;
     // Group footers print the last row of their group, kept here.
