@@ -359,6 +359,7 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
     bool haveFields = false;
     QSqlRecord prototype;
     QVector<int> types;
+    QHash<QString, QVariant> days, stamps;
     int recordNo = 0;
     int kept = 0;
     while (xml.readNextStartElement()) {
@@ -433,7 +434,25 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
                 }
                 if (xml.hasError())
                     return xmlFails(result, xml);
-                if (!valueFromText(type, v, row[c]))
+                // a date or time read once a reply: rows repeat their days
+                bool read = false;
+                if (type == QVariant::DateTime || type == QVariant::Date) {
+                    QHash<QString, QVariant> &dates = type == QVariant::Date ? days : stamps;
+                    const QString key = v.toString();
+                    const auto known = dates.constFind(key);
+                    if (known != dates.constEnd()) {
+                        row[c] = known.value();
+                        read = true;
+                    } else if (valueFromText(type, v, row[c])) {
+                        if (dates.size() >= 4096)
+                            dates.clear();
+                        dates.insert(key, row[c]);
+                        read = true;
+                    }
+                } else {
+                    read = valueFromText(type, v, row[c]);
+                }
+                if (!read)
                     return resultFails(result, QStringLiteral("record %1 field %2 invalid value '%3' type %4")
                                                    .arg(recordNo)
                                                    .arg(prototype.fieldName(c), v.toString())

@@ -391,6 +391,11 @@ private slots:
                                       << "record 2 field N invalid value '2147483648' type 2";
         QTest::newRow("bad value before a cut") << head + QByteArray(rows).replace("v=\"2\"", "v=\"two\"")
                                                 << "record 2 field N invalid value 'two' type 2";
+        QTest::newRow("a day's text as a time")
+            << QByteArray("<?xml version=\"1.0\"?>\n<sqlResponse version=\"1022\" fieldcount=\"2\" recordcount=\"1\">"
+                          "<fields><field name=\"D\" type=\"date\"/><field name=\"T\" type=\"datetime\"/></fields>"
+                          "<record><value v=\"20240101\"/><value v=\"20240101\"/></record></sqlResponse>")
+            << "record 1 field T invalid value '20240101' type 16";
         QTest::newRow("rows short of the count") << QByteArray(head).replace("recordcount=\"2\"", "recordcount=\"3\"")
                                                         + rows + "</sqlResponse>"
                                                  << "mismatching record count, expected 3, received 2";
