@@ -42,7 +42,7 @@ int intFrom(const QStringRef &text, int defaultValue)
     return ok ? n : defaultValue;
 }
 
-// The number of count digits at from, or -1 when one is not a digit.
+// The number count digits at from spell, or -1 when one is not a digit.
 int digitsAt(const QStringRef &text, int from, int count)
 {
     int n = 0;
