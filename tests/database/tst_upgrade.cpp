@@ -659,6 +659,19 @@ void TestUpgrade::suppliedContentStep_data()
            "OR RDB$PROCEDURE_SOURCE CONTAINING 'ON_DAY', 1, 0) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
            "('RES_TEST_STATUS', 'RES_ACTIVITY_ALL_BY_DATE', 'RES_USER_LATEST_ACTIVITY') ORDER BY 1"
         << QStringList{"RES_ACTIVITY_ALL_BY_DATE|1", "RES_TEST_STATUS|1", "RES_USER_LATEST_ACTIVITY|1"};
+    // a course attempt's totals as a school's database read them before: an entry at a time
+    QTest::newRow("11309 course entries read at once")
+        << 11309
+        << "CREATE OR ALTER PROCEDURE RES_COURSE_ATTEMPT_TOTALS (CU INTEGER, ATTEMPT_SEL INTEGER, COURSE_SEL INTEGER, "
+           "USER_SEL INTEGER) RETURNS (ENTRY_COUNT INTEGER, ENTRIES_DONE INTEGER, COMPLETED SMALLINT, "
+           "QUESTIONS INTEGER, ANSWERED INTEGER, CORRECT INTEGER, COMPLEX_CORRECT INTEGER, "
+           "COMPLEX_INCORRECT INTEGER) AS BEGIN SUSPEND; END"
+        << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'FROM RES_COURSE_ENTRY_ROWS' "
+           "OR RDB$PROCEDURE_SOURCE CONTAINING 'BETWEEN :U_LO AND :U_HI', 1, 0) FROM RDB$PROCEDURES "
+           "WHERE RDB$PROCEDURE_NAME IN ('RES_COURSE_ATTEMPT_TOTALS', 'RES_COURSE_ENTRY', 'RES_TEST_ATTEMPTS', "
+           "'RES_COURSE_ATTEMPTS') ORDER BY 1"
+        << QStringList{"RES_COURSE_ATTEMPTS|1", "RES_COURSE_ATTEMPT_TOTALS|1", "RES_COURSE_ENTRY|1",
+                       "RES_TEST_ATTEMPTS|1"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -785,6 +798,7 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
     QVERIFY2(fresh.createFromProjectScripts(), qPrintable(fresh.lastError()));
     const QMap<QString, QString> expected = storedObjects(fresh.database());
     QVERIFY(expected.contains(QStringLiteral("procedure RES_ATTEMPT_ENDED")));
+    QVERIFY(expected.contains(QStringLiteral("procedure RES_COURSE_ENTRY_ROWS")));
 
     TFirebirdFixture school;
     QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(file.readAll()) + schoolDdl),
@@ -805,10 +819,11 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
             found << name;
     found.sort();
     QCOMPARE(found, differing);
-    // the procedure the steps add is granted as the build grants every procedure
-    QCOMPARE(queryRows(db, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
-                                          "'PUBLIC' AND RDB$RELATION_NAME = 'RES_ATTEMPT_ENDED'")),
-             QStringList{QStringLiteral("X")});
+    // the procedures the steps add are granted as the build grants every procedure
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '|' || TRIM(RDB$PRIVILEGE) FROM "
+                                          "RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' AND RDB$RELATION_NAME IN "
+                                          "('RES_ATTEMPT_ENDED', 'RES_COURSE_ENTRY_ROWS') ORDER BY 1")),
+             (QStringList{QStringLiteral("RES_ATTEMPT_ENDED|X"), QStringLiteral("RES_COURSE_ENTRY_ROWS|X")}));
 }
 
 void TestUpgrade::databaseBundleRegistration()
