@@ -572,6 +572,16 @@ void TestReportResults::courseResultsReadByStudent_data()
         << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_TEST_ATTEMPTS(1000001, 1000021, 0, 1, 1, 0, 0, 0, NULL, "
            "NULL, 0, '', '', 0, 0, 0) ORDER BY 2"
         << "G_COURSE_USER" << QStringList{"1000101|1", "1000101|2"};
+    QTest::newRow("test attempts of a class")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM, CLASS_NUM FROM RES_TEST_ATTEMPTS(0, 0, 1000001, 1, 1, 0, 0, 0, NULL, "
+           "NULL, 0, '', '', 0, 0, 0) ORDER BY 1, 2"
+        << "G_COURSE_USER" << QStringList{"1000101|1|1000001", "1000101|2|1000001", "1000102|1|1000001"};
+    QTest::newRow("course attempts of a class")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_COURSE_ATTEMPTS(0, 1000020, 1000001, 0, 0, 1, 0, '', '', 0)"
+        << "G_COURSE_USER" << QStringList{"1000103|1"};
+    QTest::newRow("a student's class")
+        << "SELECT CLASS_NUM, CLASS_NAME FROM RES_ROW_CLASS(1000001, 1000021, 0)" << "G_CLASS"
+        << QStringList{"1000001|Violin 1"};
     QTest::newRow("course attempts of a student")
         << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_COURSE_ATTEMPTS(1000001, 0, 0, 0, 0, 1, 0, '', '', 0)"
         << "G_COURSE_USER" << QStringList{"1000103|1"};
