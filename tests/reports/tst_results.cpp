@@ -582,6 +582,9 @@ void TestReportResults::courseResultsReadByStudent_data()
     QTest::newRow("a student's class")
         << "SELECT CLASS_NUM, CLASS_NAME FROM RES_ROW_CLASS(1000001, 1000021, 0)" << "G_CLASS"
         << QStringList{"1000001|Violin 1"};
+    QTest::newRow("a student's courses")
+        << "SELECT COURSE_NUM FROM VIEW_USERS_DISTINCT_COURSES WHERE USER_NUM = 1000001 ORDER BY 1" << "G_COURSE_CLASS"
+        << QStringList{"1000020", "1000021"};
     QTest::newRow("course attempts of a student")
         << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_COURSE_ATTEMPTS(1000001, 0, 0, 0, 0, 1, 0, '', '', 0)"
         << "G_COURSE_USER" << QStringList{"1000103|1"};

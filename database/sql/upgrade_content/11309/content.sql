@@ -1,6 +1,12 @@
 /* Test and course attempts read through the indexes of a student's and a
    test's course rows; a course attempt's entries read at once, a test entry
-   as before. */
+   as before; a student's courses through their classes' index. */
+CREATE INDEX IX_G_COURSE_CLASS_CLASS ON G_COURSE_CLASS (CLASS_NUM);
+COMMIT;
+CREATE OR ALTER VIEW VIEW_USERS_DISTINCT_COURSES (USER_NUM, COURSE_NUM) AS
+  SELECT DISTINCT uc.USER_NUM, cc.COURSE_NUM
+  FROM G_USER_CLASS uc JOIN G_COURSE_CLASS cc ON cc.CLASS_NUM = uc.CLASS_NUM + 0;
+COMMIT;
 SET TERM ^ ;
 
 CREATE OR ALTER PROCEDURE RES_ROW_CLASS (USER_SEL INTEGER, COURSE_SEL INTEGER, CLASS_SEL INTEGER)
