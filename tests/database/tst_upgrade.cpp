@@ -782,6 +782,12 @@ void TestUpgrade::olderSchoolProceduresCatchUp_data()
            "BEGIN EXECUTE PROCEDURE HOME_ENTRY_RESULT 1, 1, 1, 1, 0, :Q, 1, 0 RETURNING_VALUES :MARKS, :X, :Y, :Z; END^\n"
            "SET TERM ; ^\n"
         << QStringList{"procedure HOME_ENTRY_RESULT", "procedure OUR_ENTRY_MARKS"};
+    QTest::newRow("former practice activity in the school's use")
+        << "SET TERM ^ ;\n"
+           "CREATE PROCEDURE OUR_PRACTICE_ROWS (C INTEGER) RETURNS (N INTEGER) AS\n"
+           "BEGIN SELECT COUNT(*) FROM RES_ACTIVITY_SUMMARY(1, :C, 0, NULL, NULL, 0, '', '') INTO :N; SUSPEND; END^\n"
+           "SET TERM ; ^\n"
+        << QStringList{"procedure OUR_PRACTICE_ROWS", "procedure RES_ACTIVITY_SUMMARY"};
 }
 
 void TestUpgrade::olderSchoolProceduresCatchUp()
