@@ -398,13 +398,14 @@ bool TCourseEntryList::markResults(TTaskResult &result, TSqlQuery &query, int co
     for (TCourseEntry *e : *this)
         e->hasResults = false;
     anyResults = false;
+    // the course's rows first, then their results by key ("+ 0": never the whole results table first)
     const QString sql =
         courseType == 1
-            ? QStringLiteral("select distinct(r.entry_num) from g_course_user cu, g_course_result r where "
-                             "cu.test_num = :COURSE_NUM and r.course_user_num = cu.course_user_num")
-            : QStringLiteral("select distinct(r.entry_num) from g_course_user cu, g_course_result r where "
-                             "cu.course_num = :COURSE_NUM and cu.test_num is null and r.course_user_num = "
-                             "cu.course_user_num");
+            ? QStringLiteral("select distinct(r.entry_num) from g_course_user cu join g_course_result r on "
+                             "r.course_user_num = cu.course_user_num + 0 where cu.test_num = :COURSE_NUM")
+            : QStringLiteral("select distinct(r.entry_num) from g_course_user cu join g_course_result r on "
+                             "r.course_user_num = cu.course_user_num + 0 where cu.course_num = :COURSE_NUM and "
+                             "cu.test_num is null");
     if (!query.prepare(result, sql))
         return false;
     query.bindInt(QStringLiteral(":COURSE_NUM"), courseNum);

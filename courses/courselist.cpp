@@ -413,9 +413,9 @@ bool TCourse::hasResults(TTaskResult &result, QSqlDatabase db, bool &exist, bool
     TSqlQuery q(db);
     const QString sql =
         COURSE_TYPE == ckTest
-            ? QStringLiteral("select cu.test_num from g_course_user cu    left join g_course_result cr on "
+            ? QStringLiteral("select first 1 cu.test_num from g_course_user cu left join g_course_result cr on "
                              "cu.course_user_num = cr.course_user_num where cu.test_num = :COURSE_NUM ")
-            : QStringLiteral("select cu.course_num from g_course_user cu    left join g_course_result cr on "
+            : QStringLiteral("select first 1 cu.course_num from g_course_user cu left join g_course_result cr on "
                              "cu.course_user_num = cr.course_user_num where cu.course_num = :COURSE_NUM and "
                              "cu.test_num is null ");
     if (!q.prepare(result, sql))

@@ -659,6 +659,21 @@ void TestUpgrade::suppliedContentStep_data()
            "OR RDB$PROCEDURE_SOURCE CONTAINING 'ON_DAY', 1, 0) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
            "('RES_TEST_STATUS', 'RES_ACTIVITY_ALL_BY_DATE', 'RES_USER_LATEST_ACTIVITY') ORDER BY 1"
         << QStringList{"RES_ACTIVITY_ALL_BY_DATE|1", "RES_TEST_STATUS|1", "RES_USER_LATEST_ACTIVITY|1"};
+    // a school's database before: no index of a class's courses, a course attempt's totals an entry at a time
+    QTest::newRow("11309 course entries read at once")
+        << 11309
+        << "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP INDEX IX_G_COURSE_CLASS_CLASS'; "
+           "EXECUTE STATEMENT 'CREATE OR ALTER PROCEDURE RES_COURSE_ATTEMPT_TOTALS (CU INTEGER, ATTEMPT_SEL INTEGER, "
+           "COURSE_SEL INTEGER, USER_SEL INTEGER) RETURNS (ENTRY_COUNT INTEGER, ENTRIES_DONE INTEGER, "
+           "COMPLETED SMALLINT, QUESTIONS INTEGER, ANSWERED INTEGER, CORRECT INTEGER, COMPLEX_CORRECT INTEGER, "
+           "COMPLEX_INCORRECT INTEGER) AS BEGIN SUSPEND; END'; END"
+        << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'FROM RES_COURSE_ENTRY_ROWS' "
+           "OR RDB$PROCEDURE_SOURCE CONTAINING 'BETWEEN :U_LO AND :U_HI', 1, 0) FROM RDB$PROCEDURES "
+           "WHERE RDB$PROCEDURE_NAME IN ('RES_COURSE_ATTEMPT_TOTALS', 'RES_COURSE_ENTRY', 'RES_TEST_ATTEMPTS', "
+           "'RES_COURSE_ATTEMPTS') UNION ALL SELECT TRIM(RDB$INDEX_NAME), 1 FROM RDB$INDICES "
+           "WHERE RDB$INDEX_NAME = 'IX_G_COURSE_CLASS_CLASS' ORDER BY 1"
+        << QStringList{"IX_G_COURSE_CLASS_CLASS|1", "RES_COURSE_ATTEMPTS|1", "RES_COURSE_ATTEMPT_TOTALS|1",
+                       "RES_COURSE_ENTRY|1", "RES_TEST_ATTEMPTS|1"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -767,6 +782,12 @@ void TestUpgrade::olderSchoolProceduresCatchUp_data()
            "BEGIN EXECUTE PROCEDURE HOME_ENTRY_RESULT 1, 1, 1, 1, 0, :Q, 1, 0 RETURNING_VALUES :MARKS, :X, :Y, :Z; END^\n"
            "SET TERM ; ^\n"
         << QStringList{"procedure HOME_ENTRY_RESULT", "procedure OUR_ENTRY_MARKS"};
+    QTest::newRow("former practice activity in the school's use")
+        << "SET TERM ^ ;\n"
+           "CREATE PROCEDURE OUR_PRACTICE_ROWS (C INTEGER) RETURNS (N INTEGER) AS\n"
+           "BEGIN SELECT COUNT(*) FROM RES_ACTIVITY_SUMMARY(1, :C, 0, NULL, NULL, 0, '', '') INTO :N; SUSPEND; END^\n"
+           "SET TERM ; ^\n"
+        << QStringList{"procedure OUR_PRACTICE_ROWS", "procedure RES_ACTIVITY_SUMMARY"};
 }
 
 void TestUpgrade::olderSchoolProceduresCatchUp()
@@ -785,6 +806,7 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
     QVERIFY2(fresh.createFromProjectScripts(), qPrintable(fresh.lastError()));
     const QMap<QString, QString> expected = storedObjects(fresh.database());
     QVERIFY(expected.contains(QStringLiteral("procedure RES_ATTEMPT_ENDED")));
+    QVERIFY(expected.contains(QStringLiteral("procedure RES_COURSE_ENTRY_ROWS")));
 
     TFirebirdFixture school;
     QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(file.readAll()) + schoolDdl),
@@ -805,10 +827,11 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
             found << name;
     found.sort();
     QCOMPARE(found, differing);
-    // the procedure the steps add is granted as the build grants every procedure
-    QCOMPARE(queryRows(db, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
-                                          "'PUBLIC' AND RDB$RELATION_NAME = 'RES_ATTEMPT_ENDED'")),
-             QStringList{QStringLiteral("X")});
+    // the procedures the steps add are granted as the build grants every procedure
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '|' || TRIM(RDB$PRIVILEGE) FROM "
+                                          "RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' AND RDB$RELATION_NAME IN "
+                                          "('RES_ATTEMPT_ENDED', 'RES_COURSE_ENTRY_ROWS') ORDER BY 1")),
+             (QStringList{QStringLiteral("RES_ATTEMPT_ENDED|X"), QStringLiteral("RES_COURSE_ENTRY_ROWS|X")}));
 }
 
 void TestUpgrade::databaseBundleRegistration()

@@ -31,6 +31,8 @@ private slots:
     void latestActivity();
     void courseResultsReadByStudent_data();
     void courseResultsReadByStudent();
+    void courseEntryRowsMatchTheirEntryReads_data();
+    void courseEntryRowsMatchTheirEntryReads();
     void homePageReadsTheResults();
     void entryViewsReadByTheSummaries();
 
@@ -545,20 +547,47 @@ void TestReportResults::latestActivity()
 void TestReportResults::courseResultsReadByStudent_data()
 {
     QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("activity by date of a class")
         << "SELECT STATS_DATE, ACTIVITY_TYPE, USER_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_SECS "
            "FROM RES_CLASS_ACTIVITY_BY_DATE(1000001, 1, NULL, NULL, 0, '', '') WHERE ACTIVITY_TYPE > 1 ORDER BY 3, 1, 2"
-        << QStringList{"2024-03-04|2|1000001|15|12|360", "2024-03-07|3|1000001|10|7|420",
+        << "G_COURSE_RESULT" << QStringList{"2024-03-04|2|1000001|15|12|360", "2024-03-07|3|1000001|10|7|420",
                        "2024-03-11|2|1000001|15|14|300", "2024-03-05|2|1000002|4|3|90"};
     QTest::newRow("activity by date of a student")
         << "SELECT STATS_DATE, ACTIVITY_TYPE, USER_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_SECS "
            "FROM RES_USER_ACTIVITY_BY_DATE(1000002, 1, NULL, NULL, 0, '', '') WHERE ACTIVITY_TYPE > 1 ORDER BY 3, 1, 2"
-        << QStringList{"2024-03-05|2|1000002|4|3|90"};
+        << "G_COURSE_RESULT" << QStringList{"2024-03-05|2|1000002|4|3|90"};
     QTest::newRow("test status of a class")
         << "SELECT USER_NUM, TEST_NUM, ATTEMPTED, ATTEMPT_COUNT, LAST_ATTEMPT_DATE "
            "FROM RES_TEST_STATUS(1, 0, 1000001, NULL, NULL, 0, '', '', '') ORDER BY 1, 2"
+        << "G_COURSE_RESULT"
         << QStringList{"1000001|1000021|1|2|2024-03-11T10:05:00.000", "1000002|1000021|1|1|2024-03-05T09:02:00.000"};
+    // a student's own course rows, not the school's
+    QTest::newRow("test attempts of a student")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM, ANSWERED FROM RES_TEST_ATTEMPTS(1000002, 0, 0, 1, 1, 0, 0, 0, NULL, "
+           "NULL, 0, '', '', 0, 0, 0)"
+        << "G_COURSE_USER" << QStringList{"1000102|1|4"};
+    QTest::newRow("a test attempted by a student")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_TEST_ATTEMPTS(1000001, 1000021, 0, 1, 1, 0, 0, 0, NULL, "
+           "NULL, 0, '', '', 0, 0, 0) ORDER BY 2"
+        << "G_COURSE_USER" << QStringList{"1000101|1", "1000101|2"};
+    QTest::newRow("test attempts of a class")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM, CLASS_NUM FROM RES_TEST_ATTEMPTS(0, 0, 1000001, 1, 1, 0, 0, 0, NULL, "
+           "NULL, 0, '', '', 0, 0, 0) ORDER BY 1, 2"
+        << "G_COURSE_USER" << QStringList{"1000101|1|1000001", "1000101|2|1000001", "1000102|1|1000001"};
+    QTest::newRow("course attempts of a class")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_COURSE_ATTEMPTS(0, 1000020, 1000001, 0, 0, 1, 0, '', '', 0)"
+        << "G_COURSE_USER" << QStringList{"1000103|1"};
+    QTest::newRow("a student's class")
+        << "SELECT CLASS_NUM, CLASS_NAME FROM RES_ROW_CLASS(1000001, 1000021, 0)" << "G_CLASS"
+        << QStringList{"1000001|Violin 1"};
+    QTest::newRow("a student's courses")
+        << "SELECT COURSE_NUM FROM VIEW_USERS_DISTINCT_COURSES WHERE USER_NUM = 1000001 ORDER BY 1" << "G_COURSE_CLASS"
+        << QStringList{"1000020", "1000021"};
+    QTest::newRow("course attempts of a student")
+        << "SELECT COURSE_USER_NUM, ATTEMPT_NUM FROM RES_COURSE_ATTEMPTS(1000001, 0, 0, 0, 0, 1, 0, '', '', 0)"
+        << "G_COURSE_USER" << QStringList{"1000103|1"};
 }
 
 // A class's course rows come from its students' own results, read by key:
@@ -567,6 +596,7 @@ void TestReportResults::courseResultsReadByStudent_data()
 void TestReportResults::courseResultsReadByStudent()
 {
     QFETCH(QString, sql);
+    QFETCH(QString, table);
     QFETCH(QStringList, expected);
     QFile seed(QStringLiteral(SELVANE_SOURCE_DIR "/tests/reports/data/school.sql"));
     QVERIFY(seed.open(QIODevice::ReadOnly));
@@ -596,12 +626,12 @@ void TestReportResults::courseResultsReadByStudent()
     QVERIFY2(fx.createFromProjectScripts(QString::fromUtf8(seed.readAll()) + others), qPrintable(fx.lastError()));
     QSqlQuery q(fx.database());
     // each statement runs in a transaction of its own, so the counts are fresh
-    auto scans = [&q]() {
+    auto scans = [&q, &table]() {
         if (!q.exec(QStringLiteral(
                 "SELECT COALESCE(SUM(s.MON$RECORD_SEQ_READS), 0) FROM MON$TABLE_STATS t "
                 "JOIN MON$RECORD_STATS s ON s.MON$STAT_ID = t.MON$RECORD_STAT_ID "
                 "JOIN MON$ATTACHMENTS a ON a.MON$STAT_ID = t.MON$STAT_ID "
-                "WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND t.MON$TABLE_NAME = 'G_COURSE_RESULT'"))
+                "WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND t.MON$TABLE_NAME = '%1'").arg(table))
             || !q.next())
             return qint64(-1);
         return q.value(0).toLongLong();
@@ -618,6 +648,100 @@ void TestReportResults::courseResultsReadByStudent()
     }
     QCOMPARE(rows, expected);
     QCOMPARE(scans() - before, qint64(0));
+}
+
+// A course attempt's entries read at once give what each entry's own read
+// gives: the latest entry attempt, done by questions or by its action, a
+// lesson, a library drill and a test taken inside the course; the attempt's
+// totals add them.
+void TestReportResults::courseEntryRowsMatchTheirEntryReads_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::newRow("a first attempt") << 1;
+    QTest::newRow("a retried entry, a test inside the course") << 2;
+    QTest::newRow("an attempt without results") << 3;
+    QTest::newRow("no attempt number") << 0;
+}
+
+void TestReportResults::courseEntryRowsMatchTheirEntryReads()
+{
+    QFETCH(int, attempt);
+    const QStringList seed{
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000020, 4, 1, 'Lesson')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000020, 5, 4, 'Library')",
+        "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES (1000020, 5, 4)",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, TEST_NUM) "
+        "VALUES (1000020, 6, 2, 'Test', 1000021)",
+        "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, COURSE_ENTRY_NUM, TEST_NUM, "
+        "LAST_ATTEMPT_NUM) VALUES (1000104, 1000001, 1000020, 6, 1000021, 1)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) "
+        "VALUES (1000104, 1, 1, 1, '2024-03-08 10:00:00', 10, 9, 9, 1, 61500)",
+        // attempt 2, completed: the first drill taken twice, the second left by its action
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) "
+        "VALUES (1000103, 2, 2, 1, '2024-03-08 09:00:00', 3, 1, 1, 2, 30000)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS) "
+        "VALUES (1000103, 2, 2, 2, '2024-03-08 09:10:00', 10, 10, 10, 0, 61500)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT, TIME_SPENT_MSECS, ENTRY_ACTION) "
+        "VALUES (1000103, 2, 3, 1, '2024-03-08 09:20:00', 2, 2, 9999, 6)",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE) "
+        "VALUES (1000103, 2, 4, 1, '2024-03-08 09:25:00')",
+        "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, "
+        "DRILL_ATTEMPTED, DRILL_CORRECT) VALUES (1000103, 2, 5, 1, '2024-03-08 09:30:00', 4, 3)",
+        "INSERT INTO G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ATTEMPT_STARTED, TIME_SPENT_MSECS) "
+        "VALUES (1000103, 3, '2024-03-09 10:00:00', 5000)"};
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    QString error;
+    for (const QString &sql : seed)
+        if (error.isEmpty() && !q.exec(sql))
+            error = sql + QStringLiteral(": ") + q.lastError().text();
+    auto rowsOf = [&q](const QString &sql) {
+        QStringList out;
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QString columns = QStringLiteral("ENTRY_NUM, ENTRY_TYPE, HAS_RESULT, DONE, ENTRY_ATTEMPTS, ANSWERED, CORRECT, "
+                                           "COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_SECS, RESULT_DATE");
+    const QStringList ours = rowsOf(
+        QStringLiteral("SELECT %1 FROM RES_COURSE_ENTRY_ROWS(1000103, %2, 1000020, 1000001)").arg(columns).arg(attempt));
+    const QString each = QStringLiteral(
+        "SELECT v.ENTRY_NUM, v.ENTRY_TYPE, x.HAS_RESULT, x.DONE, x.ENTRY_ATTEMPTS, x.ANSWERED, x.CORRECT, "
+        "x.COMPLEX_CORRECT, x.COMPLEX_INCORRECT, x.TIME_SPENT_SECS, x.RESULT_DATE, COALESCE(v.ENTRY_QUESTIONS, 1) Q "
+        "FROM VIEW_COURSE_ENTRIES v LEFT JOIN RES_COURSE_ENTRY_RESULT(1000103, %1, 1000020, v.ENTRY_NUM, "
+        "v.ENTRY_TYPE, COALESCE(v.ENTRY_QUESTIONS, 1), 1000001) x ON 1 = 1 WHERE v.COURSE_NUM = 1000020")
+                             .arg(attempt);
+    const QStringList expected = rowsOf(QStringLiteral("SELECT %1 FROM (%2) ORDER BY ENTRY_NUM").arg(columns, each));
+    const QStringList totals = rowsOf(QStringLiteral("SELECT * FROM RES_COURSE_ATTEMPT_TOTALS(1000103, %1, 1000020, "
+                                                     "1000001)").arg(attempt));
+    const QStringList added = rowsOf(QStringLiteral(
+        "SELECT COUNT(*), SUM(DONE), IIF(COUNT(*) > 0 AND SUM(DONE) >= COUNT(*), 1, 0), SUM(Q), SUM(ANSWERED), "
+        "SUM(CORRECT), SUM(COMPLEX_CORRECT), SUM(COMPLEX_INCORRECT) FROM (%1) WHERE ENTRY_TYPE IN (0, 2, 4)").arg(each));
+    // the entry report's attempts complete as their totals say
+    const QStringList completed = rowsOf(QStringLiteral(
+        "SELECT DISTINCT e.COURSE_ATTEMPT_NUM, e.ATTEMPT_COMPLETED, t.COMPLETED FROM RES_COURSE_ENTRY(1000001, "
+        "1000020, 0, 0, %1, 1, 0, '', '', 0) e CROSS JOIN RES_COURSE_ATTEMPT_TOTALS(1000103, e.COURSE_ATTEMPT_NUM, "
+        "1000020, 1000001) t").arg(attempt));
+    school.db.rollback();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ours.size(), 6);
+    QCOMPARE(ours, expected);
+    QCOMPARE(totals, added);
+    QVERIFY(!completed.isEmpty());
+    for (const QString &row : completed)
+        QCOMPARE(row.section(QLatin1Char('|'), 1, 1), row.section(QLatin1Char('|'), 2, 2));
+    if (attempt == 2)
+        QCOMPARE(completed, QStringList{"2|1|1"});
 }
 
 void TestReportResults::homePageReadsTheResults()
