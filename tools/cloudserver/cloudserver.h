@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -59,7 +60,9 @@ struct TCloudServerConfig
     bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
     // Requests answered at once, each worker on a database attachment of its
-    // own; 0: one per processor core, at least 2 and at most 16.
+    // own; of three or more, one answers logins only, so that a login never
+    // waits behind long statements. 0: one per processor core (at least 4,
+    // at most 16) and the one for logins.
     int workers = 0;
     // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
     QString sessionFile;
@@ -68,9 +71,11 @@ struct TCloudServerConfig
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
 // on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
 // Its thread reads and writes the sockets; a bounded pool of workers, each on
-// a database attachment of its own, answers the requests. A session keeps the
-// worker it was given at its login, so its statements and transactions run on
-// one attachment in the order sent; logins go to whichever worker is free.
+// a database attachment of its own, answers the requests in the order they
+// came. A session's requests are answered one at a time in the order sent, on
+// whichever worker is free (a transaction is one request, so it runs on one
+// attachment from its first statement to its commit); a request whose
+// session is being answered waits without holding up those behind it.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
@@ -130,7 +135,6 @@ private:
     {
         int userNum = 0;
         int access = 0;
-        int worker = -1;            // whose attachment serves the session
         QElapsedTimer lastUsed;
     };
 
@@ -140,9 +144,13 @@ private:
         QByteArray body;
         QString peer;
         quint64 serial = 0;
+        QString sessionId;          // as the request names it; empty for none
+        bool login = false;
     };
-    // The worker of the request's session; -1 for any (a login, an unknown session).
-    int workerOf(const QByteArray &body);
+    // The kind and session id of the request's root element.
+    void readHead(const QByteArray &body, Job &job) const;
+    // The first job a worker may take (jobMutex held); -1 for none.
+    int nextJob(bool loginsOnly) const;
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
@@ -150,13 +158,12 @@ private:
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
     bool startWorkers(QString *error);
     void stopWorkers();
-    void workerLoop(QSqlDatabase &db, int index);
+    void workerLoop(QSqlDatabase &db, bool loginsOnly);
     // The reply to a request, on the worker's own attachment.
     QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
     bool checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session = nullptr);
-    int leastLoadedWorker() const;
     bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
@@ -196,11 +203,10 @@ private:
 
     QMutex jobMutex;
     QWaitCondition *jobReady = nullptr;
-    QList<Job> jobs;                // for any worker
-    QVector<QList<Job>> sessionJobs; // by worker, for its sessions
+    QList<Job> jobs;                // in the order received
+    QSet<QString> busySessions;     // those with a request being answered
     bool stopping = false;
     QList<QThread *> workerThreads;
-    int workerCount = 0;
 
     mutable QMutex mutex;
     QList<Failure> failures;
