@@ -103,13 +103,14 @@ bool TCloudServer::startWorkers(QString *error)
 {
     const int count = config.workers > 0 ? config.workers : qBound(4, QThread::idealThreadCount(), 16) + 1;
     jobReady = new QWaitCondition;
+    loginWorkers = count >= 3 ? 1 : 0;
+    workerBusy.fill(false, count);
     QSemaphore opened;
     QAtomicInt failures;
     QString firstError;
     QMutex errorMutex;
     for (int i = 0; i < count; ++i) {
-        const bool loginsOnly = count >= 3 && i == 0;
-        QThread *thread = QThread::create([this, i, loginsOnly, &opened, &failures, &firstError, &errorMutex] {
+        QThread *thread = QThread::create([this, i, &opened, &failures, &firstError, &errorMutex] {
             const QString name = connectionName + QStringLiteral("_worker%1").arg(i);
             {
                 QSqlDatabase db = openSchool(name, config.databasePath);
@@ -122,7 +123,7 @@ bool TCloudServer::startWorkers(QString *error)
                 }
                 opened.release();
                 if (ok)
-                    workerLoop(db, loginsOnly);
+                    workerLoop(db, i);
                 db.close();
             }
             QSqlDatabase::removeDatabase(name);
@@ -160,43 +161,52 @@ void TCloudServer::stopWorkers()
     jobReady = nullptr;
 }
 
-int TCloudServer::nextJob(bool loginsOnly) const
+int TCloudServer::nextJob(int worker) const
 {
+    const bool loginsOnly = worker < loginWorkers;
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
-        if ((!loginsOnly || job.login) && (job.sessionId.isEmpty() || !busySessions.contains(job.sessionId)))
-            return i;
+        if (loginsOnly && !job.login)
+            continue;
+        if (!job.sessionId.isEmpty() && busySessions.contains(job.sessionId))
+            continue;
+        // the session's own worker takes it while free
+        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size() && !workerBusy.at(job.worker))
+            continue;
+        return i;
     }
     return -1;
 }
 
-void TCloudServer::workerLoop(QSqlDatabase &db, bool loginsOnly)
+void TCloudServer::workerLoop(QSqlDatabase &db, int index)
 {
     for (;;) {
         Job job;
         {
             QMutexLocker lock(&jobMutex);
             int at = -1;
-            while (!stopping && (at = nextJob(loginsOnly)) < 0)
+            while (!stopping && (at = nextJob(index)) < 0)
                 jobReady->wait(&jobMutex);
             if (stopping)
                 return;
             job = jobs.takeAt(at);
             if (!job.sessionId.isEmpty())
                 busySessions.insert(job.sessionId);
+            workerBusy[index] = true;
         }
+        // the sessions of this worker may go to others meanwhile
+        jobReady->wakeAll();
         int delayMs = 0;
         QByteArray reply = process(db, job.body, &delayMs, job.peer);
         if (!isSsl() && reply.startsWith('<'))
             scrambleBytes(reply, config.scrambleKey);
-        if (!job.sessionId.isEmpty()) {
-            // the session's next request may go
-            {
-                QMutexLocker lock(&jobMutex);
-                busySessions.remove(job.sessionId);
-            }
-            jobReady->wakeAll();
+        {
+            QMutexLocker lock(&jobMutex);
+            busySessions.remove(job.sessionId);
+            workerBusy[index] = false;
         }
+        // the session's next request may go
+        jobReady->wakeAll();
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
@@ -442,7 +452,7 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     jobReady->wakeAll();
 }
 
-void TCloudServer::readHead(const QByteArray &body, Job &job) const
+void TCloudServer::readHead(const QByteArray &body, Job &job)
 {
     // the root element's name and session id; the scrambling goes byte by byte
     QByteArray head = body.left(64 * 1024);
@@ -454,8 +464,13 @@ void TCloudServer::readHead(const QByteArray &body, Job &job) const
     if (reader.tokenType() != QXmlStreamReader::StartElement)
         return;
     job.login = reader.name() == QLatin1String("start");
-    if (!job.login)
-        job.sessionId = reader.attributes().value(QStringLiteral("sessionId")).toString();
+    if (job.login)
+        return;
+    job.sessionId = reader.attributes().value(QStringLiteral("sessionId")).toString();
+    QMutexLocker lock(&sessionMutex);
+    const auto it = sessions.constFind(job.sessionId);
+    if (it != sessions.constEnd())
+        job.worker = it->worker;
 }
 
 void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
@@ -666,6 +681,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QStri
         restored.access = accessOf(db, stored.userNum);
         restored.lastUsed.start();
         lock.relock();
+        restored.worker = leastLoadedWorker();
         it = sessions.find(id);
         if (it == sessions.end())
             it = sessions.insert(id, restored);
@@ -753,6 +769,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
+        session.worker = leastLoadedWorker();
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock
@@ -796,6 +813,20 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
     if (!token.isEmpty() && !config.ltiData.isEmpty())
         D::appendTextElement(reply, QStringLiteral("lti_data"), config.ltiData);
     return true;
+}
+
+int TCloudServer::leastLoadedWorker() const
+{
+    // of those that answer sessions, the one with the fewest (sessionMutex held)
+    QVector<int> load(workerBusy.size(), 0);
+    for (const Session &other : qAsConst(sessions))
+        if (other.worker >= 0 && other.worker < load.size())
+            ++load[other.worker];
+    int best = -1;
+    for (int i = loginWorkers; i < load.size(); ++i)
+        if (best < 0 || load[i] < load[best])
+            best = i;
+    return best;
 }
 
 int TCloudServer::accessOf(QSqlDatabase &db, int userNum)

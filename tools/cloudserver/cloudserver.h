@@ -72,9 +72,11 @@ struct TCloudServerConfig
 // on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
 // Its thread reads and writes the sockets; a bounded pool of workers, each on
 // a database attachment of its own, answers the requests in the order they
-// came. A session's requests are answered one at a time in the order sent, on
-// whichever worker is free (a transaction is one request, so it runs on one
-// attachment from its first statement to its commit); a request whose
+// came. A session's requests are answered one at a time in the order sent (a
+// transaction is one request, so it runs on one attachment from its first
+// statement to its commit), by the worker the session was given at its login
+// (whose attachment keeps what the session set on it) or, while that one
+// answers another session, by whichever worker is free. A request whose
 // session is being answered waits without holding up those behind it.
 class TCloudServer : public QTcpServer
 {
@@ -135,6 +137,7 @@ private:
     {
         int userNum = 0;
         int access = 0;
+        int worker = -1;            // whose attachment serves the session when free
         QElapsedTimer lastUsed;
     };
 
@@ -145,12 +148,13 @@ private:
         QString peer;
         quint64 serial = 0;
         QString sessionId;          // as the request names it; empty for none
+        int worker = -1;            // the session's own; -1 for none
         bool login = false;
     };
-    // The kind and session id of the request's root element.
-    void readHead(const QByteArray &body, Job &job) const;
-    // The first job a worker may take (jobMutex held); -1 for none.
-    int nextJob(bool loginsOnly) const;
+    // The kind and session of the request's root element.
+    void readHead(const QByteArray &body, Job &job);
+    // The first job the worker may take (jobMutex held); -1 for none.
+    int nextJob(int worker) const;
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
@@ -158,12 +162,13 @@ private:
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
     bool startWorkers(QString *error);
     void stopWorkers();
-    void workerLoop(QSqlDatabase &db, bool loginsOnly);
+    void workerLoop(QSqlDatabase &db, int index);
     // The reply to a request, on the worker's own attachment.
     QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
     bool checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session = nullptr);
+    int leastLoadedWorker() const;
     bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
@@ -205,6 +210,8 @@ private:
     QWaitCondition *jobReady = nullptr;
     QList<Job> jobs;                // in the order received
     QSet<QString> busySessions;     // those with a request being answered
+    QVector<bool> workerBusy;
+    int loginWorkers = 0;           // the first ones, answering logins only
     bool stopping = false;
     QList<QThread *> workerThreads;
 

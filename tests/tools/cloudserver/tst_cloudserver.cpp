@@ -173,8 +173,8 @@ private:
         scrambleBytes(body, TCloudSettings::instance().scrambleKey);
         QDomDocument doc;
         doc.setContent(body);
-        return doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
-            QStringLiteral("v"));
+        const QDomElement value = doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement();
+        return value.hasAttribute(QStringLiteral("v")) ? value.attribute(QStringLiteral("v")) : value.text();
     }
     // A select that counts for a few seconds.
     static QString longCount()
@@ -716,6 +716,31 @@ private slots:
         QCOMPARE(firstValue(after), QStringLiteral("2"));
         slow->deleteLater();
         after->deleteLater();
+    }
+
+    // What a session set on its attachment holds while the session's worker is free.
+    void sessionKeepsItsAttachment()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QVector<Login> others;
+        const Login mine = startSession(server, QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        for (int i = 0; i < 2; ++i)
+            others << startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        QNetworkReply *set = sendSql(server, mine, QStringLiteral("select rdb$set_context('USER_SESSION', 'MARK', 'kept') from rdb$database"));
+        QCOMPARE(firstValue(set), QStringLiteral("0"));
+        set->deleteLater();
+        for (int i = 0; i < 10; ++i) {
+            QNetworkReply *other = sendSql(server, others.at(i % 2), QStringLiteral("select 1 from RDB$DATABASE"));
+            QNetworkReply *get = sendSql(server, mine, QStringLiteral("select rdb$get_context('USER_SESSION', 'MARK') from rdb$database"));
+            QCOMPARE(firstValue(get), QStringLiteral("kept"));
+            QCOMPARE(firstValue(other), QStringLiteral("1"));
+            get->deleteLater();
+            other->deleteLater();
+        }
     }
 
     // A login waits for no long statement, however many run.
