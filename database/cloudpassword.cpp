@@ -1,19 +1,25 @@
 #include "database/cloudpassword.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <nettle/pbkdf2.h>
 
 namespace {
 const QLatin1String kScheme("pbkdf2-sha256");
 constexpr int kKeyLength = 32;
 constexpr int kSaltLength = 16;
 
+// The HMAC's padded keys are hashed once, not in each round: a login's check
+// costs a few milliseconds of the service's time, not a tenth of a second.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kKeyLength);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(kKeyLength, Qt::Uninitialized);
+    pbkdf2_hmac_sha256(size_t(secret.size()), reinterpret_cast<const uint8_t *>(secret.constData()),
+                       unsigned(iterations), size_t(salt.size()), reinterpret_cast<const uint8_t *>(salt.constData()),
+                       size_t(kKeyLength), reinterpret_cast<uint8_t *>(key.data()));
+    return key;
 }
 
 struct Parts

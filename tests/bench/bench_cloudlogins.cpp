@@ -164,5 +164,7 @@ int main(int argc, char **argv)
     row(QStringLiteral("Cloud service, %1 logins at once, p50").arg(kClients), ours.logins, one.logins, 0.5, QString());
     row(QStringLiteral("Cloud service, %1 selects at once, p99").arg(kClients), ours.selects, one.selects, 0.99,
         QString());
+    row(QStringLiteral("Cloud service, %1 selects at once, p50").arg(kClients), ours.selects, one.selects, 0.5,
+        QString());
     return ours.logins.percentile(0.99) < 2.0 ? 0 : 1;
 }

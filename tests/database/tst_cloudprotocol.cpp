@@ -8,6 +8,8 @@
 #include "database/cloudsettings.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QtTest>
@@ -575,6 +577,32 @@ private slots:
         QVERIFY(!TPasswordHash::verify(QStringLiteral("Geheim 1"), QStringLiteral("Geheim 1")));
         QVERIFY(!TPasswordHash::verify(QString(), QString()));
         QVERIFY(!TPasswordHash::isHash(QStringLiteral("pbkdf2-sha256$0$AAAA$AAAA")));
+    }
+
+    // Hashes schools hold already (made with the toolkit's own PBKDF2) still match.
+    void storedHashesMatch_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("iterations");
+        QTest::newRow("one round") << QStringLiteral("Secret1!") << 1;
+        QTest::newRow("default rounds") << QStringLiteral("Secret1!") << int(TPasswordHash::defaultIterations);
+        QTest::newRow("empty") << QString() << 1000;
+        QTest::newRow("accents") << QStringLiteral("Mot de passe \u00e9l\u00e8ve \u00fc") << 1000;
+        // longer than a hash block: the key is its digest
+        QTest::newRow("long") << QString(100, QLatin1Char('x')) << 1000;
+    }
+    void storedHashesMatch()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, iterations);
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                                                  iterations, 32);
+        const QString prefix = QStringLiteral("pbkdf2-sha256$%1$%2").arg(iterations).arg(QString::fromLatin1(salt.toBase64()));
+        const QString stored = prefix + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
+        QVERIFY(TPasswordHash::verify(password, stored));
+        QVERIFY(!TPasswordHash::verify(password + QLatin1Char('.'), stored));
+        QCOMPARE(TPasswordHash::hashWithPrefix(password, prefix), stored);
     }
 };
 

@@ -101,10 +101,10 @@ QSqlDatabase openSchool(const QString &connection, const QString &path)
 
 bool TCloudServer::startWorkers(QString *error)
 {
-    int count = config.workers > 0 ? config.workers : qBound(2, QThread::idealThreadCount(), 16);
+    const int count = config.workers > 0 ? config.workers : qBound(4, QThread::idealThreadCount(), 16) + 1;
     jobReady = new QWaitCondition;
-    sessionJobs.resize(count);
-    workerCount = count;
+    loginWorkers = count >= 3 ? 1 : 0;
+    workerBusy.fill(false, count);
     QSemaphore opened;
     QAtomicInt failures;
     QString firstError;
@@ -148,7 +148,7 @@ void TCloudServer::stopWorkers()
         QMutexLocker lock(&jobMutex);
         stopping = true;
         jobs.clear();
-        sessionJobs.clear();
+        busySessions.clear();
     }
     if (jobReady)
         jobReady->wakeAll();
@@ -161,22 +161,52 @@ void TCloudServer::stopWorkers()
     jobReady = nullptr;
 }
 
+int TCloudServer::nextJob(int worker) const
+{
+    const bool loginsOnly = worker < loginWorkers;
+    for (int i = 0; i < jobs.size(); ++i) {
+        const Job &job = jobs.at(i);
+        if (loginsOnly && !job.login)
+            continue;
+        if (!job.sessionId.isEmpty() && busySessions.contains(job.sessionId))
+            continue;
+        // the session's own worker takes it while free
+        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size() && !workerBusy.at(job.worker))
+            continue;
+        return i;
+    }
+    return -1;
+}
+
 void TCloudServer::workerLoop(QSqlDatabase &db, int index)
 {
-    // a session's requests run on the attachment that serves it, in order;
-    // the rest on whichever worker is free
     for (;;) {
         Job job;
         {
             QMutexLocker lock(&jobMutex);
-            while (!stopping && sessionJobs[index].isEmpty() && jobs.isEmpty())
+            int at = -1;
+            while (!stopping && (at = nextJob(index)) < 0)
                 jobReady->wait(&jobMutex);
             if (stopping)
                 return;
-            job = !sessionJobs[index].isEmpty() ? sessionJobs[index].takeFirst() : jobs.takeFirst();
+            job = jobs.takeAt(at);
+            if (!job.sessionId.isEmpty())
+                busySessions.insert(job.sessionId);
+            workerBusy[index] = true;
         }
+        // the sessions of this worker may go to others meanwhile
+        jobReady->wakeAll();
         int delayMs = 0;
-        const QByteArray reply = process(db, job.body, &delayMs, job.peer);
+        QByteArray reply = process(db, job.body, &delayMs, job.peer);
+        if (!isSsl() && reply.startsWith('<'))
+            scrambleBytes(reply, config.scrambleKey);
+        {
+            QMutexLocker lock(&jobMutex);
+            busySessions.remove(job.sessionId);
+            workerBusy[index] = false;
+        }
+        // the session's next request may go
+        jobReady->wakeAll();
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
@@ -414,20 +444,17 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     job.peer = socket->peerAddress().toString();
     job.serial = ++nextSerial;
     waiting.insert(job.serial, socket);
-    const int worker = workerOf(body);
+    readHead(body, job);
     {
         QMutexLocker lock(&jobMutex);
-        if (worker >= 0 && worker < sessionJobs.size())
-            sessionJobs[worker].append(job);
-        else
-            jobs.append(job);
+        jobs.append(job);
     }
     jobReady->wakeAll();
 }
 
-int TCloudServer::workerOf(const QByteArray &body)
+void TCloudServer::readHead(const QByteArray &body, Job &job)
 {
-    // the session id of the root element; the scrambling goes byte by byte
+    // the root element's name and session id; the scrambling goes byte by byte
     QByteArray head = body.left(64 * 1024);
     if (!head.isEmpty() && head.at(0) != '<')
         scrambleBytes(head, config.scrambleKey);
@@ -435,19 +462,19 @@ int TCloudServer::workerOf(const QByteArray &body)
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
     }
     if (reader.tokenType() != QXmlStreamReader::StartElement)
-        return -1;
-    const QString id = reader.attributes().value(QStringLiteral("sessionId")).toString();
-    if (id.isEmpty())
-        return -1;
+        return;
+    job.login = reader.name() == QLatin1String("start");
+    if (job.login)
+        return;
+    job.sessionId = reader.attributes().value(QStringLiteral("sessionId")).toString();
     QMutexLocker lock(&sessionMutex);
-    const auto it = sessions.constFind(id);
-    return it == sessions.constEnd() ? -1 : it->worker;
+    const auto it = sessions.constFind(job.sessionId);
+    if (it != sessions.constEnd())
+        job.worker = it->worker;
 }
 
 void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
 {
-    if (!isSsl() && !reply.isEmpty() && reply.startsWith('<'))
-        scrambleBytes(reply, config.scrambleKey);
     auto send = [this, serial, reply] {
         QTcpSocket *socket = waiting.take(serial);
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
@@ -648,12 +675,16 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QStri
     TSessionStore::Entry stored;
     if (it == sessions.end() && storedSessions.find(id, stored)) {
         // a session of the service before this one on the same folder
+        lock.unlock();
         Session restored;
         restored.userNum = stored.userNum;
         restored.access = accessOf(db, stored.userNum);
-        restored.worker = leastLoadedWorker();
         restored.lastUsed.start();
-        it = sessions.insert(id, restored);
+        lock.relock();
+        restored.worker = leastLoadedWorker();
+        it = sessions.find(id);
+        if (it == sessions.end())
+            it = sessions.insert(id, restored);
     }
     if (id.isEmpty() || !ok || it == sessions.end() || it->userNum != userNum) {
         error = QStringLiteral("Your cloud session is not valid. Please log in again.");
@@ -661,15 +692,17 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QStri
     }
     if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
         sessions.erase(it);
+        lock.unlock();
         transactions.forget(id);
         storedSessions.forget(id);
         error = QStringLiteral("Your cloud session has timed out. Please log in again.");
         return false;
     }
     it->lastUsed.restart();
-    storedSessions.used(id);
     if (session)
         *session = *it;
+    lock.unlock();
+    storedSessions.used(id);
     return true;
 }
 
@@ -738,8 +771,9 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         } while (sessions.contains(sessionId));
         session.worker = leastLoadedWorker();
         sessions.insert(sessionId, session);
-        storedSessions.remember(sessionId, userNum);
     }
+    // the file is written outside the sessions' lock
+    storedSessions.remember(sessionId, userNum);
     // The inactive-students report reads the latest login; a failed stamp
     // does not refuse the login.
     QSqlQuery stamp(db);
@@ -783,12 +817,16 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
 
 int TCloudServer::leastLoadedWorker() const
 {
-    // the worker with the fewest sessions serves a new one (sessionMutex held)
-    QVector<int> load(qMax(1, workerCount), 0);
+    // of those that answer sessions, the one with the fewest (sessionMutex held)
+    QVector<int> load(workerBusy.size(), 0);
     for (const Session &other : qAsConst(sessions))
         if (other.worker >= 0 && other.worker < load.size())
             ++load[other.worker];
-    return int(std::min_element(load.begin(), load.end()) - load.begin());
+    int best = -1;
+    for (int i = loginWorkers; i < load.size(); ++i)
+        if (best < 0 || load[i] < load[best])
+            best = i;
+    return best;
 }
 
 int TCloudServer::accessOf(QSqlDatabase &db, int userNum)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -59,7 +60,9 @@ struct TCloudServerConfig
     bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
     // Requests answered at once, each worker on a database attachment of its
-    // own; 0: one per processor core, at least 2 and at most 16.
+    // own; of three or more, one answers logins only, so that a login never
+    // waits behind long statements. 0: one per processor core (at least 4,
+    // at most 16) and the one for logins.
     int workers = 0;
     // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
     QString sessionFile;
@@ -68,9 +71,13 @@ struct TCloudServerConfig
 // The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
 // on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
 // Its thread reads and writes the sockets; a bounded pool of workers, each on
-// a database attachment of its own, answers the requests. A session keeps the
-// worker it was given at its login, so its statements and transactions run on
-// one attachment in the order sent; logins go to whichever worker is free.
+// a database attachment of its own, answers the requests in the order they
+// came. A session's requests are answered one at a time in the order sent (a
+// transaction is one request, so it runs on one attachment from its first
+// statement to its commit), by the worker the session was given at its login
+// (whose attachment keeps what the session set on it) or, while that one
+// answers another session, by whichever worker is free. A request whose
+// session is being answered waits without holding up those behind it.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
@@ -130,7 +137,7 @@ private:
     {
         int userNum = 0;
         int access = 0;
-        int worker = -1;            // whose attachment serves the session
+        int worker = -1;            // whose attachment serves the session when free
         QElapsedTimer lastUsed;
     };
 
@@ -140,9 +147,14 @@ private:
         QByteArray body;
         QString peer;
         quint64 serial = 0;
+        QString sessionId;          // as the request names it; empty for none
+        int worker = -1;            // the session's own; -1 for none
+        bool login = false;
     };
-    // The worker of the request's session; -1 for any (a login, an unknown session).
-    int workerOf(const QByteArray &body);
+    // The kind and session of the request's root element.
+    void readHead(const QByteArray &body, Job &job);
+    // The first job the worker may take (jobMutex held); -1 for none.
+    int nextJob(int worker) const;
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
@@ -196,11 +208,12 @@ private:
 
     QMutex jobMutex;
     QWaitCondition *jobReady = nullptr;
-    QList<Job> jobs;                // for any worker
-    QVector<QList<Job>> sessionJobs; // by worker, for its sessions
+    QList<Job> jobs;                // in the order received
+    QSet<QString> busySessions;     // those with a request being answered
+    QVector<bool> workerBusy;
+    int loginWorkers = 0;           // the first ones, answering logins only
     bool stopping = false;
     QList<QThread *> workerThreads;
-    int workerCount = 0;
 
     mutable QMutex mutex;
     QList<Failure> failures;

@@ -149,6 +149,38 @@ private:
         school.fx.database().commit();
         return v;
     }
+    // A statement of the login's session, sent without waiting for its reply.
+    QNetworkReply *sendSql(TCloudServerThread &server, const Login &l, const QString &statement)
+    {
+        const QString keptId = sessionId;
+        const int keptNum = userNum;
+        sessionId = l.sessionId;
+        userNum = l.userNum;
+        QByteArray body = sql(statement);
+        sessionId = keptId;
+        userNum = keptNum;
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+        QNetworkRequest req{QUrl(server.url())};
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        return network.post(req, body);
+    }
+    // The first value of a reply of sendSql, once it came; empty for none.
+    static QString firstValue(QNetworkReply *reply)
+    {
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 120000))
+            return QString();
+        QByteArray body = reply->readAll();
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+        QDomDocument doc;
+        doc.setContent(body);
+        const QDomElement value = doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement();
+        return value.hasAttribute(QStringLiteral("v")) ? value.attribute(QStringLiteral("v")) : value.text();
+    }
+    // A select that counts for a few seconds.
+    static QString longCount()
+    {
+        return QStringLiteral("select count(*) from RDB$TYPES a, RDB$TYPES b, (select first 60 RDB$TYPE from RDB$TYPES) c");
+    }
     static QString intBind(const QString &name, int value)
     {
         return QStringLiteral("<bind name=\"%1\" type=\"int\" v=\"%2\"/>").arg(name).arg(value);
@@ -654,6 +686,83 @@ private slots:
         QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
                      QStringLiteral("v")),
                  QStringLiteral("3870960"));
+    }
+
+    // A long statement holds up no other session, whichever it shares a
+    // worker with; the session's own requests keep their order.
+    void longStatementHoldsUpNoSession()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 2;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const Login first = startSession(server, QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        const Login second = startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        const Login third = startSession(server, QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!first.sessionId.isEmpty() && !second.sessionId.isEmpty() && !third.sessionId.isEmpty());
+        QNetworkReply *slow = sendSql(server, first, longCount());
+        QVERIFY(QTest::qWaitFor([&] { return server.server()->requests().size() >= 4; }, 10000));
+        QNetworkReply *after = sendSql(server, first, QStringLiteral("select 2 from RDB$DATABASE"));
+        for (const Login &other : {second, third}) {
+            QNetworkReply *quick = sendSql(server, other, QStringLiteral("select 1 from RDB$DATABASE"));
+            QCOMPARE(firstValue(quick), QStringLiteral("1"));
+            quick->deleteLater();
+            QVERIFY2(!slow->isFinished(), "a select waited for another session's long statement");
+        }
+        QVERIFY(QTest::qWaitFor([&] { return after->isFinished(); }, 120000));
+        QVERIFY2(slow->isFinished(), "the session's second request was answered before its first");
+        QCOMPARE(firstValue(slow), QStringLiteral("3870960"));
+        QCOMPARE(firstValue(after), QStringLiteral("2"));
+        slow->deleteLater();
+        after->deleteLater();
+    }
+
+    // What a session set on its attachment holds while the session's worker is free.
+    void sessionKeepsItsAttachment()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QVector<Login> others;
+        const Login mine = startSession(server, QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        for (int i = 0; i < 2; ++i)
+            others << startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        QNetworkReply *set = sendSql(server, mine, QStringLiteral("select rdb$set_context('USER_SESSION', 'MARK', 'kept') from rdb$database"));
+        QCOMPARE(firstValue(set), QStringLiteral("0"));
+        set->deleteLater();
+        for (int i = 0; i < 10; ++i) {
+            QNetworkReply *other = sendSql(server, others.at(i % 2), QStringLiteral("select 1 from RDB$DATABASE"));
+            QNetworkReply *get = sendSql(server, mine, QStringLiteral("select rdb$get_context('USER_SESSION', 'MARK') from rdb$database"));
+            QCOMPARE(firstValue(get), QStringLiteral("kept"));
+            QCOMPARE(firstValue(other), QStringLiteral("1"));
+            get->deleteLater();
+            other->deleteLater();
+        }
+    }
+
+    // A login waits for no long statement, however many run.
+    void loginWaitsForNoLongStatement()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 3;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        // as many long statements as workers: those a worker took, and those waiting
+        QVector<QNetworkReply *> slow;
+        for (int i = 0; i < c.workers; ++i)
+            slow << sendSql(server, startSession(server, QStringLiteral("anna"), QStringLiteral("Secret1!")), longCount());
+        QVERIFY(QTest::qWaitFor([&] { return server.server()->requests().size() >= 2 * c.workers - 1; }, 10000));
+        QVERIFY(!startSession(server, QStringLiteral("cara"), QStringLiteral("Pass4!")).sessionId.isEmpty());
+        for (QNetworkReply *r : qAsConst(slow))
+            QVERIFY2(!r->isFinished(), "the login waited for the long statements");
+        for (QNetworkReply *r : qAsConst(slow)) {
+            QCOMPARE(firstValue(r), QStringLiteral("3870960"));
+            r->deleteLater();
+        }
     }
 
     // The same transaction sent again is answered with the first one's result.
