@@ -310,7 +310,8 @@ TAdminUsersPage::TAdminUsersPage(int pageId, TAppSession *session, QWidget *pare
         showError(tr("We couldn't read class details."), session->lastResult());
         return;
     }
-    refreshClassList(0);
+    // the user's own class first, the one the classes page beside shows first
+    refreshClassList(session->currentUser() ? session->currentUser()->CLASS_NUM : 0);
     if (!session->loadUsersOfClass(filterClassNum(0)))
         showError(tr("We couldn't read user details."), session->lastResult());
     else

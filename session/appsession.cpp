@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDriver>
 
 #include <algorithm>
@@ -370,9 +371,12 @@ bool TAppSession::readUsers(bool all, const QList<int> &classNums, bool fresh)
     const QList<int> classesBefore = before == urClasses ? m_userClasses : QList<int>();
     if (before == urNone)
         forgetUsers();
+    QSet<int> cached;
+    for (const TUser *u : qAsConst(m_users))
+        cached.insert(u->USER_NUM);
     while (!read.isEmpty()) {
         TUser *u = read.takeAt(0);
-        if (before != urNone && m_users.findNum(u->USER_NUM))
+        if (cached.contains(u->USER_NUM))
             delete u;
         else
             m_users.add(u);
