@@ -198,7 +198,9 @@ TAdminClassesPage::TAdminClassesPage(int pageId, TAppSession *session, QWidget *
         return;
     }
     refreshSyllabusList();
-    if (session->users().isEmpty() && !session->reloadUsers(true, 0)) {
+    // the teachers and the users of the class shown first; the users page
+    // reads the others when it shows them
+    if (!session->loadUsersOfClass(m_currentClassNum > 0 ? m_currentClassNum : 1)) {
         showError(tr("We couldn't read user details."), session->lastError());
         return;
     }
@@ -213,6 +215,9 @@ TAdminClassesPage::TAdminClassesPage(int pageId, TAppSession *session, QWidget *
         refreshSyllabusList();
     }
     refreshClassList();
+    // the class shown first when the user's own is not listed
+    if (m_currentClassNum > 0 && !session->loadUsersOfClass(m_currentClassNum))
+        showError(tr("We couldn't read user details."), session->lastError());
 }
 
 TAdminClassesPage::~TAdminClassesPage() = default;
@@ -469,10 +474,12 @@ void TAdminClassesPage::refreshClassList()
     if (m_shown)
         fitClassListHeight();
     m_loading = was;
+    m_refilling = true;
     if (row == classList->currentRow() || row >= classList->rowCount())
         updateDetails();
     else
         classList->setCurrentCell(row, 0);
+    m_refilling = false;
 }
 
 void TAdminClassesPage::refreshSyllabusList()
@@ -668,8 +675,11 @@ bool TAdminClassesPage::saveAndReload(int classNum)
 {
     if (!saveClassChanges())
         return false;
-    if (classNum > 0)
+    if (classNum > 0) {
         m_currentClassNum = classNum;
+        if (!session()->loadUsersOfClass(classNum))
+            showError(tr("We couldn't read user details."), session()->lastError());
+    }
     return reloadClasses();
 }
 
@@ -682,6 +692,11 @@ void TAdminClassesPage::on_classList_itemSelectionChanged()
         QTimer::singleShot(10, this, &TAdminClassesPage::reselectClass);
         return;
     }
+    // the users of a class the teacher picks are read when first shown; a
+    // refill of the list (after a reload the session announced) reads nothing
+    const int current = classList->currentRow() >= 0 ? classList->valueAt(classList->currentRow(), 0) : 0;
+    if (!m_refilling && current > 0 && !session()->loadUsersOfClass(current))
+        showError(tr("We couldn't read user details."), session()->lastError());
     updateDetails();
 }
 
@@ -912,6 +927,14 @@ void TAdminClassesPage::on_btnDeleteClass_clicked()
     TLongRunningTask task(session()->isCloudDatabase(), this,
                           selected.size() == 1 ? tr("Deleting class") : tr("Deleting classes"), true,
                           TProgressForm::animHourglass, 0);
+    // every member of the classes is moved, also those not read yet
+    for (int num : selected)
+        if (!session()->loadUsersOfClass(num)) {
+            if (task.window())
+                task.window()->hideForm();
+            showError(tr("We couldn't read user details."), session()->lastResult());
+            return;
+        }
     QList<TClass *> deleted;
     for (int num : selected) {
         if (TClass *cls = classes ? classes->findNum(num) : nullptr) {
@@ -927,12 +950,15 @@ void TAdminClassesPage::on_btnDeleteClass_clicked()
         for (TClass *cls : qAsConst(deleted))
             cls->deleted = false;
         const TTaskResult failure = session()->lastError();
-        session()->reloadUsers(true, 0);
+        session()->rereadUsers(0);
         showError(tr("We couldn't save class details."), failure);
         return;
     }
-    if (showAfter > 0)
+    if (showAfter > 0) {
         m_currentClassNum = showAfter;
+        if (!session()->loadUsersOfClass(showAfter))
+            showError(tr("We couldn't read user details."), session()->lastError());
+    }
     reloadClasses();
 }
 

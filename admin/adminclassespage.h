@@ -106,6 +106,8 @@ private:
     int m_currentClassNum = 0;
     QList<int> m_selectedClassNums;
     bool m_loading = true;
+    // the class list is filled again: a selection it makes reads no users
+    bool m_refilling = false;
     bool m_shown = false;
     QString m_newClassName;
     QList<QCheckBox *> m_optionCheckBoxes;

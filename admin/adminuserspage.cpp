@@ -310,8 +310,9 @@ TAdminUsersPage::TAdminUsersPage(int pageId, TAppSession *session, QWidget *pare
         showError(tr("We couldn't read class details."), session->lastResult());
         return;
     }
-    refreshClassList(0);
-    if (!session->reloadUsers(false, -1))
+    // the user's own class first, the one the classes page beside shows first
+    refreshClassList(session->currentUser() ? session->currentUser()->CLASS_NUM : 0);
+    if (!session->loadUsersOfClass(filterClassNum(0)))
         showError(tr("We couldn't read user details."), session->lastResult());
     else
         refreshUserList(-1);
@@ -506,7 +507,7 @@ void TAdminUsersPage::updateUserActions(bool multiple, TUser *user, bool isSelf)
     actionResClearUserSelectedCourses->setEnabled(hasRows && !multiple);
     btnDeleteUser->setEnabled(!(!hasRows || outranked || isSelf));
     userDetailsGroup->setEnabled(!((!hasRows || outranked) && !isSelf));
-    actionExport->setEnabled(!multiple && session()->users().hasStudentFor(programSettings()->appNum));
+    actionExport->setEnabled(!multiple && session()->hasStudentFor(programSettings()->appNum));
     btnNewUser->setEnabled(!multiple);
     actionImport->setEnabled(!multiple);
     btnDeleteUser->setToolTip(multiple ? tr("Delete Users") : tr("Delete User"));
@@ -539,6 +540,10 @@ void TAdminUsersPage::on_userClassFilter_currentIndexChanged(int index)
     m_filterGuard = true;
     if (canLeave()) {
         m_previousClassIndex = index;
+        // a class chosen here is read when first shown; the classes page reads
+        // the class it passes on itself
+        if (!m_classFromClassesPage && !session()->loadUsersOfClass(filterClassNum(0)))
+            showError(tr("We couldn't read user details."), session()->lastResult());
         refreshUserList(-1);
     } else {
         const QSignalBlocker blocker(userClassFilter);
@@ -550,10 +555,12 @@ void TAdminUsersPage::on_userClassFilter_currentIndexChanged(int index)
 void TAdminUsersPage::classSelected(int classNum, bool multipleSelected)
 {
     setEnabled(!multipleSelected);
+    m_classFromClassesPage = true;
     if (classNum == userClassFilter->currentValue(0))
         on_userClassFilter_currentIndexChanged(userClassFilter->currentIndex());
     else
         userClassFilter->setCurrentValue(classNum);
+    m_classFromClassesPage = false;
 }
 
 void TAdminUsersPage::applyToSelected(const std::function<bool(TUser &)> &change)
@@ -663,9 +670,14 @@ void TAdminUsersPage::on_btnNewUser_clicked()
     int number = newUserNum(result, session()->database());
     // a number some stored user already carries (a school whose sequence lags
     // behind its rows) would select and rename that user: draw on
-    for (int tries = 0; number > 0 && session()->users().findNum(number) && tries < 1000; ++tries)
+    // the users not read are looked up in the database
+    auto taken = [this, &result](int num) {
+        return session()->users().findNum(num)
+               || (!session()->allUsersRead() && userExistNumber(result, session()->database(), num));
+    };
+    for (int tries = 0; number > 0 && taken(number) && tries < 1000; ++tries)
         number = newUserNum(result, session()->database());
-    if (number > 0 && session()->users().findNum(number))
+    if (number > 0 && taken(number))
         number = 0;
     if (number <= 0) {
         if (TLongRunningTask::isActive() && task.window())
@@ -736,7 +748,9 @@ void TAdminUsersPage::saveAndReloadUsers(int selectNum)
         return;
     if (select > 0)
         m_currentUserNum = select;
-    if (!session()->reloadUsers(true, m_currentUserNum))
+    const bool read = filterClassNum(0) > 0 ? session()->rereadUsers(m_currentUserNum)
+                                            : session()->reloadUsers(true, m_currentUserNum);
+    if (!read)
         showError(tr("We couldn't read user details."), session()->lastResult());
 }
 
@@ -1013,7 +1027,7 @@ void TAdminUsersPage::on_btnDeleteUser_clicked()
         return;
     if (next > 0)
         m_currentUserNum = next;
-    if (!session()->reloadUsers(true, m_currentUserNum))
+    if (!session()->rereadUsers(m_currentUserNum))
         showError(tr("We couldn't read user details."), session()->lastResult());
 }
 

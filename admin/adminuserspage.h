@@ -105,6 +105,8 @@ private:
 
     int m_currentUserNum = 0;
     QList<int> m_selectedUserNums;
+    // the class shown was chosen on the classes page, which read its users
+    bool m_classFromClassesPage = false;
     bool m_busy = true;
     bool m_filterGuard = false;
     int m_reselectUserNum = 0;

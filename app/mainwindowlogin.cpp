@@ -303,8 +303,7 @@ void TKorvunMain::afterLogin(QWidget *parent, const QString &title)
             const QString typed = settings->databaseCloud ? settings->cloudPassword : m_loginPassword;
             if (!showMustChangePassword(m_session.database(), user.data(), typed, parent))
                 return;
-            if (!m_session.users().isEmpty())
-                m_session.reloadUsers(true, -1);
+            m_session.rereadUsers(-1);
         }
     }
     m_loginPassword.clear();

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDriver>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ TAppSession::~TAppSession()
 {
     m_lastResult.reset();
     m_contentFrame.clear();
-    m_users.clear();
+    forgetUsers();
     m_classes.reset();
     m_courses.reset();
     m_syllabi.reset();
@@ -74,7 +75,7 @@ void TAppSession::reconnect()
     m_localDb = QSqlDatabase::database(QString::fromLatin1(SESSION_LOCAL_CONNECTION), true);
     if (m_classes)
         m_classes->clear();
-    m_users.clear();
+    forgetUsers();
     if (m_syllabi)
         m_syllabi->clear();
     if (m_courses)
@@ -326,18 +327,115 @@ bool TAppSession::loadSyllabi(TTaskResult &result)
     return false;
 }
 
-bool TAppSession::reloadUsers(bool force, int selectNum)
+void TAppSession::forgetUsers()
 {
-    if (!force && !m_users.isEmpty())
-        return true;
-    m_lastResult->clear();
     m_users.clear();
-    if (!m_users.load(*m_lastResult, m_mainDb)) {
+    m_usersRead = urNone;
+    m_userClasses.clear();
+    m_studentsOfApp.clear();
+}
+
+TAppSession::UsersRead TAppSession::usersRead() const
+{
+    // a list emptied from outside counts as never read, one a caller filled
+    // as read whole
+    if (m_users.isEmpty())
+        return urNone;
+    return m_usersRead == urNone ? urAll : m_usersRead;
+}
+
+// Users already cached stay as they are, with their pending changes, unless
+// fresh; the others read are added.
+bool TAppSession::readUsers(bool all, const QList<int> &classNums, bool fresh)
+{
+    const UsersRead before = fresh ? urNone : usersRead();
+    m_lastResult->clear();
+    TUserList read;
+    bool ok = all ? read.load(*m_lastResult, m_mainDb)
+                  : read.loadClassesAndStaff(*m_lastResult, m_mainDb, classNums);
+    // whether the students not read exist, for what pages offer to students
+    bool studentsExist = false;
+    if (ok && !all) {
+        TSqlQuery q(m_mainDb);
+        ok = q.exec(*m_lastResult, QStringLiteral("select first 1 ua.USER_NUM from G_USER_APP ua, G_USER u where "
+                                                  "u.USER_NUM = ua.USER_NUM and u.USER_ACCESS = 0 and ua.APP_NUM = %1")
+                                       .arg(appNum()));
+        studentsExist = ok && q.next();
+    }
+    if (!ok) {
+        if (fresh)
+            forgetUsers();
         m_lastResult->addContext(tr("Reading users"));
         return false;
     }
+    const QList<int> classesBefore = before == urClasses ? m_userClasses : QList<int>();
+    if (before == urNone)
+        forgetUsers();
+    QSet<int> cached;
+    for (const TUser *u : qAsConst(m_users))
+        cached.insert(u->USER_NUM);
+    while (!read.isEmpty()) {
+        TUser *u = read.takeAt(0);
+        if (cached.contains(u->USER_NUM))
+            delete u;
+        else
+            m_users.add(u);
+    }
+    m_studentsOfApp.clear();
+    m_userClasses = classesBefore;
+    if (all) {
+        m_usersRead = urAll;
+        m_userClasses.clear();
+        return true;
+    }
+    m_studentsOfApp.insert(appNum(), studentsExist);
+    m_usersRead = urClasses;
+    for (int num : classNums)
+        if (!m_userClasses.contains(num))
+            m_userClasses.append(num);
+    return true;
+}
+
+bool TAppSession::allUsersRead() const
+{
+    return usersRead() == urAll;
+}
+
+bool TAppSession::reloadUsers(bool force, int selectNum)
+{
+    if (!force && allUsersRead())
+        return true;
+    if (!readUsers(true, {}, force))
+        return false;
     emit usersReloaded(selectNum);
     return true;
+}
+
+bool TAppSession::loadUsersOfClass(int classNum)
+{
+    const UsersRead read = usersRead();
+    if (read == urAll || (classNum > 0 && read == urClasses && m_userClasses.contains(classNum)))
+        return true;
+    return classNum <= 0 ? readUsers(true, {}, false) : readUsers(false, {classNum}, false);
+}
+
+bool TAppSession::rereadUsers(int selectNum)
+{
+    const UsersRead read = usersRead();
+    if (read == urNone)
+        return true;
+    const QList<int> classNums = m_userClasses;
+    if (!readUsers(read == urAll, classNums, true))
+        return false;
+    emit usersReloaded(selectNum);
+    return true;
+}
+
+bool TAppSession::hasStudentFor(int appNum) const
+{
+    if (m_users.hasStudentFor(appNum))
+        return true;
+    return !allUsersRead() && m_studentsOfApp.value(appNum, false);
 }
 
 void TAppSession::refreshChordMap()

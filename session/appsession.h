@@ -4,6 +4,7 @@
 // program, the current user and class, and the lists pages and forms share.
 // Every change is announced through the signals so open pages refresh.
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -90,7 +91,17 @@ public:
     QList<int> classScopeOfCurrentUser() const;
     bool reloadCourses(bool force);
     bool reloadSyllabi(bool force);
+    // Every user of the school; without force nothing is read once every user is.
     bool reloadUsers(bool force, int selectNum);
+    // The users a page shows of a class (classNum 0: every user) with every
+    // user who is not a student, added to the cached users; no signal.
+    bool loadUsersOfClass(int classNum);
+    // The cached users read again, as many as were read: every user, or the
+    // staff and the members of the classes read.
+    bool rereadUsers(int selectNum);
+    bool allUsersRead() const;
+    // Whether the school has a student of the program, cached or not.
+    bool hasStudentFor(int appNum) const;
     // The start-up's syllabus step: a forced reload with its error in result.
     bool loadSyllabi(TTaskResult &result);
     void notifyQuestionsChanged(int questionNum) { emit questionsChanged(questionNum); }
@@ -158,6 +169,10 @@ signals:
 private:
     bool readCurrentUser();
     bool readCurrentClass();
+    enum UsersRead { urNone, urClasses, urAll };
+    UsersRead usersRead() const;
+    bool readUsers(bool all, const QList<int> &classNums, bool fresh);
+    void forgetUsers();
 
     std::unique_ptr<TTaskResult> m_lastResult;
     QSqlDatabase m_localDb;
@@ -172,6 +187,11 @@ private:
     QList<int> m_classScope;
     QSharedPointer<TCourseList> m_courses;
     TUserList m_users;
+    // How many of the school's users m_users holds: none read, the staff and
+    // the members of m_userClasses, or every user.
+    UsersRead m_usersRead = urNone;
+    QList<int> m_userClasses;
+    QHash<int, bool> m_studentsOfApp;
     QString m_lastFolder;
     int m_currentSyllabusNum = 0;
     QMap<int, QString> m_chordSymbols;

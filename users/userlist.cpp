@@ -4,13 +4,20 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <functional>
 
 #include "core/utilities.h"
 #include "database/sqlquery.h"
 #include "users/userimport.h"
 
 namespace {
+// user numbers of one statement reading links: well below the engine's limit of an IN list
+const int kNumbersPerStatement = 500;
+
 class TUserFinder
 {
 public:
@@ -47,14 +54,53 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
     else
         cond = QStringLiteral("1 = 1");
     // every user's links are read without the join to the users
-    const bool everyone = classNum == 0 && !staffOnly && !single;
+    return loadWhere(result, db, QString(), cond, classNum == 0 && !staffOnly && !single, parts, single);
+}
+
+bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const QList<int> &classNums)
+{
+    clear();
+    QStringList numbers;
+    for (int n : classNums)
+        numbers << QString::number(n);
+    const QString columns = TUser::listColumnList();
+    QString sql = QStringLiteral("select %1 from G_USER u where u.user_access <> 0").arg(columns);
+    if (!numbers.isEmpty()) {
+        // the members of other classes through the class index; no scan of the links per user
+        const QString list = numbers.join(QLatin1Char(','));
+        sql += QStringLiteral(" or u.class_num in (%2) union all select %1 from G_USER u join (select m.user_num "
+                              "as MEMBER_NUM from G_USER_CLASS m where m.class_num in (%2)) m on m.MEMBER_NUM = "
+                              "u.user_num where u.user_access = 0 and u.class_num not in (%2)")
+                   .arg(columns, list);
+    }
+    if (!loadWhere(result, db, sql, QString(), false, lpAll, nullptr))
+        return false;
+    std::stable_sort(items.begin(), items.end(), [](const TUser *a, const TUser *b) {
+        return a->LOGIN_NAME.toUpper() < b->LOGIN_NAME.toUpper();
+    });
+    return true;
+}
+
+// usersSql, when given, selects the users; their links are then read by
+// their numbers. Otherwise cond selects them (everyone: every link is read).
+bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &usersSql, const QString &cond,
+                          bool everyone, int parts, TUser *single)
+{
     TSqlQuery q(db);
+    QList<int> numbers;
     if (parts & lpUsers) {
         // a list reads the columns in use; one user the whole row
-        if (!q.exec(result, QStringLiteral("select %1 from G_USER u where %2 order by upper(LOGIN_NAME)")
-                                .arg(single ? TUser::columnList() : TUser::listColumnList(), cond)))
+        // one user is found by its key, not by walking the login order
+        QString sql = usersSql;
+        if (single)
+            sql = QStringLiteral("select %1 from G_USER u where %2").arg(TUser::columnList(), cond);
+        else if (sql.isEmpty())
+            sql = QStringLiteral("select %1 from G_USER u where %2 order by upper(LOGIN_NAME)")
+                      .arg(TUser::listColumnList(), cond);
+        if (!q.exec(result, sql))
             return false;
         const QVector<int> at = TUser::rowColumns(q.record());
+        QSet<int> seen;
         while (q.next()) {
             TUser *u = single ? single : new TUser;
             u->readRow(q, at);
@@ -62,24 +108,55 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
             u->savedAccess = u->USER_ACCESS;
             u->savedInstrumentKeyRangeNum = u->instrumentKeyRangeNum;
             u->applicationsChanged = false;
-            if (!single)
-                add(u);
+            if (single)
+                continue;
+            // a member of several of the classes asked for comes once
+            if (seen.contains(u->USER_NUM)) {
+                delete u;
+                continue;
+            }
+            seen.insert(u->USER_NUM);
+            numbers.append(u->USER_NUM);
+            add(u);
         }
     }
+    // the statements reading one link table of the users read
+    auto linkSelects = [&](const QString &table, const QString &column) {
+        const QString head = QStringLiteral("select ua.user_num,  ua.%1 from %2 ua").arg(column, table);
+        const QString order = QStringLiteral(" order by ua.user_num, ua.%1").arg(column);
+        if (everyone)
+            return QStringList{head + order};
+        if (single)
+            return QStringList{head + QStringLiteral(" where ua.user_num = %1").arg(single->USER_NUM) + order};
+        if (usersSql.isEmpty())
+            return QStringList{head + QStringLiteral(", G_USER u where u.user_num = ua.user_num and %1").arg(cond)
+                               + order};
+        QStringList out;
+        for (int from = 0; from < numbers.size(); from += kNumbersPerStatement) {
+            QStringList chunk;
+            for (int n : numbers.mid(from, kNumbersPerStatement))
+                chunk << QString::number(n);
+            out << head + QStringLiteral(" where ua.user_num in (%1)").arg(chunk.join(QLatin1Char(','))) + order;
+        }
+        return out;
+    };
+    auto readLinks = [&](const QString &table, const QString &column, const std::function<void(TUser *, int)> &read) {
+        TUserFinder finder(*this, single);
+        for (const QString &sql : linkSelects(table, column)) {
+            if (!q.exec(result, sql))
+                return false;
+            while (q.next())
+                if (TUser *u = finder.find(q.valueInt(0)))
+                    read(u, q.valueInt(1));
+        }
+        return true;
+    };
     if (parts & lpPrograms) {
-        if (!q.exec(result, everyone ? QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP ua "
-                                                      "order by ua.user_num, ua.app_num")
-                                     : QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP ua, G_USER u "
-                                                      "where u.user_num = ua.user_num and %1 order by ua.user_num, "
-                                                      "ua.app_num")
-                                           .arg(cond)))
-            return false;
         if (single)
             single->applications.clear();
-        TUserFinder finder(*this, single);
-        while (q.next())
-            if (TUser *u = finder.find(q.valueInt(0)))
-                u->applications.append(q.valueInt(1));
+        if (!readLinks(QStringLiteral("G_USER_APP"), QStringLiteral("app_num"),
+                       [](TUser *u, int app) { u->applications.append(app); }))
+            return false;
         if (single)
             single->rememberApplications();
         else
@@ -87,38 +164,21 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
                 u->rememberApplications();
     }
     if (parts & lpClasses) {
-        if (!q.exec(result, everyone ? QStringLiteral("select uc.user_num,  uc.class_num from G_USER_CLASS uc "
-                                                      "order by uc.user_num, uc.class_num")
-                                     : QStringLiteral("select uc.user_num,  uc.class_num from G_USER_CLASS uc, G_USER u "
-                                                      "where u.user_num = uc.user_num and %1 order by uc.user_num, "
-                                                      "uc.class_num")
-                                           .arg(cond)))
-            return false;
         if (single)
             single->classes.clear();
-        TUserFinder finder(*this, single);
-        while (q.next())
-            if (TUser *u = finder.find(q.valueInt(0)))
-                u->classes.append(q.valueInt(1));
+        if (!readLinks(QStringLiteral("G_USER_CLASS"), QStringLiteral("class_num"),
+                       [](TUser *u, int classNum) { u->classes.append(classNum); }))
+            return false;
     }
     if (parts & lpKeyRanges) {
-        if (!q.exec(result, everyone ? QStringLiteral("select uc.user_num,  uc.instrument_key_range_num from "
-                                                      "G_USER_INSTRUMENT_KEY_RANGE uc order by uc.user_num, "
-                                                      "uc.instrument_key_range_num")
-                                     : QStringLiteral("select uc.user_num,  uc.instrument_key_range_num from "
-                                                      "G_USER_INSTRUMENT_KEY_RANGE uc, G_USER u where u.user_num = "
-                                                      "uc.user_num and %1 order by uc.user_num, "
-                                                      "uc.instrument_key_range_num")
-                                           .arg(cond)))
-            return false;
         if (single)
             single->instrumentKeyRangeNum = single->savedInstrumentKeyRangeNum = 0;
-        TUserFinder finder(*this, single);
-        while (q.next()) {
-            TUser *u = finder.find(q.valueInt(0));
-            if (u && u->instrumentKeyRangeNum == 0)
-                u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = q.valueInt(1);
-        }
+        if (!readLinks(QStringLiteral("G_USER_INSTRUMENT_KEY_RANGE"), QStringLiteral("instrument_key_range_num"),
+                       [](TUser *u, int range) {
+                           if (u->instrumentKeyRangeNum == 0)
+                               u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = range;
+                       }))
+            return false;
     }
     return true;
 }

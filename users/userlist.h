@@ -17,6 +17,9 @@ public:
 
     bool load(TTaskResult &result, QSqlDatabase db, int classNum = 0, bool staffOnly = false,
               int parts = lpAll, TUser *single = nullptr);
+    // Every user who is not a student and the members of the classes (their
+    // own class or one of their classes), with all their links.
+    bool loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const QList<int> &classNums);
 
     TUser *findNum(int userNum) const { return findByNum(userNum); }
     int indexOfNum(int userNum) const;
@@ -30,6 +33,10 @@ public:
     // Students to a comma-separated UTF-8 file; the number of lines written or -1.
     int exportText(TTaskResult &result, QSqlDatabase db, const QString &fileName, int format,
                    bool includePasswords);
+
+private:
+    bool loadWhere(TTaskResult &result, QSqlDatabase db, const QString &usersSql, const QString &cond,
+                   bool everyone, int parts, TUser *single);
 };
 
 bool loadUser(TUser *user, int parts, TTaskResult &result, QSqlDatabase db);

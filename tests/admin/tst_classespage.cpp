@@ -67,6 +67,7 @@ private slots:
     void deleteRefusesProtectedClass();
     void deleteLastRowShowsRowAbove();
     void failedUserSaveKeepsClasses();
+    void deletingMovesMembersNotRead();
     void clearingRunsInOrder();
     void completeSyllabusOnly();
     void picture();
@@ -373,6 +374,21 @@ void TestClassesPage::failedUserSaveKeepsClasses()
     p->findChild<QToolButton *>(QStringLiteral("btnDeleteClass"))->click();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 2002")), QStringList("0"));
     QCOMPARE(rows(QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = 3003")), QStringList("1"));
+}
+
+void TestClassesPage::deletingMovesMembersNotRead()
+{
+    // the page opens on the Default Class: the teachers are read, Anna of Aural 2 is not
+    TAdminClassesPage *p = makePage();
+    QVERIFY(session->users().findNum(3001) && session->users().findNum(3002));
+    QVERIFY(!session->users().findNum(3003));
+    selectRows(p, {2001, 2002});
+    QCOMPARE(p->currentClassNum(), 2001);
+    QVERIFY(!session->users().findNum(3003));
+    p->findChild<QToolButton *>(QStringLiteral("btnDeleteClass"))->click();
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM IN (2001, 2002)")), QStringList("0"));
+    QCOMPARE(rows(QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = 3003")), QStringList("1"));
+    QCOMPARE(rows(QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS WHERE USER_NUM = 3003")), QStringList("1"));
 }
 
 void TestClassesPage::clearingRunsInOrder()

@@ -38,6 +38,7 @@
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
 #include "tests/support/clippedtexts.h"
+#include "tools/cloudserver/cloudserver.h"
 #include "theory/chord.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"
@@ -1463,8 +1464,16 @@ private slots:
     {
         if (!inGroup({"people", "results"}))
             QSKIP("another group");
+        QVERIFY(m_road.server());
+        const int sentBefore = m_road.server()->statements().size();
         QString error;
         QVERIFY2(teacherIn(error), qPrintable(error));
+        // the first page, People, reads the teachers and the users of the
+        // teacher's class, not every user of the school
+        QVERIFY(TProgramRoad::waitFor([&] { return onPage<QTableWidget>("userList"); }, 20000));
+        const QStringList sent = m_road.server()->statements().mid(sentBefore);
+        QVERIFY(!sent.filter(QStringLiteral("union all")).isEmpty());
+        QVERIFY2(sent.filter(QStringLiteral("from G_USER u where 1 = 1")).isEmpty(), qPrintable(sent.join('\n')));
         const QStringList before = schoolRows();
         QVERIFY2(before.filter(QStringLiteral("error")).isEmpty(), qPrintable(before.join('\n')));
         TModalDriver driver;

@@ -247,7 +247,9 @@ QString measure(TSize &size, const QString &workDir)
     programSettings()->setAppNum(1);
     programSettings()->cloudV2UseSSL = false;
     for (int run = 0; run < kRuns; ++run) {
-        // the teacher's login: the cloud session, then the school's lists of the first page
+        // the teacher's login: the cloud session, then the school's lists of the
+        // first page (the People page: the classes, the teachers and the users
+        // of the teacher's class)
         QSqlDatabase cloud;
         bool ok = timed(size.ours[QStringLiteral("teacher's login")], [&] {
             cloud = TCloudConnections::addCloudConnection(QStringLiteral("korvun5"), QStringLiteral("DEMO"),
@@ -262,7 +264,7 @@ QString measure(TSize &size, const QString &workDir)
             user.USER_NUM = kTeacher;
             session.setCurrentUser(user, false);
             return session.loadInformation(10, false) && session.reloadClasses(true)
-                   && session.reloadUsers(true, -1);
+                   && session.loadUsersOfClass(session.currentUser()->CLASS_NUM);
         });
         if (!ok)
             return QStringLiteral("login: ") + cloud.lastError().text();

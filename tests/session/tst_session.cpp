@@ -31,6 +31,8 @@ private slots:
     void accessLevels();
     void coursesLoadWithLinks();
     void userNameListFiltersAndSorts();
+    void usersOfAClassFirst_data() { TConnectionFixture::addRows(); }
+    void usersOfAClassFirst();
     void topicEditsAnnounceReloads();
     void refusedClassSaveIsSavedLater_data() { TConnectionFixture::addRows(); }
     void refusedClassSaveIsSavedLater();
@@ -330,6 +332,55 @@ void TestSession::userNameListFiltersAndSorts()
 
 // Each topic edit reaches the manager on the main connection and announces
 // itself only when it succeeded.
+void TestSession::usersOfAClassFirst()
+{
+    const int zed = addUser(QStringLiteral("zed"), 0, 2, {2});
+    const int amy = addUser(QStringLiteral("amy"), 1, 3, {3});
+    const int bob = addUser(QStringLiteral("bob"), 0, 4, {4, 2});
+    const int cyd = addUser(QStringLiteral("cyd"), 0, 4, {4});
+    exec(QStringLiteral("insert into G_USER_APP (USER_NUM, APP_NUM) select USER_NUM, 1 from G_USER"));
+    TAppSession session;
+    session.reconnect();
+    session.mainDatabase() = connections.useFetched();
+    auto cached = [&session] {
+        QList<int> nums;
+        for (const TUser *u : session.users())
+            nums << u->USER_NUM;
+        std::sort(nums.begin(), nums.end());
+        return nums;
+    };
+    // the teacher of another class alone: the students not read still count
+    QVERIFY2(session.loadUsersOfClass(3), qPrintable(session.lastResult().text()));
+    QCOMPARE(cached(), QList<int>({amy}));
+    QVERIFY(!session.allUsersRead());
+    QVERIFY(session.hasStudentFor(1));
+    QVERIFY(!session.hasStudentFor(2));
+    QVERIFY(session.loadUsersOfClass(2));
+    QCOMPARE(cached(), QList<int>({zed, amy, bob}));
+    QCOMPARE(session.users().findNum(bob)->classes, QList<int>({2, 4}));
+    QCOMPARE(session.userNameList(true, false, 2, 0).size(), 2);
+
+    // read again: the classes read before and the teachers, as stored
+    session.users().findNum(zed)->FIRST_NAME = QStringLiteral("Changed");
+    session.users().findNum(zed)->modified = true;
+    QSignalSpy reloaded(&session, &TAppSession::usersReloaded);
+    QVERIFY(session.rereadUsers(7));
+    QCOMPARE(cached(), QList<int>({zed, amy, bob}));
+    QVERIFY(!session.users().isModified());
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(reloaded.at(0).at(0).toInt(), 7);
+
+    // every user read without force keeps a pending change of a cached one
+    session.users().findNum(zed)->FIRST_NAME = QStringLiteral("Changed");
+    session.users().findNum(zed)->modified = true;
+    QVERIFY(session.reloadUsers(false, 0));
+    QVERIFY(session.allUsersRead());
+    QCOMPARE(cached(), QList<int>({zed, amy, bob, cyd}));
+    QCOMPARE(session.users().findNum(zed)->FIRST_NAME, QStringLiteral("Changed"));
+    QVERIFY(session.loadUsersOfClass(4));
+    QCOMPARE(reloaded.count(), 2);
+}
+
 void TestSession::topicEditsAnnounceReloads()
 {
     exec(QStringLiteral("insert into G_GROUPS (APP_NUM, GROUP_NUM, GROUP_NAME, GROUP_NAME_FORMATTED, CUSTOM_GROUP, "

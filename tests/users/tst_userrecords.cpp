@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
@@ -38,6 +39,8 @@ private slots:
     void passwordIsHashedAndCheckedInDatabase();
     void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
     void listSaveKeepsWhatItDidNotRead();
+    void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
+    void classesAndStaffRead();
     void loginNameInUseIgnoresOwnRow();
     void listLookups();
     void removeClassFallsBackToDefault();
@@ -320,6 +323,46 @@ void TestUserRecords::listSaveKeepsWhatItDidNotRead()
                                                      "where USER_NUM = %1")
                                           .arg(stored->USER_NUM)),
              QStringList{QStringLiteral("kept|2025")});
+}
+
+void TestUserRecords::classesAndStaffRead()
+{
+    QSqlQuery setup(fx.database());
+    const QList<QPair<QString, QString>> users{{"5001, 'TEACH', 1, 9", "9"},   // staff of another class
+                                               {"5002, 'own', 0, 2", "2"},     // the class asked for is its own
+                                               {"5003, 'LINKED', 0, 3", "2, 3"},
+                                               {"5004, 'both', 0, 3", "2, 4"}, // linked to both classes asked for
+                                               {"5005, 'OTHER', 0, 3", "3"}};
+    for (const auto &u : users) {
+        QVERIFY(setup.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) "
+                                          "values (%1)").arg(u.first)));
+        const QString num = u.first.left(4);
+        QVERIFY(setup.exec(QStringLiteral("insert into G_USER_APP (USER_NUM, APP_NUM) values (%1, 1)").arg(num)));
+        for (const QString &c : u.second.split(QStringLiteral(", ")))
+            QVERIFY(setup.exec(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, %2)")
+                                   .arg(num, c)));
+    }
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER_INSTRUMENT_KEY_RANGE (USER_NUM, INSTRUMENT_KEY_RANGE_NUM) "
+                                      "values (5001, 7)")));
+    db = connections.useFetched();
+    TTaskResult r;
+    TUserList list;
+    QVERIFY2(list.loadClassesAndStaff(r, db, {2, 4}), qPrintable(r.text()));
+    QStringList logins;
+    for (const TUser *u : list)
+        logins << u->LOGIN_NAME;
+    QCOMPARE(logins, QStringList({"both", "LINKED", "own", "TEACH"}));
+    const TUser *teacher = list.findNum(5001);
+    QCOMPARE(teacher->applications, QList<int>{1});
+    QCOMPARE(teacher->classes, QList<int>{9});
+    QCOMPARE(teacher->instrumentKeyRangeNum, 7);
+    QCOMPARE(list.findNum(5003)->classes, QList<int>({2, 3}));
+    QCOMPARE(list.findNum(5004)->classes, QList<int>({2, 4}));
+    QVERIFY(!list.isModified());
+    // no class: the staff alone
+    QVERIFY2(list.loadClassesAndStaff(r, db, {}), qPrintable(r.text()));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.at(0)->USER_NUM, 5001);
 }
 
 void TestUserRecords::loginNameInUseIgnoresOwnRow()
