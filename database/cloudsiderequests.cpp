@@ -221,7 +221,7 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
     QVector<TFieldInfo> infos;
     if (!describeFields(result, query.record(), infos))
         return false;
-    // written straight into body: the stream writer's form, a fifth of its time
+    // written straight into body in the stream writer's form, without its encoder
     body += "<fields>";
     for (const TFieldInfo &f : qAsConst(infos)) {
         body += "<field";
