@@ -552,6 +552,59 @@ bool Driver::readSelectReply(TTaskResult &result, Result *set, const QByteArray 
     return true;
 }
 
+bool Driver::parseRequest(const QByteArray &body, QDomDocument &request)
+{
+    request.clear();
+    QXmlStreamReader xml(body);
+    xml.setNamespaceProcessing(false);
+    // null at the top: the document itself, made by its first element
+    QDomNode parent;
+    // blanks since the element began, its text only when nothing else follows
+    QString blanks;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            QDomElement e = request.createElement(xml.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = xml.attributes();
+            for (const QXmlStreamAttribute &a : attributes)
+                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (parent.isNull())
+                request.appendChild(e);
+            else
+                parent.appendChild(e);
+            parent = e;
+            blanks.clear();
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (parent.isNull())
+                break;
+            if (!blanks.isEmpty() && !parent.hasChildNodes())
+                parent.appendChild(request.createTextNode(blanks));
+            blanks.clear();
+            parent = parent.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (parent.isNull())
+                break;
+            if (xml.isCDATA())
+                parent.appendChild(request.createCDATASection(xml.text().toString()));
+            else if (xml.isWhitespace())
+                blanks += xml.text();
+            else
+                parent.appendChild(request.createTextNode(xml.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || request.documentElement().isNull()) {
+        request.clear();
+        return false;
+    }
+    return true;
+}
+
 bool Driver::parseReply(TTaskResult &result, const QByteArray &body, QDomDocument &reply)
 {
     QString message;

@@ -535,6 +535,43 @@ private slots:
         QCOMPARE(back.value(0).toString(), QStringLiteral("y?"));
     }
 
+    // A request reads as the document parser read it, but an element whose
+    // whole text is blanks keeps them (a bound string of blanks).
+    void requestTexts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("blank bind") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sql a=\"1\">\n"
+                                                  " <query>select 1</query>\n <bind name=\":S\">   </bind>\n"
+                                                  " <bind name=\":E\"/>\n</sql>\n")
+                                    << "sql[query[select 1]|bind:S[   ]|bind:E[]]";
+        QTest::newRow("text and markup")
+            << QByteArray("<t><v> a &lt; b &amp; &#233;\t</v><w>\t<x/>\n</w></t>") << "t[v[ a < b & \u00e9\t]|w[x[]]]";
+        QTest::newRow("cdata") << QByteArray("<ltiresult><![CDATA[ <r/> ]]></ltiresult>") << "ltiresult[ <r/> ]";
+        QTest::newRow("not xml") << QByteArray("<sql><bind></sql>") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void requestTexts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, texts);
+        std::function<QString(const QDomNode &)> shape = [&](const QDomNode &n) -> QString {
+            if (!n.isElement())
+                return n.nodeValue();
+            const QDomElement e = n.toElement();
+            QStringList children;
+            for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+                children << shape(c);
+            return e.tagName() + e.attribute(QStringLiteral("name")) + QLatin1Char('[')
+                   + children.join(QLatin1Char('|')) + QLatin1Char(']');
+        };
+        QDomDocument request;
+        QCOMPARE(Driver::parseRequest(body, request), !texts.isEmpty());
+        QCOMPARE(request.documentElement().isNull(), texts.isEmpty());
+        if (!texts.isEmpty())
+            QCOMPARE(shape(request.documentElement()), texts);
+    }
+
     // Broken replies give a clear error and no rows.
     void malformedSelectReplies_data()
     {
