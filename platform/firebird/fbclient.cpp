@@ -611,7 +611,9 @@ bool Cursor::fetch()
     const ISC_STATUS rc = isc_dsql_fetch(status, &d->handle, SQL_DIALECT_V6, d->out.get());
     if (rc == 100)
         return false;
-    check(status, "Cursor: fetch");
+    // the engine's own words: the message reaches whoever sent the select
+    if (status[0] == 1 && status[1] != 0)
+        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
     return true;
 }
 

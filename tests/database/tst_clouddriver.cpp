@@ -964,6 +964,24 @@ private slots:
         QVERIFY(repliedAs(streamed).size() > 2);
     }
 
+    // An engine error on a row after the first fails the reply with the
+    // engine's words instead of sending the rows before it as the whole answer.
+    void failingRowFailsTheReply()
+    {
+        QSqlQuery local(school.fx.database());
+        local.setForwardOnly(true);
+        QVERIFY(local.exec(QStringLiteral("select r.RDB$RELATION_ID, 1 / (r.RDB$RELATION_ID - 5) from RDB$RELATIONS r "
+                                          "order by r.RDB$RELATION_ID")));
+        TTaskResult r;
+        QByteArray reply;
+        const bool ok = Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"), reply);
+        local.finish();
+        school.fx.database().commit();
+        QVERIFY(!ok);
+        QCOMPARE(r.errorType(), TTaskResult::etDatabaseError);
+        QVERIFY2(r.message().contains(QStringLiteral("divide by zero")), qPrintable(r.message()));
+    }
+
     // A stored wall time the local clock skips (the spring change) is sent
     // as it is stored, not moved by the hour the clock jumps.
     void skippedLocalTimeSentAsStored()
