@@ -833,6 +833,9 @@ void TReportEngine::startPage()
 {
     TReportPage page;
     page.size = pageSizePoints(m_def.pageSize, m_def.orientation);
+    // a page holds about as many texts as the one before it
+    if (!m_pages->pages.isEmpty())
+        page.ops.reserve(m_pages->pages.last().ops.size());
     m_pages->pages.append(page);
     m_page = &m_pages->pages.last();
     m_y = marginMm * ptPerMm;
