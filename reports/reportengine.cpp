@@ -599,6 +599,11 @@ qreal TReportEngine::textWidth(const TReportItemDef &item, const QString &text)
 
 qreal TReportEngine::wrappedHeight(const TReportItemDef &item, const QString &text)
 {
+    // a text that plainly fits on one line is as high as any other line of the font
+    const qreal width = item.rectMm.width() * ptPerMm;
+    static const QString oneLine = QStringLiteral("x");
+    if (text != oneLine && surelyFits(item, text, width) && surelyFits(item, oneLine, width))
+        return wrappedHeight(item, oneLine);
     return measuredOnce(m_wrappedHeights[&item], text, [&] {
         return itemFontAndMetrics(item)
             .second.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
@@ -620,8 +625,13 @@ bool TReportEngine::surelyFits(const TReportItemDef &item, const QString &text, 
         const ushort u = c.unicode();
         if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
             return false;
+        if (letters[u] == -1) {
+            // a letter of another font may be wider or taller: measured in full
+            const QFontMetricsF &fm = itemFontAndMetrics(item).second;
+            letters[u] = fm.inFont(c) ? fm.horizontalAdvance(c) : -2;
+        }
         if (letters[u] < 0)
-            letters[u] = itemFontAndMetrics(item).second.horizontalAdvance(c);
+            return false;
         sum += letters[u];
         if (sum >= width)
             return false;

@@ -202,7 +202,7 @@ private:
     QJSValue rowObject();
     QString itemText(const TReportItemDef &item, bool &visible);
     QString fieldText(const TReportItemDef &item, const QVariant &value);
-    // True where a text of Latin-1 letters is narrower than width by far:
+    // True where a text of Latin-1 letters of the item's font is narrower than width by far:
     // its letters' advances add up with room to spare, no shaping needed.
     bool surelyFits(const TReportItemDef &item, const QString &text, qreal width);
     QVariant columnValue(const QString &column);
