@@ -455,6 +455,7 @@ bool TReportEngine::compileScripts()
     m_widths.clear();
     m_wrappedHeights.clear();
     m_letterWidths.clear();
+    m_itemLetterWidths.clear();
     m_fieldTexts.clear();
     m_rowMaker = QJSValue();
     m_scriptStrings.clear();
@@ -614,9 +615,14 @@ qreal TReportEngine::wrappedHeight(const TReportItemDef &item, const QString &te
 
 bool TReportEngine::surelyFits(const TReportItemDef &item, const QString &text, qreal width)
 {
-    QVector<qreal> &letters = m_letterWidths[&item];
-    if (letters.isEmpty())
-        letters.fill(-1, 256);
+    std::shared_ptr<QVector<qreal>> &ofItem = m_itemLetterWidths[&item];
+    if (!ofItem) {
+        std::shared_ptr<QVector<qreal>> &ofFont = m_letterWidths[itemFontAndMetrics(item).first.key()];
+        if (!ofFont)
+            ofFont = std::make_shared<QVector<qreal>>(256, -1);
+        ofItem = ofFont;
+    }
+    QVector<qreal> &letters = *ofItem;
     // kerning and hinting move a letter by far less than this
     qreal sum = 1 + 0.15 * item.fontSize * text.size();
     if (sum >= width)

@@ -234,7 +234,10 @@ private:
     QHash<const TReportItemDef *, std::shared_ptr<QPair<QFont, QFontMetricsF>>> m_fonts;
     QHash<const TReportItemDef *, QHash<QString, qreal>> m_widths;
     QHash<const TReportItemDef *, QHash<QString, qreal>> m_wrappedHeights;
-    QHash<const TReportItemDef *, QVector<qreal>> m_letterWidths;
+    // Latin-1 letters' advances of each font (-1 not measured, -2 not in
+    // the font), shared by the items of the same font.
+    QHash<QString, std::shared_ptr<QVector<qreal>>> m_letterWidths;
+    QHash<const TReportItemDef *, std::shared_ptr<QVector<qreal>>> m_itemLetterWidths;
     // The texts of number and date fields, made once a run for each value.
     QHash<const TReportItemDef *, QHash<quint64, QString>> m_fieldTexts;
     // The row object's maker for m_rowColumns and the script strings of
