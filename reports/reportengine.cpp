@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstring>
 
 #include "reports/reportdatasource.h"
 #include "reports/reportevaluator.h"
@@ -453,6 +454,11 @@ bool TReportEngine::compileScripts()
     m_fonts.clear();
     m_widths.clear();
     m_wrappedHeights.clear();
+    m_letterWidths.clear();
+    m_itemLetterWidths.clear();
+    m_fieldTexts.clear();
+    m_rowMaker = QJSValue();
+    m_scriptStrings.clear();
     m_scriptColumns.clear();
     m_scriptsUseWholeRow = false;
     m_rowColumnsOf = nullptr;
@@ -520,6 +526,8 @@ bool TReportEngine::runReport()
     if (!detail && !m_dataSources.isEmpty())
         detail = m_dataSources.first();
     const bool ok = layout(detail);
+    m_rowMaker = QJSValue();
+    m_scriptStrings.clear();
     m_js.reset();
     delete m_korvun;
     m_korvun = nullptr;
@@ -592,12 +600,49 @@ qreal TReportEngine::textWidth(const TReportItemDef &item, const QString &text)
 
 qreal TReportEngine::wrappedHeight(const TReportItemDef &item, const QString &text)
 {
+    // a text that plainly fits on one line is as high as any other line of the font
+    const qreal width = item.rectMm.width() * ptPerMm;
+    static const QString oneLine = QStringLiteral("x");
+    if (text != oneLine && surelyFits(item, text, width) && surelyFits(item, oneLine, width))
+        return wrappedHeight(item, oneLine);
     return measuredOnce(m_wrappedHeights[&item], text, [&] {
         return itemFontAndMetrics(item)
             .second.boundingRect(QRectF(0, 0, item.rectMm.width() * ptPerMm, 1e6),
                                  int(item.alignment) | Qt::TextWordWrap, text)
             .height();
     });
+}
+
+bool TReportEngine::surelyFits(const TReportItemDef &item, const QString &text, qreal width)
+{
+    std::shared_ptr<QVector<qreal>> &ofItem = m_itemLetterWidths[&item];
+    if (!ofItem) {
+        std::shared_ptr<QVector<qreal>> &ofFont = m_letterWidths[itemFontAndMetrics(item).first.key()];
+        if (!ofFont)
+            ofFont = std::make_shared<QVector<qreal>>(256, -1);
+        ofItem = ofFont;
+    }
+    QVector<qreal> &letters = *ofItem;
+    // kerning and hinting move a letter by far less than this
+    qreal sum = 1 + 0.15 * item.fontSize * text.size();
+    if (sum >= width)
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
+            return false;
+        if (letters[u] == -1) {
+            // a letter of another font may be wider or taller: measured in full
+            const QFontMetricsF &fm = itemFontAndMetrics(item).second;
+            letters[u] = fm.inFont(c) ? fm.horizontalAdvance(c) : -2;
+        }
+        if (letters[u] < 0)
+            return false;
+        sum += letters[u];
+        if (sum >= width)
+            return false;
+    }
+    return true;
 }
 
 QVariant TReportEngine::columnValue(const QString &column)
@@ -633,33 +678,65 @@ QJSValue TReportEngine::rowObject()
 {
     if (m_rowValueValid)
         return m_rowValue;
-    m_rowValue = m_js->newObject();
-    if (m_current) {
-        const QSqlRecord rec = m_current->record();
-        if (m_rowColumnsOf != m_current) {
-            m_rowColumns.clear();
-            for (int i = 0; i < rec.count(); ++i)
-                if (m_scriptsUseWholeRow || m_scriptColumns.contains(rec.fieldName(i)))
-                    m_rowColumns << i;
-            m_rowColumnsOf = m_current;
-        }
+    if (!m_current) {
+        m_rowValue = m_js->newObject();
+        m_rowValueValid = true;
+        return m_rowValue;
+    }
+    const QSqlRecord rec = m_current->record();
+    if (m_rowColumnsOf != m_current) {
+        m_rowColumns.clear();
+        for (int i = 0; i < rec.count(); ++i)
+            if (m_scriptsUseWholeRow || m_scriptColumns.contains(rec.fieldName(i)))
+                m_rowColumns << i;
+        m_rowColumnsOf = m_current;
+        // one script call makes the row of plain column names; other names
+        // are set one by one
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
+        QStringList members;
         for (const int i : qAsConst(m_rowColumns)) {
-            const QVariant v = m_footerRow ? m_lastRow.value(i) : m_current->value(i);
-            QJSValue jv;
-            if (v.isNull())
-                jv = QJSValue(QJSValue::NullValue);
-            else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong || v.type() == QVariant::Double)
-                jv = QJSValue(v.toDouble());
-            else
-                jv = QJSValue(v.toString());
-            m_rowValue.setProperty(rec.fieldName(i), jv);
+            if (!plainName.match(rec.fieldName(i)).hasMatch()) {
+                members.clear();
+                break;
+            }
+            members << QStringLiteral("%1: arguments[%2]").arg(rec.fieldName(i)).arg(members.size());
         }
+        m_rowMaker = members.size() == m_rowColumns.size() && !members.isEmpty()
+                         ? m_js->evaluate(QStringLiteral("(function() { return { %1 }; })").arg(members.join(QStringLiteral(", "))))
+                         : QJSValue();
+    }
+    QJSValueList values;
+    values.reserve(m_rowColumns.size());
+    for (const int i : qAsConst(m_rowColumns)) {
+        const QVariant v = m_footerRow ? m_lastRow.value(i) : m_current->value(i);
+        if (v.isNull()) {
+            values << QJSValue(QJSValue::NullValue);
+        } else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong || v.type() == QVariant::Double) {
+            values << QJSValue(v.toDouble());
+        } else {
+            // rows repeat their names: each text becomes a script string once
+            const QString text = v.toString();
+            auto it = m_scriptStrings.constFind(text);
+            if (it == m_scriptStrings.constEnd()) {
+                if (m_scriptStrings.size() >= 20000)
+                    m_scriptStrings.clear();
+                it = m_scriptStrings.insert(text, m_js->toScriptValue(text));
+            }
+            values << it.value();
+        }
+    }
+    if (m_rowMaker.isCallable()) {
+        m_rowValue = m_rowMaker.call(values);
+    } else {
+        m_rowValue = m_js->newObject();
+        for (int c = 0; c < m_rowColumns.size(); ++c)
+            m_rowValue.setProperty(rec.fieldName(m_rowColumns[c]), values[c]);
     }
     m_rowValueValid = true;
     return m_rowValue;
 }
 
-QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &value) const
+QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
@@ -669,18 +746,35 @@ QString TReportEngine::fieldText(const TReportItemDef &item, const QVariant &val
         const double d = value.toDouble(&ok);
         if (!ok)
             return value.toString();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        QHash<quint64, QString> &known = m_fieldTexts[&item];
+        const auto it = known.constFind(bits);
+        if (it != known.constEnd())
+            return it.value();
         const int dot = item.format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? 0 : item.format.size() - dot - 1;
         // the decimal sign of the report's language ("70,50"), no group separators
         QLocale plain = loc;
         plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-        return TLocaleText::number(d, decimals, plain);
+        if (known.size() >= 20000)
+            known.clear();
+        return known.insert(bits, TLocaleText::number(d, decimals, plain)).value();
     }
     if (item.type == QLatin1String("date")) {
         const QDate d = value.toDate();
         if (!d.isValid())
             return value.toString();
-        return item.format.isEmpty() ? loc.toString(d, QLocale::ShortFormat) : d.toString(item.format);
+        QHash<quint64, QString> &known = m_fieldTexts[&item];
+        const quint64 day = quint64(d.toJulianDay());
+        const auto it = known.constFind(day);
+        if (it != known.constEnd())
+            return it.value();
+        if (known.size() >= 20000)
+            known.clear();
+        return known
+            .insert(day, item.format.isEmpty() ? loc.toString(d, QLocale::ShortFormat) : d.toString(item.format))
+            .value();
     }
     if (item.type == QLatin1String("datetime")) {
         const QDateTime d = value.toDateTime();
@@ -755,6 +849,9 @@ void TReportEngine::startPage()
 {
     TReportPage page;
     page.size = pageSizePoints(m_def.pageSize, m_def.orientation);
+    // a page holds about as many texts as the one before it
+    if (!m_pages->pages.isEmpty())
+        page.ops.reserve(m_pages->pages.last().ops.size());
     m_pages->pages.append(page);
     m_page = &m_pages->pages.last();
     m_y = marginMm * ptPerMm;
@@ -862,7 +959,7 @@ bool TReportEngine::placeBand(const TReportBandDef &band, bool allowBreak)
                     op.rect.setHeight(qMax(op.rect.height(), h - item.rectMm.y() * ptPerMm));
                     op.rect.setTop(op.rect.top() + firstLineInset(item, fm));
                 }
-            } else if (textWidth(item, op.text) > op.rect.width()) {
+            } else if (!surelyFits(item, op.text, op.rect.width()) && textWidth(item, op.text) > op.rect.width()) {
                 // a text wider than its box ends in an ellipsis instead of a cut letter
                 op.text = fm.elidedText(op.text, Qt::ElideRight, op.rect.width());
             }

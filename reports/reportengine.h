@@ -201,7 +201,10 @@ private:
     qreal bandHeight(const TReportBandDef &band, QHash<const TReportItemDef *, TMeasuredText> &measured);
     QJSValue rowObject();
     QString itemText(const TReportItemDef &item, bool &visible);
-    QString fieldText(const TReportItemDef &item, const QVariant &value) const;
+    QString fieldText(const TReportItemDef &item, const QVariant &value);
+    // True where a text of Latin-1 letters of the item's font is narrower than width by far:
+    // its letters' advances add up with room to spare, no shaping needed.
+    bool surelyFits(const TReportItemDef &item, const QString &text, qreal width);
     QVariant columnValue(const QString &column);
     void keepRowForFooters();
     bool placeFooter(const TReportBandDef &band);
@@ -231,6 +234,16 @@ private:
     QHash<const TReportItemDef *, std::shared_ptr<QPair<QFont, QFontMetricsF>>> m_fonts;
     QHash<const TReportItemDef *, QHash<QString, qreal>> m_widths;
     QHash<const TReportItemDef *, QHash<QString, qreal>> m_wrappedHeights;
+    // Latin-1 letters' advances of each font (-1 not measured, -2 not in
+    // the font), shared by the items of the same font.
+    QHash<QString, std::shared_ptr<QVector<qreal>>> m_letterWidths;
+    QHash<const TReportItemDef *, std::shared_ptr<QVector<qreal>>> m_itemLetterWidths;
+    // The texts of number and date fields, made once a run for each value.
+    QHash<const TReportItemDef *, QHash<quint64, QString>> m_fieldTexts;
+    // The row object's maker for m_rowColumns and the script strings of
+    // the texts rows repeat.
+    QJSValue m_rowMaker;
+    QHash<QString, QJSValue> m_scriptStrings;
     const TReportSqlDataSource *m_rowColumnsOf = nullptr;
     TReportSqlDataSource *m_current = nullptr;
     // Group footers print the last row of their group, kept here.

@@ -46,6 +46,10 @@ private slots:
     void formats();
     void decimalsInTheLocale();
     void textsKeepToTheirBoxes();
+    void ellipsisAtTheBoxEdge_data();
+    void ellipsisAtTheBoxEdge();
+    void scriptRowsOfAnyColumnName_data();
+    void scriptRowsOfAnyColumnName();
     void emptyResultPrintsNoData();
     void queryError();
     void cancelAfterPage2LeavesNoFile();
@@ -256,6 +260,77 @@ void TestReportEngine::textsKeepToTheirBoxes()
     const TReportPaintOp twoLines = ops.value(QStringLiteral("Two Pitches: All Notes, a Major 3rd apart"));
     QVERIFY(twoLines.flags & Qt::TextWordWrap);
     QVERIFY(twoLines.flags & Qt::AlignTop);
+}
+
+// A text a hair wider than its box is elided, one a hair narrower kept whole.
+void TestReportEngine::ellipsisAtTheBoxEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("slackPt");
+    for (const char *t : {"WWWWWWWW", "iiiiiiiiiiiiiiii", "1:23:45", "12/31/2026", "AVAVAVAV To", "Élève Ærø"}) {
+        QTest::newRow(QByteArray(t).append(" wider").constData()) << QString::fromUtf8(t) << qreal(-0.3);
+        QTest::newRow(QByteArray(t).append(" narrower").constData()) << QString::fromUtf8(t) << qreal(0.3);
+    }
+}
+
+void TestReportEngine::ellipsisAtTheBoxEdge()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, slackPt);
+    QImage device(4, 4, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    const qreal width = QFontMetricsF(font, &device).horizontalAdvance(text) + slackPt;
+    const QString field = QStringLiteral("<label x=\"20\" y=\"0\" w=\"%1\" h=\"5\">%2</label>")
+                              .arg(width * 25.4 / 72.0, 0, 'f', 6)
+                              .arg(text.toHtmlEscaped());
+    auto p = params(QString::fromLatin1(numbersSql).arg(1), numbersDefinition(QString(), field));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    const QStringList lines = run.pages().pageText(0).split(QLatin1Char('\n'));
+    if (slackPt > 0) {
+        QVERIFY2(lines.contains(text), qPrintable(lines.join(QLatin1Char('|'))));
+    } else {
+        QVERIFY2(!lines.contains(text), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.filter(QChar(0x2026)).size() == 1, qPrintable(lines.join(QLatin1Char('|'))));
+    }
+}
+
+// Scripts read every column of their row with its type, whatever its name,
+// on every row (rows repeat texts and numbers).
+void TestReportEngine::scriptRowsOfAnyColumnName_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("named columns") << QStringLiteral("row.NUM + 1 + ':' + row.T + ':' + (row.N === null)")
+                                   << QStringList{QStringLiteral("2:even:true"), QStringLiteral("3:odd:true"),
+                                                  QStringLiteral("4:even:true")};
+    QTest::newRow("whole row, a name of two words")
+        << QStringLiteral("row['Two words'] + '/' + row.T + '/' + typeof row.NUM")
+        << QStringList{QStringLiteral("10/even/number"), QStringLiteral("20/odd/number"),
+                       QStringLiteral("30/even/number")};
+}
+
+void TestReportEngine::scriptRowsOfAnyColumnName()
+{
+    QFETCH(QString, expression);
+    QFETCH(QStringList, texts);
+    const QString sql = QStringLiteral(
+        "with recursive n(i) as (select 1 from rdb$database union all select i + 1 from n where i < 3) "
+        "select i as NUM, trim(iif(mod(i, 2) = 1, 'even', 'odd')) as T, cast(null as integer) as N, "
+        "i * 10 as \"Two words\" from n");
+    const QString expr = QStringLiteral("<expr x=\"20\" y=\"0\" w=\"80\" h=\"5\">%1</expr>")
+                             .arg(expression.toHtmlEscaped());
+    auto p = params(sql, numbersDefinition(QString(), expr));
+    TReportRun run(p.get());
+    run.setReportXml(p->reportXml);
+    QVERIFY2(run.runReport(), qPrintable(run.lastErrorMessage()));
+    const QStringList lines = run.pages().pageText(0).split(QLatin1Char('\n'));
+    for (const QString &t : qAsConst(texts))
+        QVERIFY2(lines.contains(t), qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 void TestReportEngine::emptyResultPrintsNoData()
