@@ -130,6 +130,10 @@ public:
     static bool boolAttribute(const QDomElement &element, const QString &name, bool defaultValue);
     // Reply checks after parsing: error reply, version and root name.
     static bool checkReply(TTaskResult &result, const QDomElement &root, const QString &kind);
+    // Parses a request body as the service reads it: whitespace between
+    // elements is layout, an element's whole text is kept even when it is
+    // blanks only. False when the body is not well formed.
+    static bool parseRequest(const QByteArray &body, QDomDocument &request);
     // Parses a reply body; false with "invalid xml, line %1 %2".
     static bool parseReply(TTaskResult &result, const QByteArray &body, QDomDocument &reply);
     static QString transactionId(int counter);

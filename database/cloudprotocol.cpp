@@ -87,6 +87,48 @@ bool digitsDateTime(const QStringRef &text, QDateTime &dateTime)
     return dateTime.isValid() && dateTime.date() == date && dateTime.time() == time;
 }
 
+void putDigits(QChar *at, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    }
+}
+
+// The protocol's forms written digit by digit, as the format writer writes
+// them (tens of microseconds a value); years it pads otherwise go to it.
+void dateText(const QDate &date, QString &text)
+{
+    const int y = date.year();
+    if (!date.isValid() || y < 1 || y > 9999) {
+        text = date.toString(kDateFormat);
+        return;
+    }
+    text.resize(8);
+    QChar *out = text.data();
+    putDigits(out, y, 4);
+    putDigits(out + 4, date.month(), 2);
+    putDigits(out + 6, date.day(), 2);
+}
+
+void dateTimeText(const QDateTime &dateTime, QString &text)
+{
+    const QDate date = dateTime.date();
+    if (!dateTime.isValid() || date.year() < 1 || date.year() > 9999) {
+        text = dateTime.toString(kDateTimeFormat);
+        return;
+    }
+    const QTime time = dateTime.time();
+    dateText(date, text);
+    text.resize(18);
+    QChar *out = text.data();
+    out[8] = QLatin1Char(' ');
+    putDigits(out + 9, time.hour(), 2);
+    putDigits(out + 11, time.minute(), 2);
+    putDigits(out + 13, time.second(), 2);
+    putDigits(out + 15, time.msec(), 3);
+}
+
 // A value's text by its protocol type.
 bool valueFromText(int type, const QStringRef &text, QVariant &value)
 {
@@ -247,10 +289,10 @@ bool Driver::valueText(int type, const QVariant &value, int decimals, QString &t
         text = QString::fromLatin1(value.toByteArray().toHex());
         return true;
     case QVariant::Date:
-        text = value.toDate().toString(kDateFormat);
+        dateText(value.toDate(), text);
         return true;
     case QVariant::DateTime:
-        text = value.toDateTime().toString(kDateTimeFormat);
+        dateTimeText(value.toDateTime(), text);
         return true;
     default:
         return false;
@@ -507,6 +549,59 @@ bool Driver::readSelectReply(TTaskResult &result, Result *set, const QByteArray 
         xml.readNext();
     if (xml.hasError())
         return xmlFails(result, xml);
+    return true;
+}
+
+bool Driver::parseRequest(const QByteArray &body, QDomDocument &request)
+{
+    request.clear();
+    QXmlStreamReader xml(body);
+    xml.setNamespaceProcessing(false);
+    // null at the top: the document itself, made by its first element
+    QDomNode parent;
+    // blanks since the element began, its text only when nothing else follows
+    QString blanks;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            QDomElement e = request.createElement(xml.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = xml.attributes();
+            for (const QXmlStreamAttribute &a : attributes)
+                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (parent.isNull())
+                request.appendChild(e);
+            else
+                parent.appendChild(e);
+            parent = e;
+            blanks.clear();
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (parent.isNull())
+                break;
+            if (!blanks.isEmpty() && !parent.hasChildNodes())
+                parent.appendChild(request.createTextNode(blanks));
+            blanks.clear();
+            parent = parent.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (parent.isNull())
+                break;
+            if (xml.isCDATA())
+                parent.appendChild(request.createCDATASection(xml.text().toString()));
+            else if (xml.isWhitespace())
+                blanks += xml.text();
+            else
+                parent.appendChild(request.createTextNode(xml.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || request.documentElement().isNull()) {
+        request.clear();
+        return false;
+    }
     return true;
 }
 

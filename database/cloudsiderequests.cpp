@@ -12,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QXmlStreamWriter>
 
 namespace THttpIBase {
 
@@ -141,6 +140,80 @@ bool Driver::encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &el
     return true;
 }
 
+namespace {
+void appendUtf8(QByteArray &out, uint c)
+{
+    if (c < 0x800) {
+        out += char(0xc0 | (c >> 6));
+    } else if (c < 0x10000) {
+        out += char(0xe0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+    } else {
+        out += char(0xf0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3f));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+    }
+    out += char(0x80 | (c & 0x3f));
+}
+
+// Text as the XML stream writer escapes it, in UTF-8: in an attribute the
+// tab and line ends as references too; characters XML cannot carry (other
+// controls, U+FFFE, U+FFFF) left out as it leaves them out.
+void appendEscaped(QByteArray &out, const QString &text, bool attribute)
+{
+    const QChar *c = text.constData();
+    const QChar *const end = c + text.size();
+    for (; c < end; ++c) {
+        const ushort u = c->unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\t':
+                out += attribute ? "&#9;" : "\t";
+                break;
+            case '\n':
+                out += attribute ? "&#10;" : "\n";
+                break;
+            case '\r':
+                out += attribute ? "&#13;" : "\r";
+                break;
+            default:
+                if (u > 0x1f)
+                    out += char(u);
+            }
+        } else if (QChar::isHighSurrogate(u) && c + 1 < end && QChar::isLowSurrogate(c[1].unicode())) {
+            appendUtf8(out, QChar::surrogateToUcs4(u, c[1].unicode()));
+            ++c;
+        } else if (QChar::isSurrogate(u)) {
+            // a lone half, as the UTF-8 encoder replaces it
+            out += '?';
+        } else if (u < 0xfffe) {
+            appendUtf8(out, u);
+        }
+    }
+}
+
+void appendAttribute(QByteArray &out, const char *name, const QString &value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value, true);
+    out += '"';
+}
+}
+
 bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
                          int &recordCount)
 {
@@ -148,40 +221,41 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
     QVector<TFieldInfo> infos;
     if (!describeFields(result, query.record(), infos))
         return false;
-    QXmlStreamWriter w(&body);
-    w.writeStartElement(QStringLiteral("fields"));
+    // written straight into body in the stream writer's form, without its encoder
+    body += "<fields>";
     for (const TFieldInfo &f : qAsConst(infos)) {
-        w.writeEmptyElement(QStringLiteral("field"));
-        w.writeAttribute(QStringLiteral("name"), f.name);
-        w.writeAttribute(QStringLiteral("type"), f.typeName);
-        w.writeAttribute(QStringLiteral("len"), QString::number(f.length));
+        body += "<field";
+        appendAttribute(body, "name", f.name);
+        appendAttribute(body, "type", f.typeName);
+        appendAttribute(body, "len", QString::number(f.length));
         if (f.precision != 0)
-            w.writeAttribute(QStringLiteral("prec"), QString::number(f.precision));
+            appendAttribute(body, "prec", QString::number(f.precision));
+        body += "/>";
     }
-    w.writeEndElement();
-    const QString valueName = QStringLiteral("value");
-    const QString v = QStringLiteral("v");
+    body += "</fields>";
     QString text;
     bool inAttribute = true;
     while (query.next()) {
-        w.writeStartElement(QStringLiteral("record"));
+        body += "<record>";
         for (int i = 0; i < infos.size(); ++i) {
             if (query.isNull(i)) {
-                w.writeEmptyElement(valueName);
-                w.writeAttribute(QStringLiteral("null"), QStringLiteral("true"));
+                body += "<value null=\"true\"/>";
                 continue;
             }
             valueText(infos[i].type, query.value(i), infos[i].decimals, text, inAttribute);
             if (inAttribute) {
-                w.writeEmptyElement(valueName);
-                w.writeAttribute(v, text);
+                body += "<value v=\"";
+                appendEscaped(body, text, true);
+                body += "\"/>";
             } else if (text.isEmpty()) {
-                w.writeEmptyElement(valueName);
+                body += "<value/>";
             } else {
-                w.writeTextElement(valueName, text);
+                body += "<value>";
+                appendEscaped(body, text, false);
+                body += "</value>";
             }
         }
-        w.writeEndElement();
+        body += "</record>";
         ++recordCount;
     }
     if (query.lastError().isValid())

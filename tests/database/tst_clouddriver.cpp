@@ -747,6 +747,28 @@ private slots:
         QVERIFY(bad.lastError().databaseText().contains(QStringLiteral("NOPE")));
     }
 
+    // A bound string of blanks reaches the database as it was bound, and
+    // comes back so.
+    void blankStringBind()
+    {
+        QSqlDatabase db = connect(httpsA->url(), true);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("insert into T_CLOUD_TEST (ID, NAME) values (:ID, :NAME)")));
+        q.bindValue(QStringLiteral(":ID"), 950);
+        q.bindValue(QStringLiteral(":NAME"), QStringLiteral("   "));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.prepare(QStringLiteral("select NAME, char_length(NAME) from T_CLOUD_TEST where ID = :ID")));
+        q.bindValue(QStringLiteral(":ID"), 950);
+        const bool read = q.exec() && q.next();
+        const QString name = read ? q.value(0).toString() : QString();
+        const int length = read ? q.value(1).toInt() : -1;
+        QVERIFY(q.exec(QStringLiteral("delete from T_CLOUD_TEST where ID = 950")));
+        QVERIFY2(read, qPrintable(q.lastError().text()));
+        QCOMPARE(length, 3);
+        QCOMPARE(name, QStringLiteral("   "));
+    }
+
     // The service writes a select's rows as it reads them; the reply reads as
     // the document form of the same rows, value for value.
     void streamedRowsAsTheDocument()

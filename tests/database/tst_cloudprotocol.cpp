@@ -12,6 +12,7 @@
 #include <QPasswordDigestor>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 using THttpIBase::BoundValue;
@@ -24,6 +25,73 @@ QDomElement parse(QDomDocument &doc, const QString &xml)
 {
     doc.setContent(xml);
     return doc.documentElement();
+}
+
+// Rows in memory behind a query, as a database's select gives them.
+THttpIBase::Result *rowsOf(const QSqlRecord &fields, const QList<QVector<QVariant>> &rows)
+{
+    auto *set = new THttpIBase::Result(nullptr);
+    set->setFields(fields);
+    for (QVector<QVariant> row : rows)
+        set->appendRow(std::move(row));
+    set->setSelect(true);
+    set->setActive(true);
+    return set;
+}
+
+// A select reply as the XML stream writer and the date format writer wrote it.
+QByteArray streamWriterReply(const QSqlRecord &fields, const QList<QVector<QVariant>> &rows)
+{
+    QByteArray body;
+    QXmlStreamWriter w(&body);
+    w.writeStartElement(QStringLiteral("fields"));
+    for (int i = 0; i < fields.count(); ++i) {
+        const QSqlField f = fields.field(i);
+        w.writeEmptyElement(QStringLiteral("field"));
+        w.writeAttribute(QStringLiteral("name"), f.name());
+        w.writeAttribute(QStringLiteral("type"), Driver::typeName(int(f.type())));
+        w.writeAttribute(QStringLiteral("len"), QString::number(f.length()));
+        if (f.precision() != 0)
+            w.writeAttribute(QStringLiteral("prec"), QString::number(f.precision()));
+    }
+    w.writeEndElement();
+    for (const QVector<QVariant> &row : rows) {
+        w.writeStartElement(QStringLiteral("record"));
+        for (int i = 0; i < row.size(); ++i) {
+            const QVariant &v = row.at(i);
+            if (v.isNull()) {
+                w.writeEmptyElement(QStringLiteral("value"));
+                w.writeAttribute(QStringLiteral("null"), QStringLiteral("true"));
+                continue;
+            }
+            const int type = int(fields.field(i).type());
+            const int precision = fields.field(i).precision();
+            QString text;
+            if (type == QVariant::Date)
+                text = v.toDate().toString(QStringLiteral("yyyyMMdd"));
+            else if (type == QVariant::DateTime)
+                text = v.toDateTime().toString(QStringLiteral("yyyyMMdd hhmmsszzz"));
+            else if (type == QVariant::Double)
+                text = precision > 0 ? QString::number(v.toDouble(), 'f', precision)
+                                     : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            else if (type == QVariant::ByteArray)
+                text = QString::fromLatin1(v.toByteArray().toHex());
+            else
+                text = v.toString();
+            if (type != QVariant::String && type != QVariant::ByteArray) {
+                w.writeEmptyElement(QStringLiteral("value"));
+                w.writeAttribute(QStringLiteral("v"), text);
+            } else if (text.isEmpty()) {
+                w.writeEmptyElement(QStringLiteral("value"));
+            } else {
+                w.writeTextElement(QStringLiteral("value"), text);
+            }
+        }
+        w.writeEndElement();
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sqlResponse version=\"1022\" fieldcount=\""
+           + QByteArray::number(fields.count()) + "\" recordcount=\"" + QByteArray::number(rows.size()) + "\">" + body
+           + "</sqlResponse>\n";
 }
 }
 
@@ -354,6 +422,156 @@ private slots:
         set->setActive(true);
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("   "));
+    }
+
+    // The service's reply is byte for byte what the stream writer and the
+    // date format writer wrote, and reads back value for value.
+    void selectReplyAsTheStreamWriter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QVariant>("value");
+        // what the client reads back; none where its reader refuses the text
+        QTest::addColumn<QVariant>("readBack");
+        const QVariant kSame(QStringLiteral("same")), kRefused;
+        const auto at = [](int y, int m, int d, int h, int mi, int sec, int ms) {
+            return QVariant(QDateTime(QDate(y, m, d), QTime(h, mi, sec, ms)));
+        };
+        QTest::newRow("date leap day") << int(QVariant::Date) << 0 << QVariant(QDate(2024, 2, 29)) << kSame;
+        QTest::newRow("date year 1") << int(QVariant::Date) << 0 << QVariant(QDate(1, 1, 1)) << kSame;
+        QTest::newRow("date year 99") << int(QVariant::Date) << 0 << QVariant(QDate(99, 7, 4)) << kSame;
+        QTest::newRow("date year 999") << int(QVariant::Date) << 0 << QVariant(QDate(999, 10, 9)) << kSame;
+        QTest::newRow("date year 9999") << int(QVariant::Date) << 0 << QVariant(QDate(9999, 12, 31)) << kSame;
+        QTest::newRow("date year 10000") << int(QVariant::Date) << 0 << QVariant(QDate(10000, 1, 1)) << kRefused;
+        QTest::newRow("date before year 1") << int(QVariant::Date) << 0 << QVariant(QDate(-5, 3, 1)) << kRefused;
+        QTest::newRow("datetime midnight") << int(QVariant::DateTime) << 0 << at(2026, 1, 1, 0, 0, 0, 0) << kSame;
+        QTest::newRow("datetime ms 7") << int(QVariant::DateTime) << 0 << at(2024, 3, 9, 17, 5, 4, 7) << kSame;
+        QTest::newRow("datetime last ms") << int(QVariant::DateTime) << 0 << at(1999, 12, 31, 23, 59, 59, 999) << kSame;
+        QTest::newRow("datetime year 1") << int(QVariant::DateTime) << 0 << at(1, 1, 1, 9, 8, 7, 60) << kSame;
+        QTest::newRow("datetime year 10000") << int(QVariant::DateTime) << 0 << at(10000, 1, 1, 1, 2, 3, 4) << kRefused;
+        QTest::newRow("int min") << int(QVariant::Int) << 0 << QVariant(INT_MIN) << kSame;
+        QTest::newRow("longlong") << int(QVariant::LongLong) << 0 << QVariant(qlonglong(-9000000000LL)) << kSame;
+        QTest::newRow("double shortest") << int(QVariant::Double) << 0 << QVariant(0.1) << kSame;
+        QTest::newRow("numeric 2 places") << int(QVariant::Double) << 2 << QVariant(12.5) << kSame;
+        QTest::newRow("bytes") << int(QVariant::ByteArray) << 0 << QVariant(QByteArray("\x00\xff\x10", 3)) << kSame;
+        QTest::newRow("bytes empty") << int(QVariant::ByteArray) << 0 << QVariant(QByteArray("")) << kSame;
+        QTest::newRow("string empty") << int(QVariant::String) << 0 << QVariant(QString("")) << kSame;
+        QTest::newRow("string blanks") << int(QVariant::String) << 0 << QVariant(QStringLiteral("   ")) << kSame;
+        QTest::newRow("string markup") << int(QVariant::String) << 0
+                                       << QVariant(QStringLiteral("a < b & \"c\" > 'd' ]]>")) << kSame;
+        QTest::newRow("string lines") << int(QVariant::String) << 0 << QVariant(QStringLiteral("a\tb\nc\r\nd"))
+                                      << QVariant(QStringLiteral("a\tb\nc\nd"));
+        QTest::newRow("string accents") << int(QVariant::String) << 0
+                                        << QVariant(QStringLiteral("Zo\u00eb \u00c5berg \u20ac \u6c34")) << kSame;
+        QTest::newRow("string beyond 16 bits") << int(QVariant::String) << 0
+                                               << QVariant(QString::fromUcs4(U"\U0001D11E clef")) << kSame;
+        QTest::newRow("string controls") << int(QVariant::String) << 0
+                                         << QVariant(QStringLiteral("a\x01" "b\x1f\x7f\ufffe\uffff" "c"))
+                                         << QVariant(QStringLiteral("ab\x7f" "c"));
+    }
+    void selectReplyAsTheStreamWriter()
+    {
+        QFETCH(int, type);
+        QFETCH(int, precision);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, readBack);
+        const QVariant kSame(QStringLiteral("same"));
+        QSqlRecord fields;
+        QSqlField id(QStringLiteral("ID"), QVariant::Int);
+        id.setLength(4);
+        fields.append(id);
+        // a name the writer escapes
+        QSqlField x(QStringLiteral("X \"<&>\""), QVariant::Type(type));
+        x.setLength(80);
+        x.setPrecision(precision);
+        fields.append(x);
+        const QList<QVector<QVariant>> rows{{QVariant(1), value},
+                                            {QVariant(2), QVariant(QVariant::Type(type))},
+                                            {QVariant(3), value}};
+        QSqlQuery query(rowsOf(fields, rows));
+        TTaskResult r;
+        QByteArray reply;
+        QVERIFY(Driver::selectReply(r, query, QStringLiteral("sqlResponse"), QStringLiteral("1022"), reply));
+        QCOMPARE(reply, streamWriterReply(fields, rows));
+
+        auto *set = new THttpIBase::Result(nullptr);
+        QSqlQuery back(set);
+        if (!readBack.isValid()) {
+            QVERIFY(!Driver::readSelectReply(r, set, reply, QStringLiteral("sql")));
+            return;
+        }
+        QVERIFY2(Driver::readSelectReply(r, set, reply, QStringLiteral("sql")), qPrintable(r.message()));
+        set->setSelect(true);
+        set->setActive(true);
+        QCOMPARE(back.record().fieldName(1), x.name());
+        for (const QVector<QVariant> &row : rows) {
+            QVERIFY(back.next());
+            QCOMPARE(back.value(0), row.at(0));
+            QCOMPARE(back.isNull(1), row.at(1).isNull());
+            if (!row.at(1).isNull())
+                QCOMPARE(back.value(1), readBack == kSame ? value : readBack);
+        }
+        QVERIFY(!back.next());
+    }
+
+    // A lone half of a surrogate pair broke the stream writer's encoder and
+    // the rest of the reply; it is written as "?" and the reply stays whole.
+    void loneSurrogateWritten()
+    {
+        QSqlRecord fields;
+        fields.append(QSqlField(QStringLiteral("S"), QVariant::String));
+        const QList<QVector<QVariant>> rows{{QVariant(QString(QChar(0xd834)) + QStringLiteral("x"))},
+                                            {QVariant(QStringLiteral("y") + QChar(0xdd1e))}};
+        QSqlQuery query(rowsOf(fields, rows));
+        TTaskResult r;
+        QByteArray reply;
+        QVERIFY(Driver::selectReply(r, query, QStringLiteral("sqlResponse"), QStringLiteral("1022"), reply));
+        auto *set = new THttpIBase::Result(nullptr);
+        QSqlQuery back(set);
+        QVERIFY2(Driver::readSelectReply(r, set, reply, QStringLiteral("sql")), qPrintable(r.message()));
+        set->setSelect(true);
+        set->setActive(true);
+        QVERIFY(back.next());
+        QCOMPARE(back.value(0).toString(), QStringLiteral("?x"));
+        QVERIFY(back.next());
+        QCOMPARE(back.value(0).toString(), QStringLiteral("y?"));
+    }
+
+    // A request reads as the document parser read it, but an element whose
+    // whole text is blanks keeps them (a bound string of blanks).
+    void requestTexts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("blank bind") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sql a=\"1\">\n"
+                                                  " <query>select 1</query>\n <bind name=\":S\">   </bind>\n"
+                                                  " <bind name=\":E\"/>\n</sql>\n")
+                                    << "sql[query[select 1]|bind:S[   ]|bind:E[]]";
+        QTest::newRow("text and markup")
+            << QByteArray("<t><v> a &lt; b &amp; &#233;\t</v><w>\t<x/>\n</w></t>") << "t[v[ a < b & \u00e9\t]|w[x[]]]";
+        QTest::newRow("cdata") << QByteArray("<ltiresult><![CDATA[ <r/> ]]></ltiresult>") << "ltiresult[ <r/> ]";
+        QTest::newRow("not xml") << QByteArray("<sql><bind></sql>") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void requestTexts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, texts);
+        std::function<QString(const QDomNode &)> shape = [&](const QDomNode &n) -> QString {
+            if (!n.isElement())
+                return n.nodeValue();
+            const QDomElement e = n.toElement();
+            QStringList children;
+            for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+                children << shape(c);
+            return e.tagName() + e.attribute(QStringLiteral("name")) + QLatin1Char('[')
+                   + children.join(QLatin1Char('|')) + QLatin1Char(']');
+        };
+        QDomDocument request;
+        QCOMPARE(Driver::parseRequest(body, request), !texts.isEmpty());
+        QCOMPARE(request.documentElement().isNull(), texts.isEmpty());
+        if (!texts.isEmpty())
+            QCOMPARE(shape(request.documentElement()), texts);
     }
 
     // Broken replies give a clear error and no rows.

@@ -506,7 +506,7 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
         scrambleBytes(body, config.scrambleKey);
 
     QDomDocument request;
-    const bool parsed = request.setContent(body, false);
+    const bool parsed = D::parseRequest(body, request);
     const QDomElement root = request.documentElement();
     const QString kind = parsed ? root.tagName() : QString();
     {
