@@ -404,6 +404,7 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
     QHash<QString, QVariant> days, stamps;
     int recordNo = 0;
     int kept = 0;
+    qint64 eventsAt = 0;
     while (xml.readNextStartElement()) {
         const QStringRef name = xml.qualifiedName();
         if (name == fieldsName && !haveFields) {
@@ -443,10 +444,14 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
         if (!haveFields)
             return resultFails(result, QStringLiteral("select missing fields node"));
         ++recordNo;
-        // events now and then, so that a cancel can stop a long reply
-        if (recordNo % 64 == 0)
+        // events each thousand characters read, as the document parser let
+        // them through: a cancel stops a long reply however few its rows
+        const qint64 thousands = xml.characterOffset() / 1000;
+        if (thousands != eventsAt) {
+            eventsAt = thousands;
             QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
                                                              : QEventLoop::AllEvents);
+        }
         if (!result.isOk())
             return false;
         QVector<QVariant> row(types.size());

@@ -356,7 +356,14 @@ void TProgramRoad::stopProgram()
 bool TProgramRoad::clickPageButton(const QString &objectName)
 {
     TKorvunMain *w = window();
-    auto *button = w ? w->findChild<QToolButton *>(objectName) : nullptr;
+    // a rebuilt tool bar leaves its old buttons hidden until they are deleted
+    QToolButton *button = nullptr;
+    if (w)
+        for (QToolButton *b : w->findChildren<QToolButton *>(objectName))
+            if (b->isVisible()) {
+                button = b;
+                break;
+            }
     if (!button || !click(button))
         return false;
     TMainPages *pages = w->mainPages();

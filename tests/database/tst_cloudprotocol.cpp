@@ -637,6 +637,41 @@ private slots:
             QVERIFY2(r.message().size() > message.size(), "the reader's own reason follows");
     }
 
+    // A cancel that arrives while a reply is read stops it: events come
+    // through as the reply's text is read, however few rows carry it.
+    void cancelWhileReading_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("few long rows") << 6 << 800 << true;
+        QTest::newRow("many short rows") << 300 << 1 << true;
+        QTest::newRow("short reply, read whole") << 3 << 1 << false;
+    }
+    void cancelWhileReading()
+    {
+        QFETCH(int, records);
+        QFETCH(int, width);
+        QFETCH(bool, cancelled);
+        QByteArray body = "<?xml version=\"1.0\"?>\n<sqlResponse version=\"1022\" fieldcount=\"1\" recordcount=\""
+                          + QByteArray::number(records) + "\"><fields><field name=\"S\" type=\"string\"/></fields>";
+        for (int i = 0; i < records; ++i)
+            body += "<record><value>" + QByteArray(width, 'x') + "</value></record>";
+        body += "</sqlResponse>";
+        THttpIBase::Result set(nullptr);
+        TTaskResult r;
+        QObject during;
+        QTimer::singleShot(0, &during, [&r] { r.set(QStringLiteral("User cancelled"), TTaskResult::etUserCancelled); });
+        QCOMPARE(Driver::readSelectReply(r, &set, body, QStringLiteral("sql")), !cancelled);
+        if (cancelled) {
+            QCOMPARE(r.errorType(), TTaskResult::etUserCancelled);
+            QVERIFY(set.rowCount() < records);
+        } else {
+            QVERIFY(r.isOk());
+            QCOMPARE(set.rowCount(), records);
+        }
+    }
+
     void driverlessResult()
     {
         QDomDocument doc;
