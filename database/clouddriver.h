@@ -108,6 +108,12 @@ public:
                             int decimals);
     // A value as the protocol writes it: the "v" attribute or the element's text.
     static bool valueText(int type, const QVariant &value, int decimals, QString &text, bool &inAttribute);
+    // The texts valueText writes, from the engine's raw values: a double with
+    // its places (-1: the shortest exact form), a date by its day number
+    // from 17 November 1858 and a timestamp's milliseconds into the day.
+    static void doubleText(double value, int decimals, QString &text);
+    static void dateText(int days, QString &text);
+    static void dateTimeText(int days, int msecsOfDay, QString &text);
     static bool decodeValue(const QDomElement &element, int type, QVariant &value);
     static QString typeName(int type);
     static int typeFromName(const QString &name);

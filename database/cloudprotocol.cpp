@@ -24,6 +24,8 @@ namespace {
 const QLatin1String kDateFormat("yyyyMMdd");
 const QLatin1String kDateTimeFormat("yyyyMMdd hhmmsszzz");
 const QLatin1String kTrue("true");
+// the Julian day of 17 November 1858, day 0 of the engine's dates
+constexpr qint64 kFirebirdDayZero = 2400001;
 
 bool resultFails(TTaskResult &result, const QString &message)
 {
@@ -111,14 +113,12 @@ void dateText(const QDate &date, QString &text)
     putDigits(out + 6, date.day(), 2);
 }
 
-void dateTimeText(const QDateTime &dateTime, QString &text)
+void dateTimeText(const QDate &date, const QTime &time, QString &text)
 {
-    const QDate date = dateTime.date();
-    if (!dateTime.isValid() || date.year() < 1 || date.year() > 9999) {
-        text = dateTime.toString(kDateTimeFormat);
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) {
+        text = QDateTime(date, time).toString(kDateTimeFormat);
         return;
     }
-    const QTime time = dateTime.time();
     dateText(date, text);
     text.resize(18);
     QChar *out = text.data();
@@ -127,6 +127,15 @@ void dateTimeText(const QDateTime &dateTime, QString &text)
     putDigits(out + 11, time.minute(), 2);
     putDigits(out + 13, time.second(), 2);
     putDigits(out + 15, time.msec(), 3);
+}
+
+void dateTimeText(const QDateTime &dateTime, QString &text)
+{
+    if (!dateTime.isValid()) {
+        text = dateTime.toString(kDateTimeFormat);
+        return;
+    }
+    dateTimeText(dateTime.date(), dateTime.time(), text);
 }
 
 // A value's text by its protocol type.
@@ -277,8 +286,7 @@ bool Driver::valueText(int type, const QVariant &value, int decimals, QString &t
         text = QString::number(value.toLongLong());
         return true;
     case QVariant::Double:
-        text = decimals < 0 ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                            : QString::number(value.toDouble(), 'f', decimals);
+        doubleText(value.toDouble(), decimals, text);
         return true;
     case QVariant::String:
         inAttribute = false;
@@ -289,14 +297,32 @@ bool Driver::valueText(int type, const QVariant &value, int decimals, QString &t
         text = QString::fromLatin1(value.toByteArray().toHex());
         return true;
     case QVariant::Date:
-        dateText(value.toDate(), text);
+        THttpIBase::dateText(value.toDate(), text);
         return true;
     case QVariant::DateTime:
-        dateTimeText(value.toDateTime(), text);
+        THttpIBase::dateTimeText(value.toDateTime(), text);
         return true;
     default:
         return false;
     }
+}
+
+void Driver::doubleText(double value, int decimals, QString &text)
+{
+    text = decimals < 0 ? QString::number(value, 'g', QLocale::FloatingPointShortest)
+                        : QString::number(value, 'f', decimals);
+}
+
+void Driver::dateText(int days, QString &text)
+{
+    THttpIBase::dateText(QDate::fromJulianDay(kFirebirdDayZero + days), text);
+}
+
+void Driver::dateTimeText(int days, int msecsOfDay, QString &text)
+{
+    // the stored wall time as it is, not moved through the local zone
+    THttpIBase::dateTimeText(QDate::fromJulianDay(kFirebirdDayZero + days),
+                             QTime::fromMSecsSinceStartOfDay(msecsOfDay), text);
 }
 
 bool Driver::encodeValue(QDomDocument &doc, QDomElement &element, int type, const QVariant &value,

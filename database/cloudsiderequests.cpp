@@ -8,10 +8,15 @@
 #include "database/schemacache.h"
 #include "database/sqlquery.h"
 
+#include "platform/firebird/fbclient.h"
+
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <QTextCodec>
 
 namespace THttpIBase {
 
@@ -214,6 +219,138 @@ void appendAttribute(QByteArray &out, const char *name, const QString &value)
 }
 }
 
+namespace {
+// The handle of a select Qt's Firebird driver has run and not yet read, or 0.
+unsigned int unreadFirebirdSelect(const QSqlQuery &query)
+{
+    const QSqlDriver *driver = query.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::Interbase || !query.isActive() || !query.isSelect()
+        || query.at() != QSql::BeforeFirstRow || query.numericalPrecisionPolicy() != QSql::LowPrecisionDouble
+        || !query.result())
+        return 0;
+    const QVariant handle = query.result()->handle();
+    // the driver's statement handle is an unsigned int (its type name is an alias of it)
+    if (handle.userType() != QMetaType::UInt)
+        return 0;
+    return handle.toUInt();
+}
+
+// Whether each column reads directly as the type the driver gives it.
+bool readsDirectly(const fb::Cursor &cursor, const QVector<TFieldInfo> &infos)
+{
+    if (cursor.columns() != infos.size())
+        return false;
+    for (int i = 0; i < infos.size(); ++i) {
+        const int type = infos[i].type;
+        switch (cursor.kind(i)) {
+        case fb::Cursor::Integer:
+            if (type != QVariant::Int && type != QVariant::LongLong)
+                return false;
+            break;
+        case fb::Cursor::Scaled:
+        case fb::Cursor::Real:
+            if (type != QVariant::Double)
+                return false;
+            break;
+        case fb::Cursor::Text:
+            if (type != QVariant::String)
+                return false;
+            break;
+        case fb::Cursor::Date:
+            if (type != QVariant::Date)
+                return false;
+            break;
+        case fb::Cursor::Timestamp:
+            if (type != QVariant::DateTime)
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// A text value's element from the connection's UTF-8 bytes: plain ASCII
+// as it is, anything else through the text the driver would have made.
+void appendTextValue(QByteArray &out, const char *bytes, int size)
+{
+    if (size <= 0) {
+        out += "<value/>";
+        return;
+    }
+    bool plain = true;
+    for (int i = 0; i < size && plain; ++i) {
+        const uchar c = uchar(bytes[i]);
+        plain = c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != '<' && c != '>'
+                && c != '&' && c != '"';
+    }
+    out += "<value>";
+    if (plain) {
+        out.append(bytes, size);
+    } else {
+        static QTextCodec *const utf8 = QTextCodec::codecForMib(106);
+        const QString text = utf8->toUnicode(bytes, size);
+        if (text.isEmpty()) {
+            out.chop(1);
+            out += "/>";
+            return;
+        }
+        appendEscaped(out, text, false);
+    }
+    out += "</value>";
+}
+
+// The rows of a Firebird select read with the client library: the same
+// texts as through the driver's values, without a value object each.
+bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo> &infos, QByteArray &body,
+               int &recordCount)
+{
+    QString text;
+    try {
+        while (cursor.fetch()) {
+            body += "<record>";
+            for (int i = 0; i < infos.size(); ++i) {
+                if (cursor.isNull(i)) {
+                    body += "<value null=\"true\"/>";
+                    continue;
+                }
+                switch (cursor.kind(i)) {
+                case fb::Cursor::Integer:
+                    body += "<value v=\"";
+                    body += QByteArray::number(cursor.integer(i));
+                    body += "\"/>";
+                    continue;
+                case fb::Cursor::Text: {
+                    int size = 0;
+                    const char *bytes = cursor.text(i, size);
+                    appendTextValue(body, bytes, size);
+                    continue;
+                }
+                case fb::Cursor::Date:
+                    Driver::dateText(cursor.days(i), text);
+                    break;
+                case fb::Cursor::Timestamp:
+                    Driver::dateTimeText(cursor.days(i), cursor.msecsOfDay(i), text);
+                    break;
+                default:
+                    Driver::doubleText(cursor.real(i), infos[i].decimals, text);
+                    break;
+                }
+                body += "<value v=\"";
+                appendEscaped(body, text, true);
+                body += "\"/>";
+            }
+            body += "</record>";
+            ++recordCount;
+        }
+    } catch (const fb::Exception &e) {
+        return result.set(e.message(), TTaskResult::etDatabaseError);
+    }
+    return true;
+}
+}
+
 bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
                          int &recordCount)
 {
@@ -233,6 +370,20 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
         body += "/>";
     }
     body += "</fields>";
+    if (const unsigned int handle = unreadFirebirdSelect(query)) {
+        std::unique_ptr<fb::Cursor> cursor;
+        try {
+            cursor = std::make_unique<fb::Cursor>(handle);
+        } catch (const fb::Exception &) {
+            // left to the driver
+        }
+        if (cursor && readsDirectly(*cursor, infos)) {
+            if (!writeRows(result, *cursor, infos, body, recordCount))
+                return false;
+            fieldCount = infos.size();
+            return true;
+        }
+    }
     QString text;
     bool inAttribute = true;
     while (query.next()) {

@@ -2,12 +2,15 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 static_assert(sizeof(isc_db_handle) == sizeof(unsigned int), "handle size");
 static_assert(sizeof(ISC_QUAD) == 8, "blob id size");
+static_assert(sizeof(isc_stmt_handle) == sizeof(unsigned int), "statement handle size");
 
 namespace fb {
 
@@ -512,6 +515,190 @@ qint16 Statement::getInt16(const QString &name) const
 qint32 Statement::getInt32(const QString &name) const
 {
     return qint32(d->integerValue(name));
+}
+
+// ---- Cursor
+
+struct Cursor::Private
+{
+    isc_stmt_handle handle = 0;
+    SqldaPtr out;
+    std::vector<Cursor::Kind> kinds;
+    std::vector<char> buffer;
+    std::vector<short> nulls;
+
+    const XSQLVAR &var(int index) const { return out->sqlvar[index]; }
+};
+
+Cursor::Cursor(unsigned int statementHandle) : d(std::make_unique<Private>())
+{
+    d->handle = statementHandle;
+    ISC_STATUS_ARRAY status;
+    d->out.reset(allocSqlda(1));
+    isc_dsql_describe(status, &d->handle, SQL_DIALECT_V6, d->out.get());
+    check(status, "Cursor: describe");
+    if (d->out->sqld > d->out->sqln) {
+        const int n = d->out->sqld;
+        d->out.reset(allocSqlda(n));
+        isc_dsql_describe(status, &d->handle, SQL_DIALECT_V6, d->out.get());
+        check(status, "Cursor: describe");
+    }
+    const int n = d->out->sqld;
+    d->kinds.assign(size_t(n), Unsupported);
+    d->nulls.assign(size_t(n), 0);
+    // each value at an offset aligned for its type, in one buffer
+    std::vector<size_t> offsets(static_cast<size_t>(n));
+    size_t size = 0;
+    for (int i = 0; i < n; ++i) {
+        XSQLVAR &v = d->out->sqlvar[i];
+        size_t bytes = size_t(v.sqllen);
+        switch (v.sqltype & ~1) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            d->kinds[size_t(i)] = v.sqlscale < 0 ? Scaled : Integer;
+            break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            d->kinds[size_t(i)] = Real;
+            break;
+        case SQL_VARYING:
+            bytes += sizeof(short);
+            d->kinds[size_t(i)] = Text;
+            break;
+        case SQL_TEXT:
+            d->kinds[size_t(i)] = Text;
+            break;
+        case SQL_TYPE_DATE:
+            d->kinds[size_t(i)] = Date;
+            break;
+        case SQL_TIMESTAMP:
+            d->kinds[size_t(i)] = Timestamp;
+            break;
+        default:
+            break;
+        }
+        size = (size + 7) & ~size_t(7);
+        offsets[size_t(i)] = size;
+        size += std::max<size_t>(bytes, 8);
+    }
+    d->buffer.assign(size, 0);
+    for (int i = 0; i < n; ++i) {
+        XSQLVAR &v = d->out->sqlvar[i];
+        v.sqldata = d->buffer.data() + offsets[size_t(i)];
+        v.sqlind = &d->nulls[size_t(i)];
+    }
+}
+
+Cursor::~Cursor() = default;
+
+int Cursor::columns() const
+{
+    return d->out->sqld;
+}
+
+Cursor::Kind Cursor::kind(int index) const
+{
+    return d->kinds.at(size_t(index));
+}
+
+bool Cursor::fetch()
+{
+    for (Kind k : d->kinds)
+        if (k == Unsupported)
+            throw Exception(QStringLiteral("Cursor: a column of an unsupported type"));
+    ISC_STATUS_ARRAY status;
+    const ISC_STATUS rc = isc_dsql_fetch(status, &d->handle, SQL_DIALECT_V6, d->out.get());
+    if (rc == 100)
+        return false;
+    // the engine's own words: the message reaches whoever sent the select
+    if (status[0] == 1 && status[1] != 0)
+        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+    return true;
+}
+
+bool Cursor::isNull(int index) const
+{
+    const XSQLVAR &v = d->var(index);
+    return (v.sqltype & 1) && *v.sqlind < 0;
+}
+
+qint64 Cursor::integer(int index) const
+{
+    const XSQLVAR &v = d->var(index);
+    switch (v.sqltype & ~1) {
+    case SQL_SHORT: {
+        ISC_SHORT n;
+        std::memcpy(&n, v.sqldata, sizeof n);
+        return n;
+    }
+    case SQL_LONG: {
+        ISC_LONG n;
+        std::memcpy(&n, v.sqldata, sizeof n);
+        return n;
+    }
+    case SQL_INT64: {
+        ISC_INT64 n;
+        std::memcpy(&n, v.sqldata, sizeof n);
+        return n;
+    }
+    default:
+        throw Exception(QStringLiteral("Cursor: column %1 is not a number").arg(index));
+    }
+}
+
+double Cursor::real(int index) const
+{
+    const XSQLVAR &v = d->var(index);
+    switch (v.sqltype & ~1) {
+    case SQL_FLOAT: {
+        float f;
+        std::memcpy(&f, v.sqldata, sizeof f);
+        return double(f);
+    }
+    case SQL_DOUBLE: {
+        double f;
+        std::memcpy(&f, v.sqldata, sizeof f);
+        return f;
+    }
+    default:
+        return double(integer(index)) * std::pow(10.0, v.sqlscale);
+    }
+}
+
+const char *Cursor::text(int index, int &size) const
+{
+    const XSQLVAR &v = d->var(index);
+    if ((v.sqltype & ~1) == SQL_VARYING) {
+        short n;
+        std::memcpy(&n, v.sqldata, sizeof n);
+        size = n;
+        return v.sqldata + sizeof(short);
+    }
+    if ((v.sqltype & ~1) != SQL_TEXT)
+        throw Exception(QStringLiteral("Cursor: column %1 is not text").arg(index));
+    size = v.sqllen;
+    return v.sqldata;
+}
+
+int Cursor::days(int index) const
+{
+    const XSQLVAR &v = d->var(index);
+    if ((v.sqltype & ~1) != SQL_TYPE_DATE && (v.sqltype & ~1) != SQL_TIMESTAMP)
+        throw Exception(QStringLiteral("Cursor: column %1 is not a date").arg(index));
+    ISC_DATE n;
+    std::memcpy(&n, v.sqldata, sizeof n);
+    return int(n);
+}
+
+int Cursor::msecsOfDay(int index) const
+{
+    const XSQLVAR &v = d->var(index);
+    if ((v.sqltype & ~1) != SQL_TIMESTAMP)
+        throw Exception(QStringLiteral("Cursor: column %1 is not a timestamp").arg(index));
+    ISC_TIMESTAMP t;
+    std::memcpy(&t, v.sqldata, sizeof t);
+    return int(t.timestamp_time / 10);
 }
 
 bool shutdownEngine(unsigned int timeoutMsecs)

@@ -136,6 +136,51 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// The rows of a select another client of the library (e.g. Qt's driver)
+// has executed and still owns, by its statement handle: the columns as the
+// engine describes them, fetched into one buffer without a value object
+// each. The owner closes and frees the statement.
+class Cursor
+{
+public:
+    enum Kind {
+        Unsupported, // blobs, arrays, times, booleans and the newer types
+        Integer,     // SMALLINT, INTEGER, BIGINT without scale
+        Scaled,      // NUMERIC and DECIMAL with a scale
+        Real,        // FLOAT, DOUBLE PRECISION
+        Text,        // VARCHAR, CHAR (CHAR with its padding)
+        Date,
+        Timestamp
+    };
+
+    // Describes the statement's columns; throws when it cannot.
+    explicit Cursor(unsigned int statementHandle);
+    ~Cursor();
+    Cursor(const Cursor &) = delete;
+    Cursor &operator=(const Cursor &) = delete;
+
+    int columns() const;
+    Kind kind(int index) const; // from 0
+    // The next row; false at the end. Throws on an engine error.
+    bool fetch();
+
+    bool isNull(int index) const;
+    // Integer: the value; Scaled: the unscaled digits.
+    qint64 integer(int index) const;
+    // Scaled: the digits times ten to the scale; Real: the value.
+    double real(int index) const;
+    // Text: the bytes as they came (the connection's character set).
+    const char *text(int index, int &size) const;
+    // Date, Timestamp: days since 17 November 1858.
+    int days(int index) const;
+    // Timestamp: milliseconds into the day.
+    int msecsOfDay(int index) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // The engine's own shutdown, as its signal handlers start it: ends what is
 // left of the process's attachments. False when it did not finish in time.
 bool shutdownEngine(unsigned int timeoutMsecs);

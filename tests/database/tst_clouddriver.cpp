@@ -28,6 +28,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 using THttpIBase::Driver;
@@ -863,6 +864,147 @@ private slots:
             }
             QVERIFY(!rows.next());
         }
+    }
+
+    // A select's fields and values as a reply reads them: each field's name,
+    // type, length and places, then each value's "v", "null" and text.
+    static QStringList repliedAs(const QByteArray &reply)
+    {
+        QDomDocument parsed;
+        if (!parsed.setContent(reply))
+            return {QStringLiteral("not well formed")};
+        const QDomElement e = parsed.documentElement();
+        QStringList out{e.attribute(QStringLiteral("fieldcount")) + QLatin1Char('/')
+                        + e.attribute(QStringLiteral("recordcount"))};
+        for (QDomElement f = e.firstChildElement(QStringLiteral("fields")).firstChildElement(); !f.isNull();
+             f = f.nextSiblingElement())
+            out << f.attribute(QStringLiteral("name")) + QLatin1Char(' ') + f.attribute(QStringLiteral("type"))
+                       + QLatin1Char(' ') + f.attribute(QStringLiteral("len")) + QLatin1Char(' ')
+                       + f.attribute(QStringLiteral("prec"));
+        for (QDomElement rec = e.firstChildElement(QStringLiteral("record")); !rec.isNull();
+             rec = rec.nextSiblingElement(QStringLiteral("record")))
+            for (QDomElement v = rec.firstChildElement(); !v.isNull(); v = v.nextSiblingElement())
+                out << v.attribute(QStringLiteral("v")) + QLatin1Char('|') + v.attribute(QStringLiteral("null"))
+                           + QLatin1Char('|') + v.text();
+        return out;
+    }
+
+    // The service's reply to a select of each column type the engine gives
+    // reads as the document built from the driver's values of the same rows.
+    void selectTypesAsTheDriverValues_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("from");
+        const QString one = QStringLiteral("RDB$DATABASE");
+        const QString numbers = QStringLiteral("T_CLOUD_NUMBERS order by ID");
+        QTest::newRow("smallint") << QStringLiteral("cast(-32768 as smallint), cast(null as smallint)") << one;
+        QTest::newRow("integer") << QStringLiteral("cast(2147483647 as integer), cast(-1 as integer)") << one;
+        QTest::newRow("bigint") << QStringLiteral("cast(-9000000000 as bigint), cast(null as bigint)") << one;
+        QTest::newRow("numeric expressions")
+            << QStringLiteral("cast(-12.5 as numeric(4,1)), cast(1234.567 as numeric(9,3)), "
+                              "cast(123456789012.3456 as numeric(18,4)), cast(2.5 as numeric(9,2)) * 3, "
+                              "cast(null as numeric(9,2))")
+            << one;
+        QTest::newRow("numeric columns") << QStringLiteral("ID, SHORT_N, PRICE, RATIO") << numbers;
+        QTest::newRow("float and double")
+            << QStringLiteral("cast(0.1 as float), cast(0.1 as double precision), cast(1e300 as double precision), "
+                              "cast(-2.5e-300 as double precision), cast(null as double precision)")
+            << one;
+        QTest::newRow("char padded") << QStringLiteral("cast('ab' as char(5)), CODE") << numbers;
+        QTest::newRow("varchar markup") << QStringLiteral("cast('a < b & \"c\" > ''d''' as varchar(30))") << one;
+        QTest::newRow("varchar empty and null")
+            << QStringLiteral("cast('' as varchar(5)), cast(null as varchar(5))") << one;
+        QTest::newRow("varchar lines and delete")
+            << QStringLiteral("'a' || ascii_char(9) || 'b' || ascii_char(10) || 'c' || ascii_char(13), "
+                              "'x' || ascii_char(127) || 'y'")
+            << one;
+        QTest::newRow("varchar accents")
+            << QStringLiteral("cast('Zo\u00eb \u00c5berg \u20ac \u6c34 \U0001D11E' as varchar(20))") << one;
+        QTest::newRow("varchar leading byte order mark")
+            << QStringLiteral("cast(cast(x'EFBBBF41' as varchar(4) character set octets) "
+                              "as varchar(4) character set utf8)")
+            << one;
+        QTest::newRow("dates") << QStringLiteral("date '2024-02-29', date '0001-01-01', date '9999-12-31', "
+                                                 "cast(null as date)")
+                               << one;
+        QTest::newRow("timestamps")
+            << QStringLiteral("timestamp '2024-03-09 17:05:04.321', timestamp '0001-01-01 00:00:00.000', "
+                              "timestamp '9999-12-31 23:59:59.999', timestamp '2026-01-01 00:00:00.007', "
+                              "cast(null as timestamp)")
+            << one;
+        QTest::newRow("every kind, many rows")
+            << QStringLiteral("r.RDB$RELATION_ID, r.RDB$RELATION_NAME, cast(r.RDB$RELATION_ID as numeric(9,2)) / 7, "
+                              "dateadd(r.RDB$RELATION_ID day to date '2024-02-28'), "
+                              "dateadd(r.RDB$RELATION_ID * 1001 millisecond to timestamp '2024-03-09 23:59:00'), "
+                              "cast(r.RDB$RELATION_ID as double precision) / 3, "
+                              "iif(mod(r.RDB$RELATION_ID, 2) = 0, null, r.RDB$RELATION_NAME)")
+            << QStringLiteral("RDB$RELATIONS r order by r.RDB$RELATION_ID");
+    }
+    void selectTypesAsTheDriverValues()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, from);
+        const QString select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + from;
+        QSqlQuery local(school.fx.database());
+        local.setForwardOnly(true);
+        QDomDocument built;
+        QDomElement root = built.createElement(QStringLiteral("sqlResponse"));
+        built.appendChild(root);
+        TTaskResult r;
+        QVERIFY2(local.exec(select), qPrintable(local.lastError().text()));
+        QVERIFY(Driver::encodeSelect(r, local, root));
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("1022"));
+        QVERIFY2(local.exec(select), qPrintable(local.lastError().text()));
+        QByteArray streamed;
+        QVERIFY2(Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"), streamed),
+                 qPrintable(r.message()));
+        local.finish();
+        school.fx.database().commit();
+        QCOMPARE(repliedAs(streamed), repliedAs(built.toByteArray(1)));
+        QVERIFY(repliedAs(streamed).size() > 2);
+    }
+
+    // An engine error on a row after the first fails the reply with the
+    // engine's words instead of sending the rows before it as the whole answer.
+    void failingRowFailsTheReply()
+    {
+        QSqlQuery local(school.fx.database());
+        local.setForwardOnly(true);
+        QVERIFY(local.exec(QStringLiteral("select r.RDB$RELATION_ID, 1 / (r.RDB$RELATION_ID - 5) from RDB$RELATIONS r "
+                                          "order by r.RDB$RELATION_ID")));
+        TTaskResult r;
+        QByteArray reply;
+        const bool ok = Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"), reply);
+        local.finish();
+        school.fx.database().commit();
+        QVERIFY(!ok);
+        QCOMPARE(r.errorType(), TTaskResult::etDatabaseError);
+        QVERIFY2(r.message().contains(QStringLiteral("divide by zero")), qPrintable(r.message()));
+    }
+
+    // A stored wall time the local clock skips (the spring change) is sent
+    // as it is stored, not moved by the hour the clock jumps.
+    void skippedLocalTimeSentAsStored()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+        QSqlQuery local(school.fx.database());
+        local.setForwardOnly(true);
+        TTaskResult r;
+        QByteArray streamed;
+        const bool ran = local.exec(QStringLiteral("select timestamp '2026-03-29 02:30:00.000' from RDB$DATABASE"))
+                         && Driver::selectReply(r, local, QStringLiteral("sqlResponse"), QStringLiteral("1022"),
+                                                streamed);
+        local.finish();
+        school.fx.database().commit();
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+        QVERIFY2(ran, qPrintable(local.lastError().text() + r.message()));
+        QVERIFY2(streamed.contains("<value v=\"20260329 023000000\"/>"), streamed.constData());
     }
 
     // Every kind of statement the program sends, alone and inside a batch:
