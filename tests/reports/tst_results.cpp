@@ -33,6 +33,8 @@ private slots:
     void courseResultsReadByStudent();
     void courseEntryRowsMatchTheirEntryReads_data();
     void courseEntryRowsMatchTheirEntryReads();
+    void lessonsOnlyCourseTotals_data();
+    void lessonsOnlyCourseTotals();
     void homePageReadsTheResults();
     void entryViewsReadByTheSummaries();
 
@@ -742,6 +744,51 @@ void TestReportResults::courseEntryRowsMatchTheirEntryReads()
         QCOMPARE(row.section(QLatin1Char('|'), 1, 1), row.section(QLatin1Char('|'), 2, 2));
     if (attempt == 2)
         QCOMPARE(completed, QStringList{"2|1|1"});
+}
+
+// A course of lessons only counts its entries, not their results: a lesson
+// seen twice is one entry done.
+void TestReportResults::lessonsOnlyCourseTotals_data()
+{
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("totals");
+    QTest::newRow("every lesson, one seen twice") << QStringList{"1|1", "1|2", "2|1"} << "2|2|1";
+    QTest::newRow("one lesson seen twice, one not") << QStringList{"1|1", "1|2"} << "2|1|0";
+    QTest::newRow("none seen") << QStringList() << "2|0|0";
+}
+
+void TestReportResults::lessonsOnlyCourseTotals()
+{
+    QFETCH(QStringList, seen);
+    QFETCH(QString, totals);
+    QStringList seed{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000050, 0, 1, 'Readings')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000050, 1, 1, 'One')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1000050, 2, 3, 'Two')",
+        "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) "
+        "VALUES (1000150, 1000001, 1000050, 1)"};
+    for (const QString &entry : seen)
+        seed << QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+                               "ENTRY_ATTEMPT_NUM, RESULT_DATE) VALUES (1000150, 1, %1, %2, '2024-05-02 10:00:00')")
+                    .arg(entry.section(QLatin1Char('|'), 0, 0), entry.section(QLatin1Char('|'), 1, 1));
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    QString error;
+    for (const QString &sql : qAsConst(seed))
+        if (error.isEmpty() && !q.exec(sql))
+            error = sql + QStringLiteral(": ") + q.lastError().text();
+    QString read;
+    if (error.isEmpty()) {
+        if (!q.exec(QStringLiteral("SELECT ENTRY_COUNT, ENTRIES_DONE, COMPLETED FROM "
+                                   "RES_COURSE_ATTEMPT_TOTALS(1000150, 1, 1000050, 1000001)")))
+            error = q.lastError().text();
+        else if (q.next())
+            read = QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(
+                QLatin1Char('|'));
+    }
+    school.db.rollback();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(read, totals);
 }
 
 void TestReportResults::homePageReadsTheResults()
