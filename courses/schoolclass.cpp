@@ -6,7 +6,6 @@
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <functional>
 
 #include "database/dbtransaction.h"
 #include "database/savesnapshot.h"
@@ -445,40 +444,61 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
         return true;
     }
 
-    // Rows of classes not loaded are skipped; consecutive rows reuse the last match.
-    auto forEachRow = [&](const QString &sql, const std::function<void(TClass *)> &read) {
-        if (!q.exec(result, sql))
-            return false;
-        const int cNum = q.record().indexOf(QStringLiteral("CLASS_NUM"));
+    // The levels, syllabuses and topics in one statement (a round trip each
+    // to a cloud school), tagged by table; rows of classes not loaded are
+    // skipped, consecutive rows reuse the last match.
+    enum { dLevel = 1, dSyllabus = 2, dTopic = 3 };
+    const QString details =
+        QStringLiteral("select 1, CLASS_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM, 0, 0, 0, 0, 0, 0 from "
+                       "G_CLASSLEVELS %1 union all select 2, CLASS_NUM, SYLLABUS_NUM, 0, 0, 0, 0, 0, 0, 0, 0 from "
+                       "G_CLASS_SYLLABUS %1 union all select 3, CLASS_NUM, 0, TOPIC_NUM, 0, PERC_UP, PERC_DOWN, "
+                       "MIN_ATTEMPTED, TOPIC_ACTIVE, TIME_ALLOWED, NUMRETRIES from G_CLASSTOPIC %1 "
+                       "order by 1, 2, 3, 5, 4")
+            .arg(condition);
+    if (!q.exec(result, details))
+        return false;
+    {
         TClass *last = nullptr;
         int lastNum = 0;
         while (q.next()) {
-            const int num = q.valueInt(cNum);
+            const int num = q.valueInt(1);
             if (!last || num != lastNum) {
                 last = (target && target->CLASS_NUM == num) ? target : (target ? nullptr : findByNum(num));
                 lastNum = num;
             }
-            if (last)
-                read(last);
+            if (!last)
+                continue;
+            switch (q.valueInt(0)) {
+            case dLevel: {
+                auto *l = new TClassLevel;
+                l->CLASS_NUM = num;
+                l->SYLLABUS_NUM = q.valueInt(2);
+                l->TOPIC_NUM = q.valueInt(3);
+                l->LEVEL_DEF_NUM = q.valueInt(4);
+                last->levels.add(l);
+                break;
+            }
+            case dSyllabus:
+                last->syllabusNums.append(q.valueInt(2));
+                break;
+            case dTopic: {
+                auto *t = new TClassTopic;
+                t->CLASS_NUM = num;
+                t->TOPIC_NUM = q.valueInt(3);
+                t->PERC_UP = q.valueInt(5);
+                t->PERC_DOWN = q.valueInt(6);
+                t->MIN_ATTEMPTED = q.valueInt(7);
+                t->TOPIC_ACTIVE = q.valueBool(8);
+                t->TIME_ALLOWED = q.valueInt(9);
+                t->NUMRETRIES = q.valueInt(10);
+                last->topics.add(t);
+                break;
+            }
+            default:
+                break;
+            }
         }
-        return true;
-    };
-
-    if (!forEachRow(QStringLiteral("select * from G_CLASSLEVELS ") + condition
-                        + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM"),
-                    [&](TClass *c) {
-                        auto *l = new TClassLevel;
-                        l->CLASS_NUM = q.valueInt(QStringLiteral("CLASS_NUM"));
-                        l->TOPIC_NUM = q.valueInt(QStringLiteral("TOPIC_NUM"));
-                        l->SYLLABUS_NUM = q.valueInt(QStringLiteral("SYLLABUS_NUM"));
-                        l->LEVEL_DEF_NUM = q.valueInt(QStringLiteral("LEVEL_DEF_NUM"));
-                        c->levels.add(l);
-                    }))
-        return false;
-    if (!forEachRow(QStringLiteral("select * from G_CLASS_SYLLABUS ") + condition
-                        + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM"),
-                    [&](TClass *c) { c->syllabusNums.append(q.valueInt(QStringLiteral("SYLLABUS_NUM"))); }))
-        return false;
+    }
 
     QList<TClass *> all = items;
     if (target)
@@ -506,21 +526,6 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
             return false;
     }
 
-    if (!forEachRow(QStringLiteral("select * from G_CLASSTOPIC ") + condition
-                        + QStringLiteral(" order by CLASS_NUM, TOPIC_NUM"),
-                    [&](TClass *c) {
-                        auto *t = new TClassTopic;
-                        t->CLASS_NUM = q.valueInt(QStringLiteral("CLASS_NUM"));
-                        t->TOPIC_NUM = q.valueInt(QStringLiteral("TOPIC_NUM"));
-                        t->PERC_UP = q.valueInt(QStringLiteral("PERC_UP"));
-                        t->PERC_DOWN = q.valueInt(QStringLiteral("PERC_DOWN"));
-                        t->MIN_ATTEMPTED = q.valueInt(QStringLiteral("MIN_ATTEMPTED"));
-                        t->TOPIC_ACTIVE = q.valueBool(QStringLiteral("TOPIC_ACTIVE"));
-                        t->TIME_ALLOWED = q.valueInt(QStringLiteral("TIME_ALLOWED"));
-                        t->NUMRETRIES = q.valueInt(QStringLiteral("NUMRETRIES"));
-                        c->topics.add(t);
-                    }))
-        return false;
     sortByName();
     return true;
 }

@@ -8,7 +8,6 @@
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <functional>
 
 #include "core/utilities.h"
 #include "database/sqlquery.h"
@@ -120,66 +119,81 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
             add(u);
         }
     }
-    // the statements reading one link table of the users read
-    auto linkSelects = [&](const QString &table, const QString &column) {
-        const QString head = QStringLiteral("select ua.user_num,  ua.%1 from %2 ua").arg(column, table);
-        const QString order = QStringLiteral(" order by ua.user_num, ua.%1").arg(column);
-        if (everyone)
-            return QStringList{head + order};
-        if (single)
-            return QStringList{head + QStringLiteral(" where ua.user_num = %1").arg(single->USER_NUM) + order};
-        if (usersSql.isEmpty())
-            return QStringList{head + QStringLiteral(", G_USER u where u.user_num = ua.user_num and %1").arg(cond)
-                               + order};
-        QStringList out;
+    // The links asked for, all tables in one statement (a round trip each
+    // to a cloud school): rows tagged by table, by user and value in order.
+    struct TLinkTable
+    {
+        int part;
+        const char *table;
+        const char *column;
+    };
+    static const TLinkTable kLinkTables[] = {{lpPrograms, "G_USER_APP", "app_num"},
+                                             {lpClasses, "G_USER_CLASS", "class_num"},
+                                             {lpKeyRanges, "G_USER_INSTRUMENT_KEY_RANGE", "instrument_key_range_num"}};
+    auto linkSelect = [&](const QString &where) {
+        QStringList selects;
+        for (const TLinkTable &t : kLinkTables)
+            if (parts & t.part)
+                selects << QStringLiteral("select %1, ua.user_num, ua.%2 from %3 ua").arg(t.part).arg(
+                              QLatin1String(t.column), QLatin1String(t.table))
+                              + where;
+        return selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 3");
+    };
+    QStringList linkSelects;
+    if (!(parts & (lpPrograms | lpClasses | lpKeyRanges)))
+        return true;
+    if (everyone)
+        linkSelects << linkSelect(QString());
+    else if (single)
+        linkSelects << linkSelect(QStringLiteral(" where ua.user_num = %1").arg(single->USER_NUM));
+    else if (usersSql.isEmpty())
+        linkSelects << linkSelect(QStringLiteral(", G_USER u where u.user_num = ua.user_num and %1").arg(cond));
+    else
         for (int from = 0; from < numbers.size(); from += kNumbersPerStatement) {
             QStringList chunk;
             for (int n : numbers.mid(from, kNumbersPerStatement))
                 chunk << QString::number(n);
-            out << head + QStringLiteral(" where ua.user_num in (%1)").arg(chunk.join(QLatin1Char(','))) + order;
+            linkSelects << linkSelect(QStringLiteral(" where ua.user_num in (%1)").arg(chunk.join(QLatin1Char(','))));
         }
-        return out;
-    };
-    auto readLinks = [&](const QString &table, const QString &column, const std::function<void(TUser *, int)> &read) {
-        TUserFinder finder(*this, single);
-        for (const QString &sql : linkSelects(table, column)) {
-            if (!q.exec(result, sql))
-                return false;
-            while (q.next())
-                if (TUser *u = finder.find(q.valueInt(0)))
-                    read(u, q.valueInt(1));
+    QList<TUser *> users = items;
+    if (single)
+        users = {single};
+    for (TUser *u : qAsConst(users)) {
+        if (parts & lpPrograms)
+            u->applications.clear();
+        if (parts & lpClasses)
+            u->classes.clear();
+        if (parts & lpKeyRanges)
+            u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = 0;
+    }
+    TUserFinder finder(*this, single);
+    for (const QString &sql : qAsConst(linkSelects)) {
+        if (!q.exec(result, sql))
+            return false;
+        while (q.next()) {
+            TUser *u = finder.find(q.valueInt(1));
+            if (!u)
+                continue;
+            const int value = q.valueInt(2);
+            switch (q.valueInt(0)) {
+            case lpPrograms:
+                u->applications.append(value);
+                break;
+            case lpClasses:
+                u->classes.append(value);
+                break;
+            case lpKeyRanges:
+                if (u->instrumentKeyRangeNum == 0)
+                    u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = value;
+                break;
+            default:
+                break;
+            }
         }
-        return true;
-    };
-    if (parts & lpPrograms) {
-        if (single)
-            single->applications.clear();
-        if (!readLinks(QStringLiteral("G_USER_APP"), QStringLiteral("app_num"),
-                       [](TUser *u, int app) { u->applications.append(app); }))
-            return false;
-        if (single)
-            single->rememberApplications();
-        else
-            for (TUser *u : qAsConst(items))
-                u->rememberApplications();
     }
-    if (parts & lpClasses) {
-        if (single)
-            single->classes.clear();
-        if (!readLinks(QStringLiteral("G_USER_CLASS"), QStringLiteral("class_num"),
-                       [](TUser *u, int classNum) { u->classes.append(classNum); }))
-            return false;
-    }
-    if (parts & lpKeyRanges) {
-        if (single)
-            single->instrumentKeyRangeNum = single->savedInstrumentKeyRangeNum = 0;
-        if (!readLinks(QStringLiteral("G_USER_INSTRUMENT_KEY_RANGE"), QStringLiteral("instrument_key_range_num"),
-                       [](TUser *u, int range) {
-                           if (u->instrumentKeyRangeNum == 0)
-                               u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = range;
-                       }))
-            return false;
-    }
+    if (parts & lpPrograms)
+        for (TUser *u : qAsConst(users))
+            u->rememberApplications();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "database/sqlquery.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tools/cloudserver/cloudserver.h"
 #include "theory/countries.h"
 
 class TestClasses : public QObject
@@ -303,7 +304,13 @@ void TestClasses::copyTakesEverythingUnderNewNumber()
     const int copy = copyClass(r, 1000030, db);
     QVERIFY2(copy > 1000000, qPrintable(r.text()));
     TClass c;
+    const bool cloud = db.connectionName() == connections.cloudConnectionName();
+    if (cloud)
+        connections.server()->server()->clearStatements();
     QVERIFY2(c.reload(r, db, copy), qPrintable(r.text()));
+    // a round trip for the class, one for its levels, syllabuses and topics
+    if (cloud)
+        QCOMPARE(connections.server()->server()->statements().size(), 2);
     QCOMPARE(c.CLASS_NAME, QStringLiteral("Source"));
     QCOMPARE(c.PERC_UP, 90);
     QVERIFY(c.CAN_DELETE);

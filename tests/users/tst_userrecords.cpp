@@ -8,6 +8,7 @@
 #include "core/taskresult.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tools/cloudserver/cloudserver.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"
 #include "users/passwordrules.h"
@@ -347,7 +348,13 @@ void TestUserRecords::classesAndStaffRead()
     db = connections.useFetched();
     TTaskResult r;
     TUserList list;
+    const bool cloud = db.connectionName() == connections.cloudConnectionName();
+    if (cloud)
+        connections.server()->server()->clearStatements();
     QVERIFY2(list.loadClassesAndStaff(r, db, {2, 4}), qPrintable(r.text()));
+    // a round trip for the users, one for all their links
+    if (cloud)
+        QCOMPARE(connections.server()->server()->statements().size(), 2);
     QStringList logins;
     for (const TUser *u : list)
         logins << u->LOGIN_NAME;
