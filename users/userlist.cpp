@@ -17,6 +17,23 @@ namespace {
 // user numbers of one statement reading links: well below the engine's limit of an IN list
 const int kNumbersPerStatement = 500;
 
+// A user's programs and classes as lists of numbers, its key range the first.
+const QString kLinkColumns = QStringLiteral(
+    "(select cast(list(la.app_num) as varchar(8000)) from G_USER_APP la where la.user_num = u.user_num) as LINK_APPS,"
+    "(select cast(list(lc.class_num) as varchar(8000)) from G_USER_CLASS lc where lc.user_num = u.user_num) "
+    "as LINK_CLASSES,"
+    "(select min(lk.instrument_key_range_num) from G_USER_INSTRUMENT_KEY_RANGE lk where lk.user_num = u.user_num) "
+    "as LINK_KEY_RANGE");
+
+QList<int> sortedNumbers(const QString &list)
+{
+    QList<int> out;
+    for (const QString &n : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << n.trimmed().toInt();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 class TUserFinder
 {
 public:
@@ -62,7 +79,8 @@ bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const 
     QStringList numbers;
     for (int n : classNums)
         numbers << QString::number(n);
-    const QString columns = TUser::listColumnList();
+    // each user's links in its own row: no statement naming every user read
+    const QString columns = TUser::listColumnList() + QLatin1Char(',') + kLinkColumns;
     QString sql = QStringLiteral("select %1 from G_USER u where u.user_access <> 0").arg(columns);
     if (!numbers.isEmpty()) {
         // the members of other classes through the class index; no scan of the links per user
@@ -87,6 +105,7 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
 {
     TSqlQuery q(db);
     QList<int> numbers;
+    bool linksInRows = false;
     if (parts & lpUsers) {
         // a list reads the columns in use; one user the whole row
         // one user is found by its key, not by walking the login order
@@ -99,6 +118,8 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
         if (!q.exec(result, sql))
             return false;
         const QVector<int> at = TUser::rowColumns(q.record());
+        const int linkAt = q.record().indexOf(QStringLiteral("LINK_APPS"));
+        linksInRows = linkAt >= 0;
         QSet<int> seen;
         while (q.next()) {
             TUser *u = single ? single : new TUser;
@@ -107,6 +128,12 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
             u->savedAccess = u->USER_ACCESS;
             u->savedInstrumentKeyRangeNum = u->instrumentKeyRangeNum;
             u->applicationsChanged = false;
+            if (linksInRows) {
+                u->applications = sortedNumbers(q.valueString(linkAt));
+                u->rememberApplications();
+                u->classes = sortedNumbers(q.valueString(linkAt + 1));
+                u->instrumentKeyRangeNum = u->savedInstrumentKeyRangeNum = q.valueInt(linkAt + 2);
+            }
             if (single)
                 continue;
             // a member of several of the classes asked for comes once
@@ -140,7 +167,7 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
         return selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 3");
     };
     QStringList linkSelects;
-    if (!(parts & (lpPrograms | lpClasses | lpKeyRanges)))
+    if (linksInRows || !(parts & (lpPrograms | lpClasses | lpKeyRanges)))
         return true;
     if (everyone)
         linkSelects << linkSelect(QString());

@@ -332,7 +332,7 @@ void TestUserRecords::classesAndStaffRead()
     const QList<QPair<QString, QString>> users{{"5001, 'TEACH', 1, 9", "9"},   // staff of another class
                                                {"5002, 'own', 0, 2", "2"},     // the class asked for is its own
                                                {"5003, 'LINKED', 0, 3", "2, 3"},
-                                               {"5004, 'both', 0, 3", "2, 4"}, // linked to both classes asked for
+                                               {"5004, 'both', 0, 3", "4, 2"}, // linked to both classes asked for
                                                {"5005, 'OTHER', 0, 3", "3"}};
     for (const auto &u : users) {
         QVERIFY(setup.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) "
@@ -352,9 +352,9 @@ void TestUserRecords::classesAndStaffRead()
     if (cloud)
         connections.server()->server()->clearStatements();
     QVERIFY2(list.loadClassesAndStaff(r, db, {2, 4}), qPrintable(r.text()));
-    // a round trip for the users, one for all their links
+    // the users with their links in one round trip
     if (cloud)
-        QCOMPARE(connections.server()->server()->statements().size(), 2);
+        QCOMPARE(connections.server()->server()->statements().size(), 1);
     QStringList logins;
     for (const TUser *u : list)
         logins << u->LOGIN_NAME;
