@@ -111,7 +111,10 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
         // one user is found by its key, not by walking the login order
         QString sql = usersSql;
         if (single)
-            sql = QStringLiteral("select %1 from G_USER u where %2").arg(TUser::columnList(), cond);
+            sql = QStringLiteral("select %1 from G_USER u where %2")
+                      .arg((parts & lpAll) == lpAll ? TUser::columnList() + QLatin1Char(',') + kLinkColumns
+                                                    : TUser::columnList(),
+                           cond);
         else if (sql.isEmpty())
             sql = QStringLiteral("select %1 from G_USER u where %2 order by upper(LOGIN_NAME)")
                       .arg(TUser::listColumnList(), cond);
@@ -120,6 +123,12 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
         const QVector<int> at = TUser::rowColumns(q.record());
         const int linkAt = q.record().indexOf(QStringLiteral("LINK_APPS"));
         linksInRows = linkAt >= 0;
+        if (single && linksInRows) {
+            single->applications.clear();
+            single->classes.clear();
+            single->instrumentKeyRangeNum = single->savedInstrumentKeyRangeNum = 0;
+            single->rememberApplications();
+        }
         QSet<int> seen;
         while (q.next()) {
             TUser *u = single ? single : new TUser;

@@ -139,7 +139,13 @@ void TestUserRecords::saveAndReloadKeepsEveryColumn()
 
     TUser back;
     back.USER_NUM = u.USER_NUM;
+    const bool cloud = db.connectionName() == connections.cloudConnectionName();
+    if (cloud)
+        connections.server()->server()->clearStatements();
     QVERIFY2(loadUser(&back, TUserList::lpAll, r, db), qPrintable(r.text()));
+    // the row and its links in one round trip
+    if (cloud)
+        QCOMPARE(connections.server()->server()->statements().size(), 1);
     QCOMPARE(back.LOGIN_NAME, u.LOGIN_NAME);
     QCOMPARE(back.EXTERNAL_ID, u.EXTERNAL_ID);
     // the hash is not read back: only that there is one, and it checks
