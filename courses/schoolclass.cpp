@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "core/utilities.h"
 #include "database/dbtransaction.h"
 #include "database/savesnapshot.h"
 #include "database/sqlquery.h"
@@ -387,7 +388,13 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
     const QString condition =
         classNums.isEmpty() ? QString() : QStringLiteral("where class_num in (%1)").arg(numberList(classNums));
     TSqlQuery q(db);
-    if (!q.exec(result, QStringLiteral("select * from G_CLASS ") + condition + QStringLiteral(" order by upper(CLASS_NAME)")))
+    // with the details, each class's syllabuses as a list in its row
+    const QString syllabuses = withDetails
+        ? QStringLiteral(", (select cast(list(s.SYLLABUS_NUM) as varchar(8000)) from G_CLASS_SYLLABUS s where "
+                         "s.CLASS_NUM = c.CLASS_NUM) as LINK_SYLLABUSES")
+        : QString();
+    if (!q.exec(result, QStringLiteral("select c.*%1 from G_CLASS c ").arg(syllabuses) + condition
+                            + QStringLiteral(" order by upper(CLASS_NAME)")))
         return false;
     {
         const QSqlRecord r = q.record();
@@ -401,7 +408,7 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
                   cMidi = r.indexOf(QStringLiteral("USE_MIDI_KEYBOARD")), cGtr = r.indexOf(QStringLiteral("USE_GUITAR")),
                   cSol = r.indexOf(QStringLiteral("USE_SOLFEGE")), cMet = r.indexOf(QStringLiteral("USE_METRO")),
                   cChg = r.indexOf(QStringLiteral("USER_CHG_METRO")), cDel = r.indexOf(QStringLiteral("CAN_DELETE")),
-                  cHid = r.indexOf(QStringLiteral("HIDDEN"));
+                  cHid = r.indexOf(QStringLiteral("HIDDEN")), cSyls = r.indexOf(QStringLiteral("LINK_SYLLABUSES"));
         while (q.next()) {
             TClass *c = target;
             if (c) {
@@ -435,6 +442,11 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
             c->USER_CHG_METRO = q.valueBool(cChg);
             c->CAN_DELETE = q.valueBool(cDel);
             c->HIDDEN = q.valueBool(cHid);
+            if (cSyls >= 0) {
+                QVector<int> numbers = parseIntVector(q.valueString(cSyls));
+                std::sort(numbers.begin(), numbers.end());
+                c->syllabusNums = numbers.toList();
+            }
             if (c->CLASS_NUM == 1)
                 c->CLASS_NAME = QCoreApplication::translate("g_class.class_name", "Default Class");
         }
@@ -444,14 +456,13 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
         return true;
     }
 
-    // The levels, syllabuses and topics in one statement (a round trip each
-    // to a cloud school), tagged by table; rows of classes not loaded are
-    // skipped, consecutive rows reuse the last match.
-    enum { dLevel = 1, dSyllabus = 2, dTopic = 3 };
+    // The levels and topics in one statement (a round trip each to a cloud
+    // school), tagged by table; rows of classes not loaded are skipped,
+    // consecutive rows reuse the last match.
+    enum { dLevel = 1, dTopic = 3 };
     const QString details =
         QStringLiteral("select 1, CLASS_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM, 0, 0, 0, 0, 0, 0 from "
-                       "G_CLASSLEVELS %1 union all select 2, CLASS_NUM, SYLLABUS_NUM, 0, 0, 0, 0, 0, 0, 0, 0 from "
-                       "G_CLASS_SYLLABUS %1 union all select 3, CLASS_NUM, 0, TOPIC_NUM, 0, PERC_UP, PERC_DOWN, "
+                       "G_CLASSLEVELS %1 union all select 3, CLASS_NUM, 0, TOPIC_NUM, 0, PERC_UP, PERC_DOWN, "
                        "MIN_ATTEMPTED, TOPIC_ACTIVE, TIME_ALLOWED, NUMRETRIES from G_CLASSTOPIC %1 "
                        "order by 1, 2, 3, 5, 4")
             .arg(condition);
@@ -478,9 +489,6 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
                 last->levels.add(l);
                 break;
             }
-            case dSyllabus:
-                last->syllabusNums.append(q.valueInt(2));
-                break;
             case dTopic: {
                 auto *t = new TClassTopic;
                 t->CLASS_NUM = num;

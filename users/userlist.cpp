@@ -27,11 +27,9 @@ const QString kLinkColumns = QStringLiteral(
 
 QList<int> sortedNumbers(const QString &list)
 {
-    QList<int> out;
-    for (const QString &n : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        out << n.trimmed().toInt();
+    QVector<int> out = parseIntVector(list);
     std::sort(out.begin(), out.end());
-    return out;
+    return out.toList();
 }
 
 class TUserFinder
