@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextCodec>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstring>
 
 // ---- Record numbers
 
@@ -413,10 +415,34 @@ void scrambleBytes(QByteArray &data, const QByteArray &key)
     const int keyLength = key.size();
     if (keyLength == 0)
         return;
+    const int n = data.size();
+    if (n == 0)
+        return;
     char *bytes = data.data();
     const char *keyBytes = key.constData();
-    for (int i = 0, n = data.size(); i < n; ++i)
-        bytes[i] = static_cast<char>(bytes[i] ^ keyBytes[i % keyLength]);
+    // The key repeated eight times fills whole 64-bit words: one block of
+    // keyLength words covers keyLength * 8 bytes in step with the key.
+    const int block = keyLength * 8;
+    int i = 0;
+    if (n >= block) {
+        QVarLengthArray<quint64, 32> words(keyLength);
+        char *wide = reinterpret_cast<char *>(words.data());
+        for (int j = 0; j < block; ++j)
+            wide[j] = keyBytes[j % keyLength];
+        for (; i + block <= n; i += block) {
+            for (int w = 0; w < keyLength; ++w) {
+                quint64 v;
+                std::memcpy(&v, bytes + i + w * 8, 8);
+                v ^= words[w];
+                std::memcpy(bytes + i + w * 8, &v, 8);
+            }
+        }
+    }
+    for (int j = 0; i < n; ++i) {
+        bytes[i] = static_cast<char>(bytes[i] ^ keyBytes[j]);
+        if (++j == keyLength)
+            j = 0;
+    }
 }
 
 QString encodeStoredSecret(const QString &text, const QByteArray &key)

@@ -125,8 +125,12 @@ public:
     // filter column only the rows whose value there is the filter value are
     // kept, and the record count is not checked. Lets events through now and
     // then; stops when result is no longer ok.
+    // Given the reply's bytes (raw), rows in the exact form the service
+    // writes are read from them directly; readAll is then set, the reader
+    // left behind. Anything else goes through the reader.
     static bool readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
-                           const QVariant &filterValue, bool excludeUserInput = false);
+                           const QVariant &filterValue, bool excludeUserInput = false,
+                           const QByteArray *raw = nullptr, bool *readAll = nullptr);
     // A whole select reply of the request kind: the root checks of
     // checkReply, the rows, and the rest of the body well formed.
     static bool readSelectReply(TTaskResult &result, Result *set, const QByteArray &body, const QString &kind,

@@ -15,6 +15,9 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
+
 namespace THttpIBase {
 
 const char *const Driver::clientVersion = "1022";
@@ -416,9 +419,105 @@ bool Driver::decodeSelect(TTaskResult &result, Result *set, const QDomElement &e
     return readSelect(result, set, xml, filterColumn, filterValue);
 }
 
-bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
-                        const QVariant &filterValue, bool excludeUserInput)
+namespace {
+// The rows of a reply from the byte just after "</fields>" to the root's end,
+// in the form the service writes: "<record>", values "<value null=\"true\"/>",
+// "<value v=\"..\"/>", "<value/>" or "<value>..</value>" with no entity,
+// "</record>". Each text goes to store(column, text); false when anything
+// differs from that form (the reader then reads it all) or store refuses.
+// cancelled is set when the result stops being ok between events.
+template <typename Store>
+bool readPlainRows(const QByteArray &raw, int from, const QByteArray &rootEnd, const QVector<int> &types,
+                   bool excludeUserInput,
+                   const TTaskResult &result, bool &cancelled, Result *set, int &rows, Store store)
 {
+    const char *p = raw.constData() + from;
+    const char *const end = raw.constData() + raw.size();
+    auto take = [&p, end](const char *literal, int size) {
+        if (end - p < size || std::memcmp(p, literal, size) != 0)
+            return false;
+        p += size;
+        return true;
+    };
+    // text of bytes up to stop: printable ASCII taken as it is, UTF-8 checked
+    QString text;
+    auto textUpTo = [&p, end, &text](char stop, bool attribute) {
+        const char *start = p;
+        bool ascii = true;
+        for (; p < end && *p != stop; ++p) {
+            const uchar c = uchar(*p);
+            if (c == '&' || c == '<' || c == '>' || c == '\r' || (attribute && (c == '\t' || c == '\n' || c == '"')))
+                return false;
+            if (c < 0x20 && c != '\t' && c != '\n')
+                return false;
+            if (c >= 0x80)
+                ascii = false;
+        }
+        if (p == end)
+            return false;
+        if (ascii) {
+            text = QString::fromLatin1(start, int(p - start));
+        } else {
+            text = QString::fromUtf8(start, int(p - start));
+            for (const QChar ch : qAsConst(text))
+                if (ch.unicode() >= 0xfffd)
+                    return false;
+        }
+        return true;
+    };
+    qint64 eventsAt = from / 1000;
+    while (take("<record>", 8)) {
+        const qint64 thousands = (p - raw.constData()) / 1000;
+        if (thousands != eventsAt) {
+            eventsAt = thousands;
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
+        }
+        if (!result.isOk()) {
+            cancelled = true;
+            return false;
+        }
+        QVector<QVariant> row(types.size());
+        for (int c = 0; c < types.size(); ++c) {
+            if (take("<value null=\"true\"/>", 20)) {
+                row[c] = QVariant(QVariant::Type(types.at(c)));
+                continue;
+            }
+            if (take("<value v=\"", 10)) {
+                if (!textUpTo('"', true) || !take("\"/>", 3))
+                    return false;
+            } else if (take("<value/>", 8)) {
+                text.clear();
+            } else if (take("<value>", 7)) {
+                if (!textUpTo('<', false) || !take("</value>", 8))
+                    return false;
+            } else {
+                return false;
+            }
+            if (!store(c, QStringRef(&text), row[c]))
+                return false;
+        }
+        if (!take("</record>", 9))
+            return false;
+        set->appendRow(std::move(row));
+        ++rows;
+    }
+    // the root's end tag, then nothing but blanks
+    if (!take(rootEnd.constData(), rootEnd.size()))
+        return false;
+    for (; p < end; ++p)
+        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t')
+            return false;
+    return true;
+}
+} // namespace
+
+bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
+                        const QVariant &filterValue, bool excludeUserInput, const QByteArray *raw, bool *readAll)
+{
+    if (readAll)
+        *readAll = false;
+    const QString rootName = xml.qualifiedName().toString();
     const QXmlStreamAttributes head = xml.attributes();
     const int fieldCount = intFrom(head.value(QLatin1String("fieldcount")), 0);
     const int recordCount = intFrom(head.value(QLatin1String("recordcount")), 0);
@@ -431,6 +530,25 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
     int recordNo = 0;
     int kept = 0;
     qint64 eventsAt = 0;
+    // a date or time read once a reply: rows repeat their days
+    auto store = [&types, &days, &stamps](int c, const QStringRef &v, QVariant &value) {
+        const int type = types.at(c);
+        if (type != QVariant::DateTime && type != QVariant::Date)
+            return valueFromText(type, v, value);
+        QHash<QString, QVariant> &dates = type == QVariant::Date ? days : stamps;
+        const QString key = v.toString();
+        const auto known = dates.constFind(key);
+        if (known != dates.constEnd()) {
+            value = known.value();
+            return true;
+        }
+        if (!valueFromText(type, v, value))
+            return false;
+        if (dates.size() >= 4096)
+            dates.clear();
+        dates.insert(key, value);
+        return true;
+    };
     while (xml.readNextStartElement()) {
         const QStringRef name = xml.qualifiedName();
         if (name == fieldsName && !haveFields) {
@@ -461,6 +579,28 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
                                                .arg(fieldCount)
                                                .arg(types.size()));
             set->setFields(prototype);
+            // the service's own form read from the bytes, the reader's way otherwise
+            static const QByteArray fieldsEnd("</fields>");
+            const qint64 at = xml.characterOffset();
+            if (raw && readAll && filterColumn < 0 && set->rowCount() == 0 && at >= fieldsEnd.size()
+                && at <= raw->size()
+                && std::memcmp(raw->constData() + at - fieldsEnd.size(), fieldsEnd.constData(), fieldsEnd.size()) == 0
+                && !std::any_of(raw->constData(), raw->constData() + at, [](char b) { return uchar(b) >= 0x80; })) {
+                int rows = 0;
+                bool cancelled = false;
+                if (readPlainRows(*raw, int(at), "</" + rootName.toLatin1() + '>', types, excludeUserInput, result,
+                                  cancelled, set, rows, store)) {
+                    if (recordCount != rows)
+                        return resultFails(result, QStringLiteral("mismatching record count, expected %1, received %2")
+                                                       .arg(recordCount)
+                                                       .arg(rows));
+                    *readAll = true;
+                    return true;
+                }
+                set->clearRows();
+                if (cancelled)
+                    return false;
+            }
             continue;
         }
         if (name != recordName) {
@@ -507,25 +647,7 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
                 }
                 if (xml.hasError())
                     return xmlFails(result, xml);
-                // a date or time read once a reply: rows repeat their days
-                bool read = false;
-                if (type == QVariant::DateTime || type == QVariant::Date) {
-                    QHash<QString, QVariant> &dates = type == QVariant::Date ? days : stamps;
-                    const QString key = v.toString();
-                    const auto known = dates.constFind(key);
-                    if (known != dates.constEnd()) {
-                        row[c] = known.value();
-                        read = true;
-                    } else if (valueFromText(type, v, row[c])) {
-                        if (dates.size() >= 4096)
-                            dates.clear();
-                        dates.insert(key, row[c]);
-                        read = true;
-                    }
-                } else {
-                    read = valueFromText(type, v, row[c]);
-                }
-                if (!read)
+                if (!store(c, v, row[c]))
                     return resultFails(result, QStringLiteral("record %1 field %2 invalid value '%3' type %4")
                                                    .arg(recordNo)
                                                    .arg(prototype.fieldName(c), v.toString())
@@ -574,8 +696,11 @@ bool Driver::readSelectReply(TTaskResult &result, Result *set, const QByteArray 
     }
     if (!rootFits(result, name, xml.attributes().value(QLatin1String("version")).toString(), kind, clientVersion))
         return false;
-    if (!readSelect(result, set, xml, -1, QVariant(), excludeUserInput))
+    bool readAll = false;
+    if (!readSelect(result, set, xml, -1, QVariant(), excludeUserInput, &body, &readAll))
         return false;
+    if (readAll)
+        return true;
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())

@@ -2,6 +2,8 @@
 
 #include <QSqlError>
 
+#include <limits>
+
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
@@ -171,6 +173,17 @@ bool TReportSqlDataSource::readsAsInt(int column, int &value)
     const QVariant v = rawValue(column);
     if (!v.isValid() || v.isNull())
         return false;
+    // integers as they are, other types by their text
+    if (v.type() == QVariant::Int) {
+        value = v.toInt();
+        return true;
+    }
+    if (v.type() == QVariant::LongLong) {
+        const qlonglong n = v.toLongLong();
+        const bool fits = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+        value = fits ? int(n) : 0;
+        return fits;
+    }
     bool ok = false;
     value = v.toString().trimmed().toInt(&ok);
     return ok;

@@ -27,6 +27,8 @@ private slots:
     void xmlRoot_data();
     void xmlRoot();
     void scrambling();
+    void scramblingMatchesBytewise_data();
+    void scramblingMatchesBytewise();
     void styleColours();
 
 private:
@@ -260,6 +262,41 @@ void TestUtilities::scrambling()
     (void)decodeStoredSecret(QStringLiteral("zz-not hex \xe9"), key);
     QVERIFY(!startsWithHexDigit(QByteArray("<xml")));
     QVERIFY(!startsWithHexDigit(QByteArray()));
+}
+
+void TestUtilities::scramblingMatchesBytewise_data()
+{
+    QTest::addColumn<int>("keyLength");
+    QTest::addColumn<int>("length");
+    // around the whole-block boundary (key length * 8) and odd remainders
+    QTest::newRow("15 key, short") << 15 << 7;
+    QTest::newRow("15 key, one block less one") << 15 << 119;
+    QTest::newRow("15 key, one block") << 15 << 120;
+    QTest::newRow("15 key, blocks and tail") << 15 << 120 * 37 + 53;
+    QTest::newRow("1 key, tail") << 1 << 8 * 5 + 3;
+    QTest::newRow("8 key, long") << 8 << 4099;
+    QTest::newRow("40 key, long") << 40 << 1000;
+}
+
+// The word-wise scramble gives the same bytes as the plain repeating-key XOR.
+void TestUtilities::scramblingMatchesBytewise()
+{
+    QFETCH(int, keyLength);
+    QFETCH(int, length);
+    QByteArray key;
+    for (int i = 0; i < keyLength; ++i)
+        key.append(static_cast<char>(0x21 + i * 7));
+    QByteArray data;
+    for (int i = 0; i < length; ++i)
+        data.append(static_cast<char>((i * 131 + 17) & 0xff));
+    QByteArray expected = data;
+    for (int i = 0; i < length; ++i)
+        expected[i] = static_cast<char>(expected[i] ^ key[i % keyLength]);
+    const QByteArray original = data;
+    scrambleBytes(data, key);
+    QCOMPARE(data, expected);
+    scrambleBytes(data, key);
+    QCOMPARE(data, original);
 }
 
 void TestUtilities::styleColours()

@@ -672,6 +672,86 @@ private slots:
         }
     }
 
+    // Rows in the service's own form are read from the bytes; the same reply
+    // spaced out goes through the XML reader. Both give the same rows, or the
+    // same error.
+    void serviceFormAsTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("count");
+        QTest::newRow("values of each type")
+            << QByteArray("<record><value v=\"7\"/><value>abc</value><value v=\"2.5\"/><value v=\"20260105\"/>"
+                          "<value v=\"20260105 101112013\"/></record>"
+                          "<record><value null=\"true\"/><value/><value null=\"true\"/><value v=\"20260105\"/>"
+                          "<value null=\"true\"/></record>")
+            << 2;
+        QTest::newRow("accented text")
+            << QByteArray("<record><value v=\"1\"/><value>Zo\xc3\xab \xc3\xa9l\xc3\xa8ve\n2</value><value v=\"1\"/>"
+                          "<value v=\"20260105\"/><value v=\"20260105 101112013\"/></record>")
+            << 1;
+        QTest::newRow("entity") << QByteArray("<record><value v=\"1\"/><value>a &amp; b</value><value v=\"1\"/>"
+                                              "<value v=\"20260105\"/><value null=\"true\"/></record>")
+                                << 1;
+        QTest::newRow("tab in an attribute")
+            << QByteArray("<record><value v=\"1\"/><value>a</value><value v=\"1\t\"/><value v=\"20260105\"/>"
+                          "<value null=\"true\"/></record>")
+            << 1;
+        QTest::newRow("bad utf-8") << QByteArray("<record><value v=\"1\"/><value>a\xc3</value><value v=\"1\"/>"
+                                                 "<value v=\"20260105\"/><value null=\"true\"/></record>")
+                                   << 1;
+        QTest::newRow("not an integer") << QByteArray("<record><value v=\"x\"/><value>a</value><value v=\"1\"/>"
+                                                      "<value v=\"20260105\"/><value null=\"true\"/></record>")
+                                        << 1;
+        QTest::newRow("value missing")
+            << QByteArray("<record><value v=\"1\"/><value>a</value><value v=\"1\"/><value v=\"20260105\"/></record>")
+            << 1;
+        QTest::newRow("value extra") << QByteArray("<record><value v=\"1\"/><value>a</value><value v=\"1\"/>"
+                                                   "<value v=\"20260105\"/><value null=\"true\"/><value/></record>")
+                                     << 1;
+        QTest::newRow("record count low") << QByteArray("<record><value v=\"1\"/><value>a</value><value v=\"1\"/>"
+                                                        "<value v=\"20260105\"/><value null=\"true\"/></record>")
+                                          << 2;
+    }
+    void serviceFormAsTheReader()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, count);
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sqlResponse version=\"1022\" "
+                                "fieldcount=\"5\" recordcount=\"" + QByteArray::number(count) + "\"><fields>"
+                                "<field name=\"N\" type=\"int\" len=\"4\"/><field name=\"S\" type=\"string\" len=\"40\"/>"
+                                "<field name=\"D\" type=\"double\" len=\"8\"/><field name=\"DAY\" type=\"date\" len=\"4\"/>"
+                                "<field name=\"AT\" type=\"datetime\" len=\"8\"/></fields>";
+        auto read = [](const QByteArray &body, QString &error) {
+            auto *set = new THttpIBase::Result(nullptr);
+            QSqlQuery q(set); // owns the result
+            TTaskResult r;
+            QList<QVector<QVariant>> rows;
+            error.clear();
+            if (!Driver::readSelectReply(r, set, body, QStringLiteral("sql"))) {
+                error = r.message();
+                return rows;
+            }
+            set->setSelect(true);
+            set->setActive(true);
+            while (q.next()) {
+                QVector<QVariant> row;
+                for (int c = 0; c < 5; ++c)
+                    row << q.value(c);
+                rows << row;
+            }
+            return rows;
+        };
+        QString direct, reader;
+        const auto directRows = read(head + records + "</sqlResponse>\n", direct);
+        const auto readerRows = read(head + "\n" + records + "\n</sqlResponse>\n", reader);
+        QCOMPARE(direct, reader);
+        QCOMPARE(directRows, readerRows);
+        QCOMPARE(directRows.isEmpty(), !direct.isEmpty());
+        // the wrong end tag, or anything after the root, is refused as the reader does
+        QVERIFY(!read(head + records + "</other>", direct).size() && !direct.isEmpty());
+        QVERIFY(!read(head + records + "</sqlResponse>x", direct).size() && !direct.isEmpty());
+    }
+
     void driverlessResult()
     {
         QDomDocument doc;

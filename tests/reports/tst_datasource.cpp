@@ -29,6 +29,7 @@ class TestReportDataSource : public QObject
 private slots:
     void initTestCase();
     void translations();
+    void bigintCourseNumbers();
     void testNumberWithoutCourseNumber();
     void testTextsGoByTheTest();
     void rhythmTermsPerRow();
@@ -75,6 +76,18 @@ void TestReportDataSource::translations()
     p.translatableCourses << 5;
     QCOMPARE(rows(p, {QStringLiteral("CLASS_NAME"), QStringLiteral("COURSE_NAME")}),
              QStringList({QStringLiteral("T:Violin|T:Ear It's \\ Course"), QStringLiteral("T:Violin|Own course")}));
+}
+
+// A 64-bit course number is the course only when it is one: 2^32 + 5 is not 5.
+void TestReportDataSource::bigintCourseNumbers()
+{
+    TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+    p.sqlText = QStringLiteral("select 'Ear course' as COURSE_NAME, cast(5 as bigint) as COURSE_NUM from rdb$database "
+                               "union all select 'Far course', cast(4294967301 as bigint) from rdb$database");
+    p.translatedColumns.insert(QStringLiteral("COURSE_NAME"), 48);
+    p.translatableCourses << 5;
+    QCOMPARE(rows(p, {QStringLiteral("COURSE_NAME")}),
+             QStringList({QStringLiteral("T:Ear course"), QStringLiteral("Far course")}));
 }
 
 void TestReportDataSource::testNumberWithoutCourseNumber()
