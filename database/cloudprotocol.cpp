@@ -510,6 +510,32 @@ bool readPlainRows(const QByteArray &raw, int from, const QByteArray &rootEnd, c
             return false;
     return true;
 }
+
+// The bytes before the rows as the service writes them: ASCII, no document
+// type (its defaults would change values), UTF-8 or no declared encoding.
+bool plainHead(const QByteArray &raw, int at)
+{
+    const char *const begin = raw.constData();
+    if (std::any_of(begin, begin + at, [](char b) { return uchar(b) >= 0x80; }))
+        return false;
+    const QByteArray head = QByteArray::fromRawData(begin, at);
+    if (head.contains("<!"))
+        return false;
+    if (!head.startsWith("<?xml"))
+        return true;
+    const QByteArray declaration = head.left(head.indexOf("?>")).toLower();
+    const int encoding = declaration.indexOf("encoding");
+    if (encoding < 0)
+        return true;
+    QByteArray rest = declaration.mid(encoding + 8).trimmed();
+    if (!rest.startsWith('='))
+        return false;
+    rest = rest.mid(1).trimmed();
+    if (rest.isEmpty() || (rest.at(0) != '"' && rest.at(0) != '\''))
+        return false;
+    const int close = rest.indexOf(rest.at(0), 1);
+    return close > 0 && rest.mid(1, close - 1) == "utf-8";
+}
 } // namespace
 
 bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml, int filterColumn,
@@ -585,7 +611,7 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
             if (raw && readAll && filterColumn < 0 && set->rowCount() == 0 && at >= fieldsEnd.size()
                 && at <= raw->size()
                 && std::memcmp(raw->constData() + at - fieldsEnd.size(), fieldsEnd.constData(), fieldsEnd.size()) == 0
-                && !std::any_of(raw->constData(), raw->constData() + at, [](char b) { return uchar(b) >= 0x80; })) {
+                && plainHead(*raw, int(at))) {
                 int rows = 0;
                 bool cancelled = false;
                 if (readPlainRows(*raw, int(at), "</" + rootName.toLatin1() + '>', types, excludeUserInput, result,

@@ -93,6 +93,29 @@ QByteArray streamWriterReply(const QSqlRecord &fields, const QList<QVector<QVari
            + QByteArray::number(fields.count()) + "\" recordcount=\"" + QByteArray::number(rows.size()) + "\">" + body
            + "</sqlResponse>\n";
 }
+// The rows of a select reply, or its error.
+QList<QVector<QVariant>> readReplyRows(const QByteArray &body, QString &error)
+{
+    auto *set = new THttpIBase::Result(nullptr);
+    QSqlQuery q(set); // owns the result
+    TTaskResult r;
+    QList<QVector<QVariant>> rows;
+    error.clear();
+    if (!Driver::readSelectReply(r, set, body, QStringLiteral("sql"))) {
+        error = r.message();
+        return rows;
+    }
+    set->setSelect(true);
+    set->setActive(true);
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVector<QVariant> row;
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    return rows;
+}
 }
 
 class tst_CloudProtocol : public QObject
@@ -721,26 +744,7 @@ private slots:
                                 "<field name=\"N\" type=\"int\" len=\"4\"/><field name=\"S\" type=\"string\" len=\"40\"/>"
                                 "<field name=\"D\" type=\"double\" len=\"8\"/><field name=\"DAY\" type=\"date\" len=\"4\"/>"
                                 "<field name=\"AT\" type=\"datetime\" len=\"8\"/></fields>";
-        auto read = [](const QByteArray &body, QString &error) {
-            auto *set = new THttpIBase::Result(nullptr);
-            QSqlQuery q(set); // owns the result
-            TTaskResult r;
-            QList<QVector<QVariant>> rows;
-            error.clear();
-            if (!Driver::readSelectReply(r, set, body, QStringLiteral("sql"))) {
-                error = r.message();
-                return rows;
-            }
-            set->setSelect(true);
-            set->setActive(true);
-            while (q.next()) {
-                QVector<QVariant> row;
-                for (int c = 0; c < 5; ++c)
-                    row << q.value(c);
-                rows << row;
-            }
-            return rows;
-        };
+        auto read = readReplyRows;
         QString direct, reader;
         const auto directRows = read(head + records + "</sqlResponse>\n", direct);
         const auto readerRows = read(head + "\n" + records + "\n</sqlResponse>\n", reader);
@@ -750,6 +754,36 @@ private slots:
         // the wrong end tag, or anything after the root, is refused as the reader does
         QVERIFY(!read(head + records + "</other>", direct).size() && !direct.isEmpty());
         QVERIFY(!read(head + records + "</sqlResponse>x", direct).size() && !direct.isEmpty());
+    }
+
+    // A head unlike the service's (another encoding, a document type whose
+    // defaults change values) is read by the XML reader alone.
+    void foreignHeadAsTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+                                 << QString::fromUtf8("\xc3\x83\xc2\xa9");
+        QTest::newRow("utf-8 quoted") << QByteArray("<?xml version='1.0' encoding='utf-8'?>")
+                                      << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("attribute default")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE sqlResponse [<!ATTLIST value null CDATA \"true\">]>")
+            << QString();
+    }
+    void foreignHeadAsTheReader()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, text);
+        const QByteArray body = head + "\n<sqlResponse version=\"1022\" fieldcount=\"1\" recordcount=\"1\"><fields>"
+                                       "<field name=\"S\" type=\"string\" len=\"40\"/></fields>"
+                                       "<record><value>\xc3\xa9</value></record></sqlResponse>\n";
+        QString error;
+        const auto rows = readReplyRows(body, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(0).isNull(), text.isNull());
+        if (!text.isNull())
+            QCOMPARE(rows.at(0).at(0).toString(), text);
     }
 
     void driverlessResult()
