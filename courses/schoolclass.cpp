@@ -450,6 +450,8 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
             if (c->CLASS_NUM == 1)
                 c->CLASS_NAME = QCoreApplication::translate("g_class.class_name", "Default Class");
         }
+        if (!q.fetchedAll(result))
+            return false;
     }
     if (!withDetails) {
         sortByName();
@@ -506,6 +508,8 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
                 break;
             }
         }
+        if (!q.fetchedAll(result))
+            return false;
     }
 
     QList<TClass *> all = items;

@@ -165,6 +165,13 @@ bool TSqlQuery::exec(TTaskResult &result, const QString &sql)
     return result.setDatabaseError(TSqlQueryTexts::tr("Executing query: ") + driverText(), sql);
 }
 
+bool TSqlQuery::fetchedAll(TTaskResult &result)
+{
+    if (!lastError().isValid())
+        return true;
+    return result.setDatabaseError(TSqlQueryTexts::tr("Reading rows: ") + driverText(), lastQuery());
+}
+
 bool TSqlQuery::prepare(TTaskResult &result, const QString &sql)
 {
     if (QSqlQuery::prepare(sql))

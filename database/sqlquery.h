@@ -52,6 +52,9 @@ public:
     bool exec(TTaskResult &result);
     bool exec(TTaskResult &result, const QString &sql);
     bool prepare(TTaskResult &result, const QString &sql);
+    // After next() gave false: whether the rows ended rather than a fetch
+    // failing (a value the engine could not make); a failure goes to result.
+    bool fetchedAll(TTaskResult &result);
 
     bool deleteWhere(TTaskResult &result, const QString &table, const QString &column,
                      const QVariant &value);

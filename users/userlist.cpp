@@ -152,6 +152,8 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
             numbers.append(u->USER_NUM);
             add(u);
         }
+        if (!q.fetchedAll(result))
+            return false;
     }
     // The links asked for, all tables in one statement (a round trip each
     // to a cloud school): rows tagged by table, by user and value in order.
@@ -224,6 +226,8 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
                 break;
             }
         }
+        if (!q.fetchedAll(result))
+            return false;
     }
     if (parts & lpPrograms)
         for (TUser *u : qAsConst(users))

@@ -42,6 +42,8 @@ private slots:
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
     void classesAndStaffRead();
+    void longLinkListIsWholeOrAnError_data() { TConnectionFixture::addRows(); }
+    void longLinkListIsWholeOrAnError();
     void loginNameInUseIgnoresOwnRow();
     void listLookups();
     void removeClassFallsBackToDefault();
@@ -376,6 +378,38 @@ void TestUserRecords::classesAndStaffRead()
     QVERIFY2(list.loadClassesAndStaff(r, db, {}), qPrintable(r.text()));
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.at(0)->USER_NUM, 5001);
+}
+
+// A member of more classes than a list column holds: the load gives every
+// class or fails with a database error, never a list cut short.
+void TestUserRecords::longLinkListIsWholeOrAnError()
+{
+    QSqlQuery setup(fx.database());
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) "
+                                      "values (6001, 'MANY', 1, 1)")));
+    // 1,200 numbers of seven digits: over 9,000 characters as a list
+    QVERIFY(setup.prepare(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (6001, ?)")));
+    for (int n = 1000001; n <= 1001200; ++n) {
+        setup.addBindValue(n);
+        QVERIFY2(setup.exec(), qPrintable(setup.lastError().text()));
+    }
+    db = connections.useFetched();
+    auto wholeOrError = [](bool loaded, const TTaskResult &r, const TUser *u) {
+        if (!loaded)
+            return !r.isOk() && !r.text().isEmpty();
+        return r.isOk() && u && u->classes.size() == 1200 && u->classes.first() == 1000001
+               && u->classes.last() == 1001200;
+    };
+    TTaskResult r;
+    TUser one;
+    one.USER_NUM = 6001;
+    const bool loaded = loadUser(&one, TUserList::lpAll, r, db);
+    QVERIFY2(wholeOrError(loaded, r, &one), qPrintable(QStringLiteral("%1 classes: %2").arg(one.classes.size()).arg(r.text())));
+    TTaskResult listed;
+    TUserList list;
+    const bool listLoaded = list.loadClassesAndStaff(listed, db, {1000001});
+    QVERIFY2(wholeOrError(listLoaded, listed, list.findNum(6001)),
+             qPrintable(QStringLiteral("%1 users: %2").arg(list.count()).arg(listed.text())));
 }
 
 void TestUserRecords::loginNameInUseIgnoresOwnRow()

@@ -233,18 +233,18 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Accès au serveur</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+106"/>
         <source>Cloud session timeout</source>
         <translation>Expiration de la session cloud</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+56"/>
         <source>Cloud network error in query</source>
         <translation>Erreur réseau du cloud pendant la requête</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+46"/>
+        <location line="+33"/>
         <source>We couldn&apos;t connect to your Cloud service.  We recommend that you try again by clicking the Retry button?</source>
         <translation>Nous n’avons pas pu nous connecter à votre service cloud. Nous vous conseillons de réessayer en cliquant sur le bouton Réessayer.</translation>
     </message>
@@ -286,6 +286,11 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <location line="+7"/>
         <source>Executing query: </source>
         <translation>Exécution de la requête&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading rows: </source>
+        <translation>Lecture des lignes&#xa0;: </translation>
     </message>
     <message>
         <location line="+44"/>
