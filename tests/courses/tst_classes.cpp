@@ -33,6 +33,8 @@ private slots:
     void copyTakesEverythingUnderNewNumber_data() { TConnectionFixture::addRows(); }
     void copyTakesEverythingUnderNewNumber();
     void rowsOfUnloadedClassesAreSkipped();
+    void overlongSyllabusListIsAnError_data() { TConnectionFixture::addRows(); }
+    void overlongSyllabusListIsAnError();
 
 private:
     QStringList rows(const QString &sql);
@@ -290,6 +292,30 @@ void TestClasses::deletedClassLeavesNoChildRows()
     for (const char *table : {"G_CLASS", "G_CLASS_SYLLABUS", "G_CLASSLEVELS", "G_CLASSTOPIC"})
         QCOMPARE(rows(QStringLiteral("select count(*) from %1 where CLASS_NUM = 1000020").arg(QLatin1String(table))),
                  QStringList{"0"});
+}
+
+// More syllabus links than the list column holds: the load fails with a
+// database error and writes nothing, rather than a class read as empty.
+void TestClasses::overlongSyllabusListIsAnError()
+{
+    db = connections.useFetched();
+    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) values (1000040, 'Many', 20)"));
+    QSqlQuery setup(fx.database());
+    QVERIFY(setup.prepare(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) values (1000040, ?)")));
+    for (int n = 1000001; n <= 1001200; ++n) {
+        setup.addBindValue(n);
+        QVERIFY2(setup.exec(), qPrintable(setup.lastError().text()));
+    }
+    const QStringList before = rows(QStringLiteral("select CLASS_NUM, CLASS_NAME, SYLLABUS_NUM from G_CLASS order by 1"));
+    TTaskResult r;
+    TClass c;
+    QVERIFY(!c.reload(r, db, 1000040));
+    QVERIFY(!r.isOk() && !r.text().isEmpty());
+    TTaskResult listed;
+    TClassList list;
+    QVERIFY(!list.load(listed, db, true, {}));
+    QVERIFY(!listed.isOk());
+    QCOMPARE(rows(QStringLiteral("select CLASS_NUM, CLASS_NAME, SYLLABUS_NUM from G_CLASS order by 1")), before);
 }
 
 void TestClasses::copyTakesEverythingUnderNewNumber()
