@@ -14,8 +14,6 @@
 #include "users/userimport.h"
 
 namespace {
-// user numbers of one statement reading links: well below the engine's limit of an IN list
-const int kNumbersPerStatement = 500;
 
 // A user's programs and classes as lists of numbers, its key range the first.
 const QString kLinkColumns = QStringLiteral(
@@ -96,13 +94,12 @@ bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const 
     return true;
 }
 
-// usersSql, when given, selects the users; their links are then read by
-// their numbers. Otherwise cond selects them (everyone: every link is read).
+// usersSql, when given, selects the users with their links (kLinkColumns).
+// Otherwise cond selects them (everyone: every link is read).
 bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &usersSql, const QString &cond,
                           bool everyone, int parts, TUser *single)
 {
     TSqlQuery q(db);
-    QList<int> numbers;
     bool linksInRows = false;
     if (parts & lpUsers) {
         // a list reads the columns in use; one user the whole row
@@ -149,7 +146,6 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
                 continue;
             }
             seen.insert(u->USER_NUM);
-            numbers.append(u->USER_NUM);
             add(u);
         }
         if (!q.fetchedAll(result))
@@ -182,15 +178,10 @@ bool TUserList::loadWhere(TTaskResult &result, QSqlDatabase db, const QString &u
         linkSelects << linkSelect(QString());
     else if (single)
         linkSelects << linkSelect(QStringLiteral(" where ua.user_num = %1").arg(single->USER_NUM));
-    else if (usersSql.isEmpty())
+    else {
+        Q_ASSERT(usersSql.isEmpty());
         linkSelects << linkSelect(QStringLiteral(", G_USER u where u.user_num = ua.user_num and %1").arg(cond));
-    else
-        for (int from = 0; from < numbers.size(); from += kNumbersPerStatement) {
-            QStringList chunk;
-            for (int n : numbers.mid(from, kNumbersPerStatement))
-                chunk << QString::number(n);
-            linkSelects << linkSelect(QStringLiteral(" where ua.user_num in (%1)").arg(chunk.join(QLatin1Char(','))));
-        }
+    }
     QList<TUser *> users = items;
     if (single)
         users = {single};
