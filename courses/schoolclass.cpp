@@ -390,8 +390,8 @@ bool TClassList::load(TTaskResult &result, QSqlDatabase db, bool withDetails, co
     TSqlQuery q(db);
     // with the details, each class's syllabuses as a list in its row
     const QString syllabuses = withDetails
-        ? QStringLiteral(", (select cast(list(s.SYLLABUS_NUM) as varchar(8000)) from G_CLASS_SYLLABUS s where "
-                         "s.CLASS_NUM = c.CLASS_NUM) as LINK_SYLLABUSES")
+        ? QStringLiteral(", (select %1 from G_CLASS_SYLLABUS s where s.CLASS_NUM = c.CLASS_NUM) as LINK_SYLLABUSES")
+              .arg(TSqlQuery::numberListSql(QStringLiteral("s.SYLLABUS_NUM")))
         : QString();
     if (!q.exec(result, QStringLiteral("select c.*%1 from G_CLASS c ").arg(syllabuses) + condition
                             + QStringLiteral(" order by upper(CLASS_NAME)")))

@@ -323,6 +323,13 @@ bool TSqlQuery::prepareDelete(TTaskResult &result, const QString &table)
     return true;
 }
 
+QString TSqlQuery::numberListSql(const QString &numbers)
+{
+    // digits and commas as bytes: a UTF-8 text column would take four
+    // bytes a character in every fetched row's buffer
+    return QStringLiteral("cast(list(%1) as varchar(8000) character set octets)").arg(numbers);
+}
+
 int TSqlQuery::fieldLength(const QSqlDatabase &db, const QString &table, const QString &column)
 {
     TConnectionSchema *schema = schemaOf(db);

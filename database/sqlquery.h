@@ -68,6 +68,10 @@ public:
     bool prepareUpdate(TTaskResult &result, const QString &table, const QStringList &columns);
     bool prepareDelete(TTaskResult &result, const QString &table);
 
+    // A subquery's numbers as one text column ("1,5,12"), whole or a fetch error
+    // past 8,000 characters (a list of links, read by parseIntVector).
+    static QString numberListSql(const QString &numbers);
+
     static int fieldLength(const QSqlDatabase &db, const QString &table, const QString &column);
     static int fieldMaxChars(const QSqlDatabase &db, const QString &table, const QString &column);
     static QSqlIndex primaryIndex(const QSqlDatabase &db, const QString &table);

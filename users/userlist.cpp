@@ -16,12 +16,17 @@
 namespace {
 
 // A user's programs and classes as lists of numbers, its key range the first.
-const QString kLinkColumns = QStringLiteral(
-    "(select cast(list(la.app_num) as varchar(8000)) from G_USER_APP la where la.user_num = u.user_num) as LINK_APPS,"
-    "(select cast(list(lc.class_num) as varchar(8000)) from G_USER_CLASS lc where lc.user_num = u.user_num) "
-    "as LINK_CLASSES,"
-    "(select min(lk.instrument_key_range_num) from G_USER_INSTRUMENT_KEY_RANGE lk where lk.user_num = u.user_num) "
-    "as LINK_KEY_RANGE");
+const QString kLinkColumns =
+    QStringLiteral("(select %1 from G_USER_APP la where la.user_num = u.user_num) as LINK_APPS,"
+                   "(select %2 from G_USER_CLASS lc where lc.user_num = u.user_num) as LINK_CLASSES,"
+                   "(select min(lk.instrument_key_range_num) from G_USER_INSTRUMENT_KEY_RANGE lk "
+                   "where lk.user_num = u.user_num) as LINK_KEY_RANGE")
+        .arg(TSqlQuery::numberListSql(QStringLiteral("la.app_num")),
+             TSqlQuery::numberListSql(QStringLiteral("lc.class_num")));
+
+// Everyone but students, through the index of that expression (IX_G_USER_STAFF);
+// a plain index of access levels would draw the students' reads to it.
+const char kStaff[] = "iif(u.user_access = 0, 0, 1) = 1";
 
 QList<int> sortedNumbers(const QString &list)
 {
@@ -60,7 +65,7 @@ bool TUserList::load(TTaskResult &result, QSqlDatabase db, int classNum, bool st
     if (classNum != 0)
         cond = QStringLiteral("u.class_num = %1").arg(classNum);
     else if (staffOnly)
-        cond = QStringLiteral("u.user_access != %1").arg(0);
+        cond = QLatin1String(kStaff);
     else if (single)
         cond = QStringLiteral("u.user_num = %1").arg(single->USER_NUM);
     else
@@ -77,7 +82,7 @@ bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const 
         numbers << QString::number(n);
     // each user's links in its own row: no statement naming every user read
     const QString columns = TUser::listColumnList() + QLatin1Char(',') + kLinkColumns;
-    QString sql = QStringLiteral("select %1 from G_USER u where u.user_access <> 0").arg(columns);
+    QString sql = QStringLiteral("select %1 from G_USER u where %2").arg(columns, QLatin1String(kStaff));
     if (!numbers.isEmpty()) {
         // the members of other classes through the class index; no scan of the links per user
         const QString list = numbers.join(QLatin1Char(','));

@@ -39,6 +39,7 @@ const QString kPassword = QStringLiteral("Bench-Teacher-7");
 // the class of 30 (25 at M) the reports read; the demo class at S
 const int kClass = 3000005;
 const int kRuns = 3;
+const int kLoginsPerRun = 3;
 
 struct TSize
 {
@@ -249,25 +250,32 @@ QString measure(TSize &size, const QString &workDir)
     for (int run = 0; run < kRuns; ++run) {
         // the teacher's login: the cloud session, then the school's lists of the
         // first page (the People page: the classes, the teachers and the users
-        // of the teacher's class)
+        // of the teacher's class); three a run, as a login takes some 40 ms
         QSqlDatabase cloud;
-        bool ok = timed(size.ours[QStringLiteral("teacher's login")], [&] {
-            cloud = TCloudConnections::addCloudConnection(QStringLiteral("korvun5"), QStringLiteral("DEMO"),
-                                                          QStringLiteral("benchteacher"), kPassword, 1, false,
-                                                          server.url());
-            if (!cloud.open())
-                return false;
-            adoptCloudTestSession(cloud);
-            TAppSession session;
-            session.reconnect();
-            TUser user;
-            user.USER_NUM = kTeacher;
-            session.setCurrentUser(user, false);
-            return session.loadInformation(10, false) && session.reloadClasses(true)
-                   && session.loadUsersOfClass(session.currentUser()->CLASS_NUM);
-        });
-        if (!ok)
-            return QStringLiteral("login: ") + cloud.lastError().text();
+        for (int login = 0; login < kLoginsPerRun; ++login) {
+            if (cloud.isValid()) {
+                cloud.close();
+                cloud = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("korvun5"));
+            }
+            const bool ok = timed(size.ours[QStringLiteral("teacher's login")], [&] {
+                cloud = TCloudConnections::addCloudConnection(QStringLiteral("korvun5"), QStringLiteral("DEMO"),
+                                                              QStringLiteral("benchteacher"), kPassword, 1, false,
+                                                              server.url());
+                if (!cloud.open())
+                    return false;
+                adoptCloudTestSession(cloud);
+                TAppSession session;
+                session.reconnect();
+                TUser user;
+                user.USER_NUM = kTeacher;
+                session.setCurrentUser(user, false);
+                return session.loadInformation(10, false) && session.reloadClasses(true)
+                       && session.loadUsersOfClass(session.currentUser()->CLASS_NUM);
+            });
+            if (!ok)
+                return QStringLiteral("login: ") + cloud.lastError().text();
+        }
         TTaskResult r;
         for (int type : {7, 23}) {
             TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));

@@ -674,6 +674,16 @@ void TestUpgrade::suppliedContentStep_data()
            "WHERE RDB$INDEX_NAME = 'IX_G_COURSE_CLASS_CLASS' ORDER BY 1"
         << QStringList{"IX_G_COURSE_CLASS_CLASS|1", "RES_COURSE_ATTEMPTS|1", "RES_COURSE_ATTEMPT_TOTALS|1",
                        "RES_COURSE_ENTRY|1", "RES_TEST_ATTEMPTS|1"};
+    // a school's database before: the staff and a main class's users found by reading every user
+    QTest::newRow("11310 staff and main class through indexes")
+        << 11310
+        << "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP INDEX IX_G_USER_STAFF'; "
+           "EXECUTE STATEMENT 'DROP INDEX IX_G_USER_MAIN_CLASS'; END"
+        << "SELECT TRIM(i.RDB$INDEX_NAME) || '|' || COALESCE(TRIM(s.RDB$FIELD_NAME), CAST(i.RDB$EXPRESSION_SOURCE "
+           "AS VARCHAR(100))) FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+           "WHERE i.RDB$RELATION_NAME = 'G_USER' AND i.RDB$INDEX_NAME IN ('IX_G_USER_STAFF', 'IX_G_USER_MAIN_CLASS') "
+           "ORDER BY 1"
+        << QStringList{"IX_G_USER_MAIN_CLASS|CLASS_NUM", "IX_G_USER_STAFF|(IIF(USER_ACCESS = 0, 0, 1))"};
 }
 
 void TestUpgrade::suppliedContentStep()

@@ -42,6 +42,7 @@ private slots:
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
     void classesAndStaffRead();
+    void classesAndStaffReadThroughIndexes();
     void longLinkListIsWholeOrAnError_data() { TConnectionFixture::addRows(); }
     void longLinkListIsWholeOrAnError();
     void loginNameInUseIgnoresOwnRow();
@@ -378,6 +379,45 @@ void TestUserRecords::classesAndStaffRead()
     QVERIFY2(list.loadClassesAndStaff(r, db, {}), qPrintable(r.text()));
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.at(0)->USER_NUM, 5001);
+}
+
+// A teacher's first view among many students: the staff and the members of
+// the class asked for are found by index, the other students are not read.
+void TestUserRecords::classesAndStaffReadThroughIndexes()
+{
+    QSqlQuery setup(db);
+    QVERIFY(setup.exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+        "  WHILE (I < 300) DO BEGIN\n"
+        "    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (7000 + :I, 'S' || :I, 0, 3);\n"
+        "    INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (7000 + :I, 3);\n"
+        "    I = I + 1;\n"
+        "  END\n"
+        "  INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (6901, 'HEAD', 3, 3);\n"
+        "  INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (6902, 'own', 0, 2);\n"
+        "  INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (6903, 'linked', 0, 3);\n"
+        "  INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (6903, 2);\n"
+        "END")));
+    auto userScans = [&setup]() {
+        if (!setup.exec(QStringLiteral(
+                "SELECT COALESCE(SUM(s.MON$RECORD_SEQ_READS), 0) FROM MON$TABLE_STATS t "
+                "JOIN MON$RECORD_STATS s ON s.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+                "JOIN MON$ATTACHMENTS a ON a.MON$STAT_ID = t.MON$STAT_ID "
+                "WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND t.MON$TABLE_NAME = 'G_USER'"))
+            || !setup.next())
+            return qint64(-1);
+        return setup.value(0).toLongLong();
+    };
+    const qint64 before = userScans();
+    QVERIFY(before >= 0);
+    TTaskResult r;
+    TUserList list;
+    QVERIFY2(list.loadClassesAndStaff(r, db, {2}), qPrintable(r.text()));
+    QStringList logins;
+    for (const TUser *u : list)
+        logins << u->LOGIN_NAME;
+    QCOMPARE(logins, QStringList({"HEAD", "linked", "own"}));
+    QCOMPARE(userScans() - before, qint64(0));
 }
 
 // A member of more classes than a list column holds: the load gives every
