@@ -325,9 +325,9 @@ bool TSqlQuery::prepareDelete(TTaskResult &result, const QString &table)
 
 QString TSqlQuery::numberListSql(const QString &numbers)
 {
-    // digits and commas as bytes: a UTF-8 text column would take four
-    // bytes a character in every fetched row's buffer
-    return QStringLiteral("cast(list(%1) as varchar(8000) character set octets)").arg(numbers);
+    // digits and commas in text of no character set, a byte each: in the
+    // connection's UTF-8 every fetched row's buffer holds four a character
+    return QStringLiteral("cast(list(%1) as varchar(8000) character set none)").arg(numbers);
 }
 
 int TSqlQuery::fieldLength(const QSqlDatabase &db, const QString &table, const QString &column)
