@@ -84,9 +84,11 @@ bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const 
     const QString columns = TUser::listColumnList() + QLatin1Char(',') + kLinkColumns;
     QString sql = QStringLiteral("select %1 from G_USER u where %2").arg(columns, QLatin1String(kStaff));
     if (!numbers.isEmpty()) {
-        // the members of other classes through the class index; no scan of the links per user
+        // the members of other classes through the class index; no scan of the links per user.
+        // The member's number is kept off the links' key ("+ 0"): where students sit in
+        // several classes, the users are still found from the class's links, not read whole.
         const QString list = numbers.join(QLatin1Char(','));
-        sql += QStringLiteral(" or u.class_num in (%2) union all select %1 from G_USER u join (select m.user_num "
+        sql += QStringLiteral(" or u.class_num in (%2) union all select %1 from G_USER u join (select m.user_num + 0 "
                               "as MEMBER_NUM from G_USER_CLASS m where m.class_num in (%2)) m on m.MEMBER_NUM = "
                               "u.user_num where u.user_access = 0 and u.class_num not in (%2)")
                    .arg(columns, list);

@@ -745,7 +745,7 @@ void TestUpgrade::suppliedDatabaseAtLowestContent()
 
 namespace {
 // Each stored procedure, view and index of the school's own objects with its
-// text: source and parameters, view source, table and columns.
+// text: source and parameters, view source, table and columns or expression.
 QMap<QString, QString> storedObjects(const QSqlDatabase &db)
 {
     const QStringList queries{
@@ -758,8 +758,9 @@ QMap<QString, QString> storedObjects(const QSqlDatabase &db)
         "p.RDB$PARAMETER_NUMBER",
         "SELECT 'view ' || TRIM(RDB$RELATION_NAME), RDB$VIEW_SOURCE FROM RDB$RELATIONS "
         "WHERE RDB$VIEW_BLR IS NOT NULL AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0",
-        "SELECT 'index ' || TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME) || ' ' || TRIM(s.RDB$FIELD_NAME) "
-        "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "SELECT 'index ' || TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME) || ' ' || COALESCE(TRIM(s.RDB$FIELD_NAME), "
+        "CAST(i.RDB$EXPRESSION_SOURCE AS VARCHAR(200))) "
+        "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
         "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"};
     QMap<QString, QString> out;
     for (const QString &sql : queries) {

@@ -381,16 +381,22 @@ void TestUserRecords::classesAndStaffRead()
     QCOMPARE(list.at(0)->USER_NUM, 5001);
 }
 
-// A teacher's first view among many students: the staff and the members of
-// the class asked for are found by index, the other students are not read.
+// A teacher's first view among many students, each in several classes: the
+// staff and the members of the class asked for are found by index, the other
+// students are not read.
 void TestUserRecords::classesAndStaffReadThroughIndexes()
 {
     QSqlQuery setup(db);
     QVERIFY(setup.exec(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE K INTEGER; BEGIN\n"
         "  WHILE (I < 300) DO BEGIN\n"
         "    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (7000 + :I, 'S' || :I, 0, 3);\n"
         "    INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (7000 + :I, 3);\n"
+        "    K = 10;\n"
+        "    WHILE (K < 14) DO BEGIN\n"
+        "      INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (7000 + :I, :K);\n"
+        "      K = K + 1;\n"
+        "    END\n"
         "    I = I + 1;\n"
         "  END\n"
         "  INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) VALUES (6901, 'HEAD', 3, 3);\n"
