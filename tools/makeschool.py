@@ -6,11 +6,14 @@
 S is the source as it is. M holds 300 students in 12 classes with 100,000
 practice results over two years; L 3,000 students in 100 classes with
 1,000,000 practice results and 50,000 course results. Each class has a
-teacher of its own. The rows come from a seeded generator inside the
+teacher of its own; every generated user may use the program and signs in
+with PASSWORD. The rows come from a seeded generator inside the
 database (EXECUTE BLOCK through isql-fb), so a size is the same school on
 every run. --students, --classes, --practice and --course override a size.
 """
 import argparse
+import base64
+import hashlib
 import os
 import shutil
 import subprocess
@@ -31,6 +34,14 @@ FIRST_STUDENT = 3_200_000
 FIRST_COURSE_USER = 3_000_000
 DAYS = 730
 LAST_DAY = "2026-12-01"
+
+# Every generated user signs in with this password, stored as the program
+# stores one (a fixed salt, so a size is the same school on every run).
+PASSWORD = "School-of-Thousands-1"
+_SALT = b"makeschool-salt!"
+PASSWORD_HASH = "pbkdf2-sha256$60000${}${}".format(
+    base64.b64encode(_SALT).decode(),
+    base64.b64encode(hashlib.pbkdf2_hmac("sha256", PASSWORD.encode(), _SALT, 60000, 32)).decode())
 
 
 def script(students, classes, practice, course):
@@ -69,9 +80,12 @@ BEGIN
   SELECT MIN(COURSE_NUM) FROM G_COURSE WHERE COURSE_TYPE = 0 INTO :COURSE;
   SELECT MIN(COURSE_NUM) FROM G_COURSE WHERE COURSE_TYPE = 1 INTO :TEST;
   WHILE (C < {classes}) DO BEGIN
-    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, FIRST_NAME, LAST_NAME, CLASS_NUM,
+    -- as the program makes a user: a stored password and the program enabled
+    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, USER_ACCESS, FIRST_NAME, LAST_NAME, CLASS_NUM,
         SHOW_WELCOME_SCREEN, SHOW_FIRST_LOGIN_SCREEN)
-      VALUES ({FIRST_TEACHER} + :C, 'teacher' || :C, 1, 'Teacher', 'Class ' || :C, {FIRST_CLASS} + :C, 0, 0);
+      VALUES ({FIRST_TEACHER} + :C, 'teacher' || :C, '{PASSWORD_HASH}', 1, 'Teacher', 'Class ' || :C,
+              {FIRST_CLASS} + :C, 0, 0);
+    INSERT INTO G_USER_APP (USER_NUM, APP_NUM) VALUES ({FIRST_TEACHER} + :C, 1);
     INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, USER_NUM, SYLLABUS_NUM)
       VALUES ({FIRST_CLASS} + :C, 'Class ' || LPAD(:C, 3, '0'), {FIRST_TEACHER} + :C, 15);
     INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES ({FIRST_TEACHER} + :C, {FIRST_CLASS} + :C);
@@ -86,10 +100,11 @@ BEGIN
     C = C + 1;
   END
   WHILE (S < {students}) DO BEGIN
-    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, LAST_NAME, CLASS_NUM, EMAIL,
+    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, FIRST_NAME, LAST_NAME, CLASS_NUM, EMAIL,
         SHOW_WELCOME_SCREEN, SHOW_FIRST_LOGIN_SCREEN)
-      VALUES ({FIRST_STUDENT} + :S, 'student' || :S, 'First' || :S, 'Last' || MOD(:S * 7919, 10007),
+      VALUES ({FIRST_STUDENT} + :S, 'student' || :S, '{PASSWORD_HASH}', 'First' || :S, 'Last' || MOD(:S * 7919, 10007),
               {FIRST_CLASS} + MOD(:S, {max(classes, 1)}), 'student' || :S || '@school.example', 0, 0);
+    INSERT INTO G_USER_APP (USER_NUM, APP_NUM) VALUES ({FIRST_STUDENT} + :S, 1);
     INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES ({FIRST_STUDENT} + :S, {FIRST_CLASS} + MOD(:S, {max(classes, 1)}));
     -- distinct days for one student: a step of 7 days goes round all 730
     N = {per_student} + IIF(S < {extra}, 1, 0);
