@@ -56,9 +56,9 @@ const QStringList &listColumns()
     return columns;
 }
 
-// Whether a password is stored, from its salt: the hash itself stays in the database.
+// Whether a password is stored: the hash itself stays in the database.
 const QString kHasPassword = QStringLiteral(
-    "iif(coalesce((select SALT from USER_NUMBER_PASSWORD_SALT(u.USER_NUM)), '') = '', 0, 1) as HAS_PASSWORD");
+    "(select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where p.USER_NUM = u.USER_NUM) as HAS_PASSWORD");
 
 const QString kPasswordColumn = QStringLiteral("PASS_WORD");
 

@@ -38,6 +38,8 @@ private slots:
     void failedLinkRewriteIsRetried_data() { TConnectionFixture::addRows(); }
     void failedLinkRewriteIsRetried();
     void passwordIsHashedAndCheckedInDatabase();
+    void storedPasswordAsItsSalt_data();
+    void storedPasswordAsItsSalt();
     void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
@@ -288,6 +290,47 @@ void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
     QVERIFY(q.exec(QStringLiteral("update G_USER set PASS_WORD = 'ABC' where USER_NUM = %1").arg(u->USER_NUM)));
     QCOMPARE(checkUserNameLogin(r, db, QStringLiteral("anna"), QStringLiteral("ABC")), 0);
     QVERIFY(!checkUserNumberLogin(r, db, u->USER_NUM, QStringLiteral("ABC")));
+}
+
+// Whether a user has a password, as read with a list or one user's row, is
+// whether the password check finds a salt in what is stored.
+void TestUserRecords::storedPasswordAsItsSalt_data()
+{
+    TConnectionFixture::addColumn();
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("hasPassword");
+    const QList<std::tuple<const char *, QString, bool>> rows{
+        {"a hash", QStringLiteral("pbkdf2-sha256$60000$c2FsdA==$a2V5"), true},
+        {"nothing", QStringLiteral(""), false},
+        {"no separator", QStringLiteral("ABC"), false},
+        {"a separator first only", QStringLiteral("$abc"), false},
+        {"a separator last", QStringLiteral("a$"), true},
+        {"separators first and last", QStringLiteral("$a$"), true}};
+    for (const auto kind : {TConnectionFixture::Embedded, TConnectionFixture::Cloud})
+        for (const auto &row : rows)
+            TConnectionFixture::newRow(QLatin1String(std::get<0>(row)), kind) << std::get<1>(row) << std::get<2>(row);
+}
+
+void TestUserRecords::storedPasswordAsItsSalt()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, hasPassword);
+    QSqlQuery setup(fx.database());
+    QVERIFY(setup.prepare(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6100, 'PW', ?)")));
+    setup.addBindValue(stored);
+    QVERIFY2(setup.exec(), qPrintable(setup.lastError().text()));
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("select iif(SALT = '', 0, 1) from USER_NUMBER_PASSWORD_SALT(6100)")),
+             QStringList{hasPassword ? QStringLiteral("1") : QStringLiteral("0")});
+    db = connections.useFetched();
+    TTaskResult r;
+    TUser one;
+    one.USER_NUM = 6100;
+    QVERIFY2(loadUser(&one, TUserList::lpAll, r, db), qPrintable(r.text()));
+    QCOMPARE(one.hasPassword(), hasPassword);
+    TUserList list;
+    QVERIFY2(list.load(r, db), qPrintable(r.text()));
+    QVERIFY(list.findNum(6100));
+    QCOMPARE(list.findNum(6100)->hasPassword(), hasPassword);
 }
 
 void TestUserRecords::listSaveKeepsWhatItDidNotRead()
