@@ -2,10 +2,13 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
 
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
+#include "core/utilities.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "tools/cloudserver/cloudserver.h"
@@ -45,6 +48,8 @@ private slots:
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
     void classesAndStaffRead();
     void classesAndStaffReadThroughIndexes();
+    void linkListIsTextOfNumbers_data() { TConnectionFixture::addRows(); }
+    void linkListIsTextOfNumbers();
     void longLinkListIsWholeOrAnError_data() { TConnectionFixture::addRows(); }
     void longLinkListIsWholeOrAnError();
     void loginNameInUseIgnoresOwnRow();
@@ -305,7 +310,14 @@ void TestUserRecords::storedPasswordAsItsSalt_data()
         {"no separator", QStringLiteral("ABC"), false},
         {"a separator first only", QStringLiteral("$abc"), false},
         {"a separator last", QStringLiteral("a$"), true},
-        {"separators first and last", QStringLiteral("$a$"), true}};
+        {"separators first and last", QStringLiteral("$a$"), true},
+        {"a blank before a separator", QStringLiteral(" $abc"), false},
+        {"blanks and a separator", QStringLiteral("  $"), false},
+        {"a blank and a name before a separator", QStringLiteral(" a$"), true},
+        {"a tab before a separator", QStringLiteral("\t$"), true},
+        {"the longest, a separator last", QString(127, QLatin1Char('a')) + QLatin1Char('$'), true},
+        {"the longest, a separator first", QLatin1Char('$') + QString(127, QLatin1Char('a')), false},
+        {"null where the column allows it", QString(), false}};
     for (const auto kind : {TConnectionFixture::Embedded, TConnectionFixture::Cloud})
         for (const auto &row : rows)
             TConnectionFixture::newRow(QLatin1String(std::get<0>(row)), kind) << std::get<1>(row) << std::get<2>(row);
@@ -316,8 +328,16 @@ void TestUserRecords::storedPasswordAsItsSalt()
     QFETCH(QString, stored);
     QFETCH(bool, hasPassword);
     QSqlQuery setup(fx.database());
+    // an older school's column may hold NULL
+    const auto notNull = qScopeGuard([&setup, &stored] {
+        if (stored.isNull() && setup.exec(QStringLiteral("delete from G_USER where USER_NUM = 6100")))
+            setup.exec(QStringLiteral("alter table G_USER alter PASS_WORD set not null"));
+    });
+    if (stored.isNull())
+        QVERIFY2(setup.exec(QStringLiteral("alter table G_USER alter PASS_WORD drop not null")),
+                 qPrintable(setup.lastError().text()));
     QVERIFY(setup.prepare(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6100, 'PW', ?)")));
-    setup.addBindValue(stored);
+    setup.addBindValue(stored.isNull() ? QVariant(QVariant::String) : QVariant(stored));
     QVERIFY2(setup.exec(), qPrintable(setup.lastError().text()));
     QCOMPARE(queryRows(fx.database(), QStringLiteral("select iif(SALT = '', 0, 1) from USER_NUMBER_PASSWORD_SALT(6100)")),
              QStringList{hasPassword ? QStringLiteral("1") : QStringLiteral("0")});
@@ -467,6 +487,34 @@ void TestUserRecords::classesAndStaffReadThroughIndexes()
         logins << u->LOGIN_NAME;
     QCOMPARE(logins, QStringList({"HEAD", "linked", "own"}));
     QCOMPARE(userScans() - before, qint64(0));
+}
+
+// A user's links read as the text of their numbers on either connection,
+// NULL for none: text of the service's reply, not bytes.
+void TestUserRecords::linkListIsTextOfNumbers()
+{
+    QSqlQuery setup(fx.database());
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (6201, 'TWO')")));
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (6202, 'NONE')")));
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (6201, 1000012)")));
+    QVERIFY(setup.exec(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (6201, 3)")));
+    db = connections.useFetched();
+    TTaskResult r;
+    TSqlQuery q(db);
+    QVERIFY2(q.exec(r, QStringLiteral("select u.USER_NUM, (select %1 from G_USER_CLASS c where c.USER_NUM = u.USER_NUM) "
+                                      "as LINKS from G_USER u where u.USER_NUM in (6201, 6202) order by 1")
+                           .arg(TSqlQuery::numberListSql(QStringLiteral("c.CLASS_NUM")))),
+             qPrintable(r.text()));
+    QCOMPARE(q.record().field(1).type(), QVariant::String);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).type(), QVariant::String);
+    QVector<int> links = parseIntVector(q.valueString(1));
+    std::sort(links.begin(), links.end());
+    QCOMPARE(links, QVector<int>({3, 1000012}));
+    QVERIFY(q.next());
+    QVERIFY(q.isNull(1));
+    QVERIFY(!q.next());
+    QVERIFY2(q.fetchedAll(r), qPrintable(r.text()));
 }
 
 // A member of more classes than a list column holds: the load gives every

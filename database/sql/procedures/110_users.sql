@@ -99,6 +99,7 @@ END^
 SET TERM ; ^
 
 /* Whether a user has a stored password (a salt before the hash's last "$"),
-   as USER_NUMBER_PASSWORD_SALT tells it, read with a user's row without the hash. */
+   as USER_NUMBER_PASSWORD_SALT tells it, read with a user's row without the hash.
+   A salt of blanks only is none, as it compares equal to ''. */
 CREATE VIEW VIEW_USER_PASSWORD_SET (USER_NUM, HAS_PASSWORD) AS
-  SELECT USER_NUM, IIF(POSITION('$', PASS_WORD, 2) > 0, 1, 0) FROM G_USER;
+  SELECT USER_NUM, IIF(POSITION('$', TRIM(LEADING FROM PASS_WORD), 2) > 0, 1, 0) FROM G_USER;

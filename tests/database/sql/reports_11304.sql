@@ -1,6 +1,6 @@
 /* The report procedures and the course entries' view as a school's
-   database at content version 11304 holds them, without the indexes and the
-   procedure the later steps add, with the former practice activity the
+   database at content version 11304 holds them, without the indexes, the
+   view and the procedure the later steps add, with the former practice activity the
    activity read. Run over the project's database. */
 
 CREATE OR ALTER VIEW VIEW_COURSE_ENTRIES (COURSE_NUM, COURSE_NAME, COURSE_SORT_KEY, ENTRY_NUM, ENTRY_TYPE,
@@ -1035,6 +1035,7 @@ DROP INDEX IX_G_TOPIC_GROUPS_TOPIC;
 DROP INDEX IX_G_COURSE_CLASS_CLASS;
 DROP INDEX IX_G_USER_STAFF;
 DROP INDEX IX_G_USER_MAIN_CLASS;
+DROP VIEW VIEW_USER_PASSWORD_SET;
 CREATE OR ALTER VIEW VIEW_USERS_DISTINCT_COURSES (USER_NUM, COURSE_NUM) AS
   SELECT DISTINCT uc.USER_NUM, cc.COURSE_NUM
   FROM G_USER_CLASS uc JOIN G_COURSE_CLASS cc ON cc.CLASS_NUM = uc.CLASS_NUM;
