@@ -416,6 +416,9 @@ private slots:
             QTest::newRow("create table" + tag) << who << "CREATE TABLE T_EVIL (A INTEGER)" << "" << false;
             QTest::newRow("drop table" + tag) << who << "drop table T_CLOUD_TEST" << "" << false;
             QTest::newRow("alter table" + tag) << who << "alter table G_USER drop PASS_WORD" << "" << false;
+            QTest::newRow("whether users have a password" + tag)
+                << who << "select u.USER_NUM, (select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where "
+                          "p.USER_NUM = u.USER_NUM) as HAS_PASSWORD from G_USER u" << "" << true;
             QTest::newRow("grant" + tag) << who << "grant all on G_USER to PUBLIC" << "" << false;
             QTest::newRow("execute block" + tag)
                 << who << "EXECUTE BLOCK AS BEGIN DELETE FROM T_CLOUD_TEST; END" << "" << false;
@@ -629,8 +632,14 @@ private slots:
         QTest::newRow("copied") << "update G_USER set FIRST_NAME = PASS_WORD where USER_NUM = 1000110" << false;
         QTest::newRow("in brackets") << "update G_USER set FIRST_NAME = (PASS_WORD) where USER_NUM = 1000110" << false;
         QTest::newRow("quoted") << "select \"PASS_WORD\" from G_USER" << false;
+        QTest::newRow("the password view's select")
+            << "select USER_NUM, iif(position('$', trim(leading from PASS_WORD), 2) > 0, 1, 0) from G_USER" << false;
+        QTest::newRow("through a derived table") << "select x.P from (select PASS_WORD as P from G_USER) x" << false;
         QTest::newRow("named columns") << "select USER_NUM, LOGIN_NAME from G_USER" << true;
         QTest::newRow("counted") << "select count(*) from G_USER" << true;
+        QTest::newRow("whether each has a password")
+            << "select u.USER_NUM, (select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where p.USER_NUM = u.USER_NUM) "
+               "as HAS_PASSWORD from G_USER u" << true;
         QTest::newRow("written") << "update G_USER set PASS_WORD = :P where USER_NUM = 1000110" << true;
         QTest::newRow("a name for stars") << "select trim('*****') as PASS_WORD from RDB$DATABASE" << true;
     }
