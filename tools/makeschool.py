@@ -36,8 +36,10 @@ DAYS = 730
 LAST_DAY = "2026-12-01"
 
 # Every generated user signs in with this password, stored as the program
-# stores one (a fixed salt, so a size is the same school on every run).
-PASSWORD = "School-of-Thousands-1"
+# stores one (a fixed salt, so a size is the same school on every run). In
+# capitals: unless a school's passwords are case-sensitive (by default they
+# are not), the program hashes and checks a typed password upper-cased.
+PASSWORD = "SCHOOL-OF-THOUSANDS-1"
 _SALT = b"makeschool-salt!"
 PASSWORD_HASH = "pbkdf2-sha256$60000${}${}".format(
     base64.b64encode(_SALT).decode(),

@@ -276,13 +276,6 @@ QString measure(TSize &size, const QString &workDir)
             if (!ok)
                 return QStringLiteral("login: ") + cloud.lastError().text();
         }
-        if (qEnvironmentVariableIsSet("TMP_LOOP")) {
-            for (int k = 0; k < 400; ++k) {
-                TUserList l; TTaskResult rr;
-                if (!l.loadClassesAndStaff(rr, cloud, {1})) return rr.text();
-            }
-            server.stop(); return QString();
-        }
         TTaskResult r;
         for (int type : {7, 23}) {
             TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
