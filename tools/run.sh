@@ -16,5 +16,5 @@ if [ "${1:-}" = "--targets" ]; then
 fi
 "$root/tools/install-packages.sh"
 "$root/tools/build.sh" $targets
-exec "$build/tools/cloudserver/selvane-cloudserver" --run-folder "$run" \
+exec "$build/service/selvane-cloudserver" --run-folder "$run" \
   --program "$build/app/selvane" -- "$@"

@@ -1,10 +1,10 @@
 # The harness of the road tests (programroad.h): the program started as
 # main() starts it, against the stand-in school.
-if(TARGET tools_cloudserver AND TARGET app AND NOT TARGET test_programroad)
+if(TARGET service AND TARGET app AND NOT TARGET test_programroad)
   add_library(test_programroad STATIC programroad.cpp programroad.h)
   target_include_directories(test_programroad PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_programroad PRIVATE SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_link_libraries(test_programroad PUBLIC app tools_cloudserver ${SELVANE_QT_ALL} Qt5::Test)
+  target_link_libraries(test_programroad PUBLIC app service ${SELVANE_QT_ALL} Qt5::Test)
 
   # The program finds its database bundle beside itself, its lesson pages in
   # lessons/, its help in help/ and its instrument samples in instruments.rcc:
@@ -80,7 +80,7 @@ function(selvane_road_test name)
   if(A_GROUPS OR A_DESKTOP)
     set(no_test NO_TEST)
   endif()
-  selvane_test(${name} WIDGETS ${no_test} SOURCES ${A_SOURCES} LIBS app ${A_LIBS} tools_cloudserver resources
+  selvane_test(${name} WIDGETS ${no_test} SOURCES ${A_SOURCES} LIBS app ${A_LIBS} service resources
     test_programroad test_support TIMEOUT ${A_TIMEOUT})
   if(A_DESKTOP)
     if(SELVANE_XDISPLAY)

@@ -13,7 +13,7 @@
 #include "notation/symbols/measure.h"
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
 #include "widgets/treewidget.h"

@@ -30,7 +30,7 @@
 //
 // Everything runs on the GUI thread; waits turn the event loop.
 
-#include "tools/cloudserver/demoschool.h"
+#include "service/demoschool.h"
 
 #include <QList>
 #include <QObject>

@@ -5,6 +5,6 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tst_studenthomegrid.cpp)
   selvane_test(app_studenthomegrid WIDGETS SOURCES tst_studenthomegrid.cpp LIBS app)
 endif()
 # The home page's figures against the teacher's reports, on the cloud stand-in.
-if(TARGET tools_cloudserver)
-  selvane_test(app_homereports WIDGETS SOURCES tst_homereports.cpp LIBS app tools_cloudserver test_support)
+if(TARGET service)
+  selvane_test(app_homereports WIDGETS SOURCES tst_homereports.cpp LIBS app service test_support)
 endif()

@@ -18,7 +18,7 @@
 #include "drills/drillform.h"
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/progress.h"
 

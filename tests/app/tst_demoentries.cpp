@@ -27,7 +27,7 @@
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/fixturetopic/practicefixture.h"
-#include "tools/cloudserver/demoschool.h"
+#include "service/demoschool.h"
 #include "users/user.h"
 #include "widgets/forms.h"
 

@@ -38,7 +38,7 @@
 #include "runners/base/resultpage.h"
 #include "session/appsession.h"
 #include "tests/support/clippedtexts.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "theory/chord.h"
 #include "topics/intervals/sintcomdrill.h"
 #include "widgets/checkboxlist.h"

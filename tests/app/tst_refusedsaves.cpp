@@ -3,7 +3,7 @@
 // A service that stalls: the program shows that it waits. A new user's
 // password is typed as dots.
 #include "tests/app/programroad.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 #include "admin/messagepage.h"
 #include "app/mainpages.h"

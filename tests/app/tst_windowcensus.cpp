@@ -14,7 +14,7 @@
 #include "app/programrun.h"
 #include "database/dbconnections.h"
 #include "platform/firebird/fbclient.h"
-#include "tools/cloudserver/demoschool.h"
+#include "service/demoschool.h"
 
 #include <QAbstractButton>
 #include <QApplication>

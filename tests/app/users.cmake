@@ -1,6 +1,6 @@
 # Tests of the session and the login.
-if(TARGET courses AND TARGET tools_cloudserver)
-  selvane_test(app_login WIDGETS SOURCES tst_login.cpp LIBS app tools_cloudserver test_support TIMEOUT 600)
+if(TARGET courses AND TARGET service)
+  selvane_test(app_login WIDGETS SOURCES tst_login.cpp LIBS app service test_support TIMEOUT 600)
 endif()
 if(TARGET courses AND TARGET reports)
   selvane_test(app_practisepage WIDGETS SOURCES tst_practisepage.cpp LIBS app)

@@ -8,7 +8,7 @@
 #include "core/utilities.h"
 #include "database/cloudsettings.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -28,7 +28,7 @@
 #include "settings/programsettings.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/cloudsession.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "users/userlist.h"
 #include "widgets/forms.h"
 

@@ -8,7 +8,7 @@
 #include "database/sqlquery.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "theory/countries.h"
 
 class TestClasses : public QObject

@@ -1,7 +1,7 @@
 selvane_test(database_cloudprotocol SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cloudprotocol.cpp
   LIBS database test_support)
-if(TARGET tools_cloudserver)
+if(TARGET service)
   selvane_test(database_clouddriver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_clouddriver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tst_cloudfixture.h
-    LIBS database widgets tools_cloudserver test_support TIMEOUT 600)
+    LIBS database widgets service test_support TIMEOUT 600)
 endif()

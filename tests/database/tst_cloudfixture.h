@@ -6,7 +6,7 @@
 #include "database/cloudui.h"
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 #include <QFile>
 #include <QSslCertificate>
@@ -18,7 +18,7 @@ public:
     static constexpr int annaNum = 1000100;
     static constexpr int bertNum = 1000101;
 
-    static QString certDir() { return QStringLiteral(SELVANE_BINARY_DIR "/tools/cloudserver/certs"); }
+    static QString certDir() { return QStringLiteral(SELVANE_BINARY_DIR "/service/certs"); }
     static QSslCertificate testCa()
     {
         QFile f(certDir() + QStringLiteral("/ca.crt"));

@@ -3,7 +3,7 @@
 // and as a teacher.
 
 #include "tests/fuzz/fuzzsupport.h"
-#include "tools/cloudserver/statementcheck.h"
+#include "service/statementcheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

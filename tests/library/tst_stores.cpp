@@ -12,7 +12,7 @@
 #include "library/contentfilestore.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 namespace {
 

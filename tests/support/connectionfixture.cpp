@@ -6,7 +6,7 @@
 #include "settings/programsettings.h"
 #include "tests/support/cloudsession.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 #include <QAtomicInt>
 #include <QSqlError>

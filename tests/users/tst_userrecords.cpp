@@ -11,7 +11,7 @@
 #include "core/utilities.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "settings/programsettings.h"
 #include "theory/notename.h"
 #include "users/passwordrules.h"

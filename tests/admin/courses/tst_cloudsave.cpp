@@ -19,7 +19,7 @@
 #include "database/clouddriver.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/forms.h"
 #include "widgets/lineedit.h"

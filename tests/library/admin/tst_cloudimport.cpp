@@ -19,7 +19,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "sound/sources/wavesource.h"
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "widgets/forms.h"
 #include "widgets/widgetinterface.h"
 

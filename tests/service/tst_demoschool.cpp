@@ -1,7 +1,7 @@
 // The demo school: passwords made at each start and stored only as hashes,
 // the served copy kept between runs, the program's settings and content files.
-#include "tools/cloudserver/cloudserver.h"
-#include "tools/cloudserver/demoschool.h"
+#include "service/cloudserver.h"
+#include "service/demoschool.h"
 
 #include "database/cloudpassword.h"
 #include "core/versioninfo.h"

@@ -1,6 +1,6 @@
-#include "tools/cloudserver/demoschool.h"
+#include "service/demoschool.h"
 
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 #include "database/cloudpassword.h"
 #include "core/taskresult.h"
 #include "core/versioninfo.h"

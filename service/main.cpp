@@ -1,7 +1,7 @@
 // Runs the stand-in cloud service on 127.0.0.1 over a copy of a school database.
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
-#include "tools/cloudserver/demoschool.h"
+#include "service/demoschool.h"
 
 #include "platform/shutdownsignals.h"
 #include "platform/firebird/fbclient.h"

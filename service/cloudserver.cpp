@@ -1,4 +1,4 @@
-#include "tools/cloudserver/cloudserver.h"
+#include "service/cloudserver.h"
 
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"

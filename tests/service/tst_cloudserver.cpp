@@ -3,7 +3,7 @@
 #include "tests/database/tst_cloudfixture.h"
 
 #include "database/cloudpassword.h"
-#include "tools/cloudserver/loginthrottle.h"
+#include "service/loginthrottle.h"
 
 #include "database/cloudsettings.h"
 #include "core/utilities.h"

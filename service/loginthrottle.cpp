@@ -1,4 +1,4 @@
-#include "tools/cloudserver/loginthrottle.h"
+#include "service/loginthrottle.h"
 
 #include <QMutexLocker>
 

@@ -1,4 +1,4 @@
-#include "tools/cloudserver/statementcheck.h"
+#include "service/statementcheck.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

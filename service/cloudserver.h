@@ -16,10 +16,10 @@
 #include <QUuid>
 #include <QVector>
 
-#include "tools/cloudserver/loginthrottle.h"
-#include "tools/cloudserver/sessionstore.h"
-#include "tools/cloudserver/statementcheck.h"
-#include "tools/cloudserver/transactionmemo.h"
+#include "service/loginthrottle.h"
+#include "service/sessionstore.h"
+#include "service/statementcheck.h"
+#include "service/transactionmemo.h"
 
 class QDomDocument;
 class QDomElement;

@@ -1,4 +1,4 @@
-#include "tools/cloudserver/sessionstore.h"
+#include "service/sessionstore.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tools/cloudserver/transactionmemo.h"
+#include "service/transactionmemo.h"
 
 #include <QMutexLocker>
 

@@ -1,1 +1,0 @@
-selvane_fuzz_target(statementcheck MAX_LEN 4096 LIBS tools_cloudserver)
