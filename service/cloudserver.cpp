@@ -399,7 +399,10 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                                      && (mediaPath == "/media/upload" || mediaPath == "/mslocator/")));
         if (isMedia && config.ownMediaServer) {
             if (requestLine[0] == "POST") {
-                if (length < 0 || length > qint64(config.mediaItemSizeLimit) + 65536) {
+                // the locator's question is small, and asked before any session
+                const qint64 limit = mediaPath == "/mslocator/" ? qint64(TRequestEnvelope::maxBytesWithoutSession)
+                                                                : qint64(config.mediaItemSizeLimit) + 65536;
+                if (length < 0 || length > limit) {
                     buffers.remove(socket);
                     sendHttp(socket, length < 0 ? 411 : 413, length < 0 ? "Length Required" : "Payload Too Large",
                              QByteArray());

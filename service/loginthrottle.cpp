@@ -70,8 +70,8 @@ int TLoginThrottle::pairRefusal(const Entry *pair, qint64 at) const
     if (!pair)
         return 0;
     const int pending = at - pair->pendingSince > kPendingForMs ? 0 : pair->pending;
-    if (pair->failures + pending < m_limits.freeFailuresPerPair)
-        return 0;
+    if (pair->failures < m_limits.freeFailuresPerPair)
+        return pending < m_limits.checkedAtOncePerPair ? 0 : m_limits.baseDelayMs;
     // beyond the free ones, one attempt at a time
     if (pending > 0)
         return int(qMax<qint64>(pair->notBefore - at, m_limits.baseDelayMs));

@@ -17,13 +17,15 @@
 // - an address for every name: a school behind one address has many users,
 //   so only many failures delay it.
 // Attempts let through are booked until their outcome is known, so that
-// guesses sent at once wait as well. The memory is bounded: keys forgotten
+// guesses sent at once wait as well: a few at once within the free failures,
+// one at a time beyond them. The memory is bounded: keys forgotten
 // after a quiet period, the oldest dropped when full.
 struct TLoginLimits
 {
     int freeFailuresPerPair = 3;        // a name from one address
     int freeFailuresPerName = 10;       // a name from every address
     int freeFailuresPerAddress = 50;
+    int checkedAtOncePerPair = 16;      // within the free failures (a class may share a login)
     int baseDelayMs = 1000;             // doubled with each failure beyond the free ones
     int maxDelayMs = 60000;
     int nameCeilingMs = 3000;           // the most a name's failures elsewhere delay an attempt

@@ -163,7 +163,8 @@ private slots:
     // Each case: failures and attempts first, then the verdict on one attempt.
     // Events: "fail N A k" (k failed checks of name N from address A),
     // "names A k" (k names failing once each from A), "admit N A k" (k
-    // attempts let through, no outcome yet), "ok N A", "release N A k".
+    // attempts let through, no outcome yet), "ok N A", "release N A k",
+    // "wait ms".
     void throttleLevels_data()
     {
         QTest::addColumn<QStringList>("events");
@@ -182,10 +183,15 @@ private slots:
             << QStringList{"fail anna 10.0.0.1 3", "fail anna 10.0.0.2 3", "fail anna 10.0.0.3 3",
                            "fail anna 10.0.0.4 3"}
             << "anna" << "10.0.0.5" << "delayed";
-        QTest::newRow("guesses sent at once wait their turn") << QStringList{"admit anna 10.0.0.9 3"} << "anna"
+        QTest::newRow("a class sharing a login checks at once") << QStringList{"admit anna 10.0.0.9 15"} << "anna"
+                                                                << "10.0.0.9" << "go";
+        QTest::newRow("guesses sent at once wait their turn") << QStringList{"admit anna 10.0.0.9 16"} << "anna"
                                                               << "10.0.0.9" << "refused";
+        QTest::newRow("beyond the free failures one at a time")
+            << QStringList{"fail anna 10.0.0.9 3", "wait 1100", "admit anna 10.0.0.9 1"} << "anna" << "10.0.0.9"
+            << "refused";
         QTest::newRow("attempts that ended give their turn back")
-            << QStringList{"admit anna 10.0.0.9 3", "release anna 10.0.0.9 3"} << "anna" << "10.0.0.9" << "go";
+            << QStringList{"admit anna 10.0.0.9 16", "release anna 10.0.0.9 16"} << "anna" << "10.0.0.9" << "go";
         QTest::newRow("a right password clears its own address")
             << QStringList{"fail anna 10.0.0.9 6", "ok anna 10.0.0.9"} << "anna" << "10.0.0.9" << "go";
         QTest::newRow("a right password elsewhere clears nothing here")
@@ -217,6 +223,8 @@ private slots:
                 else if (f[0] == QLatin1String("ok"))
                     throttle.succeeded(who, f[2]);
             }
+            if (f[0] == QLatin1String("wait"))
+                QTest::qSleep(f[1].toInt());
             if (f[0] == QLatin1String("names"))
                 for (int i = 0; i < f[2].toInt(); ++i)
                     throttle.failed(QStringLiteral("name%1").arg(i), f[1]);
