@@ -332,6 +332,7 @@ void TCloudServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         buffers.remove(socket);
         admitted.remove(socket);
+        refusals.remove(socket);
         for (auto it = waiting.begin(); it != waiting.end();) {
             if (it.value() == socket)
                 it = waiting.erase(it);
@@ -355,6 +356,17 @@ void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &re
 
 void TCloudServer::readSocket(QTcpSocket *socket)
 {
+    const auto refusal = refusals.find(socket);
+    if (refusal != refusals.end()) {
+        // the rest of a refused body is read and dropped, then the refusal sent
+        refusal->remaining -= socket->readAll().size();
+        if (refusal->remaining <= 0) {
+            const QByteArray reply = refusal->reply;
+            refusals.erase(refusal);
+            sendHttp(socket, 200, "OK", reply);
+        }
+        return;
+    }
     if (!buffers.contains(socket))
         return;
     QByteArray &buffer = buffers[socket];
@@ -441,10 +453,22 @@ void TCloudServer::readSocket(QTcpSocket *socket)
             return;
         const TRequestEnvelope envelope = TRequestEnvelope::read(
             buffer.mid(headerEnd + 4, TRequestEnvelope::maxBytesWithoutSession), false, config.scrambleKey);
-        if (envelope.state != TRequestEnvelope::Read || envelope.isLogin() || !sessionKnown(envelope.sessionId)) {
+        if (envelope.state != TRequestEnvelope::Read || envelope.isLogin()) {
             buffers.remove(socket);
             qCInfo(lcCloudServer) << "request of" << length << "bytes without a session refused";
             sendHttp(socket, 413, "Payload Too Large", QByteArray());
+            return;
+        }
+        if (!sessionKnown(envelope.sessionId)) {
+            // told as any request of a session not held, once the body is in, kept nowhere
+            qCInfo(lcCloudServer) << envelope.kind << "refused: no valid session";
+            QByteArray reply = errorReply(TTaskResult::etSessionTimeout,
+                                          QStringLiteral("Your cloud session is not valid. Please log in again."));
+            if (!isSsl())
+                scrambleBytes(reply, config.scrambleKey);
+            buffers.remove(socket);
+            refusals.insert(socket, {length - have, reply});
+            readSocket(socket);
             return;
         }
         admitted.insert(socket);

@@ -214,6 +214,13 @@ private:
     QHash<QTcpSocket *, QByteArray> buffers;
     // sockets whose body may be longer than one without a session
     QSet<QTcpSocket *> admitted;
+    // sockets whose body is refused: the bytes still to come, and the reply
+    struct Refusal
+    {
+        qint64 remaining = 0;
+        QByteArray reply;
+    };
+    QHash<QTcpSocket *, Refusal> refusals;
     // sockets waiting for their reply, by the serial of their job
     QHash<quint64, QTcpSocket *> waiting;
     quint64 nextSerial = 0;

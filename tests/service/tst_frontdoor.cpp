@@ -371,7 +371,8 @@ private slots:
         QTest::addColumn<int>("bytes");
         QTest::addColumn<int>("answer");        // HTTP status 413 (or the connection dropped), else an error type
         QTest::addColumn<bool>("readWhole");
-        QTest::newRow("deep, before login") << "nobody" << "deep" << 700000 << 413 << false;
+        QTest::newRow("deep, before login") << "nobody" << "deep" << 700000 << 24 << false;
+        QTest::newRow("large, of no session held") << "nobody" << "text" << 20000000 << 24 << false;
         QTest::newRow("deep login") << "login" << "deep" << 15000 << 6 << false;
         QTest::newRow("login of many attributes") << "login" << "attributes" << 15000 << 6 << false;
         QTest::newRow("wide, of no session held") << "nobody" << "wide" << 15000 << 24 << false;
