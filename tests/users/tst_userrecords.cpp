@@ -5,6 +5,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include "database/cloudpassword.h"
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
@@ -43,6 +44,8 @@ private slots:
     void passwordIsHashedAndCheckedInDatabase();
     void storedPasswordAsItsSalt_data();
     void storedPasswordAsItsSalt();
+    void secretsOnlyThroughTheirProcedures_data();
+    void secretsOnlyThroughTheirProcedures();
     void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
@@ -263,7 +266,7 @@ void TestUserRecords::failedLinkRewriteIsRetried()
 void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
 {
     QScopedPointer<TUser> u(storeUser(QStringLiteral("anna"), 0, QStringLiteral("abc")));
-    const QString stored = queryRows(fx.database(), QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1")
+    const QString stored = queryRows(fx.database(), QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1")
                                                         .arg(u->USER_NUM)).value(0);
     QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
     QVERIFY(!stored.contains(QLatin1String("ABC")));
@@ -351,6 +354,97 @@ void TestUserRecords::storedPasswordAsItsSalt()
     QVERIFY2(list.load(r, db), qPrintable(r.text()));
     QVERIFY(list.findNum(6100));
     QCOMPARE(list.findNum(6100)->hasPassword(), hasPassword);
+}
+
+// A user of the database who is not its owner, granted what the build
+// grants, reaches the hashes and the settings' secrets only through the
+// procedures, the view and the triggers granted them.
+void TestUserRecords::secretsOnlyThroughTheirProcedures_data()
+{
+    QTest::addColumn<QString>("statement");   // %1: the hash of "ABC" with the stored salt
+    QTest::addColumn<QString>("expected");    // the rows, or "refused"
+    QTest::newRow("hashes") << "select PASS_WORD from G_USER_SECRET" << "refused";
+    QTest::newRow("hashes counted") << "select count(*) from G_USER_SECRET" << "refused";
+    QTest::newRow("hash written") << "update G_USER_SECRET set PASS_WORD = '' where USER_NUM = 6200" << "refused";
+    QTest::newRow("hashes dropped") << "delete from G_USER_SECRET" << "refused";
+    QTest::newRow("settings' secrets") << "select * from G_SETTINGS_SECRET" << "refused";
+    QTest::newRow("the user's row") << "select LOGIN_NAME, PASS_WORD from G_USER where USER_NUM = 6200" << "PUPIL|";
+    QTest::newRow("the settings' row") << "select ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC from G_SETTINGS" << "|";
+    QTest::newRow("whether it has one")
+        << "select HAS_PASSWORD from VIEW_USER_PASSWORD_SET where USER_NUM = 6200" << "1";
+    QTest::newRow("the salt") << "select iif(SALT starting with 'pbkdf2-sha256$1000$', 1, 0) from "
+                                 "USER_NUMBER_PASSWORD_SALT(6200)" << "1";
+    QTest::newRow("checked by number") << "select OK from USER_CHECK_NUMBER(6200, '%1')" << "1";
+    QTest::newRow("checked by name") << "select USER_NUM from USER_CHECK_NAME('pupil', '%1')" << "6200";
+    QTest::newRow("the automatic login") << "select OK from SETTINGS_AUTO_LOGIN_VALID(1)" << "1";
+    QTest::newRow("the administration password") << "select OK from SETTINGS_CHECK_ADMIN_PASSWORD(1, '')" << "0";
+    QTest::newRow("a new password written")
+        << "update G_USER set PASS_WORD = 'pbkdf2-sha256$1$c2FsdA==$new' where USER_NUM = 6200" << "";
+    QTest::newRow("a new user") << "insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6201, 'NEW', "
+                                   "'pbkdf2-sha256$1$c2FsdA==$new')" << "";
+    QTest::newRow("a user deleted") << "delete from G_USER where USER_NUM = 6200" << "";
+    QTest::newRow("a secret of the settings written")
+        << "update G_SETTINGS set ADMIN_PASSWORD_ENC = 'pbkdf2-sha256$1$c2FsdA==$new'" << "";
+}
+
+void TestUserRecords::secretsOnlyThroughTheirProcedures()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, expected);
+    QFile grants(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/tools/grant_public.sql"));
+    QVERIFY(grants.open(QIODevice::ReadOnly));
+    TFirebirdFixture school;
+    QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(grants.readAll())), qPrintable(school.lastError()));
+    const QString hash = TPasswordHash::hash(QStringLiteral("ABC"), 1000);
+    const QString other = TPasswordHash::hash(QStringLiteral("XYZ"), 1000);
+    QSqlQuery owner(school.database());
+    QVERIFY(owner.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6200, 'PUPIL', '%1')")
+                           .arg(hash)));
+    QVERIFY(owner.exec(QStringLiteral("insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL, USER_AUTO_NUM, "
+                                      "ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC) values (1, 3, 6200, '%1', '%2')")
+                           .arg(other, hash)));
+    const QString checked = TPasswordHash::hashWithPrefix(QStringLiteral("ABC"), hash.left(hash.lastIndexOf('$')));
+    const QString name = QStringLiteral("pupil_%1").arg(QTest::currentDataTag());
+    QStringList rows;
+    QString refusal;
+    {
+        QSqlDatabase pupil = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        pupil.setDatabaseName(school.databasePath());
+        pupil.setUserName(QStringLiteral("PUPIL"));
+        pupil.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        QVERIFY2(pupil.open(), qPrintable(pupil.lastError().text()));
+        QSqlQuery q(pupil);
+        if (q.exec(statement.contains(QLatin1String("%1")) ? statement.arg(checked) : statement)) {
+            rows = q.isSelect() ? queryRows(pupil, q.lastQuery()) : QStringList();
+        } else {
+            refusal = q.lastError().text();
+        }
+        pupil.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (expected == QLatin1String("refused")) {
+        QVERIFY2(refusal.contains(QLatin1String("no permission"), Qt::CaseInsensitive), qPrintable(refusal));
+    } else {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QCOMPARE(rows.join(QLatin1Char('\n')), expected);
+    }
+    // as the owner reads them: the triggers kept the written secrets in their tables
+    const QStringList secrets = queryRows(school.database(), QStringLiteral(
+        "select USER_NUM || '|' || PASS_WORD from G_USER_SECRET union all select 'settings|' || ADMIN_PASSWORD_ENC "
+        "|| '|' || USER_AUTO_PASSWORD_ENC from G_SETTINGS_SECRET order by 1"));
+    QStringList kept{"6200|" + hash, "settings|" + other + "|" + hash};
+    const QString written = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$new");
+    if (QTest::currentDataTag() == QLatin1String("a new password written"))
+        kept[0] = "6200|" + written;
+    else if (QTest::currentDataTag() == QLatin1String("a new user"))
+        kept.insert(1, "6201|" + written);
+    else if (QTest::currentDataTag() == QLatin1String("a user deleted"))
+        kept.removeFirst();
+    else if (QTest::currentDataTag() == QLatin1String("a secret of the settings written"))
+        kept[1] = "settings|" + written + "|" + hash;
+    QCOMPARE(secrets, kept);
+    QCOMPARE(queryRows(school.database(), QStringLiteral("select count(*) from G_USER where PASS_WORD <> ''")),
+             QStringList{"0"});
 }
 
 void TestUserRecords::listSaveKeepsWhatItDidNotRead()
