@@ -46,6 +46,8 @@ private slots:
     void storedPasswordAsItsSalt();
     void secretsOnlyThroughTheirProcedures_data();
     void secretsOnlyThroughTheirProcedures();
+    void saveWritesOnlyChangedColumns_data();
+    void saveWritesOnlyChangedColumns();
     void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
@@ -445,6 +447,101 @@ void TestUserRecords::secretsOnlyThroughTheirProcedures()
     QCOMPARE(secrets, kept);
     QCOMPARE(queryRows(school.database(), QStringLiteral("select count(*) from G_USER where PASS_WORD <> ''")),
              QStringList{"0"});
+}
+
+// A save names only the columns that differ from the row as read or last
+// written: what another writer changed meanwhile stays, and a save with
+// nothing changed sends no update at all.
+void TestUserRecords::saveWritesOnlyChangedColumns_data()
+{
+    TConnectionFixture::addColumn();
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("written");
+    const QList<std::pair<const char *, QStringList>> rows{
+        {"nothing", {}},
+        {"first name", {QStringLiteral("FIRST_NAME")}},
+        {"first name and back", {}},
+        {"new password", {QStringLiteral("PASS_WORD"), QStringLiteral("MUST_CHANGE_PASSWORD")}},
+        {"birth date cleared", {QStringLiteral("BIRTHDATE")}},
+        {"time stamp set", {QStringLiteral("LICENSE_TIMESTAMP")}}};
+    for (const auto kind : {TConnectionFixture::Embedded, TConnectionFixture::Cloud})
+        for (const auto &row : rows)
+            TConnectionFixture::newRow(QLatin1String(row.first), kind) << QString::fromLatin1(row.first)
+                                                                        << row.second;
+}
+
+void TestUserRecords::saveWritesOnlyChangedColumns()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    db = connections.useFetched();
+    const bool cloud = db.connectionName() == connections.cloudConnectionName();
+    QScopedPointer<TUser> stored(storeUser(QStringLiteral("NARROW"), 0, QStringLiteral("first1")));
+    TSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("update G_USER set FIRST_NAME = 'ANN', MUST_CHANGE_PASSWORD = 1, "
+                                  "BIRTHDATE = DATE '2001-02-03' where USER_NUM = %1")
+                       .arg(stored->USER_NUM)));
+    TTaskResult r;
+    TUser u;
+    u.USER_NUM = stored->USER_NUM;
+    QVERIFY2(loadUser(&u, TUserList::lpAll, r, db), qPrintable(r.text()));
+    // another writer, after the read
+    QVERIFY(q.exec(QStringLiteral("update G_USER set ADDRESS1 = 'OTHER', LAST_NAME = 'WRITER' where USER_NUM = %1")
+                       .arg(u.USER_NUM)));
+
+    if (change == QLatin1String("first name")) {
+        u.FIRST_NAME = QStringLiteral("BO");
+    } else if (change == QLatin1String("first name and back")) {
+        u.FIRST_NAME = QStringLiteral("BO");
+        u.FIRST_NAME = QStringLiteral("ANN");
+    } else if (change == QLatin1String("new password")) {
+        u.setPassword(QStringLiteral("second2"));
+        u.MUST_CHANGE_PASSWORD = false;
+    } else if (change == QLatin1String("birth date cleared")) {
+        u.BIRTHDATE = QDate();
+    } else if (change == QLatin1String("time stamp set")) {
+        u.LICENSE_TIMESTAMP = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    }
+    u.modified = true;
+    auto updates = [this] {
+        QStringList out;
+        for (const QString &sql : connections.server()->server()->statements())
+            if (sql.startsWith(QLatin1String("update G_USER "), Qt::CaseInsensitive))
+                out << sql;
+        return out;
+    };
+    if (cloud)
+        connections.server()->server()->clearStatements();
+    QVERIFY2(u.save(r, q), qPrintable(r.text()));
+    if (cloud) {
+        QStringList expected;
+        if (!written.isEmpty()) {
+            QStringList set;
+            for (const QString &column : written)
+                set << QStringLiteral("%1 = :%1").arg(column);
+            expected << QStringLiteral("update G_USER set %1 where  USER_NUM = :USER_NUM").arg(set.join(", "));
+        }
+        QCOMPARE(updates(), expected);
+    }
+    QCOMPARE(queryRows(db, QStringLiteral("select ADDRESS1, LAST_NAME, FIRST_NAME, BIRTHDATE, MUST_CHANGE_PASSWORD "
+                                          "from G_USER where USER_NUM = %1")
+                               .arg(u.USER_NUM)),
+             QStringList{QStringLiteral("OTHER|WRITER|%1|%2|%3")
+                             .arg(change == QLatin1String("first name") ? "BO" : "ANN",
+                                  change == QLatin1String("birth date cleared") ? "NULL" : "2001-02-03",
+                                  change == QLatin1String("new password") ? "0" : "1")});
+    QCOMPARE(checkUserNumberLogin(r, db, u.USER_NUM, QStringLiteral("SECOND2")), change == QLatin1String("new password"));
+
+    // what the save wrote is remembered: the same record again sends nothing
+    QVERIFY(q.exec(QStringLiteral("update G_USER set FIRST_NAME = 'LATER' where USER_NUM = %1").arg(u.USER_NUM)));
+    u.modified = true;
+    if (cloud)
+        connections.server()->server()->clearStatements();
+    QVERIFY2(u.save(r, q), qPrintable(r.text()));
+    if (cloud)
+        QCOMPARE(updates(), QStringList());
+    QCOMPARE(queryRows(db, QStringLiteral("select FIRST_NAME from G_USER where USER_NUM = %1").arg(u.USER_NUM)),
+             QStringList{QStringLiteral("LATER")});
 }
 
 void TestUserRecords::listSaveKeepsWhatItDidNotRead()
