@@ -9,6 +9,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "theory/notename.h"
+#include "theory/timesig.h"
 
 #include <QCoreApplication>
 
@@ -776,6 +777,7 @@ void TMusicXmlReader::complete()
     for (int b = 0; b < score->barCount(); ++b) {
         TNotationBar* bar = score->barAt(b);
         double content = 0;
+        bool overfullOwn = false;
         for (int i = 0; i < score->partCount(); ++i) {
             TNotationMeasure* m = score->partAt(i)->measureAt(b);
             if (!m)
@@ -800,12 +802,18 @@ void TMusicXmlReader::complete()
                 m->voiceAt(v)->normaliseTuplets();
                 m->voiceAt(v)->assignTicks();
             }
-            content = qMax(content, double(m->contentLength()));
+            // a measure in a metre of its own is as long as that metre, or its notes
+            if (m->timeSigCopied || m->timeSignature == bar->timeSignature) {
+                content = qMax(content, double(m->contentLength()));
+            } else if (m->timeSignature != TTimeSigClass::tsNone && m->contentLength() > m->barLength() + tolerance) {
+                m->irregularLength = m->contentLength();
+                overfullOwn = true;
+            }
         }
         const int full = unlistedBars.contains(b) ? unlistedBars.value(b) : bar->timeSigLength();
         // A bar whose notes last longer than its time signature is shown as long as they play.
         const bool overfull = full > 0 && content > full + tolerance;
-        if (overfull) {
+        if (overfull || overfullOwn) {
             measureName = barNames.value(b, QString::number(b + 1));
             measureOrdinal = b + 1;
             addMessage(TMusicXmlReaderTexts::tr(

@@ -378,7 +378,17 @@ void TMusicXmlReader::readMeasure()
         TNotationPart* part = staffPart(s);
         while (part->count() < barIndex + 1)
             part->insertMeasure(-1);
-        part->measureAt(barIndex)->setBarSettings(*bar);
+        TNotationMeasure* m = part->measureAt(barIndex);
+        m->setBarSettings(*bar);
+        // A part keeps the time signature it wrote until it writes another.
+        const auto written = writtenTimeSig.constFind(part);
+        if (written != writtenTimeSig.constEnd() && *written != bar->timeSignature) {
+            m->timeSignature = *written;
+            m->beamGrouping.clear();
+            m->beatGrouping.clear();
+            m->irregularLength = *written == TTimeSigClass::tsNone ? unlistedBarTicks : 0;
+            m->timeSigCopied = false;
+        }
     }
     total = 0;
     furthest = 0;
@@ -657,9 +667,11 @@ void TMusicXmlReader::readTime()
     }
     for (int s = 1; s <= staffCount; ++s) {
         TNotationMeasure* m = staffMeasure(s);
+        writtenTimeSig.insert(staffPart(s), code);
         m->timeSignature = code;
         m->timeSigCopied = code == bar->timeSignature;
-        m->irregularLength = bar->irregularLength;
+        // the bar's length is the first part's; a metre of the part's own has its own
+        m->irregularLength = m->timeSigCopied ? bar->irregularLength : unlistedBarTicks;
     }
 }
 

@@ -127,6 +127,8 @@ private:
     int unlistedBarTicks = 0;
     // Bars of unlisted time signatures: their length in ticks.
     QHash<int, int> unlistedBars;
+    // The time signature each staff part wrote last: it holds until the part writes another.
+    QHash<const TNotationPart*, int> writtenTimeSig;
     // The running position in the measure, in divisions, and the furthest reached.
     double total = 0;
     double furthest = 0;

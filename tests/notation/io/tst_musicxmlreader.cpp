@@ -151,6 +151,7 @@ private slots:
     void fixtures();
     void playedAndShownAsWritten_data();
     void playedAndShownAsWritten();
+    void ownMetreDrawn();
     void transposition_data();
     void transposition();
 };
@@ -1052,6 +1053,26 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << QStringList{"0-1024 48 2", "0-256 72 1", "256-512 74 1", "512-768 76 1", "768-1024 77 1",
                        "1024-1280 79 1", "1280-2304 43 2", "1280-2304 84 1"}
         << "Measure 1: The bar holds more than its time signature; it is shown as long as its notes play.";
+    QTest::newRow("lower part in 6/8 under cut time") << "polymetre-cut"
+        << "{T k0 6/8} C5:4. E5:4. | {2/2} G5:2 E5:2 | C5:1\n"
+           "{B k0 6/8} C3:4. G3:4. | C3:8 E3:8 G3:8 C4:4. | C3:2."
+        << QStringList{"0-384 48 2", "0-384 72 1", "384-768 55 2", "384-768 76 1", "768-1280 79 1", "768-896 48 2",
+                       "896-1024 52 2", "1024-1152 55 2", "1152-1536 60 2", "1280-1792 76 1", "1792-2560 48 2",
+                       "1792-2816 72 1"}
+        << QString();
+    QTest::newRow("cut time under 6/8") << "polymetre-lower-cut"
+        << "{T k0 6/8} C5:4. E5:4. | G5:4. E5:4.\n"
+           "{B k0 6/8} C3:4. G3:4. | {2/2} C3:2 G3:2"
+        << QStringList{"0-384 48 2", "0-384 72 1", "384-768 55 2", "384-768 76 1", "768-1152 79 1", "768-1280 48 2",
+                       "1152-1536 76 1", "1280-1792 55 2"}
+        << QString();
+    QTest::newRow("6/8 under 3/4") << "polymetre-34"
+        << "{T k0 3/4} C5:4 D5:4 E5:4 | F5:2.\n"
+           "{B k0 6/8} C3:8 E3:8 G3:8 C4:8 G3:8 E3:8 | C3:4. G3:4."
+        << QStringList{"0-128 48 2", "0-256 72 1", "128-256 52 2", "256-384 55 2", "256-512 74 1", "384-512 60 2",
+                       "512-640 55 2", "512-768 76 1", "640-768 52 2", "768-1152 48 2", "768-1536 77 1",
+                       "1152-1536 55 2"}
+        << QString();
     QTest::newRow("a tied mark without a tie") << "tied-mark-only"
         << "{T k0 4/4} G4:4 G4:4 A4~:4 A4:4"
         << QStringList{"0-256 67 1", "256-512 67 1", "512-1024 69 1"} << QString();
@@ -1074,15 +1095,18 @@ void TestMusicXmlReader::playedAndShownAsWritten()
     else
         QVERIFY2(messages.contains(message), qPrintable(messages));
 
-    // Every voice lasts its bar, and the bars hold their time signature unless the notes are longer.
+    // Every voice lasts its measure, and the measures hold their time signature unless the notes
+    // are longer: the bar's, or one the part keeps of its own.
     for (int b = 0; b < score.barCount(); ++b) {
         const TNotationBar* bar = score.barAt(b);
         QVERIFY(bar->irregularLength == 0 || bar->irregularLength > bar->timeSigLength());
         for (int p = 0; p < score.partCount(); ++p) {
             const TNotationMeasure* m = score.partAt(p)->measureAt(b);
-            QCOMPARE(m->barLength(), bar->length());
+            const int length =
+                m->timeSignature == bar->timeSignature ? bar->length() : timeSigBarTicks(m->effectiveTimeSig());
+            QCOMPARE(m->barLength(), length);
             for (int v = 0; v < m->voiceCount(); ++v)
-                QCOMPARE(m->voiceAt(v)->length(), bar->length());
+                QCOMPARE(m->voiceAt(v)->length(), length);
         }
     }
 
@@ -1164,6 +1188,33 @@ void TestMusicXmlReader::playedAndShownAsWritten()
     if (sounds.first().endsWith(QLatin1String(" 10")))
         QVERIFY(xml.contains("<unpitched>") && !xml.contains("<pitch>") && xml.contains("<midi-channel>10</midi-channel>")
                 && xml.contains("<midi-unpitched>"));
+}
+
+// A part in a metre of its own shows it: its time signature stands where the part writes it, and
+// no other part's change is drawn on its staff.
+void TestMusicXmlReader::ownMetreDrawn()
+{
+    auto load = [](TNotationScore& score, const char* file) {
+        QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/")
+                                          + QLatin1String(file) + QStringLiteral(".musicxml")),
+                 QString());
+        score.viewWidth = 1200;
+        score.viewHeight = 800;
+        renderScore(score);
+    };
+    TNotationScore cut;
+    load(cut, "polymetre-cut");
+    QVERIFY(cut.partAt(0)->measureAt(1)->drawTimeSig);
+    QCOMPARE(cut.partAt(0)->measureAt(1)->timeSig.timeSig, int(TTimeSigClass::tsCC));
+    QVERIFY(!cut.partAt(1)->measureAt(1)->drawTimeSig);
+    QVERIFY(!cut.partAt(1)->measureAt(2)->drawTimeSig);
+
+    TNotationScore sixEight;
+    load(sixEight, "polymetre-34");
+    QCOMPARE(sixEight.partAt(1)->measureAt(0)->timeSig.timeSig, int(TTimeSigClass::ts68));
+    QVERIFY(!sixEight.partAt(0)->measureAt(1)->drawTimeSig);
+    QVERIFY(!sixEight.partAt(1)->measureAt(1)->drawTimeSig);
+    QCOMPARE(sixEight.partAt(1)->measureAt(1)->effectiveTimeSig(), int(TTimeSigClass::ts68));
 }
 
 void TestMusicXmlReader::transposition_data()
