@@ -293,10 +293,12 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
         else
             skipCurrentElement();
     }
-    // The drum channel needs no program: a kit plays each note as its own drum.
-    if (record.channel > 0 && (record.program > 0 || record.unpitched > 0 || record.channel == 10)) {
-        part->playChannel = record.channel;
-        if (record.channel == 10 && (record.unpitched > 0 || record.program == 0)) {
+    // The drum channel needs no program: a kit plays each note as its own drum, and a drum
+    // without a channel plays on it.
+    const int channel = record.channel == 0 && record.unpitched > 0 ? 10 : record.channel;
+    if (channel > 0 && (record.program > 0 || record.unpitched > 0 || channel == 10)) {
+        part->playChannel = channel;
+        if (channel == 10 && (record.unpitched > 0 || record.program == 0)) {
             // Each note plays its own drum; a part taken for a pitched instrument is none.
             part->playInstrument = 0;
             const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(part->instrumentNumber);

@@ -1026,6 +1026,9 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
     QTest::newRow("drums in the bass clef") << "drums-bass-clef"
         << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
+    QTest::newRow("drums without a MIDI channel") << "drums-no-channel"
+        << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
+        << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
     QTest::newRow("drums written above the bass staff") << "drums-written"
         << "{B k0 4/4} B3(diamond):8 B3(x):8 E3+B3(x):8 B3(x):8 B3(x):8 B3(x):8 E3+B3(x):8 B3(x):8 & A2:4 r:4 A2:4 r:4"
            " | B3(x):4 B3(x):4 B3(x):4 B3(x):4 & A2:2 A2:2" 
