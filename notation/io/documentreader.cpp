@@ -950,6 +950,10 @@ QString TNotationDocumentReader::readNote(TNotationNote& note)
         } else if (name == QLatin1String("notehead")) {
             if (!noteheadFromText(value, note.headShape))
                 return TNotationNoteTexts::tr("Unrecognised note notehead %1").arg(value);
+        } else if (name == QLatin1String("notehead-filled")) {
+            if (value != QLatin1String("yes") && value != QLatin1String("no"))
+                return TNotationNoteTexts::tr("Unexpected note notehead-filled %1").arg(value);
+            note.headFill = isYes(value) ? NotationHeadFill::Filled : NotationHeadFill::Open;
         } else {
             return TNotationNoteTexts::tr("Unrecognised note attribute name=%1 value=%2").arg(name, value);
         }

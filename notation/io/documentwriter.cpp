@@ -368,7 +368,7 @@ bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationNote& note)
 {
     // A drum's key and notehead are the note's own too: no play string carries them.
     return !isTransparent(note.backgroundColour) || !isBlack(note.normalColour) || note.selected
-        || note.drumKey >= 0 || note.headShape != NotationHead::Normal;
+        || note.drumKey >= 0 || note.headShape != NotationHead::Normal || note.headFill != NotationHeadFill::ByValue;
 }
 
 bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationEvent& e)
@@ -468,5 +468,8 @@ void TNotationDocumentWriter::writeNote(const TNotationNote& note, bool full)
         w.intAttribute(QStringLiteral("drum-key"), note.drumKey, -1);
     if (note.headShape > NotationHead::Normal && note.headShape <= NotationHead::Max)
         w.writeAttribute(QStringLiteral("notehead"), noteheadText(note.headShape));
+    if (note.headFill != NotationHeadFill::ByValue)
+        w.writeAttribute(QStringLiteral("notehead-filled"),
+                         note.headFill == NotationHeadFill::Filled ? QStringLiteral("yes") : QStringLiteral("no"));
     w.endElement();
 }

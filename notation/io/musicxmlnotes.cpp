@@ -407,6 +407,7 @@ void TMusicXmlReader::readNote()
     bool chord = false, rest = false, grace = false, tied = false, measureRest = false;
     bool pitched = false, unpitched = false, hasDuration = false;
     int headShape = NotationHead::Normal;
+    int headFill = NotationHeadFill::ByValue;
     int noteName = NOTATION_NO_NOTE;
     int octave = -1;
     int restPosition = -1;
@@ -531,6 +532,11 @@ void TMusicXmlReader::readNote()
                 tied = true;
             skipCurrentElement();
         } else if (n == QLatin1String("notehead")) {
+            const QStringRef filled = attributes().value(QStringLiteral("filled"));
+            if (filled == QLatin1String("no"))
+                headFill = NotationHeadFill::Open;
+            else if (filled == QLatin1String("yes"))
+                headFill = NotationHeadFill::Filled;
             const QString text = readElementText().trimmed();
             if (!noteheadFromText(text, headShape)) {
                 headShape = NotationHead::Normal;
@@ -631,6 +637,7 @@ void TMusicXmlReader::readNote()
             note->dotCount = dots;
             note->drumKey = drumKey;
             note->headShape = headShape;
+            note->headFill = headFill;
             return;
         }
         addMessage(TMusicXmlReaderTexts::tr("A chord note without a note before it was read as a note."));
@@ -769,6 +776,7 @@ void TMusicXmlReader::readNote()
     note->dotCount = dots;
     note->drumKey = drumKey;
     note->headShape = headShape;
+    note->headFill = headFill;
 }
 
 void TMusicXmlReader::complete()

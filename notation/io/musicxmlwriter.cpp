@@ -477,8 +477,15 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
             textElement(QStringLiteral("stem"), QStringLiteral("up"));
         else if (event->stemDirection != 0)
             textElement(QStringLiteral("stem"), QStringLiteral("down"));
-        if (note->headShape > NotationHead::Normal && note->headShape <= NotationHead::Max)
-            textElement(QStringLiteral("notehead"), noteheadText(note->headShape));
+        const bool shaped = note->headShape > NotationHead::Normal && note->headShape <= NotationHead::Max;
+        if (shaped || note->headFill != NotationHeadFill::ByValue) {
+            startElement(QStringLiteral("notehead"));
+            if (note->headFill != NotationHeadFill::ByValue)
+                writeAttribute(QStringLiteral("filled"),
+                               note->headFill == NotationHeadFill::Filled ? QStringLiteral("yes") : QStringLiteral("no"));
+            characters(noteheadText(shaped ? note->headShape : NotationHead::Normal));
+            endElement();
+        }
         textElement(QStringLiteral("staff"), QStringLiteral("1"));
         for (int level = 0; level < 3; ++level) {
             const QString text = beamText(event, level);

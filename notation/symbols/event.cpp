@@ -394,7 +394,7 @@ void TNotationEvent::layoutHeads()
             if (pos >= 30)
                 ledgerBelowWide = std::max(ledgerBelowWide, pos / 10 - 2);
         }
-        note->head.compute(hx, pos, noteheadSlot(duration, note->headShape));
+        note->head.compute(hx, pos, noteheadSlot(duration, note->headShape, note->headFill));
         previousNormal = !displaced;
         previousPosition = pos;
     }

@@ -157,6 +157,7 @@ void TNotationPart::keyNewDrumNotes()
         if (from) {
             n->drumKey = from->drumKey;
             n->headShape = from->headShape;
+            n->headFill = from->headFill;
         }
     }
 }

@@ -729,6 +729,8 @@ void TestMusicXmlReader::drumsDrawnAsWritten_data()
     QTest::newRow("bass clef, heads above the staff") << "drums-written"
         << QStringList{"-25 diamond", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
                        "-25 x", "-25 x", "15 normal", "15 normal"};
+    QTest::newRow("open and filled heads as written") << "crash-open"
+        << QStringList{"-30 diamond open", "-25 x", "-5 normal", "-30 diamond open"};
     QTest::newRow("percussion clef, by a peer") << "peers/drumset"
         << QStringList{"-25 x", "-30 x", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
                        "-25 x", "-15 x", "15 normal", "15 normal"};
@@ -753,8 +755,11 @@ void TestMusicXmlReader::drumsDrawnAsWritten()
             const TNotationEvent* event = m->voiceAt(v)->event(e);
             for (int n = 0; n < event->noteCount(); ++n) {
                 const TNotationNote* note = event->note(n);
-                drawn << QStringLiteral("%1 %2").arg(note->linePosition).arg(noteheadText(note->headShape));
-                QCOMPARE(int(note->head.glyph), noteheadSlot(event->duration, note->headShape));
+                drawn << QStringLiteral("%1 %2").arg(note->linePosition).arg(noteheadText(note->headShape))
+                             + (note->headFill == NotationHeadFill::Open ? QStringLiteral(" open") : QString());
+                // an open head has the half note's form, whatever the value
+                QCOMPARE(int(note->head.glyph),
+                         noteheadSlot(note->headFill == NotationHeadFill::Open ? 2 : event->duration, note->headShape));
                 QCOMPARE(note->accidental, int(natNone));
                 QVERIFY(note->drumKey >= 35);
             }
@@ -1026,6 +1031,11 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
     QTest::newRow("drums in the bass clef") << "drums-bass-clef"
         << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
+    QTest::newRow("open and filled noteheads") << "crash-open"
+        << "{P k0 4/4} A5(diamond,open):4 G5(x):4 C5:4 A5(diamond,open):4 | A5(diamond,filled):2 C5:2"
+        << QStringList{"0-256 49 10", "256-512 42 10", "512-768 38 10", "768-1024 49 10", "1024-1536 49 10",
+                       "1536-2048 38 10"}
+        << QString();
     QTest::newRow("drums without a MIDI channel") << "drums-no-channel"
         << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();

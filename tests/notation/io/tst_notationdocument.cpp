@@ -105,6 +105,7 @@ private slots:
     void elementErrors();
     void spacingBeyondAnyPage_data();
     void spacingBeyondAnyPage();
+    void drumNotesKeepKeyAndHead_data();
     void drumNotesKeepKeyAndHead();
     void elementValues();
     void chordContentPassedOver();
@@ -567,6 +568,8 @@ void TestNotationDocument::elementErrors_data()
                               << "Unexpected note drum-key 128";
     QTest::newRow("notehead") << part + "<voice><event><note notehead=\"square\"/></event></voice>" + partEnd
                               << "Unrecognised note notehead square";
+    QTest::newRow("notehead fill") << part + "<voice><event><note notehead-filled=\"1\"/></event></voice>" + partEnd
+                                   << "Unexpected note notehead-filled 1";
     QTest::newRow("space above a measure") << QByteArray("<parts><part><measure minimum-above=\"2147483647\"/></part></parts>")
                                            << "Unexpected measure minimum-above 2147483647";
     QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
@@ -620,14 +623,25 @@ void TestNotationDocument::spacingBeyondAnyPage()
 }
 
 // A drum keeps the key it sounds and its notehead through the document, compact or in full.
+void TestNotationDocument::drumNotesKeepKeyAndHead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("shaped heads") << "drums-written" << QByteArray("drum-key=\"42\" notehead=\"x\"");
+    QTest::newRow("open and filled heads") << "crash-open"
+        << QByteArray("drum-key=\"49\" notehead=\"diamond\" notehead-filled=\"no\"");
+}
+
 void TestNotationDocument::drumNotesKeepKeyAndHead()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, written);
     TNotationScore score;
-    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR
-                                                     "/tests/notation/io/data/musicxml/drums-written.musicxml")),
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + file
+                                      + QStringLiteral(".musicxml")),
              QString());
     const QByteArray xml = TNotationDocument::toXml(score);
-    QVERIFY(xml.contains("drum-key=\"42\" notehead=\"x\""));
+    QVERIFY2(xml.contains(written), xml.constData());
     for (const QByteArray& bytes : {xml, TNotationDocument::toBlob(score)}) {
         TNotationScore back;
         QCOMPARE(TNotationDocument::load(back, bytes), QString());
@@ -645,6 +659,7 @@ void TestNotationDocument::drumNotesKeepKeyAndHead()
                         QCOMPARE(y->octave, x->octave);
                         QCOMPARE(y->drumKey, x->drumKey);
                         QCOMPARE(y->headShape, x->headShape);
+                        QCOMPARE(y->headFill, x->headFill);
                         QCOMPARE(b->event(e)->toPlayNote(n).noteNum, a->event(e)->toPlayNote(n).noteNum);
                     }
             }
