@@ -625,6 +625,16 @@ void TMusicXmlReader::readNote()
             addMessage(TMusicXmlReaderTexts::tr("The accidental '%1' was drawn as the one its pitch needs.")
                            .arg(accidentalText));
     }
+    // An unprinted note sounds without being drawn.
+    auto addNote = [&](TNotationEvent* event) {
+        TNotationNote* note = invisible ? event->hiddenNotes.appendNote(noteName, modelOctave, tied)
+                                        : event->addNote(noteName, modelOctave, tied);
+        note->accidental = mark;
+        note->dotCount = dots;
+        note->drumKey = drumKey;
+        note->headShape = headShape;
+        note->headFill = headFill;
+    };
     if (chord) {
         if (rest) {
             if (!measureRest)
@@ -632,12 +642,7 @@ void TMusicXmlReader::readNote()
             return;
         }
         if (lastNoteEvent) {
-            TNotationNote* note = lastNoteEvent->addNote(noteName, modelOctave, tied);
-            note->accidental = mark;
-            note->dotCount = dots;
-            note->drumKey = drumKey;
-            note->headShape = headShape;
-            note->headFill = headFill;
+            addNote(lastNoteEvent);
             return;
         }
         addMessage(TMusicXmlReaderTexts::tr("A chord note without a note before it was read as a note."));
@@ -753,7 +758,7 @@ void TMusicXmlReader::readNote()
         stem = middle < 0 || restPosition == middle ? 0 : (restPosition < middle ? 1 : 2);
     }
     // Printed or not, a note sounds, and so does a cue note, the form small notes are written in;
-    // an unprinted rest is a spacer.
+    // an unprinted note or rest is a spacer, the note sounding from it.
     const bool spacer = rest && invisible;
     TNotationEvent* event = v->appendEvent(value.type, value.dots, rest && !spacer);
     event->stemDirection = stem;
@@ -771,12 +776,7 @@ void TMusicXmlReader::readNote()
     lastNoteEvent = rest || spacer ? nullptr : event;
     if (rest || spacer)
         return;
-    TNotationNote* note = event->addNote(noteName, modelOctave, tied);
-    note->accidental = mark;
-    note->dotCount = dots;
-    note->drumKey = drumKey;
-    note->headShape = headShape;
-    note->headFill = headFill;
+    addNote(event);
 }
 
 void TMusicXmlReader::complete()
@@ -796,11 +796,11 @@ void TMusicXmlReader::complete()
                 const TNotationVoice* voice = m->voiceAt(v);
                 bool sounding = false;
                 for (int e = 0; e < voice->count() && !sounding; ++e)
-                    sounding = voice->event(e)->noteCount() > 0;
+                    sounding = voice->event(e)->soundingNoteCount() > 0;
                 const bool oneRest = voice->count() == 1 && voice->event(0)->rest;
                 bool rests = voice->count() > 0;
                 for (int e = 0; e < voice->count() && rests; ++e)
-                    rests = voice->event(e)->rest || voice->event(e)->noteCount() > 0;
+                    rests = voice->event(e)->rest || voice->event(e)->soundingNoteCount() > 0;
                 if (!sounding && (oneRest || !rests))
                     m->voices.removeAt(v);
             }

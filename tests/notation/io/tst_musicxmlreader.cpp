@@ -79,7 +79,8 @@ QStringList soundsOf(const TNotationScore& score, TSMF& smf)
     return out;
 }
 
-// Where the score shows a note of a pitch starting at a MIDI tick: false when none is there.
+// Where the score holds a note of a pitch, drawn or hidden, starting at a MIDI tick: false when
+// none is there.
 bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int channel)
 {
     for (int p = 0; p < score.partCount(); ++p) {
@@ -95,7 +96,7 @@ bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int ch
                     const double at = double(barStart + event->offset) * 1024 / NOTATION_WHOLE_TICKS;
                     if (std::abs(at - midiTick) > 1)
                         continue;
-                    for (int n = 0; n < event->noteCount(); ++n)
+                    for (int n = 0; n < event->soundingNoteCount(); ++n)
                         if (event->toPlayNote(n).noteNum == pitch)
                             return true;
                 }
@@ -406,7 +407,7 @@ void TestMusicXmlReader::realFiles_data()
         << "{T k0 4/4} D3:1 | {k1} G3:1" << QString();
     QTest::newRow("a note not printed sounds")
         << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "").replace("<note>", "<note print-object=\"no\">")))
-        << "{T k0 4/4} C4:1" << QString();
+        << "{T k0 4/4} [C4]:1" << QString();
     QTest::newRow("a rest not printed is invisible")
         << onePart(measure("1", a44 + rest(2, "half", 1, " print-object=\"no\"") + note("C", 4, 2, "half")))
         << "{T k0 4/4} s:2 C4:2" << QString();
@@ -808,9 +809,10 @@ void TestMusicXmlReader::notesAndVoices()
     const TNotationVoice* rv = rests.partAt(0)->measureAt(0)->voiceAt(0);
     QCOMPARE(rv->event(0)->stemDirection, 2);
     QCOMPARE(rv->event(1)->stemDirection, 0);
-    // printed or not, a note sounds
+    // printed or not, a note sounds; unprinted, it draws nothing
     QVERIFY(!rv->event(2)->rest);
-    QCOMPARE(rv->event(2)->noteCount(), 1);
+    QCOMPARE(rv->event(2)->noteCount(), 0);
+    QCOMPARE(rv->event(2)->soundingNoteCount(), 1);
     QCOMPARE(rv->event(2)->duration, 2);
 }
 
@@ -1035,6 +1037,11 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << "{P k0 4/4} A5(diamond,open):4 G5(x):4 C5:4 A5(diamond,open):4 | A5(diamond,filled):2 C5:2"
         << QStringList{"0-256 49 10", "256-512 42 10", "512-768 38 10", "768-1024 49 10", "1024-1536 49 10",
                        "1536-2048 38 10"}
+        << QString();
+    QTest::newRow("unprinted notes sound undrawn") << "hidden-notes"
+        << "{T k0 4/4} C5:4 [D5]:4 E5+[G5]:4 [F5]+[A5]:4 | G4:1 & [E4~]:2 [E4]:2"
+        << QStringList{"0-256 72 1", "256-512 74 1", "512-768 76 1", "512-768 79 1", "768-1024 77 1",
+                       "768-1024 81 1", "1024-2048 64 1", "1024-2048 67 1"}
         << QString();
     QTest::newRow("drums without a MIDI channel") << "drums-no-channel"
         << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
