@@ -198,7 +198,6 @@ private slots:
             {QStringLiteral("S_JAZCHOIMI"), QStringLiteral("chord contexts added")},
             {QStringLiteral("S_JAZCHOSIN"), QStringLiteral("chord contexts added, MIDI in controller")},
             {QStringLiteral("S_JAZCHOPRO"), QStringLiteral("progressions reordered")},
-            {QStringLiteral("S_INTREC"), QStringLiteral("melody start")},
             {QStringLiteral("S_MELCOM"), QStringLiteral("compound rhythm level")},
             {QStringLiteral("S_MELDIC"), QStringLiteral("compound rhythm level")},
             {QStringLiteral("S_PITDIC"), QStringLiteral("largest interval")},
