@@ -552,6 +552,13 @@ namespace {
 
 // The supplied content step as a bundle, with the versions document that
 // lets it be applied.
+// Whether the project holds a content step of the number: the program and
+// the service pass over a number without one.
+bool suppliesStep(int step)
+{
+    return QFile::exists(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/tasks.xml").arg(step));
+}
+
 QByteArray suppliedStepBundle(int step)
 {
     Files files;
@@ -700,6 +707,19 @@ void TestUpgrade::suppliedContentStep_data()
            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"
         << QStringList{"TR_G_SETTINGS_SECRETS_DELETE|G_SETTINGS", "TR_G_SETTINGS_SECRETS|G_SETTINGS",
                        "TR_G_USER_PASSWORD_DELETE|G_USER", "TR_G_USER_PASSWORD|G_USER"};
+    // a school's database before: the whole school's overall practice summed from the rows of every level
+    QTest::newRow("11312 whole school's practice by numbers")
+        << 11312
+        << "CREATE OR ALTER PROCEDURE RES_PRAC_OVERALL (APP INTEGER, D_FROM DATE, D_TO DATE, USER_SEL INTEGER, "
+           "CLASS_SEL INTEGER, ONLY_LOGIN INTEGER, FIRST_PH VARCHAR(60), LAST_PH VARCHAR(60), PERCENTAGE INTEGER, "
+           "DETAILED INTEGER) RETURNS (CLASS_NUM INTEGER, CLASS_NAME VARCHAR(60), USER_NUM INTEGER, "
+           "USER_REPORT_NAME VARCHAR(200), LOGIN_NAME VARCHAR(40), PRAC_ATTEMPTED INTEGER, PRAC_CORRECT INTEGER, "
+           "PRAC_PERCENT NUMERIC(9,2), COMPLEX_CORRECT INTEGER, COMPLEX_ANSWERED INTEGER, "
+           "COMPLEX_PERCENT NUMERIC(9,2), TIME_SPENT_SECS INTEGER, FIRST_DATE DATE, LAST_DATE DATE) "
+           "AS BEGIN SUSPEND; END"
+        << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'GROUP BY m.CLASS_NUM, m.USER_NUM', "
+           "1, 0) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'RES_PRAC_OVERALL'"
+        << QStringList{"RES_PRAC_OVERALL|1"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -744,7 +764,10 @@ void TestUpgrade::suppliedDatabaseAtLowestContent()
     for (const QString &table : tables)
         rows[table] = queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table));
     QVERIFY(highest > lowest);
+    QVERIFY(suppliesStep(highest));
     for (int step = lowest + 1; step <= highest; ++step) {
+        if (!suppliesStep(step))
+            continue;
         QFile script(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/content.sql").arg(step));
         QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
         const QByteArray sql = script.readAll();
@@ -841,7 +864,10 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
              qPrintable(school.lastError()));
     QSqlDatabase db = school.database();
     QVERIFY(storedObjects(db) != expected);
+    QVERIFY(suppliesStep(highest));
     for (int step = 11305; step <= highest; ++step) {
+        if (!suppliesStep(step))
+            continue;
         const QByteArray bundle = suppliedStepBundle(step);
         QVERIFY(!bundle.isEmpty());
         QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
