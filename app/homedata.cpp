@@ -243,7 +243,7 @@ bool readPracticeRows(TTaskResult &result, TSqlQuery &q, QList<THomePracticeRow>
     const int topicNum = col("TOPIC_NUM"), topicName = col("TOPIC_NAME"), syllabusNum = col("SYLLABUS_NUM"),
               syllabusName = col("SYLLABUS_NAME"), levelName = col("LEVEL_NAME"), cc = col("COMPLEX_CORRECT"),
               ct = col("COMPLEX_TOTAL"), pc = col("PRAC_CORRECT"), pa = col("PRAC_ATTEMPTED"),
-              minutes = col("TIME_SPENT_MINUTES");
+              seconds = col("TIME_SPENT_SECS");
     while (q.next()) {
         THomePracticeRow r;
         r.topicNum = q.valueInt(topicNum);
@@ -255,7 +255,7 @@ bool readPracticeRows(TTaskResult &result, TSqlQuery &q, QList<THomePracticeRow>
         r.complexTotal = q.valueInt(ct);
         r.pracCorrect = q.valueInt(pc);
         r.pracAttempted = q.valueInt(pa);
-        r.minutes = q.valueInt(minutes);
+        r.seconds = q.valueInt(seconds);
         rows.append(r);
     }
     if (queryFailed(q))

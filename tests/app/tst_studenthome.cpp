@@ -949,7 +949,7 @@ void TestStudentHome::databaseSource()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
     QCOMPARE(rows.at(0).pracAttempted, 14);
-    QCOMPARE(rows.at(0).minutes, 3);
+    QCOMPARE(rows.at(0).seconds, 121);
     // the score the drill bar showed: correct items over correct and wrong ones
     QCOMPARE(rows.at(0).complexCorrect, 8);
     QCOMPARE(rows.at(0).complexTotal, 10);
