@@ -5,6 +5,7 @@
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
 #include "theory/harmonydata.h"
+#include "theory/rhythmfragment.h"
 #include "core/taskresult.h"
 
 #include <QApplication>
@@ -172,6 +173,8 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
         QLocale::setDefault(displayLocale(languageCode));
         applyLocaleToWindows();
         THarData::instance().translateChordNames();
+        // before the windows retranslate: the style drill's buttons read these
+        TRhythmStyleData::instance().translateNames();
         refreshLanguageNames();
         emit languageInstalled();
     }

@@ -4,7 +4,7 @@
 <context>
     <name>CourseInfoHome</name>
     <message>
-        <location filename="../../../app/homecourseinfo.cpp" line="+73"/>
+        <location filename="../../../app/homecourseinfo.cpp" line="+74"/>
         <source>Entries:</source>
         <translation>Étapes&#xa0;:</translation>
     </message>
@@ -151,7 +151,7 @@
         <translation>Progression - tentative %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -227,7 +227,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TKorvunMain</name>
     <message>
         <location line="-362"/>
-        <location filename="../../../app/mainwindowlogin.cpp" line="+203"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -372,14 +372,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Une erreur s’est produite pendant la mise à jour du contenu.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindowlogin.cpp" line="-237"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="-236"/>
         <location line="+57"/>
-        <location line="+198"/>
+        <location line="+197"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-229"/>
         <source>Cloud connection</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -453,7 +453,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Load information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -1570,7 +1570,7 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
 <context>
     <name>TStudentHomeGrid</name>
     <message>
-        <location filename="../../../app/studenthomegrid.cpp" line="+32"/>
+        <location filename="../../../app/studenthomegrid.cpp" line="+33"/>
         <source>%1 step %2</source>
         <translation>%1, étape %2</translation>
     </message>
@@ -1581,61 +1581,19 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     </message>
     <message>
         <location line="+12"/>
-        <location line="+320"/>
+        <location line="+234"/>
         <source>N/A</source>
         <translation>S.O.</translation>
     </message>
     <message>
-        <location line="-298"/>
-        <location line="+227"/>
-        <location line="+46"/>
-        <location line="+28"/>
-        <location line="+52"/>
-        <location line="+78"/>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <location line="-325"/>
-        <location line="+135"/>
-        <location line="+44"/>
-        <location line="+28"/>
+        <location line="-59"/>
+        <location line="+45"/>
+        <location line="+30"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <source>Questions
-Score</source>
-        <translation>Score
-questions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+11"/>
-        <source>Marks</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+11"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Detailed
-Score</source>
-        <translation>Score
-détaillé</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="-162"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -1646,19 +1604,19 @@ détaillé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+46"/>
-        <location line="+35"/>
+        <location line="+47"/>
+        <location line="+37"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+128"/>
+        <location line="-83"/>
+        <location line="+132"/>
         <source>Time</source>
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-124"/>
         <source>(Completed)</source>
         <translation>(Terminé)</translation>
     </message>
@@ -1684,19 +1642,19 @@ détaillé</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+35"/>
-        <location line="+45"/>
-        <location line="+28"/>
+        <location line="+37"/>
+        <location line="+46"/>
+        <location line="+30"/>
         <source>Entry</source>
         <translation>Étape</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Questions: %1 - Syllabus: %2 - Level: %3</source>
         <translation>Questions&#xa0;: %1 - Programme&#xa0;: %2 - Niveau&#xa0;: %3</translation>
     </message>
@@ -1711,7 +1669,7 @@ détaillé</translation>
         <translation>Évaluation&#xa0;: %1 - Étapes&#xa0;: %2 - Questions&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 entries</source>
         <translation>%1 étapes</translation>
     </message>
@@ -1721,7 +1679,7 @@ détaillé</translation>
         <translation>1 étape</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Plays</source>
         <translation>Écoutes</translation>
     </message>
@@ -1733,8 +1691,8 @@ Plays</source>
 secondaires</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+72"/>
+        <location line="+29"/>
+        <location line="+70"/>
         <source>Minutes</source>
         <translation>Minutes</translation>
     </message>
@@ -1955,7 +1913,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+233"/>
+        <location filename="../../../app/i18n.cpp" line="+236"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

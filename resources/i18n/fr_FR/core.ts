@@ -4,7 +4,7 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../../../core/utilities.cpp" line="+66"/>
+        <location filename="../../../core/utilities.cpp" line="+68"/>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+25"/>
+        <location filename="../../../session/appsession.cpp" line="+26"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>Lecture des programmes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+55"/>
         <source>Reading users</source>
         <translation>Lecture des utilisateurs</translation>
     </message>

@@ -345,7 +345,7 @@
         <translation>Mise en évidence et alerte</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+464"/>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l’étape numéro %1</translation>
     </message>
@@ -872,7 +872,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TCourseEntry</name>
     <message>
-        <location filename="../../../courses/courseentry.cpp" line="-279"/>
+        <location filename="../../../courses/courseentry.cpp" line="-280"/>
         <source>&lt; NEW ENTRY &gt;</source>
         <translation>&lt; NOUVELLE ÉTAPE &gt;</translation>
     </message>
@@ -1689,8 +1689,8 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>g_class.class_name</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+214"/>
-        <location line="+92"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+225"/>
+        <location line="+98"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
