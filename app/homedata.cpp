@@ -1,5 +1,7 @@
 #include "app/homedata.h"
 
+#include "core/localetext.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -55,7 +57,7 @@ bool homeTaskLessThan(const THomeTaskEntry &a, const THomeTaskEntry &b)
         return a.windowEnd < b.windowEnd;
     if (a.windowStart != b.windowStart)
         return a.windowStart < b.windowStart;
-    const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+    const int byName = TLocaleText::compare(a.name, b.name);
     if (byName != 0)
         return byName < 0;
     return a.number < b.number;

@@ -1,5 +1,6 @@
 #include "app/i18n.h"
 
+#include "core/localetext.h"
 #include "core/resources.h"
 #include "widgets/helpsystem.h"
 #include "database/contenttext.h"
@@ -239,7 +240,7 @@ void Ti18nSystem::refreshLanguageNames()
                                                                language.databaseName.toUtf8().constData());
     }
     std::stable_sort(m_languages.begin(), m_languages.end(), [](const Ti18nLanguage &a, const Ti18nLanguage &b) {
-        return a.displayName.compare(b.displayName, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a.displayName, b.displayName);
     });
 }
 

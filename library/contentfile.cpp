@@ -1,5 +1,7 @@
 #include "library/contentfile.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlRecord>
@@ -686,7 +688,7 @@ int typeRank(int type)
 bool TContentFileList::lessThan(const TContentFile *a, const TContentFile *b)
 {
     if (a->composerNum != b->composerNum) {
-        const int c = a->composerName(true).compare(b->composerName(true), Qt::CaseInsensitive);
+        const int c = TLocaleText::compare(a->composerName(true), b->composerName(true));
         if (c != 0)
             return c < 0;
         return a->composerNum < b->composerNum;
@@ -696,7 +698,7 @@ bool TContentFileList::lessThan(const TContentFile *a, const TContentFile *b)
         if (ai != bi)
             return ai;
     }
-    const int t = a->title().compare(b->title(), Qt::CaseInsensitive);
+    const int t = TLocaleText::compare(a->title(), b->title());
     if (t != 0)
         return t < 0;
     if (a->contentType == b->contentType)
@@ -921,7 +923,7 @@ void TContentFileData::retranslate()
     m_typeNames.insert(ctImage, tr("Image"));
     m_typeNames.insert(ctNotation, tr("Notation"));
     m_typeNames.insert(ctMidi, tr("MIDI"));
-    auto byName = [](const auto &a, const auto &b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; };
+    auto byName = [](const auto &a, const auto &b) { return TLocaleText::lessThan(a.name, b.name); };
     for (TLibraryListItem &e : ensembles)
         e.name = translateContentIn("c_ensemble.ensemble_name", e.storedName);
     for (TLibraryListItem &g : genres)
