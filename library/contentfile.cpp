@@ -1019,6 +1019,33 @@ int contentTypeOfExtension(const QString &extension)
     return table.value(extension.toLower(), ctUnknown);
 }
 
+bool libraryImportAllows(int contentType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    switch (contentType) {
+    case ctAudio: return rights.canImportAudio();
+    case ctImage: return rights.canImportImages();
+    case ctNotation: return rights.canImportNotation();
+    case ctMidi: return rights.canImportMidi();
+    default: return false;
+    }
+}
+
+bool libraryCreatesNotation()
+{
+    return programSettings()->cloudRights.library_create_notation;
+}
+
+bool libraryCreatesExtractsOf(int contentType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    if (contentType == ctAudio)
+        return rights.library_create_extract_audio;
+    if (contentType == ctNotation)
+        return rights.library_create_extract_notation;
+    return false;
+}
+
 QStringList importFileFilters()
 {
     const QStringList images = patterns({QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("ico"),
@@ -1027,13 +1054,19 @@ QStringList importFileFilters()
     const QStringList midi = patterns({QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("kar")});
     const QStringList notation = patterns({QStringLiteral("mxl"), QStringLiteral("korml"), QStringLiteral("xml")});
     const QStringList audio = patterns(audioExtensions());
-    QStringList all = images + midi + notation + audio;
+    QStringList all, kinds;
+    auto offer = [&](int type, const QStringList &list, const QString &filter) {
+        if (!libraryImportAllows(type))
+            return;
+        all += list;
+        kinds << filter.arg(list.join(QLatin1Char(' ')));
+    };
+    offer(ctMidi, midi, TContentFile::tr("MIDI (%1)"));
+    offer(ctAudio, audio, TContentFile::tr("Sound (%1)"));
+    offer(ctImage, images, TContentFile::tr("Image (%1)"));
+    offer(ctNotation, notation, TContentFile::tr("Notation (%1)"));
     all.sort(Qt::CaseSensitive);
-    return {TContentFile::tr("All supported files (%1)").arg(all.join(QLatin1Char(' '))),
-            TContentFile::tr("MIDI (%1)").arg(midi.join(QLatin1Char(' '))),
-            TContentFile::tr("Sound (%1)").arg(audio.join(QLatin1Char(' '))),
-            TContentFile::tr("Image (%1)").arg(images.join(QLatin1Char(' '))),
-            TContentFile::tr("Notation (%1)").arg(notation.join(QLatin1Char(' ')))};
+    return QStringList{TContentFile::tr("All supported files (%1)").arg(all.join(QLatin1Char(' ')))} + kinds;
 }
 
 QString formatPosition(int ms)

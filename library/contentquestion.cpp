@@ -759,6 +759,16 @@ void TContentCategoryList::sortByName()
 
 // ---------------------------------------------------------------- numbers
 
+bool questionCreationAllows(int questionType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    if (questionType == qtMultipleChoice)
+        return rights.canCreateMultipleChoice();
+    if (questionType == qtTapping)
+        return rights.canCreateTapping();
+    return rights.canCreateNotationQuestions();
+}
+
 int newQuestionNumber(TTaskResult &result, const QSqlDatabase &db)
 {
     TSqlQuery q(db);

@@ -411,8 +411,8 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+392"/>
-        <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
+        <location line="+391"/>
+        <location filename="../../../admin/courses/coursespageactions.cpp" line="+233"/>
         <source>We couldn&apos;t read course details.</source>
         <translation>Nous n’avons pas pu lire les informations des cours.</translation>
     </message>
@@ -422,7 +422,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespageactions.cpp" line="-178"/>
+        <location filename="../../../admin/courses/coursespageactions.cpp" line="-176"/>
         <source> &lt; NEW COURSE &gt; </source>
         <translation> &lt; NOUVEAU COURS &gt; </translation>
     </message>
@@ -432,7 +432,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Création d’un nouveau cours</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> &lt; NEW TEST &gt; </source>
         <translation> &lt; NOUVELLE ÉVALUATION &gt; </translation>
     </message>
@@ -442,7 +442,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Création d’une nouvelle évaluation</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> &lt; NEW LESSON &gt; </source>
         <translation> &lt; NOUVELLE LEÇON &gt; </translation>
     </message>
@@ -515,7 +515,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     <message>
         <location line="+6"/>
         <location line="+53"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+55"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+56"/>
         <location line="+103"/>
         <location filename="../../../admin/courses/coursespageplatform.cpp" line="+196"/>
         <location line="+41"/>
@@ -872,7 +872,7 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Impossible de rendre les cours indisponibles pour la classe.</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+93"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+139"/>
         <source>You cannot have two tests with the same name.</source>
         <translation>Deux évaluations ne peuvent pas porter le même nom.</translation>
     </message>
@@ -1311,7 +1311,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-703"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-702"/>
         <source>Courses
 Internal</source>
         <translation>Cours
@@ -3209,18 +3209,18 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     <name>adminCoursesPage</name>
     <message>
         <location filename="../../../admin/courses/coursespage.cpp" line="+381"/>
-        <location line="+74"/>
+        <location line="+72"/>
         <source>Courses</source>
         <translation>Cours</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+73"/>
+        <location line="-71"/>
+        <location line="+71"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-70"/>
         <location line="+9"/>
         <source>Lessons</source>
         <translation>Leçons</translation>
@@ -3426,7 +3426,17 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Administration des évaluations</translation>
     </message>
     <message>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-271"/>
+        <source>Your school does not allow new tests.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles évaluations.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Your school does not allow new courses.</source>
+        <translation>Votre établissement n’autorise pas de nouveaux cours.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>New Course</source>
         <translation>Nouveau cours</translation>
     </message>
@@ -3436,7 +3446,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Nouvelle évaluation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Copy Course</source>
         <translation>Copier le cours</translation>
     </message>
@@ -3446,8 +3456,8 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Copier l’évaluation</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-274"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+1"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-73"/>
         <source>Delete Course</source>
         <translation>Supprimer le cours</translation>
     </message>

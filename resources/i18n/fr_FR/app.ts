@@ -595,7 +595,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <location filename="../../../app/homedata.cpp" line="+32"/>
+        <location filename="../../../app/homedata.cpp" line="+34"/>
         <source>Due: %1 %2</source>
         <translation>Date limite&#xa0;: %1&#xa0;%2</translation>
     </message>
@@ -1913,7 +1913,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+236"/>
+        <location filename="../../../app/i18n.cpp" line="+237"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

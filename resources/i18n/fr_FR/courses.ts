@@ -233,7 +233,7 @@
 <context>
     <name>TClass</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+224"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+226"/>
         <source>Each class must have a name!</source>
         <translation>Chaque classe doit avoir un nom&#xa0;!</translation>
     </message>
@@ -350,7 +350,7 @@
         <translation>Impossible de supprimer l’étape numéro %1</translation>
     </message>
     <message>
-        <location filename="../../../courses/courselist.cpp" line="+490"/>
+        <location filename="../../../courses/courselist.cpp" line="+492"/>
         <source>Each %1 must have a name!</source>
         <translation>Chaque %1 doit avoir un nom&#xa0;!</translation>
     </message>
@@ -1298,7 +1298,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabus</name>
     <message>
-        <location filename="../../../courses/syllabus.cpp" line="+166"/>
+        <location filename="../../../courses/syllabus.cpp" line="+168"/>
         <source>Each syllabus must have a name!</source>
         <translation>Chaque programme doit avoir un nom&#xa0;!</translation>
     </message>

@@ -455,7 +455,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TUserList</name>
     <message>
-        <location filename="../../../users/userlist.cpp" line="+351"/>
+        <location filename="../../../users/userlist.cpp" line="+353"/>
         <source>Unable to open file %1</source>
         <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
