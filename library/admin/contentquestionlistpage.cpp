@@ -186,12 +186,12 @@ void TAdminContentQuestionListPage::updateButtons()
     const int n = m_selected.size();
     const bool hasRows = questions->topLevelItemCount() > 0;
     const QString refused = tr("Your school does not allow new questions of this kind.");
-    setSwitchedEnabled(btnNew, n <= 1, programSettings()->cloudRights.canCreateQuestions(),
-                       QCoreApplication::translate("adminContentQuestionListPage", "New Question"),
-                       tr("Your school does not allow new questions."));
+    const QString noQuestions = tr("Your school does not allow new questions.");
+    const QString newTip = QCoreApplication::translate("adminContentQuestionListPage", "New Question");
+    const QString copyTip = QCoreApplication::translate("adminContentQuestionListPage", "Copy Question");
+    setSwitchedEnabled(btnNew, n <= 1, programSettings()->cloudRights.canCreateQuestions(), newTip, noQuestions);
     btnDelete->setEnabled(q && q->canDelete() && session() && session()->hasAccessLevel(2));
-    setSwitchedEnabled(btnCopy, hasRows && n <= 1, !q || questionCreationAllows(q->questionType),
-                       QCoreApplication::translate("adminContentQuestionListPage", "Copy Question"), refused);
+    setSwitchedEnabled(btnCopy, hasRows && n <= 1, !q || questionCreationAllows(q->questionType), copyTip, refused);
     btnEdit->setEnabled(hasRows && n <= 1);
     btnRunDrill->setEnabled(hasRows && n <= 1);
     btnDelete->setToolTip(n < 2 ? tr("Delete question") : tr("Delete questions"));

@@ -994,14 +994,6 @@ principal&#xa0;:</translation>
     </message>
 </context>
 <context>
-    <name>QCoreApplication</name>
-    <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+191"/>
-        <source>Your school does not allow new questions.</source>
-        <translation>Votre établissement n’autorise pas de nouvelles questions.</translation>
-    </message>
-</context>
-<context>
     <name>QuestionExtractOptions</name>
     <message>
         <location filename="../../../library/admin/questionextractoptions.cpp" line="+68"/>
@@ -2115,12 +2107,17 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-3"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+188"/>
         <source>Your school does not allow new questions of this kind.</source>
         <translation>Votre établissement n’autorise pas de nouvelles questions de ce type.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>Your school does not allow new questions.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles questions.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Delete question</source>
         <translation>Supprimer la question</translation>
     </message>
@@ -3637,12 +3634,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>Copy Question</source>
         <translation>Copier la question</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-86"/>
         <source>Run Drill</source>
         <translation>Lancer l’exercice</translation>
     </message>
