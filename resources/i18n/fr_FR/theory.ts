@@ -1132,7 +1132,7 @@
 <context>
     <name>TSolfegeOptions</name>
     <message>
-        <location filename="../../../theory/solfegeoptions.cpp" line="+115"/>
+        <location filename="../../../theory/solfegeoptions.cpp" line="+129"/>
         <source>#</source>
         <comment>sharp after a syllable</comment>
         <translation>♯</translation>

@@ -100,6 +100,8 @@ private slots:
     void captionsInEachLanguage();
     void reviewNamesSolfege_data();
     void reviewNamesSolfege();
+    void fixedDoNamesInEachLanguage_data();
+    void fixedDoNamesInEachLanguage();
 };
 
 void TestChoRecReview::review_data()
@@ -291,6 +293,53 @@ void TestChoRecReview::reviewNamesSolfege()
         QVERIFY(namesAll(partNames(top, 0), question, partNumbers(top, 0)));
         QVERIFY(namesAll(partNames(bottom, 0), keyedOnAnswer, partNumbers(bottom, 0)));
     }
+}
+
+// Fixed-do names under a chord: the syllables with " - " in English, the note names the lessons
+// and the piano use, joined with a dash, in French.
+void TestChoRecReview::fixedDoNamesInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("chord");
+    QTest::addColumn<QString>("names");
+    const QList<int> bFlatMajor{58, 62, 65}, unison{61, 61};
+    QTest::newRow("English, B flat major") << "en_US" << bFlatMajor << "Sib - Re - Fa";
+    QTest::newRow("English, D flats") << "en_US" << unison << "Reb - Reb";
+    QTest::newRow("French, B flat major") << "fr_FR" << bFlatMajor << QStringLiteral("si♭–ré–fa");
+    QTest::newRow("French, D flats") << "fr_FR" << unison << QStringLiteral("ré♭–ré♭");
+}
+
+void TestChoRecReview::fixedDoNamesInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, chord);
+    QFETCH(QString, names);
+    QTranslator translator;
+    if (language != QLatin1String("en_US")) {
+        QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TChord asked;
+    asked.chordName = QStringLiteral("Bb");
+    TSChoRecDrill drill(&jazzChoRecTopic());
+    drill.namingStyle = 0;
+    drill.chord = &asked;
+    drill.chosenChord = &asked;
+    drill.notes = fromNumbers(chord);
+    drill.blockList = TSChoRecDrill::asBlock(drill.notes);
+    drill.enteredNotes = drill.notes;
+    drill.answerBlockList = drill.blockList;
+    drill.answerCorrect = true;
+    drill.solfegeShown = true;
+    drill.startPitch = TPitch(TNoteNameClass::nnC, 4);
+    drill.drillOptions.solfege.style = 0;
+    drill.drillOptions.solfege.setKey(TNoteNameClass::nnC, drill.startPitch, true, 0, 0);
+    drill.answerTonic = TNoteNameClass::nnC;
+    QWidget parent;
+    TResultForm *page = drill.createResultWidget(&parent);
+    QVERIFY(page);
+    QCOMPARE(partNames(page->upperNotation(), 0), names);
 }
 
 QTEST_MAIN(TestChoRecReview)
