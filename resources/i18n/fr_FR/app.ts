@@ -224,9 +224,73 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>THelpViewer</name>
+    <message>
+        <location filename="../../../app/helpviewer/helpviewer.cpp" line="+119"/>
+        <source>The help could not be opened: %1</source>
+        <translation>L’aide n’a pas pu être ouverte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Look for:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words to look for</source>
+        <translation>Mots à rechercher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Your search did not match any documents.</source>
+        <translation>Votre recherche ne correspond à aucun document.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One document found.</source>
+        <translation>Un document trouvé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 documents found.</source>
+        <translation>%1 documents trouvés.</translation>
+    </message>
+</context>
+<context>
     <name>TKorvunMain</name>
     <message>
-        <location line="-362"/>
+        <location filename="../../../app/dispatch.cpp" line="-362"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
