@@ -12,7 +12,7 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+28"/>
+        <location filename="../../../session/appsession.cpp" line="+26"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
@@ -61,6 +61,14 @@
         <location line="+55"/>
         <source>Reading users</source>
         <translation>Lecture des utilisateurs</translation>
+    </message>
+</context>
+<context>
+    <name>TDiskSpace</name>
+    <message>
+        <location filename="../../../core/diskspace.cpp" line="+24"/>
+        <source>The disk that holds %1 is full: %2 MB are free and %3 needs at least %4 MB there.  Please make some room on it and start %3 again.</source>
+        <translation>Le disque qui contient %1 est plein&#xa0;: %2&#xa0;Mo sont libres et %3 a besoin d’au moins %4&#xa0;Mo à cet endroit. Libérez de la place sur ce disque, puis relancez %3.</translation>
     </message>
 </context>
 <context>
