@@ -151,7 +151,7 @@
         <translation>Progression - tentative %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -290,7 +290,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TKorvunMain</name>
     <message>
-        <location line="-362"/>
+        <location filename="../../../app/dispatch.cpp" line="-362"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
