@@ -2665,7 +2665,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Votre mot de passe utilisateur est incorrect&#xa0;!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>We couldn&apos;t save security details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de sécurité.</translation>
     </message>

@@ -291,7 +291,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TKorvunMain</name>
     <message>
         <location filename="../../../app/dispatch.cpp" line="-362"/>
-        <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -301,7 +301,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+257"/>
+        <location filename="../../../app/mainwindow.cpp" line="+258"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -436,14 +436,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Une erreur s’est produite pendant la mise à jour du contenu.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindowlogin.cpp" line="-236"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="-238"/>
         <location line="+57"/>
-        <location line="+197"/>
+        <location line="+199"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-231"/>
         <source>Cloud connection</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -503,7 +503,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Impossible de charger les classes</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Password strength</source>
         <translation>Sûreté du mot de passe</translation>
     </message>
@@ -651,7 +651,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Modifier vos coordonnées</translation>
     </message>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="+223"/>
+        <location filename="../../../app/programwiring.cpp" line="+231"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
@@ -1806,7 +1806,7 @@ secondaires</translation>
 <context>
     <name>TfrmAdminNetwork</name>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="-35"/>
+        <location filename="../../../app/programwiring.cpp" line="-42"/>
         <source>Internal error.  Unable to get main screen.</source>
         <translation>Erreur interne. Impossible d’obtenir l’écran principal.</translation>
     </message>
