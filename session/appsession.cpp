@@ -1,5 +1,7 @@
 #include "session/appsession.h"
 
+#include "core/localetext.h"
+
 #include "core/utilities.h"
 #include "courses/courselist.h"
 #include "courses/schoolclass.h"
@@ -575,7 +577,7 @@ TNumberNameList TAppSession::userNameList(bool loginOnly, bool omitLogin, int cl
         list.append(qMakePair(u->USER_NUM, u->displayName(loginOnly, omitLogin)));
     }
     std::stable_sort(list.begin(), list.end(), [](const QPair<int, QString> &a, const QPair<int, QString> &b) {
-        const int c = a.second.compare(b.second, Qt::CaseInsensitive);
+        const int c = TLocaleText::compare(a.second, b.second);
         return c != 0 ? c < 0 : a.first < b.first;
     });
     return list;

@@ -12,7 +12,7 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+26"/>
+        <location filename="../../../session/appsession.cpp" line="+28"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>

@@ -1179,7 +1179,7 @@ Vous devrez élargir votre ambitus ou choisir Tessiture vocale.</translation>
 <context>
     <name>TTopicManager</name>
     <message>
-        <location filename="../../../drills/topicmanager.cpp" line="+22"/>
+        <location filename="../../../drills/topicmanager.cpp" line="+24"/>
         <source>Cannot find group %1 for application %2.</source>
         <translation>Groupe %1 introuvable pour l’application %2.</translation>
     </message>

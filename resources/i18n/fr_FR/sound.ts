@@ -315,7 +315,7 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiSystem</name>
     <message>
-        <location filename="../../../sound/midi/mididevices.cpp" line="+205"/>
+        <location filename="../../../sound/midi/mididevices.cpp" line="+208"/>
         <source>Built-in synthesizer</source>
         <translation>Synthétiseur intégré</translation>
     </message>

@@ -23,7 +23,7 @@
 <context>
     <name>QWizard</name>
     <message>
-        <location filename="../../../widgets/widgetutilities.cpp" line="+143"/>
+        <location filename="../../../widgets/widgetutilities.cpp" line="+144"/>
         <source>&amp;Next &gt;</source>
         <translation>&amp;Suivant &gt;</translation>
     </message>
