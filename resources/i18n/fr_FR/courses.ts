@@ -747,12 +747,12 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+499"/>
+        <location line="+503"/>
         <source>NA</source>
         <translation>s.o.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-261"/>
         <source>Test time limit: %1</source>
         <translation>Temps imparti de l’évaluation&#xa0;: %1</translation>
     </message>
@@ -767,7 +767,7 @@
         <translation>Bibliothèque</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+270"/>
         <source>No library questions chosen yet: choose one or more with &quot;Select Questions&quot;.</source>
         <translation>Aucune question de la bibliothèque n’est encore choisie&#xa0;: choisissez-en une ou plusieurs avec «&#xa0;Choisir les questions&#xa0;».</translation>
     </message>
