@@ -244,6 +244,56 @@ QByteArray recordUnderLoad(TNullSinkServer &server, int perCore, const std::func
     return done ? captured : QByteArray();
 }
 
+// With SELVANE_BENCH_TRACE set: the synthesizer's stream events beside the
+// holes of a recording (the recording starts about 300 ms before tracing).
+void startTrace(IRenderStream *stream)
+{
+    if (stream && qEnvironmentVariableIsSet("SELVANE_BENCH_TRACE"))
+        stream->trace().setTracing(true);
+}
+
+void printTrace(IRenderStream *stream, const TSoundGaps &gaps, const char *what)
+{
+    if (!stream || !stream->trace().isTracing())
+        return;
+    const QVector<TStreamEvent> events = stream->trace().events();
+    stream->trace().setTracing(false);
+    qint64 last = -1, longestGap = 0, longestAt = 0;
+    int longestRender = 0, underflows = 0;
+    for (const TStreamEvent &e : events) {
+        if (e.kind == TStreamEvent::Request) {
+            if (last >= 0 && e.us - last > longestGap) {
+                longestGap = e.us - last;
+                longestAt = e.us;
+            }
+            last = e.us;
+            longestRender = qMax(longestRender, e.renderUs);
+        } else if (e.kind == TStreamEvent::Underflow) {
+            ++underflows;
+        }
+    }
+    std::printf("  trace %s: %d requests, longest wait between two %.1f ms (at %.1f ms), longest render %.2f ms, "
+                "%d underflows\n",
+                what, int(events.size()) - underflows, longestGap / 1000.0, longestAt / 1000.0, longestRender / 1000.0,
+                underflows);
+    for (const auto &hole : gaps.where)
+        std::printf("    hole at %.1f ms of the recording, %.1f ms long\n", 1000.0 * hole.first / kRate,
+                    1000.0 * (hole.second - hole.first) / kRate);
+    last = -1;
+    for (const TStreamEvent &e : events) {
+        if (e.kind == TStreamEvent::Underflow)
+            std::printf("    underflow at %.1f ms, %.1f ms after the last request\n", e.us / 1000.0,
+                        last >= 0 ? (e.us - last) / 1000.0 : -1.0);
+        else if (e.kind == TStreamEvent::Request) {
+            if (last >= 0 && e.us - last > 15000)
+                std::printf("    request at %.1f ms for %d frames, %.1f ms after the last, rendered in %.2f ms\n",
+                            e.us / 1000.0, e.frames, (e.us - last) / 1000.0, e.renderUs / 1000.0);
+            last = e.us;
+        }
+    }
+    std::fflush(stdout);
+}
+
 bool runPeer(const QString &program, const QStringList &arguments)
 {
     QProcess peer;
@@ -330,6 +380,7 @@ int bench(int, char **)
         
         TDrillForm *form = nullptr;
         const QByteArray live = recordUnderLoad(server, 2, [&] {
+            startTrace(synth->renderStream());
             form = road.startLevel(choose, 0, 60000);
             return form && TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
                    && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
@@ -344,6 +395,7 @@ int bench(int, char **)
         }
         const TSoundGaps ours = kept(live, topic.number, "ours2");
         ours2.add(ours);
+        printTrace(synth->renderStream(), ours, "2/core");
 
         const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
                                            : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
