@@ -10,7 +10,10 @@
 // each question again, and paplay its WAV file. SELVANE_BENCH_KEEP names a
 // folder that keeps every recording (raw mono 16-bit at 44100 Hz) and each
 // question's MIDI file; SELVANE_BENCH_TOPICS (topic numbers, comma
-// separated) plays only those.
+// separated) plays only those. SELVANE_BENCH_LIVE plays the questions as
+// sent, on the synthesizer's low-latency stream (as taps and keys play),
+// instead of from sound rendered ahead; SELVANE_BENCH_TRACE prints the
+// stream's requests, their render times and its underruns beside the holes.
 #include "tests/app/programroad.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/busyload.h"
@@ -69,6 +72,12 @@ public:
         QVector<Event> events = m_events;
         m_clock.invalidate();
         return events;
+    }
+
+    bool startAhead(const QVector<TTimedMessage> &messages) override
+    {
+        static const bool live = qEnvironmentVariableIsSet("SELVANE_BENCH_LIVE");
+        return !live && TMidiOutputFluidsynth::startAhead(messages);
     }
 
 protected:
@@ -246,21 +255,27 @@ QByteArray recordUnderLoad(TNullSinkServer &server, int perCore, const std::func
 
 // With SELVANE_BENCH_TRACE set: the synthesizer's stream events beside the
 // holes of a recording (the recording starts about 300 ms before tracing).
-void startTrace(IRenderStream *stream)
+void startTrace(TMidiOutputFluidsynth *synth)
 {
-    if (stream && qEnvironmentVariableIsSet("SELVANE_BENCH_TRACE"))
-        stream->trace().setTracing(true);
+    if (!qEnvironmentVariableIsSet("SELVANE_BENCH_TRACE"))
+        return;
+    if (synth->renderStream())
+        synth->renderStream()->trace().setTracing(true);
+    if (synth->aheadStream())
+        synth->aheadStream()->trace().setTracing(true);
 }
 
-void printTrace(IRenderStream *stream, const TSoundGaps &gaps, const char *what)
+void printTrace(TStreamTrace &trace, const TSoundGaps &gaps, const char *what)
 {
-    if (!stream || !stream->trace().isTracing())
+    if (!trace.isTracing())
         return;
-    const QVector<TStreamEvent> events = stream->trace().events();
-    stream->trace().setTracing(false);
+    const QVector<TStreamEvent> events = trace.events();
+    trace.setTracing(false);
     qint64 last = -1, longestGap = 0, longestAt = 0;
-    int longestRender = 0, underflows = 0;
+    int longestRender = 0, underflows = 0, starved = 0;
     for (const TStreamEvent &e : events) {
+        if (e.kind == TStreamEvent::Starved)
+            ++starved;
         if (e.kind == TStreamEvent::Request) {
             if (last >= 0 && e.us - last > longestGap) {
                 longestGap = e.us - last;
@@ -272,10 +287,10 @@ void printTrace(IRenderStream *stream, const TSoundGaps &gaps, const char *what)
             ++underflows;
         }
     }
-    std::printf("  trace %s: %d requests, longest wait between two %.1f ms (at %.1f ms), longest render %.2f ms, "
-                "%d underflows\n",
-                what, int(events.size()) - underflows, longestGap / 1000.0, longestAt / 1000.0, longestRender / 1000.0,
-                underflows);
+    std::printf("  trace %s: %d writes, longest wait between two %.1f ms (at %.1f ms), longest render %.2f ms, "
+                "%d underflows, %d times short of rendered frames\n",
+                what, int(events.size()) - underflows - starved, longestGap / 1000.0, longestAt / 1000.0,
+                longestRender / 1000.0, underflows, starved);
     for (const auto &hole : gaps.where)
         std::printf("    hole at %.1f ms of the recording, %.1f ms long\n", 1000.0 * hole.first / kRate,
                     1000.0 * (hole.second - hole.first) / kRate);
@@ -292,6 +307,14 @@ void printTrace(IRenderStream *stream, const TSoundGaps &gaps, const char *what)
         }
     }
     std::fflush(stdout);
+}
+
+void printTraces(TMidiOutputFluidsynth *synth, const TSoundGaps &gaps, const char *what)
+{
+    if (synth->renderStream())
+        printTrace(synth->renderStream()->trace(), gaps, (QByteArray(what) + ", low-latency stream").constData());
+    if (synth->aheadStream())
+        printTrace(synth->aheadStream()->trace(), gaps, (QByteArray(what) + ", stream rendered ahead").constData());
 }
 
 bool runPeer(const QString &program, const QStringList &arguments)
@@ -380,7 +403,7 @@ int bench(int, char **)
         
         TDrillForm *form = nullptr;
         const QByteArray live = recordUnderLoad(server, 2, [&] {
-            startTrace(synth->renderStream());
+            startTrace(synth);
             form = road.startLevel(choose, 0, 60000);
             return form && TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
                    && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
@@ -395,7 +418,7 @@ int bench(int, char **)
         }
         const TSoundGaps ours = kept(live, topic.number, "ours2");
         ours2.add(ours);
-        printTrace(synth->renderStream(), ours, "2/core");
+        printTraces(synth, ours, "2/core");
 
         const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
                                            : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
@@ -426,11 +449,13 @@ int bench(int, char **)
         const QByteArray again = recordUnderLoad(server, 1, [&] {
             if (!loadError.isEmpty())
                 return false;
+            startTrace(synth);
             player->playSMF(file, true, false);
             return TProgramRoad::waitFor([player] { return player->isPlaying(); }, 10000)
                    && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
         });
         const TSoundGaps oursAgain = kept(again, topic.number, "ours1");
+        printTraces(synth, oursAgain, "1/core");
         ours1.add(oursAgain);
         const TSoundGaps byPaplay1 =
             kept(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay1");
