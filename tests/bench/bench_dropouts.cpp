@@ -31,6 +31,7 @@
 #include "sound/midi/smf.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
@@ -71,13 +72,23 @@ public:
         QMutexLocker lock(&m_lock);
         QVector<Event> events = m_events;
         m_clock.invalidate();
+        std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.ms < b.ms; });
         return events;
     }
 
     bool startAhead(const QVector<TTimedMessage> &messages) override
     {
         static const bool live = qEnvironmentVariableIsSet("SELVANE_BENCH_LIVE");
-        return !live && TMidiOutputFluidsynth::startAhead(messages);
+        if (live || !TMidiOutputFluidsynth::startAhead(messages))
+            return false;
+        // the notes never pass writeShort: note them at their times
+        QMutexLocker lock(&m_lock);
+        if (m_clock.isValid()) {
+            const qint64 now = m_clock.elapsed();
+            for (const TTimedMessage &m : messages)
+                m_events.append({now + m.us / 1000, m.message});
+        }
+        return true;
     }
 
 protected:
@@ -402,18 +413,24 @@ int bench(int, char **)
         synth->startNoting();
         
         TDrillForm *form = nullptr;
+        const char *failed = "";
         const QByteArray live = recordUnderLoad(server, 2, [&] {
             startTrace(synth);
             form = road.startLevel(choose, 0, 60000);
-            return form && TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
-                   && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
+            failed = !form ? "the drill did not open"
+                     : !TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
+                         ? "it did not start"
+                     : !TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000) ? "it did not end"
+                                                                                                : "";
+            return !*failed;
         });
         const QVector<TNotingSynth::Event> events = synth->noted();
         if (form)
             form->close();
         TProgramRoad::waitFor([&road] { return road.window()->mainPages()->navigationEnabled(); }, 20000);
         if (live.isEmpty() || events.isEmpty()) {
-            std::printf("%s: the question was not played\n", topic.what);
+            std::printf("%s: the question was not played: %s\n", topic.what,
+                        *failed ? failed : "no note was noted");
             continue;
         }
         const TSoundGaps ours = kept(live, topic.number, "ours2");
