@@ -164,6 +164,8 @@ int main(int argc, char **argv)
         }
         QThread::msleep(2500);
         player.stop();
+        // the sink still holds what it mixed before the stop
+        QThread::msleep(600);
     }
     load.reset();
     capture.stop();
