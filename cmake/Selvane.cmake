@@ -74,6 +74,26 @@ function(selvane_pch_providers)
   target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} ${SELVANE_PCH_TESTS})
 endfunction()
 
+# A tree without test times of its own (CTest keeps each test's in
+# Testing/Temporary/CTestCostData.txt after a run) starts from those of
+# tests/test-times.txt, so that the longest tests start first; CTest updates
+# them as the tests run.
+function(selvane_seed_test_costs)
+  set(times ${CMAKE_SOURCE_DIR}/tests/test-times.txt)
+  set(costs ${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt)
+  if(EXISTS ${costs} OR NOT EXISTS ${times})
+    return()
+  endif()
+  file(STRINGS ${times} lines REGEX "^[^#]")
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+) +([0-9.]+)$")
+      string(APPEND text "${CMAKE_MATCH_1} 1 ${CMAKE_MATCH_2}\n")
+    endif()
+  endforeach()
+  file(WRITE ${costs} "${text}---\n")
+endfunction()
+
 # selvane_read_layers(<var>): the libraries of cmake/layers.txt, bottom first.
 function(selvane_read_layers var)
   file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt lines)
