@@ -801,8 +801,9 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
             return false;
         }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select USER_NUM, PASS_WORD, DISABLE_LOGIN from G_USER "
-                                 "where upper(LOGIN_NAME) = upper(:NAME)"));
+        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN from G_USER u "
+                                 "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+                                 "where upper(u.LOGIN_NAME) = upper(:NAME)"));
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -937,8 +938,11 @@ bool TCloudServer::checkPasswordBind(QSqlDatabase &db, const QString &sql, TStat
     if (!error.isEmpty())
         return false;
     QSqlQuery q(db);
-    q.prepare(call.byNumber ? QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :K")
-                            : QStringLiteral("select first 1 PASS_WORD from G_USER where upper(LOGIN_NAME) = upper(:K)"));
+    q.prepare(call.byNumber
+                  ? QStringLiteral("select coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
+                                   "on s.USER_NUM = u.USER_NUM where u.USER_NUM = :K")
+                  : QStringLiteral("select first 1 coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
+                                   "on s.USER_NUM = u.USER_NUM where upper(u.LOGIN_NAME) = upper(:K)"));
     q.bindValue(QStringLiteral(":K"), call.keyValue);
     if (!q.exec()) {
         error = q.lastError().text();

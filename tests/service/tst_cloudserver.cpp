@@ -577,7 +577,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
-        const QString stored = scalar(QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1").arg(caraNum));
+        const QString stored = scalar(QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1").arg(caraNum));
         QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
         const QString byName = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:N, :P)");
         const QString byNumber = QStringLiteral("select OK from USER_CHECK_NUMBER(:N, :P)");
@@ -634,6 +634,11 @@ private slots:
         QTest::newRow("the password view's select")
             << "select USER_NUM, iif(position('$', trim(leading from PASS_WORD), 2) > 0, 1, 0) from G_USER" << false;
         QTest::newRow("through a derived table") << "select x.P from (select PASS_WORD as P from G_USER) x" << false;
+        QTest::newRow("the hashes' table") << "select USER_NUM from G_USER_SECRET" << false;
+        QTest::newRow("the hashes' table, quoted") << "select count(*) from \"G_USER_SECRET\"" << false;
+        QTest::newRow("the settings' secrets") << "select * from G_SETTINGS_SECRET" << false;
+        QTest::newRow("a hash written to its table")
+            << "update G_USER_SECRET set PASS_WORD = :P where USER_NUM = 1000110" << false;
         QTest::newRow("named columns") << "select USER_NUM, LOGIN_NAME from G_USER" << true;
         QTest::newRow("counted") << "select count(*) from G_USER" << true;
         QTest::newRow("whether each has a password")

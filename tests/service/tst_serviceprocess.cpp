@@ -419,14 +419,17 @@ void tst_ServiceProcess::schoolIsBroughtUpToDate_data()
 void tst_ServiceProcess::schoolIsBroughtUpToDate()
 {
     QFETCH(QString, source);
-    // the latest content of the build's versions, a step each from the school's
+    // the latest content of the build's versions, a step each the project supplies from the school's
     QVERIFY(loadVersionsDocument(readFileBytes(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"))));
     int lowest = 0, latest = 0;
     QVERIFY(readVersionsXmlDbVersion(113, lowest, latest));
     int steps = 0;
     {
         QSqlDatabase db = TFirebirdFixture::openFile(QStringLiteral("before"), source);
-        steps = latest - queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")).value(0).toInt();
+        const int current = queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")).value(0).toInt();
+        for (int content = current + 1; content <= latest; ++content)
+            if (QFile::exists(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/tasks.xml").arg(content)))
+                ++steps;
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("before"));
