@@ -186,7 +186,6 @@ private slots:
         }
         // editors still known to change a stored level when it is only opened and closed
         static const QHash<QString, QString> known{
-            {QStringLiteral("S_ABSPIT"), QStringLiteral("the range is written in another form")},
             {QStringLiteral("S_ADVCHOPRO"), QStringLiteral("internal cadences, chord count")},
             {QStringLiteral("S_ADVPARDIC"), QStringLiteral("internal cadences, chord count")},
             {QStringLiteral("S_CHOPRO"), QStringLiteral("internal cadences")},
