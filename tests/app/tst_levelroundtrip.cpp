@@ -123,25 +123,29 @@ class TestLevelRoundTrip : public QObject
                 if (!stored.contains(row))
                     changed << QStringLiteral("%1 + %2").arg(number).arg(row);
         }
-        // editors that restate a stored level when they write it
+        // editors whose write restates a stored level by their own rules
+        static const QString cadences = QStringLiteral(
+            "internal cadences dropped while one cadence is asked for; a final cadence brings those of the same chords");
+        static const QString contexts = QStringLiteral("chords without contexts get their default contexts");
+        static const QString rhythm = QStringLiteral("a hidden tapping accuracy stores 0; note values the time signature does not offer are dropped");
         static const QHash<QString, QString> restated{
-            {QStringLiteral("S_ADVCHOPRO"), QStringLiteral("internal cadences, chord count")},
-            {QStringLiteral("S_ADVPARDIC"), QStringLiteral("internal cadences, chord count")},
-            {QStringLiteral("S_CHOPRO"), QStringLiteral("internal cadences")},
-            {QStringLiteral("S_PARDIC"), QStringLiteral("internal cadences")},
-            {QStringLiteral("S_CHOIMI"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_CHOREC"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_CHOSIN"), QStringLiteral("chord contexts added, MIDI in controller")},
-            {QStringLiteral("S_JAZCHO"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_JAZCHOIMI"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_JAZCHOSIN"), QStringLiteral("chord contexts added, MIDI in controller")},
-            {QStringLiteral("S_JAZCHOPRO"), QStringLiteral("progressions reordered")},
-            {QStringLiteral("S_MELDIC"), QStringLiteral("compound rests at compound difficulty 1")},
-            {QStringLiteral("S_PITDIC"), QStringLiteral("largest interval")},
-            {QStringLiteral("S_METREC"), QStringLiteral("tapping accuracy")},
-            {QStringLiteral("S_RHYCOM"), QStringLiteral("tapping accuracy, dotted notes")},
-            {QStringLiteral("S_RHYDIC"), QStringLiteral("tapping accuracy, dotted notes")},
-            {QStringLiteral("S_RHYIMI"), QStringLiteral("dotted notes")},
+            {QStringLiteral("S_ADVCHOPRO"), cadences + QStringLiteral("; the chord count clamps to 16 to 32")},
+            {QStringLiteral("S_ADVPARDIC"), cadences + QStringLiteral("; the chord count clamps to 16 to 32")},
+            {QStringLiteral("S_CHOPRO"), cadences},
+            {QStringLiteral("S_PARDIC"), cadences},
+            {QStringLiteral("S_CHOIMI"), contexts},
+            {QStringLiteral("S_CHOREC"), contexts},
+            {QStringLiteral("S_CHOSIN"), contexts + QStringLiteral("; a hidden MIDI in row stores not allowed")},
+            {QStringLiteral("S_JAZCHO"), contexts},
+            {QStringLiteral("S_JAZCHOIMI"), contexts},
+            {QStringLiteral("S_JAZCHOSIN"), contexts + QStringLiteral("; a hidden MIDI in row stores not allowed")},
+            {QStringLiteral("S_JAZCHOPRO"), QStringLiteral("progressions stored in the list's order")},
+            {QStringLiteral("S_MELDIC"), QStringLiteral("no compound rests at compound difficulty 1")},
+            {QStringLiteral("S_PITDIC"), QStringLiteral("a largest interval below 2 stores 7")},
+            {QStringLiteral("S_METREC"), rhythm},
+            {QStringLiteral("S_RHYCOM"), rhythm},
+            {QStringLiteral("S_RHYDIC"), rhythm},
+            {QStringLiteral("S_RHYIMI"), rhythm},
         };
         const QString code = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char('/'), 0, 0);
         if (saveWhatEditorWrites && restated.contains(code) && !changed.isEmpty())
