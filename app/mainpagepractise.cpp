@@ -150,6 +150,7 @@ void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
 
 void TTopicGroupLabels::repolish()
 {
+    repolishWidget(this);
     repolishWidget(m_scoreBar);
     repolishWidget(m_title);
     repolishWidget(m_scroll);
@@ -296,9 +297,11 @@ void TMainPagePractise::refreshPage()
 
 void TMainPagePractise::repolish()
 {
-    repolishWidget(m_syllabusButton);
-    for (TTopicGroupLabels *g : qAsConst(m_groups))
-        g->repolish();
+    // the rules that depend on the window ("[vsquash=true] ...") reach every widget of the page
+    repolishWidget(this);
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        repolishWidget(w);
 }
 
 void TMainPagePractise::retranslate()

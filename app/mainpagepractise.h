@@ -59,7 +59,6 @@ public:
 
     void refreshSyllabi(bool resetSelection);
     void refreshTopics();
-    void repolish();
 
     QString helpPath() const override;
     void retranslate() override;
@@ -74,6 +73,8 @@ public slots:
     void selectSyllabus(int syllabusNum);
     // The session changed the class or its lists: the topics shown follow.
     void refreshPage();
+    // The style of every widget of the page again (the compact look follows the screen).
+    void repolish();
 
 private slots:
     void syllabusAction_triggered(QAction *action);

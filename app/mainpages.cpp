@@ -413,6 +413,12 @@ void TMainPages::refreshPractisePage()
         QMetaObject::invokeMethod(page, "refreshPage");
 }
 
+void TMainPages::repolishPractisePage()
+{
+    if (TAdminPage *page = m_pages.value(practisePageId))
+        QMetaObject::invokeMethod(page, "repolish");
+}
+
 void TMainPages::discardPages()
 {
     m_currentPage = nullptr;

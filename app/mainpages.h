@@ -66,6 +66,8 @@ public:
     void rebuildToolBar();
     // Marks the practice page for a reload of its topics.
     void refreshPractisePage();
+    // The practice page, when it exists, takes its widgets' styles again.
+    void repolishPractisePage();
 
 signals:
     void showAdmin(int formId, qulonglong showPage, int currentNum);

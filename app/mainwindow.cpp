@@ -398,6 +398,8 @@ void TKorvunMain::applyScreenHeight(int height)
         // repolish so that the "[vsquash=true]" rules apply
         style()->unpolish(this);
         style()->polish(this);
+        if (TMainPages *pages = mainPages())
+            pages->repolishPractisePage();
     }
 }
 
