@@ -85,6 +85,7 @@ public slots:
 
 private:
     bool doubleResolution() const;
+    void clearToolBar();
     void addButton(int pageId, bool enabled);
     // A button left for a menu or a message box keeps its hover look, as no
     // leave event reaches it: the buttons the cursor is not over lose it.

@@ -183,6 +183,9 @@ class tst_EndToEndTeacher : public QObject
     TProgramRoad m_road;
     QTemporaryDir m_files;
     QStringList m_clipped;
+    // the last login's licence, and the page buttons shown behind it
+    bool m_licenceSeen = false;
+    QStringList m_buttonsBehindLicence;
     int m_classNum = 0;
     int m_studentNum = 0;
     QStringList m_afterClass;
@@ -247,6 +250,16 @@ class tst_EndToEndTeacher : public QObject
                               &shown);
     }
 
+    // The page buttons of the main window's tool bar a person sees.
+    QStringList visiblePageButtons() const
+    {
+        QStringList names;
+        for (QToolButton *b : m_road.window()->findChildren<QToolButton *>())
+            if (b->objectName().startsWith(QLatin1String("toolbtn_")) && b->isVisible())
+                names << b->objectName();
+        return names;
+    }
+
     // Logs out from the home page's menu and logs in again as login through
     // the login dialog; true once that user is the session's.
     bool logOutAndIn(const TDemoLogin &login, QString &error)
@@ -271,9 +284,14 @@ class tst_EndToEndTeacher : public QObject
             return true;
         });
         // a student's first login shows the licence: read to the end, accepted
-        driver.add([](QWidget *modal) {
+        m_buttonsBehindLicence.clear();
+        m_licenceSeen = false;
+        driver.add([this](QWidget *modal) {
             if (!modal->inherits("TLicenseViewer"))
                 return false;
+            // what the main window shows behind it
+            m_licenceSeen = true;
+            m_buttonsBehindLicence = visiblePageButtons();
             QTimer::singleShot(300, modal, [modal] {
                 TProgramRoad::screenshot(modal, QStringLiteral("t-licence"));
                 for (QAbstractScrollArea *area : modal->findChildren<QAbstractScrollArea *>())
@@ -1544,6 +1562,10 @@ private slots:
         student.password = kStudentPassword;
         QString error;
         QVERIFY2(logOutAndIn(student, error), qPrintable(error));
+        // behind the new student's licence nothing is left of the teacher's pages
+        QVERIFY(m_licenceSeen);
+        for (const char *page : {"toolbtn_people", "toolbtn_syllabus", "toolbtn_courses", "toolbtn_reports"})
+            QVERIFY2(!m_buttonsBehindLicence.contains(QLatin1String(page)), qPrintable(m_buttonsBehindLicence.join(' ')));
         TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-student-home"));
         QVERIFY2(logOutAndIn(m_road.teacher(), error), qPrintable(error));
 
