@@ -11,6 +11,7 @@
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class TLabelWidget;
@@ -63,6 +64,8 @@ public:
     QString helpPath() const override;
     void retranslate() override;
     bool canLeave() override { return true; }
+    // Shown while the sound device is not open: nothing of a drill is heard.
+    QLabel *noSoundNotice() const { return m_noSound; }
 
     int syllabusNum() const { return m_syllabusNum; }
     QPushButton *syllabusButton() const { return m_syllabusButton; }
@@ -80,8 +83,15 @@ private slots:
     void syllabusAction_triggered(QAction *action);
     void topicLabelClicked(int topicNum);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void updateSoundNotice();
+    void retranslateNotice();
+
     QList<TTopicGroupLabels *> m_groups;
+    QLabel *m_noSound;
     QFrame *m_mainFrame;
     QGridLayout *m_grid;
     QPushButton *m_syllabusButton;

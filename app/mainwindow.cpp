@@ -47,7 +47,14 @@ public:
             return;
         m_started = true;
         qApp->removeEventFilter(this);
-        m_sound->openAllDevices(m_window);
+        // a box about the devices stands over the dialog shown (the login) and
+        // gives it back the keyboard: what is typed next reaches its fields
+        QPointer<QWidget> shown(m_dialog && m_dialog->isVisible() ? m_dialog.data() : nullptr);
+        m_sound->openAllDevices(shown ? shown.data() : m_window);
+        if (shown && shown->isVisible()) {
+            shown->raise();
+            shown->activateWindow();
+        }
         if (!m_data.isEmpty())
             m_sound->playSoundData(m_data, nullptr);
         deleteLater();
@@ -59,6 +66,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_queued && qobject_cast<QDialog *>(watched)
             && static_cast<QWidget *>(watched)->isWindow()) {
             m_queued = true;
+            m_dialog = static_cast<QWidget *>(watched);
             QTimer::singleShot(0, this, &TSoundStartAtLogin::start);
         }
         return false;
@@ -66,6 +74,7 @@ protected:
 
 private:
     QWidget *m_window;
+    QPointer<QWidget> m_dialog;
     IStartupSound *m_sound;
     QByteArray m_data;
     bool m_queued = false;
