@@ -19,6 +19,7 @@
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -134,6 +135,7 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
 
 TKorvunMain::~TKorvunMain()
 {
+    setBoxesUnattended(false);
     // The children (pages, runners, a lesson runner with its open viewer) go
     // while the session they record to is still here; QWidget would delete
     // them only after the members.
@@ -319,6 +321,10 @@ bool TKorvunMain::canClose()
         && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
                         QMessageBox::No))
         return false;
+    // the open forms (a level editor) keep what their own close keeps; one
+    // that refuses keeps the window, unless nobody is there to answer
+    if (m_dispatch && !m_dispatch->closeOpenForms() && !m_closeWithoutAsking)
+        return false;
     // the page takes what was typed and not yet left (the People page saves
     // it) or keeps the window, by the window's close and by a signal alike
     if (mainPages() && !mainPages()->canLeavePage())
@@ -345,15 +351,21 @@ void TKorvunMain::closeWithoutAsking()
     m_closeWithoutAsking = true;
     // what a dialog's return would start next sees the window closing
     setProperty("closingDown", true);
-    // each open dialog ends as by its cancel button, the innermost first
+    // nobody answers a box now: a close that would ask goes on without it
+    setBoxesUnattended(true);
+    // each open dialog ends as its title bar's close ends it, keeping what
+    // that close keeps (Change your details saves), the innermost first; one
+    // whose close refuses ends as by its cancel button; a box as by Escape
     for (int i = 0; i < 16; ++i) {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             break;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
+        QPointer<QWidget> open(modal);
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!qobject_cast<QMessageBox *>(modal))
             modal->close();
+        if (open && dialog && QApplication::activeModalWidget() == modal)
+            dialog->reject();
         if (QApplication::activeModalWidget() == modal)
             break;
     }

@@ -2158,6 +2158,62 @@ private slots:
         }
     }
 
+    // SIGTERM while a level editor holds a change its check accepts: the
+    // program ends as the editor's own close ends it, and the change is stored.
+    void signalKeepsALevelChange()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        TModalDriver driver;
+        bool down = false;
+        QStringList shownAtShutdown;
+        driver.add([&](QWidget *modal) {
+            if (!down || !qobject_cast<QMessageBox *>(modal))
+                return false;
+            shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 201));
+        auto *levels = onPage<TListWidget>("levelList");
+        const int count = levels->count();
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertLevel")));
+        QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000));
+        const int level = levels->currentValue();
+        auto *form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+        QVERIFY(form);
+        const QStringList made = levelRows(QStringLiteral("S_INTCOM"), level);
+        // the other direction of the intervals' notes
+        QRadioButton *choice = nullptr;
+        for (const char *name : {"dirSame", "dirEither"})
+            if (auto *radio = form->findChild<QRadioButton *>(QLatin1String(name)))
+                if (radio->isVisible() && radio->isEnabled() && !radio->isChecked())
+                    choice = radio;
+        QVERIFY(choice);
+        QVERIFY(TProgramRoad::click(choice, QPoint(8, choice->height() / 2)));
+        QVERIFY(choice->isChecked());
+        const QString ticked = choice->objectName();
+        down = true;
+        QCOMPARE(::raise(SIGTERM), 0);
+        // as in main(): the application's loop ends with the close
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+        QVERIFY(!m_road.window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+        QVERIFY2(levelRows(QStringLiteral("S_INTCOM"), level) != made,
+                 qPrintable(QStringLiteral("the ticked \"%1\" was not stored").arg(ticked)));
+    }
+
     // Syllabus page: a supplied syllabus copied, the copy exported to an
     // exchange file and imported back; the levels go along each time.
     void syllabusCopyExportImport()
