@@ -778,10 +778,33 @@ bool TMessageBox::event(QEvent *event)
         if (m_placed)
             liftFixedSize();
         break;
+    case QEvent::Move:
+        // a resize the toolkit sends while the window manager still places
+        // the box can carry a stale place (the screen's corner), which the
+        // manager grants: a title bar out of reach is put back
+        if (m_placed && event->spontaneous() && titleBarOutOfReach())
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && titleBarOutOfReach())
+                    keepOnScreen();
+            });
+        break;
     default:
         break;
     }
     return handled;
+}
+
+bool TMessageBox::titleBarOutOfReach() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return false;
+    const int top = s->availableGeometry().top();
+    const QRect frame = frameGeometry();
+    // the frame's margins may be unknown yet: the box's top less a title bar then
+    if (frame.top() != geometry().top())
+        return frame.top() < top;
+    return geometry().top() - style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) < top;
 }
 
 TMessageBoxCopyButton::TMessageBoxCopyButton(const QString &copyText, const QString &caption, QMessageBox *box)

@@ -236,6 +236,7 @@ private:
     void liftFixedSize();
     void settleBeforeShown();
     void keepOnScreen();
+    bool titleBarOutOfReach() const;
 
     bool m_placed = false;
 };

@@ -210,6 +210,73 @@ private slots:
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
     }
 
+    // A practised drill closed by the window manager: the practice score box
+    // stands over the main window, wholly on the screen, each time (the box
+    // comes while the window manager handles the drill window's going).
+    void practiceScoreOverTheMainWindow()
+    {
+        TModalDriver driver;
+        QStringList placed;
+        int boxes = 0;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->windowTitle() != QLatin1String("Practice Score"))
+                return false;
+            // read once the window manager has placed it
+            QTimer::singleShot(500, box, [&, box] {
+                const QRect frame = box->frameGeometry();
+                const QRect main = window()->frameGeometry();
+                if (!box->screen()->availableGeometry().contains(frame))
+                    placed << QStringLiteral("the box at (%1, %2) %3 x %4 is not on the screen")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+                if (!main.contains(frame.center()))
+                    placed << QStringLiteral("the box at (%1, %2) is not over the main window at (%3, %4) %5 x %6")
+                                  .arg(frame.x()).arg(frame.y()).arg(main.x()).arg(main.y())
+                                  .arg(main.width()).arg(main.height());
+                ++boxes;
+                TDesktopInput::click(box->defaultButton());
+            });
+            return true;
+        });
+        addHandlers(driver);
+        const int misplacedBefore = TProgramRoad::placementProblems().size();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        for (int round = 1; round <= 5; ++round) {
+            m_seen.clear();
+            // the level choice comes back after a drill: its Start again
+            QWidget *choice = TProgramRoad::findVisible("TfrmLevelSyllabusChoose");
+            QPointer<TDrillForm> form = m_road.startLevel(choice ? choice : m_road.openLevelChoice(201));
+            QVERIFY2(form, qPrintable(QString::number(round)));
+            QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+            answerUntilEnded(ended, 60000, [this] { return m_seen.count(QStringLiteral("result")) >= 1; });
+            QVERIFY2(m_seen.contains(QStringLiteral("result")), qPrintable(m_seen.join(QLatin1Char('\n'))));
+            QVERIFY(TProgramRoad::waitFor([&] { return form && form->isVisible() && !QApplication::activeModalWidget(); },
+                                          10000));
+            QVERIFY(TDesktopInput::closeWindow(form));
+            QVERIFY2(TProgramRoad::waitFor([&] { return boxes == round; }, 20000),
+                     qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+            QVERIFY(TProgramRoad::waitFor([this] {
+                return !QApplication::activeModalWidget() && window()->mainPages()->navigationEnabled();
+            }, 10000));
+        }
+        // the level choice back last goes by its close, for the steps after
+        if (QWidget *choice = TProgramRoad::findVisible("TfrmLevelSyllabusChoose")) {
+            QPointer<QWidget> gone(choice);
+            QVERIFY(TDesktopInput::closeWindow(choice));
+            QVERIFY(TProgramRoad::waitFor([&] {
+                return (!gone || !gone->isVisible()) && window()->mainPages()->navigationEnabled();
+            }, 10000));
+        }
+        // the home page reads the practice before the next step starts a course
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home);
+        QVERIFY(TProgramRoad::waitFor([home] { return !home->reloadPending() && !QApplication::activeModalWidget(); },
+                                      20000));
+        placed << TProgramRoad::placementProblems().mid(misplacedBefore) << m_ownerProblems;
+        QVERIFY2(placed.isEmpty(), qPrintable(placed.join(QLatin1Char('\n'))));
+    }
+
     // The intervals course's quiz must be passed: failed, its "Keep trying!"
     // choice closed by the window manager's close button repeats the quiz;
     // the course never reaches its closing page.
