@@ -1,4 +1,5 @@
 #include "service/cloudserver.h"
+#include "service/envelope.h"
 
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
@@ -26,7 +27,6 @@
 #include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -289,6 +289,7 @@ void TCloudServer::clearStatements()
 {
     QMutexLocker lock(&mutex);
     statementLog.clear();
+    statementLogBytes = 0;
 }
 
 bool TCloudServer::takeFailure(Failure &failure)
@@ -330,6 +331,8 @@ void TCloudServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         buffers.remove(socket);
+        admitted.remove(socket);
+        refusals.remove(socket);
         for (auto it = waiting.begin(); it != waiting.end();) {
             if (it.value() == socket)
                 it = waiting.erase(it);
@@ -353,6 +356,17 @@ void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &re
 
 void TCloudServer::readSocket(QTcpSocket *socket)
 {
+    const auto refusal = refusals.find(socket);
+    if (refusal != refusals.end()) {
+        // the rest of a refused body is read and dropped, then the refusal sent
+        refusal->remaining -= socket->readAll().size();
+        if (refusal->remaining <= 0) {
+            const QByteArray reply = refusal->reply;
+            refusals.erase(refusal);
+            sendHttp(socket, 200, "OK", reply);
+        }
+        return;
+    }
     if (!buffers.contains(socket))
         return;
     QByteArray &buffer = buffers[socket];
@@ -397,7 +411,10 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                                      && (mediaPath == "/media/upload" || mediaPath == "/mslocator/")));
         if (isMedia && config.ownMediaServer) {
             if (requestLine[0] == "POST") {
-                if (length < 0 || length > qint64(config.mediaItemSizeLimit) + 65536) {
+                // the locator's question is small, and asked before any session
+                const qint64 limit = mediaPath == "/mslocator/" ? qint64(TRequestEnvelope::maxBytesWithoutSession)
+                                                                : qint64(config.mediaItemSizeLimit) + 65536;
+                if (length < 0 || length > limit) {
                     buffers.remove(socket);
                     sendHttp(socket, length < 0 ? 411 : 413, length < 0 ? "Length Required" : "Payload Too Large",
                              QByteArray());
@@ -429,11 +446,52 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                  QByteArray());
         return;
     }
-    if (buffer.size() - headerEnd - 4 < length)
+    const int have = buffer.size() - headerEnd - 4;
+    if (length > TRequestEnvelope::maxBytesWithoutSession && !admitted.contains(socket)) {
+        // a longer body only for a session held here, told by its first bytes
+        if (have < TRequestEnvelope::maxBytesWithoutSession)
+            return;
+        const TRequestEnvelope envelope = TRequestEnvelope::read(
+            buffer.mid(headerEnd + 4, TRequestEnvelope::maxBytesWithoutSession), false, config.scrambleKey);
+        if (envelope.state != TRequestEnvelope::Read || envelope.isLogin()) {
+            buffers.remove(socket);
+            qCInfo(lcCloudServer) << "request of" << length << "bytes without a session refused";
+            sendHttp(socket, 413, "Payload Too Large", QByteArray());
+            return;
+        }
+        if (!sessionKnown(envelope.sessionId)) {
+            // told as any request of a session not held, once the body is in, kept nowhere
+            qCInfo(lcCloudServer) << envelope.kind << "refused: no valid session";
+            QByteArray reply = errorReply(TTaskResult::etSessionTimeout,
+                                          QStringLiteral("Your cloud session is not valid. Please log in again."));
+            if (!isSsl())
+                scrambleBytes(reply, config.scrambleKey);
+            buffers.remove(socket);
+            refusals.insert(socket, {length - have, reply});
+            readSocket(socket);
+            return;
+        }
+        admitted.insert(socket);
+    }
+    if (have < length)
         return;
     const QByteArray body = buffer.mid(headerEnd + 4, int(length));
     buffers.remove(socket);
+    admitted.remove(socket);
     answer(socket, body);
+}
+
+bool TCloudServer::sessionKnown(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    {
+        QMutexLocker lock(&sessionMutex);
+        if (sessions.contains(id))
+            return true;
+    }
+    TSessionStore::Entry stored;
+    return storedSessions.find(id, stored);
 }
 
 void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
@@ -454,19 +512,13 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
 
 void TCloudServer::readHead(const QByteArray &body, Job &job)
 {
-    // the root element's name and session id; the scrambling goes byte by byte
-    QByteArray head = body.left(64 * 1024);
-    if (!head.isEmpty() && head.at(0) != '<')
-        scrambleBytes(head, config.scrambleKey);
-    QXmlStreamReader reader(head);
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (reader.tokenType() != QXmlStreamReader::StartElement)
+    const TRequestEnvelope envelope = TRequestEnvelope::read(body, true, config.scrambleKey);
+    if (envelope.state != TRequestEnvelope::Read)
         return;
-    job.login = reader.name() == QLatin1String("start");
+    job.login = envelope.isLogin();
     if (job.login)
         return;
-    job.sessionId = reader.attributes().value(QStringLiteral("sessionId")).toString();
+    job.sessionId = envelope.sessionId;
     QMutexLocker lock(&sessionMutex);
     const auto it = sessions.constFind(job.sessionId);
     if (it != sessions.constEnd())
@@ -486,13 +538,15 @@ void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
         send();
 }
 
-QByteArray TCloudServer::errorReply(int type, const QString &message) const
+QByteArray TCloudServer::errorReply(int type, const QString &message, int waitSecs) const
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
                                                     QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("error"));
     root.setAttribute(QStringLiteral("type"), QString::number(type));
+    if (waitSecs > 0)
+        root.setAttribute(QStringLiteral("wait"), QString::number(waitSecs));
     root.appendChild(doc.createTextNode(message));
     doc.appendChild(root);
     return doc.toByteArray(1);
@@ -505,10 +559,9 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
     if (scrambled)
         scrambleBytes(body, config.scrambleKey);
 
-    QDomDocument request;
-    const bool parsed = D::parseRequest(body, request);
-    const QDomElement root = request.documentElement();
-    const QString kind = parsed ? root.tagName() : QString();
+    // until the session is known only the envelope is read
+    const TRequestEnvelope envelope = TRequestEnvelope::read(body, true, QByteArray());
+    const QString kind = envelope.state == TRequestEnvelope::Read ? envelope.kind : QString();
     {
         QMutexLocker lock(&mutex);
         received.append({kind, scrambled});
@@ -538,18 +591,33 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
             break;
         }
     }
-    if (!parsed) {
+    if (envelope.state != TRequestEnvelope::Read) {
         qCInfo(lcCloudServer) << "request is not xml";
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Request is not xml"));
     }
+    QDomDocument request;
+    QString error;
+    auto parse = [&] {
+        if (D::parseRequest(body, request, &error))
+            return true;
+        qCInfo(lcCloudServer).noquote() << kind << "refused:" << error;
+        return false;
+    };
     const QString version = versionOverride.isEmpty() ? config.version : versionOverride;
     QDomDocument reply;
     QDomElement replyRoot = newReply(reply, kind + QLatin1String("Response"), version);
 
     if (kind == QLatin1String("start")) {
+        if (!parse())
+            return errorReply(TTaskResult::etInvalidRequest, error);
+        const QDomElement root = request.documentElement();
         int errorType = 0;
-        QString error;
-        *delayMs = qMax(*delayMs, loginDelay(root, peer));
+        const TLoginThrottle::Verdict verdict = throttle.admit(root.attribute(QStringLiteral("loginName")), peer);
+        if (verdict.refuseMs > 0) {
+            qCInfo(lcCloudServer) << "start refused: too many attempts";
+            return waitReply(verdict.refuseMs);
+        }
+        *delayMs = qMax(*delayMs, verdict.delayMs);
         const bool started = handleStart(db, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
@@ -567,12 +635,14 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
                                    QStringLiteral("ltiresult")};
     if (!kinds.contains(kind))
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
-    QString error;
     Session session;
-    if (!checkSession(db, root, error, &session)) {
+    if (!checkSession(db, envelope.sessionId, envelope.userNum, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
+    if (!parse())
+        return errorReply(TTaskResult::etInvalidRequest, error);
+    const QDomElement root = request.documentElement();
 
     if (kind == QLatin1String("sql")) {
         QByteArray rows;
@@ -649,9 +719,12 @@ QByteArray TCloudServer::runTransaction(QSqlDatabase &db, const QDomElement &roo
     return reply.toByteArray(1);
 }
 
-int TCloudServer::loginDelay(const QDomElement &root, const QString &peer)
+QByteArray TCloudServer::waitReply(int waitMs) const
 {
-    return throttle.reserve(root.attribute(QStringLiteral("loginName")), peer);
+    // the wait travels as a number the program words itself, and in the text
+    const int seconds = qMax(1, (waitMs + 999) / 1000);
+    return errorReply(TTaskResult::etLoginFailed,
+                      QStringLiteral("Too many attempts; try again in %1 seconds.").arg(seconds), seconds);
 }
 
 void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType)
@@ -660,16 +733,18 @@ void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool 
     // the right password (disabled, another program) neither counts nor clears
     const QString name = root.attribute(QStringLiteral("loginName"));
     if (started)
-        throttle.succeeded(name);
+        throttle.succeeded(name, peer);
     else if (errorType == TTaskResult::etLoginFailed || errorType == TTaskResult::etInvalidSchoolCode)
         throttle.failed(name, peer);
+    else
+        throttle.released(name, peer);
 }
 
-bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session)
+bool TCloudServer::checkSession(QSqlDatabase &db, const QString &id, const QString &userNumText, QString &error,
+                                Session *session)
 {
-    const QString id = root.attribute(QStringLiteral("sessionId"));
     bool ok = false;
-    const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
+    const int userNum = userNumText.toInt(&ok);
     QMutexLocker lock(&sessionMutex);
     auto it = sessions.find(id);
     TSessionStore::Entry stored;
@@ -726,8 +801,9 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
             return false;
         }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select USER_NUM, PASS_WORD, DISABLE_LOGIN from G_USER "
-                                 "where upper(LOGIN_NAME) = upper(:NAME)"));
+        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN from G_USER u "
+                                 "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+                                 "where upper(u.LOGIN_NAME) = upper(:NAME)"));
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -862,8 +938,11 @@ bool TCloudServer::checkPasswordBind(QSqlDatabase &db, const QString &sql, TStat
     if (!error.isEmpty())
         return false;
     QSqlQuery q(db);
-    q.prepare(call.byNumber ? QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :K")
-                            : QStringLiteral("select first 1 PASS_WORD from G_USER where upper(LOGIN_NAME) = upper(:K)"));
+    q.prepare(call.byNumber
+                  ? QStringLiteral("select coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
+                                   "on s.USER_NUM = u.USER_NUM where u.USER_NUM = :K")
+                  : QStringLiteral("select first 1 coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
+                                   "on s.USER_NUM = u.USER_NUM where upper(u.LOGIN_NAME) = upper(:K)"));
     q.bindValue(QStringLiteral(":K"), call.keyValue);
     if (!q.exec()) {
         error = q.lastError().text();
@@ -888,10 +967,13 @@ bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, 
         return false;
     }
     qCDebug(lcCloudServer).noquote() << "statement:" << sql.simplified();
-    {
+    if (config.keepStatements) {
         QMutexLocker lock(&mutex);
-        if (statementLog.size() < 200000)
+        const qint64 bytes = qint64(sql.size()) * qint64(sizeof(QChar));
+        if (statementLogBytes + bytes <= config.statementLogBytes) {
             statementLog << sql;
+            statementLogBytes += bytes;
+        }
     }
     QVector<QString> order;
     TStatementCheck::Binds binds;
