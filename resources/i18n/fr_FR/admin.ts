@@ -142,41 +142,46 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     <name>TAdminClassesPage</name>
     <message>
         <location filename="../../../admin/adminclassespage.cpp" line="+165"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source> &lt; NEW CLASS &gt; </source>
         <translation> &lt; NOUVELLE CLASSE &gt; </translation>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-234"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+16"/>
+        <location line="+461"/>
+        <location line="+18"/>
+        <location line="+236"/>
+        <location line="+25"/>
         <source>We couldn&apos;t read user details.</source>
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+454"/>
+        <location line="-749"/>
+        <location line="+459"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+187"/>
+        <location line="-258"/>
+        <location line="+189"/>
         <source>Clear results for these classes</source>
         <translation>Effacer les résultats de ces classes</translation>
     </message>
     <message>
-        <location line="-186"/>
-        <location line="+186"/>
+        <location line="-188"/>
+        <location line="+188"/>
         <source>Clear results for this class</source>
         <translation>Effacer les résultats de cette classe</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+78"/>
+        <location line="-169"/>
+        <location line="+80"/>
         <source>Not selected</source>
         <translation>Non sélectionné</translation>
     </message>
@@ -202,13 +207,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+194"/>
-        <location line="+82"/>
+        <location line="+202"/>
+        <location line="+90"/>
         <source>We couldn&apos;t save class details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la classe.</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-114"/>
         <source>Creating new class</source>
         <translation>Création d’une nouvelle classe</translation>
     </message>
@@ -279,7 +284,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Suppression des classes</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+39"/>
         <source>PRACTICE</source>
         <translation>ENTRAÎNEMENT</translation>
     </message>
@@ -1291,7 +1296,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="-842"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="-868"/>
         <source>People</source>
         <translation>Personnes</translation>
     </message>
@@ -1353,28 +1358,30 @@ internes</translation>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
         <location line="+374"/>
-        <location line="+18"/>
-        <location line="+174"/>
+        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+124"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-288"/>
         <source>You cannot have two syllabus with the same Name</source>
         <translation>Deux programmes ne peuvent pas porter le même nom.</translation>
     </message>
     <message>
         <location line="+23"/>
+        <location line="+52"/>
         <source>We couldn&apos;t save syllabus details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du programme.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-47"/>
         <source>We couldn&apos;t commit syllabus details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement du programme.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Loading syllabus details</source>
         <translation>Chargement des informations du programme</translation>
     </message>
@@ -1394,7 +1401,7 @@ internes</translation>
         <translation> &lt; NOUVEAU PROGRAMME &gt; </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+49"/>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
         <translation>Voulez-vous vraiment faire une copie du programme «&#xa0;%1&#xa0;»&#xa0;? La copie peut prendre un certain temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
@@ -1641,14 +1648,15 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+425"/>
+        <location line="+6"/>
+        <location line="+230"/>
+        <location line="+208"/>
         <location line="+277"/>
         <source>We couldn&apos;t read user details.</source>
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="-693"/>
+        <location line="-706"/>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
@@ -1762,7 +1770,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Supprimer les utilisateurs</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>%1 of the selected users have a higher access level and were not changed.</source>
         <translation>%1 des utilisateurs choisis ont un niveau d’accès plus élevé et n’ont pas été modifiés.</translation>
     </message>
@@ -1772,7 +1780,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Création d’un nouvel utilisateur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Unable to get new user number.</source>
         <translation>Impossible d’obtenir le numéro du nouvel utilisateur.</translation>
     </message>
@@ -1787,7 +1795,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Nous n’avons pas pu modifier les informations de l’utilisateur.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+23"/>
         <source>Enable security?</source>
         <translation>Activer la sécurité&#xa0;?</translation>
@@ -2659,7 +2667,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Votre mot de passe utilisateur est incorrect&#xa0;!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>We couldn&apos;t save security details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de sécurité.</translation>
     </message>
@@ -2672,7 +2680,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TfrmAdminLanguage</name>
     <message>
-        <location filename="../../../admin/adminlanguage.cpp" line="+110"/>
+        <location filename="../../../admin/adminlanguage.cpp" line="+119"/>
         <source>Language and Terminology</source>
         <translation>Langue et terminologie</translation>
     </message>
@@ -2680,6 +2688,11 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3054,7 +3067,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il faut en général disposer des droits d’administrateur sur votre ordinateur, mais seulement pour modifier les réglages.)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <location line="+4"/>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
@@ -3081,7 +3094,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminClassesPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="+277"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="+282"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -3616,7 +3629,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-525"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-558"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>
