@@ -347,11 +347,15 @@ public:
 private:
     static void applyCaption(QWidget *w)
     {
-        if (!w->windowTitle().trimmed().isEmpty())
+        // a title taken before follows its caption (a new language); a form's own stays
+        const QString title = w->windowTitle();
+        if (!title.trimmed().isEmpty() && title != w->property("captionTitle").toString())
             return;
         const QString caption = formCaptionText(w);
-        if (!caption.isEmpty())
-            w->setWindowTitle(caption);
+        if (caption.isEmpty() || caption == title)
+            return;
+        w->setProperty("captionTitle", caption);
+        w->setWindowTitle(caption);
     }
 };
 
