@@ -290,7 +290,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TKorvunMain</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-362"/>
+        <location filename="../../../app/dispatch.cpp" line="-401"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
@@ -301,7 +301,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+258"/>
+        <location filename="../../../app/mainwindow.cpp" line="+269"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -656,7 +656,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Modifier vos coordonnées</translation>
     </message>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="+231"/>
+        <location filename="../../../app/programwiring.cpp" line="+233"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
