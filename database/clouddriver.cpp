@@ -4,6 +4,7 @@
 #include "database/cloudresult.h"
 #include "database/cloudsettings.h"
 #include "database/cloudui.h"
+#include "database/requestgate.h"
 #include "database/schemacache.h"
 
 #include "core/utilities.h"
@@ -268,6 +269,7 @@ void Driver::close()
     if (inTransaction) {
         transactionDocument.clear();
         inTransaction = false;
+        transactionHold.reset();
     }
     setOpen(false);
     setOpenError(false);
@@ -537,6 +539,7 @@ bool Driver::postRequest(QDomDocument &request, QByteArray &data, bool &excludeU
 
 bool Driver::sendRequest(QDomDocument &request, QDomDocument &replyDoc)
 {
+    const TRequestGate::Hold underWay;
     const QString kind = request.documentElement().tagName();
     replyDoc.clear();
     QByteArray data;
@@ -574,6 +577,7 @@ void Driver::replyRefused(const TTaskResult &check)
 
 bool Driver::sendSelect(QDomDocument &request, Result *result)
 {
+    const TRequestGate::Hold underWay;
     const QString kind = request.documentElement().tagName();
     result->clearRows();
     QByteArray data;
@@ -593,6 +597,8 @@ bool Driver::sendSelect(QDomDocument &request, Result *result)
 
 QString Driver::executeStatement(Result *result, const QString &sql)
 {
+    // under way from the first sending to the last retry box
+    const TRequestGate::Hold underWay;
     clearError();
     QVector<BoundValue> binds;
     for (int i = 0; i < result->boundValueCount(); ++i)
@@ -643,6 +649,8 @@ bool Driver::beginTransaction()
     if (inTransaction)
         return setErrorText(THttpIBaseDriverTexts::tr("begin: transaction has already begun"));
     inTransaction = true;
+    // the statements join the transaction's request: nothing else may send meanwhile
+    transactionHold.reset(new TRequestGate::Hold);
     QDomElement root = newRequest(transactionDocument, QStringLiteral("transaction"));
     ++transactionCounter;
     root.setAttribute(QStringLiteral("transId"), transactionId(transactionCounter));
@@ -654,6 +662,7 @@ bool Driver::commitTransaction()
     clearError();
     if (!inTransaction)
         return setErrorText(THttpIBaseDriverTexts::tr("commit: transaction has not begun"));
+    const TRequestGate::Hold underWay;
     QDomDocument replyDoc;
     bool ok = sendRequest(transactionDocument, replyDoc);
     while (!ok && lastResult.isNetworkError()) {
@@ -668,6 +677,7 @@ bool Driver::commitTransaction()
     }
     transactionDocument.clear();
     inTransaction = false;
+    transactionHold.reset();
     return lastResult.isOk();
 }
 
@@ -678,6 +688,7 @@ bool Driver::rollbackTransaction()
         return setErrorText(THttpIBaseDriverTexts::tr("rollback: transaction has not begun"));
     transactionDocument.clear();
     inTransaction = false;
+    transactionHold.reset();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/cloudrights.h"
+#include "database/requestgate.h"
 #include "core/taskresult.h"
 
 #include <QDomDocument>
@@ -15,6 +16,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QEventLoop;
 class QNetworkAccessManager;
@@ -203,6 +205,7 @@ private:
     QString sslErrorReport() const;
 
     bool inTransaction = false;
+    std::unique_ptr<TRequestGate::Hold> transactionHold;
     TTaskResult lastResult;
     QString lastRequestKind;
     int transactionCounter = 0;

@@ -7,6 +7,7 @@
 #include "database/cloudresult.h"
 #include "database/cloudsettings.h"
 #include "database/cloudpassword.h"
+#include "database/requestgate.h"
 #include "database/sqlquery.h"
 
 #include "widgets/forms.h"
@@ -558,6 +559,50 @@ private slots:
         QCOMPARE(outer.lastError().databaseText(), QStringLiteral("Recursive cloud request with sql, last sql"));
         QVERIFY(ui.retryTitles.isEmpty());
         QTest::qWait(700);
+    }
+
+    // What a timer starts while a request waits goes through the gate: it
+    // runs once, after the request, and both succeed; an open transaction
+    // holds the gate until its commit.
+    void gatedCallWaitsForTheRequest()
+    {
+        QSqlDatabase db = connect(httpA->url(), false);
+        QVERIFY(db.open());
+        QObject context;
+        QStringList order;
+        auto inner = [&] {
+            QSqlQuery q(db);
+            order << (q.exec(QStringLiteral("select ID from T_CLOUD_TEST")) ? QStringLiteral("inner")
+                                                                           : q.lastError().databaseText());
+        };
+        httpA->server()->addFailure({TCloudServer::fkDelay, 600});
+        bool busyInside = false;
+        QTimer::singleShot(100, [&] {
+            busyInside = TRequestGate::busy();
+            // asked twice: run once
+            TRequestGate::whenFree(&context, inner);
+            TRequestGate::whenFree(&context, inner);
+        });
+        QSqlQuery outer(db);
+        QVERIFY2(outer.exec(QStringLiteral("select ID from T_CLOUD_TEST")), qPrintable(outer.lastError().text()));
+        order << QStringLiteral("outer");
+        QVERIFY(busyInside);
+        QVERIFY(!TRequestGate::busy());
+        QTRY_COMPARE(order, (QStringList{QStringLiteral("outer"), QStringLiteral("inner")}));
+        QTest::qWait(50);
+        QCOMPARE(order.size(), 2);
+
+        order.clear();
+        QVERIFY(db.transaction());
+        QVERIFY(TRequestGate::busy());
+        TRequestGate::whenFree(&context, inner);
+        QTest::qWait(50);
+        QVERIFY(order.isEmpty());
+        QSqlQuery write(db);
+        QVERIFY(write.exec(QStringLiteral("delete from T_CLOUD_TEST where ID = -1")));
+        QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+        QVERIFY(!TRequestGate::busy());
+        QTRY_COMPARE(order, QStringList{QStringLiteral("inner")});
     }
 
     void progressAndCancel()
