@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +23,7 @@
 #include "app/studenthomegrid.h"
 #include "core/clock.h"
 #include "core/utilities.h"
+#include "database/requestgate.h"
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
 #include "leveleditors/selectallsingle.h"
@@ -551,10 +551,10 @@ void TMainPageStudentHome::checkReloads()
 {
     if (!reloadPending())
         return;
-    // A load in progress turns the event loop (server requests, the progress window); a check arriving
-    // meanwhile would send a request inside the running one: check again once it is done.
-    if (m_reloading.isSet()) {
-        QTimer::singleShot(100, this, &TMainPageStudentHome::checkReloads);
+    // A request waiting for its reply (this page's loads, a course start's) turns the event loop; a check
+    // arriving meanwhile would send its requests inside that one: it runs once the request has ended.
+    if (m_reloading.isSet() || TRequestGate::busy()) {
+        TRequestGate::whenFree(this, [this] { checkReloads(); });
         return;
     }
     ++m_reloadCount;
@@ -1077,8 +1077,12 @@ void TMainPageStudentHome::practisePageChanged()
 bool TMainPageStudentHome::event(QEvent *e)
 {
     if (e->type() == QEvent::Show) {
+        // not for a page left meanwhile: it reloads on its next showing
         if (!e->spontaneous())
-            QTimer::singleShot(100, this, &TMainPageStudentHome::checkReloads);
+            TRequestGate::later(100, this, [this] {
+                if (isVisible())
+                    checkReloads();
+            });
         setStyleSheet(QStringLiteral("[style=\"pageSubHeading\"] { min-height: %1px; }").arg(m_labelHome->height()));
         if (!m_shownOnce) {
             m_shownOnce = true;

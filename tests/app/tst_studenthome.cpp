@@ -26,6 +26,7 @@
 #include "reports/reportparams.h"
 #include "theory/timezones.h"
 #include "database/dbtransaction.h"
+#include "database/requestgate.h"
 #include "database/sqlquery.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -86,13 +87,20 @@ public:
     int loading = 0;
     int loads = 0;
 
+    // the cloud driver refuses a request inside another, this source's or one still waiting elsewhere
+    bool refused(TTaskResult &result) const
+    {
+        if (loading || TRequestGate::busy())
+            return !result.setDatabaseError(QStringLiteral("Recursive cloud request"));
+        return false;
+    }
+
     bool loadCourses(TTaskResult &result, int, int courseType, int number, TCourseList &into) override
     {
         if (failCourses)
             return result.setDatabaseError(QStringLiteral("lost connection"));
-        // the cloud driver refuses a request inside another
-        if (loading)
-            return result.setDatabaseError(QStringLiteral("Recursive cloud request"));
+        if (refused(result))
+            return false;
         ++loads;
         if (whileLoading) {
             ++loading;
@@ -155,13 +163,18 @@ public:
         }
         return true;
     }
-    bool readActivity(TTaskResult &, int, int, QList<THomeActivityEntry> &rows) override
+    bool readActivity(TTaskResult &result, int, int, QList<THomeActivityEntry> &rows) override
     {
+        if (refused(result))
+            return false;
         rows = activity;
         return true;
     }
-    bool readPracticeTopics(TTaskResult &, const THomePracticeFilter &filter, QList<THomePracticeRow> &rows) override
+    bool readPracticeTopics(TTaskResult &result, const THomePracticeFilter &filter,
+                            QList<THomePracticeRow> &rows) override
     {
+        if (refused(result))
+            return false;
         topicFilters.append(filter);
         rows.clear();
         return true;
@@ -220,6 +233,7 @@ private slots:
     void leavingWithFailedSave();
     void failedLoadKeepsFlags();
     void reloadDuringReloadWaits();
+    void reloadWaitsForARequestElsewhere();
     void activityMinutes_data();
     void activityMinutes();
     void availabilityWindows_data();
@@ -780,6 +794,47 @@ void TestStudentHome::reloadDuringReloadWaits()
     QVERIFY(source->loads > before);
     QVERIFY(boxes.isEmpty());
     QVERIFY(page->tasks()->findItem(1000001, 17));
+}
+
+// A reload the page's showing or a session signal asks for while another request waits (a course start's
+// first reply) runs once that request has ended, once however often asked; a page left before its timer
+// reloads on its next showing.
+void TestStudentHome::reloadWaitsForARequestElsewhere()
+{
+    fakes = {{1000001, 0, "Kept", "", 1, {}, {}}};
+    std::unique_ptr<TMainPageStudentHome> page(makePage());
+    boxes.clear();
+    emit session->activityEnded(1, 5);
+    QVERIFY(page->reloadPending());
+    const int passes = page->reloadCount();
+    {
+        // the request waits for its reply, the event loop turning
+        const TRequestGate::Hold underWay;
+        page->show();
+        QTest::qWait(300);
+        QCOMPARE(page->reloadCount(), passes);
+        emit session->messagesChanged();
+        emit session->activityEnded(3, 5);
+        QTest::qWait(50);
+        QCOMPARE(page->reloadCount(), passes);
+    }
+    QTRY_COMPARE(page->reloadCount(), passes + 1);
+    QTest::qWait(200);
+    QCOMPARE(page->reloadCount(), passes + 1);
+    QVERIFY(!page->reloadPending());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().details));
+    QVERIFY(page->tasks()->findItem(1000001, 17));
+
+    page->hide();
+    emit session->activityEnded(1, 5);
+    page->show();
+    page->hide();
+    QTest::qWait(300);
+    QCOMPARE(page->reloadCount(), passes + 1);
+    QVERIFY(page->reloadPending());
+    page->show();
+    QTRY_COMPARE(page->reloadCount(), passes + 2);
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestStudentHome::activityMinutes_data()
