@@ -1,6 +1,7 @@
 #include "exchange/smallfile.h"
 
 #include "core/versioninfo.h"
+#include "database/requestgate.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -135,6 +136,7 @@ void TGetSmallFileFromUrl::get(const QString &url, bool allowFile)
     connect(reply, &QNetworkReply::metaDataChanged, &timeout, [&timeout] { timeout.start(g_timeoutMs); });
     timeout.start(g_timeoutMs);
     // user input reaches the (application-modal) progress window, so Cancel works
+    const TRequestGate::Hold underWay;
     while (!reply->isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timeout.stop();

@@ -23,6 +23,7 @@
 
 #include "core/versioninfo.h"
 #include "database/clouddriver.h"
+#include "database/requestgate.h"
 #include "database/sqlquery.h"
 #include "settings/programsettings.h"
 
@@ -361,6 +362,7 @@ QNetworkReply *TCloudContentFileStore::waitFor(QNetworkReply *reply, bool &timed
     connect(reply, &QNetworkReply::downloadProgress, this, progress);
     connect(reply, &QNetworkReply::uploadProgress, this, progress);
     stall.start();
+    const TRequestGate::Hold underWay;
     while (!reply->isFinished())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return reply;
@@ -668,6 +670,7 @@ bool TLocalHybridContentFileStore::locateServers(TTaskResult &result)
         stall.setSingleShot(true);
         connect(&stall, &QTimer::timeout, reply, &QNetworkReply::abort);
         stall.start(timeoutMs());
+        const TRequestGate::Hold underWay;
         while (!reply->isFinished())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         std::unique_ptr<QNetworkReply> owned(reply);

@@ -1,5 +1,7 @@
 #include "widgets/lineedit.h"
 
+#include "database/requestgate.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -39,7 +41,13 @@ void TLineEdit::textEditedSlot()
         m_timer = new QTimer(this);
         m_timer->setSingleShot(true);
         m_timer->setInterval(m_delay);
-        connect(m_timer, &QTimer::timeout, this, &TLineEdit::textEditedDelayed);
+        // what the pause starts (a search) may read records: not inside a request still waiting
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            if (TRequestGate::busy())
+                TRequestGate::whenFree(this, [this] { emit textEditedDelayed(); });
+            else
+                emit textEditedDelayed();
+        });
     }
     m_timer->start();
 }
