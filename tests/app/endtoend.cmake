@@ -25,8 +25,9 @@ if(TARGET test_voice)
 endif()
 
 # Every course and test of the demo school taken to its end by the demo
-# student, the intervals, the chords and a required pass side by side.
-selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords requiredpass)
+# student, the intervals, the chords, a required pass and a course started
+# at once after a practice side by side.
+selvane_road_test(app_courseroad SOURCES tst_courseroad.cpp LIBS topics_intervals GROUPS intervals chords requiredpass quickstart)
 # The same student on a desktop with a window manager, by the pointer's own clicks.
 selvane_road_test(app_desktoproad SOURCES tst_desktoproad.cpp LIBS test_desktop topics_intervals TIMEOUT 600 DESKTOP)
 

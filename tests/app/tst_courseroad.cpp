@@ -5,14 +5,17 @@
 // the quiz on its own, left to run out of time; the chords course to its
 // closing page and back on the Home page; the rhythm check left to run out of
 // time; the required quiz failed and its decision closed by the title bar
-// does not let the course go on. Every step is a click.
+// does not let the course go on; a course started at once after a practice,
+// while the Home page's reload is due. Every step is a click.
 
 #include "tests/app/programroad.h"
 
 #include "app/homecourseinfo.h"
+#include "app/mainpages.h"
 #include "app/mainpagestudenthome.h"
 #include "app/mainwindow.h"
 #include "courses/coursetimeslot.h"
+#include "database/requestgate.h"
 #include "widgets/treewidget.h"
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
@@ -424,6 +427,80 @@ private slots:
                 .arg(kChords));
         QVERIFY2(rows == (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
                  qPrintable(rows.join(QLatin1Char('\n')) + QLatin1Char('\n') + seen));
+    }
+
+    // A practice, then the chords course started from the Home page at once,
+    // the service slow: the page's reload, due since the practice, comes
+    // while the course start waits for its first reply; it waits for the
+    // start, nothing fails, and the course goes on to its end.
+    void courseAtOnceAfterAPractice()
+    {
+        if (!inGroup("quickstart"))
+            QSKIP("another group");
+        TModalDriver driver;
+        TMainPageStudentHome *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home);
+        // the course's first page stays until the page's reload is done (or a while)
+        bool firstPage = false;
+        bool reloadedByThen = false;
+        driver.add([&](QWidget *modal) {
+            if (firstPage || !modal->inherits("TLessonViewer"))
+                return false;
+            firstPage = true;
+            m_seen << QStringLiteral("page:") + modal->windowTitle();
+            auto *wait = new QTimer(modal);
+            connect(wait, &QTimer::timeout, modal, [&, modal, wait, ticks = 0]() mutable {
+                if (home->reloadPending() && ++ticks < 300)
+                    return;
+                reloadedByThen = !home->reloadPending();
+                wait->stop();
+                TProgramRoad::click(modal->findChild<QToolButton *>(QStringLiteral("btnNext")));
+            });
+            wait->start(100);
+            return true;
+        });
+        addHandlers(driver);
+        m_seen.clear();
+
+        // a practice: one answer, then the drill and its level choice closed
+        QPointer<TDrillForm> drill = m_road.startLevel(m_road.openLevelChoice(201));
+        QVERIFY(drill);
+        QSignalSpy practised(&window()->session(), &TAppSession::activityEnded);
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget())
+                return;
+            if (drill && drill->isVisible()) {
+                if (!m_seen.filter(QStringLiteral("result:")).isEmpty())
+                    drill->close();
+            } else if (QWidget *choice = TProgramRoad::findVisible("TfrmLevelSyllabusChoose")) {
+                choice->close();
+            }
+        });
+        closer.start(200);
+        answerUntilEnded(practised, 1, 60000);
+        closer.stop();
+        QVERIFY2(!practised.isEmpty(), qPrintable(m_seen.join(QLatin1Char('\n'))));
+        QVERIFY(TProgramRoad::waitFor([this] {
+            return !QApplication::activeModalWidget() && window()->mainPages()->navigationEnabled();
+        }, 10000));
+        QVERIFY(!home->isVisible());
+        QVERIFY(home->reloadPending());
+        m_seen.clear();
+
+        // each reply a while coming: the reload's timer runs out during the first of the course start
+        TCloudServer *server = m_road.server();
+        server->addFailure({TCloudServer::fkDelay, 400, QString(), 6});
+        auto clear = qScopeGuard([server] { server->clearFailures(); });
+        QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+        QVERIFY(m_road.startHomeTask(kChords, 17));
+        answerUntilEnded(ended, -1, 180000);
+        const QString seen = m_seen.join(QLatin1Char('\n'));
+        QVERIFY2(firstPage && reloadedByThen, qPrintable(seen));
+        QVERIFY2(m_seen.filter(QRegularExpression(QStringLiteral("^box:(Start course|.*Unable to reload)"))).isEmpty(),
+                 qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("You have finished the course!")), qPrintable(seen));
+        QVERIFY(TProgramRoad::waitFor([home] { return !home->reloadPending() && !TRequestGate::waiting(home); }, 10000));
     }
 
     // The rhythm check left untouched until its time runs out: told, stored as timed out.
