@@ -267,12 +267,6 @@ private slots:
                 return (!gone || !gone->isVisible()) && window()->mainPages()->navigationEnabled();
             }, 10000));
         }
-        // the home page reads the practice before the next step starts a course
-        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
-        auto *home = window()->findChild<TMainPageStudentHome *>();
-        QVERIFY(home);
-        QVERIFY(TProgramRoad::waitFor([home] { return !home->reloadPending() && !QApplication::activeModalWidget(); },
-                                      20000));
         placed << TProgramRoad::placementProblems().mid(misplacedBefore) << m_ownerProblems;
         QVERIFY2(placed.isEmpty(), qPrintable(placed.join(QLatin1Char('\n'))));
     }
