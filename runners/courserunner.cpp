@@ -13,6 +13,7 @@
 #include "courses/courselist.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
+#include "database/requestgate.h"
 #include "database/sqlquery.h"
 #include "drills/drill.h"
 #include "drills/drillform.h"
@@ -1388,6 +1389,19 @@ void TCourseRunner::countdownExpired(int level)
 {
     if (!course || finished)
         return;
+    // the timer ticks inside a request still waiting for its reply: the entry ends once it has ended
+    if (TRequestGate::busy()) {
+        expiredWhileBusy |= level == 1 ? 2 : 1;
+        TRequestGate::whenFree(this, [this] {
+            const int levels = expiredWhileBusy;
+            expiredWhileBusy = 0;
+            if (levels & 2)
+                countdownExpired(1);
+            if (levels & 1)
+                countdownExpired(0);
+        });
+        return;
+    }
     bool act = false;
     if (level == 1) {
         if (pendingAction != 4 && pendingAction != 8) {
@@ -1458,7 +1472,8 @@ void TCourseRunner::countdownTicking()
         return;
     showTimes();
     const qint64 nowMsecs = TCourseTimer::monotonicMsecs();
-    if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs) {
+    // not inside a request still waiting: a later tick writes the time
+    if (course->TIME_LIMIT > 0 && nowMsecs - lastTimeSave >= kTimeSaveMsecs && !TRequestGate::busy()) {
         lastTimeSave = nowMsecs;
         if (!saveAttemptTime()) {
             taskResult.addContext(writeFailedText());

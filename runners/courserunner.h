@@ -160,6 +160,8 @@ private:
     int classSyllabusNum() const;
 
     qint64 lastTimeSave = 0;
+    // the levels whose time ran out while a request was under way (bit 0: entry, bit 1: course)
+    int expiredWhileBusy = 0;
     bool pageShowing = false;
     QList<TCourseTestRunner *> testRunners;
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "courses/courseentry.h"
+#include "database/requestgate.h"
 #include "courses/schoolclass.h"
 #include "courses/syllabus.h"
 #include "drills/topicmanager.h"
@@ -57,6 +58,7 @@ private slots:
     void previousFromAPageGoesBack();
     void attemptsUsedUpRefuseTheStart();
     void courseTimeEndsTheRun();
+    void courseTimeWaitsForARequestUnderWay();
     void failedSaveIsShownAndEndsTheRun();
     void leavingAPageKeepsTheCourseResumable();
     void movingBeyondTheFurthestEntryStartsIt();
@@ -729,6 +731,39 @@ void TestCourseRunner::courseTimeEndsTheRun()
     QCOMPARE(course->taskResult.message(),
              QStringLiteral("Your previous attempt of 'Fixture Course' exceeded the time limit.  You cannot resume "
                             "this attempt."));
+}
+
+// The timer ticks inside a request still waiting for its reply (the cloud driver refuses a request inside
+// another): the spent time is written on a tick between requests, and a time run out ends the run once the
+// request has ended.
+void TestCourseRunner::courseTimeWaitsForARequestUnderWay()
+{
+    makeCourse(true, 0, false);
+    exec(QStringLiteral("update G_COURSE set TIME_LIMIT = 60 where COURSE_NUM = %1").arg(kCourse));
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    setProgramClock([&now] { return now; });
+    newRunner();
+    QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
+    answer();
+    const auto latest = [this] {
+        return queryRows(fx.database(), QStringLiteral("select max(ATTEMPT_LATEST) from G_COURSE_ATTEMPT_TIME"));
+    };
+    const QStringList written = latest();
+    {
+        const TRequestGate::Hold underWay;
+        now = now.addSecs(31);
+        clock += 31000;
+        course->courseTimer->timerTick();
+        QCOMPARE(latest(), written);
+        clock += 30000;
+        course->courseTimer->timerTick();
+        QTest::qWait(50);
+        QCOMPARE(courseFinished->count(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 3000);
+    QCOMPARE(course->taskResult.message(), QStringLiteral("You have run out of time!"));
+    QCOMPARE(results(), QStringList{"1:1:2:5"});
+    QVERIFY(latest() != written);
 }
 
 void TestCourseRunner::failedSaveIsShownAndEndsTheRun()
