@@ -552,9 +552,13 @@ void TMainPageStudentHome::checkReloads()
     if (!reloadPending())
         return;
     // A request waiting for its reply (this page's loads, a course start's) turns the event loop; a check
-    // arriving meanwhile would send its requests inside that one: it runs once the request has ended.
+    // arriving meanwhile would send its requests inside that one: it runs once the request has ended,
+    // unless the page was left meanwhile (it reloads on its next showing).
     if (m_reloading.isSet() || TRequestGate::busy()) {
-        TRequestGate::whenFree(this, [this] { checkReloads(); });
+        TRequestGate::whenFree(this, [this] {
+            if (isVisible())
+                checkReloads();
+        });
         return;
     }
     ++m_reloadCount;

@@ -798,7 +798,7 @@ void TestStudentHome::reloadDuringReloadWaits()
 
 // A reload the page's showing or a session signal asks for while another request waits (a course start's
 // first reply) runs once that request has ended, once however often asked; a page left before its timer
-// reloads on its next showing.
+// or while its reload waits reloads on its next showing.
 void TestStudentHome::reloadWaitsForARequestElsewhere()
 {
     fakes = {{1000001, 0, "Kept", "", 1, {}, {}}};
@@ -834,6 +834,20 @@ void TestStudentHome::reloadWaitsForARequestElsewhere()
     QVERIFY(page->reloadPending());
     page->show();
     QTRY_COMPARE(page->reloadCount(), passes + 2);
+    QVERIFY(boxes.isEmpty());
+
+    // left while its reload waits: nothing when the request ends, the next showing reloads
+    QTest::qWait(200);
+    {
+        const TRequestGate::Hold underWay;
+        emit session->activityEnded(1, 5);
+        page->hide();
+    }
+    QTest::qWait(200);
+    QCOMPARE(page->reloadCount(), passes + 2);
+    QVERIFY(page->reloadPending());
+    page->show();
+    QTRY_COMPARE(page->reloadCount(), passes + 3);
     QVERIFY(boxes.isEmpty());
 }
 
