@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "database/requestgate.h"
 #include "widgets/combobox.h"
 #include "widgets/lineedit.h"
 #include "widgets/listwidget.h"
@@ -21,6 +22,7 @@ private slots:
     void listToolTips();
     void listLookups();
     void lineEditDelayed();
+    void lineEditDelayedWaitsForARequest();
     void lineEditUppercase();
     void lineEditSelectsAllOnFocus_data();
     void lineEditSelectsAllOnFocus();
@@ -183,6 +185,23 @@ void TestValueLists::lineEditDelayed()
         QTest::qWait(delayed ? 600 : 700);
         QCOMPARE(spy.size(), delayed ? 1 : 0);
     }
+}
+
+// The pause's signal (a search that reads records) comes once a request under way has ended, not inside it.
+void TestValueLists::lineEditDelayedWaitsForARequest()
+{
+    TLineEdit edit;
+    edit.setDelayedEditedSignal(true);
+    QSignalSpy spy(&edit, &TLineEdit::textEditedDelayed);
+    {
+        const TRequestGate::Hold underWay;
+        QTest::keyClicks(&edit, QStringLiteral("ab"));
+        QTest::qWait(800);
+        QCOMPARE(spy.size(), 0);
+    }
+    QTRY_COMPARE(spy.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(spy.size(), 1);
 }
 
 void TestValueLists::lineEditUppercase()
