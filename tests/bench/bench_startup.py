@@ -12,6 +12,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FIGURE = "Start-up to the login dialog"
@@ -132,9 +133,18 @@ def main():
         server = subprocess.Popen([args.cloudserver, "--run-folder", run, "--program", "/bin/sleep", "--", "3600"],
                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                   start_new_session=True)
-        line = server.stderr.readline()
-        if b"Serving" not in line:
+        # a new school is brought up to date first, a line per step
+        serving = False
+        deadline = time.monotonic() + 120
+        while not serving and time.monotonic() < deadline:
+            line = server.stderr.readline()
+            if not line:
+                break
+            serving = b"Serving" in line
+        if not serving:
             skipped("the stand-in service did not start")
+        # its later lines must not fill the pipe and stop it
+        threading.Thread(target=lambda: server.stderr.read(), daemon=True).start()
         ours_env = dict(env)
         for name, sub in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
                           ("XDG_CONFIG_DIRS", "sysconfig"), ("XDG_CACHE_HOME", "cache"),
