@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
 {
     int result = 0;
     {
+        TProgramRun::prepareEnvironment();
         QApplication application(argc, argv);
         startupProfileMark(QStringLiteral("application created"));
         TProgramRun::prepareApplication(application);

@@ -29,6 +29,7 @@
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
 #include "theory/chordscale.h"
+#include "sound/sources/ffmpegsource.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
 #include "theory/key.h"
@@ -56,11 +57,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtConcurrent/QtConcurrentRun>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 #include <cstdlib>
 #include <unistd.h>
@@ -584,8 +580,7 @@ bool TProgramStartup::loadFonts(TTaskResult &result)
 
 bool TProgramStartup::mediaDecoderAvailable() const
 {
-    return avformat_version() > 0 && avcodec_find_decoder(AV_CODEC_ID_MP3) != nullptr
-           && avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr;
+    return TFfmpegSource::decodersAvailable();
 }
 
 bool TProgramStartup::platformCheck(QWidget *parent, TTaskResult &)
