@@ -50,6 +50,7 @@
 #include <QFileOpenEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSqlError>
@@ -81,6 +82,16 @@ void processPending()
 }
 
 IStartupSound *g_sound = nullptr;
+
+// A PNG read by the toolkit's own reader: looking for a reader by content
+// would load every image format plug-in first.
+bool loadPng(QPixmap &picture, const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    return !picture.isNull();
+}
 
 TStartupLoader tableStep(int phase, int loadSwitch, const char *text, bool stop)
 {
@@ -374,10 +385,10 @@ bool TProgramStartup::run()
     QScreen *screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
     const QString hiRes = QStringLiteral(":/images/") + splashName + QStringLiteral("@2x.png");
-    if (scale >= 2 && QFile::exists(hiRes) && picture.load(hiRes))
+    if (scale >= 2 && QFile::exists(hiRes) && loadPng(picture, hiRes))
         picture.setDevicePixelRatio(1);
     if (picture.isNull())
-        picture.load(QStringLiteral(":/images/") + splashName + QStringLiteral(".png"));
+        loadPng(picture, QStringLiteral(":/images/") + splashName + QStringLiteral(".png"));
     m_splash = new QSplashScreen(picture);
     m_splash->show();
     m_splash->activateWindow();
