@@ -25,6 +25,7 @@
 #include "shelltestenv.h"
 #include "tests/support/firebirdfixture.h"
 #include "sound/sources/midiinstruments.h"
+#include "sound/wave/wavedevices.h"
 #include "theory/countries.h"
 #include "theory/instruments.h"
 #include "users/edituser.h"
@@ -314,6 +315,8 @@ private slots:
                 expected << "Loading Sounds";
             expected << "Loading Language Support";
             QCOMPARE(startup.steps, expected);
+            // the sound devices are listed once the login dialog is up, not before
+            QVERIFY(!TWaveSystem::existing());
         }   // the destructor waits for the sound loading
         QCOMPARE(sound.loads.load(), loadFonts ? 1 : 0);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Open Sans"));
