@@ -686,7 +686,12 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     // connection is the local one: a cloud connection of that name uses it
     // after login instead of asking the service for it.
     beginStep(TProgramStartupTexts::tr("Loading Database Schema"));
-    TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
+    // Read beside the steps that follow when the two are one connection: the
+    // login dialog is the first to need it.
+    if (localDb.connectionName() == mainDb.connectionName())
+        TSchemaCache::instance().readAhead(localDb);
+    else
+        TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
     return true;
 }
 
