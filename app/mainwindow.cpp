@@ -118,6 +118,7 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
     connect(&m_session, SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
     connect(&m_session, SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
 
+    m_styleLoader.setCacheFolder(TProgramSettings::cacheFolder() + QStringLiteral("/stylesheets"));
     m_styleLoader.setFileName(styleSheetFileName(qApp->styleSheet()));
     if (autoStart)
         QTimer::singleShot(0, this, &TKorvunMain::initialiseStartup);
