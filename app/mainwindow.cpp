@@ -10,6 +10,7 @@
 #include "widgets/instruments/toolwindow.h"
 #include "app/i18n.h"
 #include "app/useractions.h"
+#include "app/startupprofile.h"
 #include "app/welcomepage.h"
 #include "settings/programsettings.h"
 
@@ -173,6 +174,7 @@ void TKorvunMain::initialiseStartup()
 
 void TKorvunMain::initialiseMain()
 {
+    startupProfileMark(QStringLiteral("main window pages"));
     m_session.reconnect();
     initialisePages();
     if (layout())
@@ -213,6 +215,7 @@ void TKorvunMain::delayedStartup()
             delete dialog;
         }
     }
+    startupProfileMark(QStringLiteral("login"));
     QPointer<TSoundStartAtLogin> soundStart;
     if (IStartupSound *sound = startupSound())
         soundStart = new TSoundStartAtLogin(this, sound, settings->startSoundData());

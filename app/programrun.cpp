@@ -106,6 +106,7 @@ TProgramRun::TProgramRun(int appNum) : m_sound(new TProgramSound), m_signals(new
     // before the window: its session's topic manager takes the topics registered by then
     registerProgramParts();
     m_window.reset(new TKorvunMain(appNum));
+    startupProfileMark(QStringLiteral("main window made"));
     // the embedded engine puts its own handlers in on first use
     QObject::connect(m_window.get(), &TKorvunMain::startupFinished, m_signals.get(), &TShutdownSignals::install);
     QObject::connect(m_signals.get(), &TShutdownSignals::shutdownRequested, m_window.get(),

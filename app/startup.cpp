@@ -394,6 +394,7 @@ bool TProgramStartup::run()
     m_splash->activateWindow();
     m_splash->raise();
     processPending();
+    startupProfileMark(QStringLiteral("splash shown"));
 
     if (qApp)
         qApp->removeEventFilter(this);
