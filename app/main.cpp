@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    startupProfileMark(QStringLiteral("main"));
     int result = 0;
     {
         TProgramRun::prepareEnvironment();
