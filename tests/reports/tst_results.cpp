@@ -559,7 +559,14 @@ void TestReportResults::wholeSchoolPracticeIsEveryClass()
     QVERIFY(school.db.transaction());
     QSqlQuery q(school.db);
     QString error;
-    const bool added = addPractice(q, error);
+    // Theory A lists topics of its own: one active, one not
+    bool added = addPractice(q, error);
+    for (const char *sql : {"INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) VALUES (1000002, 205, 1)",
+                            "INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) VALUES (1000002, 201, 0)"})
+        if (added && !q.exec(QLatin1String(sql))) {
+            error = q.lastError().text();
+            added = false;
+        }
     auto rowsOf = [&q](const QString &sql) {
         QStringList out;
         if (!q.exec(sql))

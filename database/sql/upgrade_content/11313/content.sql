@@ -212,11 +212,11 @@ BEGIN
   END
 END^
 
-/* A selection, and the topics without results, group the topic rows. The
-   whole school sums every practice row once by the numbers of class, user
-   and topic, in the report's order: the classes and their students ranked
-   by their names and the topics by theirs, the names read after (rows whose
-   names tie follow the numbers). */
+/* A selection groups its topic rows. The whole school sums every practice
+   row once by the numbers of class, user and topic, with topic -2 the zero
+   rows of RES_PRAC_TOPIC_ROWS beside them, in the report's order: the
+   classes and their students ranked by their names and the topics by
+   theirs, the names read after (rows whose names tie follow the numbers). */
 CREATE OR ALTER PROCEDURE RES_PRAC_TOPIC (APP INTEGER, D_FROM DATE, D_TO DATE, USER_SEL INTEGER,
     CLASS_SEL INTEGER, TOPIC_SEL INTEGER, SYLLABUS_SEL INTEGER, HIDE_WITHOUT_RESULTS INTEGER, ONLY_LOGIN INTEGER,
     FIRST_PH VARCHAR(60), LAST_PH VARCHAR(60), PERCENTAGE INTEGER, DETAILED INTEGER)
@@ -234,7 +234,7 @@ DECLARE LN VARCHAR(40);
 DECLARE NAMED_CLASS INTEGER;
 DECLARE NAMED_USER INTEGER;
 BEGIN
-  IF (USER_SEL > 0 OR CLASS_SEL > 0 OR (TOPIC_SEL = -2 AND HIDE_WITHOUT_RESULTS = 0)) THEN
+  IF (USER_SEL > 0 OR CLASS_SEL > 0) THEN
   BEGIN
     FOR SELECT CLASS_NUM, CLASS_NAME, USER_NUM, USER_REPORT_NAME, LOGIN_NAME, TOPIC_NUM, TOPIC_NAME,
                SUM(PRAC_ATTEMPTED), SUM(PRAC_CORRECT), SUM(COMPLEX_CORRECT), SUM(COMPLEX_ANSWERED),
@@ -257,27 +257,53 @@ BEGIN
   END
   D_LO = COALESCE(D_FROM, DATE '0001-01-01');
   D_HI = COALESCE(D_TO, DATE '9999-12-31');
-  FOR SELECT m.CLASS_NUM, g.USER_NUM, a.TOPIC_NUM, SUM(g.PRAC_ATTEMPTED), SUM(g.PRAC_CORRECT),
-             SUM(g.COMPLEX_CORRECT), SUM(g.COMPLEX_CORRECT + g.COMPLEX_INCORRECT),
-             SUM(CAST(g.TIME_SPENT_MSECS AS BIGINT)) / 1000, MAX(g.STATS_DATE)
-      FROM G_STATS g
-      JOIN (SELECT l.LEVEL_DEF_NUM + 0 AS LEVEL_KEY, l.TOPIC_NUM, DENSE_RANK() OVER (ORDER BY UPPER(t.TOPIC_NAME)) AS R
-            FROM G_LEVEL l
-            JOIN G_TOPICS t ON t.TOPIC_NUM = l.TOPIC_NUM
-            WHERE (:TOPIC_SEL <= 0 OR l.TOPIC_NUM = :TOPIC_SEL)
-              AND (:SYLLABUS_SEL <= 0 OR l.SYLLABUS_NUM = :SYLLABUS_SEL)
-              AND (:APP <= 0 OR NOT EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg WHERE tg.TOPIC_NUM = t.TOPIC_NUM)
-                OR EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg2 WHERE tg2.TOPIC_NUM = t.TOPIC_NUM AND tg2.APP_NUM = :APP)))
-        a ON a.LEVEL_KEY = g.LEVEL_DEF_NUM + 0
-      JOIN (SELECT uc.USER_NUM + 0 AS USER_KEY, uc.CLASS_NUM, DENSE_RANK() OVER (ORDER BY UPPER(c.CLASS_NAME)) AS CR,
-                   DENSE_RANK() OVER (ORDER BY UPPER((SELECT f.FULL_NAME FROM FORMAT_NAME(IIF(:ONLY_LOGIN <> 0, '1', '0'),
-                       u.FIRST_NAME, u.LAST_NAME, u.LOGIN_NAME, :FIRST_PH, :LAST_PH) f))) AS UR
-            FROM G_USER_CLASS uc
-            JOIN G_CLASS c ON c.CLASS_NUM = uc.CLASS_NUM
-            JOIN G_USER u ON u.USER_NUM = uc.USER_NUM) m ON m.USER_KEY = g.USER_NUM + 0
-      WHERE g.STATS_DATE BETWEEN :D_LO AND :D_HI
-      GROUP BY m.CR, m.UR, a.R, m.CLASS_NUM, g.USER_NUM, a.TOPIC_NUM
-      ORDER BY m.CR, m.UR, a.R, m.CLASS_NUM, g.USER_NUM, a.TOPIC_NUM
+  FOR SELECT x.CLASS_NUM, x.USER_NUM, x.TOPIC_NUM, SUM(x.ATTEMPTED), SUM(x.CORRECT), SUM(x.COMPLEX_CORRECT),
+             SUM(x.COMPLEX_ANSWERED), SUM(x.MSECS) / 1000, MAX(x.STATS_DATE)
+      FROM (SELECT m.CR, m.UR, a.R, m.CLASS_NUM, g.USER_NUM, a.TOPIC_NUM, g.PRAC_ATTEMPTED AS ATTEMPTED,
+                   g.PRAC_CORRECT AS CORRECT, g.COMPLEX_CORRECT, g.COMPLEX_CORRECT + g.COMPLEX_INCORRECT AS COMPLEX_ANSWERED,
+                   CAST(g.TIME_SPENT_MSECS AS BIGINT) AS MSECS, g.STATS_DATE
+            FROM G_STATS g
+            /* every topic ranked, as the topics of the classes are */
+            JOIN (SELECT l.LEVEL_DEF_NUM + 0 AS LEVEL_KEY, t.TOPIC_NUM,
+                         DENSE_RANK() OVER (ORDER BY UPPER(t.TOPIC_NAME)) AS R,
+                         IIF((:TOPIC_SEL <= 0 OR l.TOPIC_NUM = :TOPIC_SEL)
+                             AND (:SYLLABUS_SEL <= 0 OR l.SYLLABUS_NUM = :SYLLABUS_SEL)
+                             AND (:APP <= 0 OR NOT EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg WHERE tg.TOPIC_NUM = t.TOPIC_NUM)
+                               OR EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg2 WHERE tg2.TOPIC_NUM = t.TOPIC_NUM
+                                          AND tg2.APP_NUM = :APP)), 1, 0) AS KEPT
+                  FROM G_TOPICS t
+                  LEFT JOIN G_LEVEL l ON l.TOPIC_NUM = t.TOPIC_NUM) a
+              ON a.LEVEL_KEY = g.LEVEL_DEF_NUM + 0 AND a.KEPT = 1
+            JOIN (SELECT uc.USER_NUM + 0 AS USER_KEY, uc.CLASS_NUM, u.USER_ACCESS,
+                         DENSE_RANK() OVER (ORDER BY UPPER(c.CLASS_NAME)) AS CR,
+                         DENSE_RANK() OVER (ORDER BY UPPER((SELECT f.FULL_NAME FROM FORMAT_NAME(IIF(:ONLY_LOGIN <> 0,
+                             '1', '0'), u.FIRST_NAME, u.LAST_NAME, u.LOGIN_NAME, :FIRST_PH, :LAST_PH) f))) AS UR
+                  FROM G_USER_CLASS uc
+                  JOIN G_CLASS c ON c.CLASS_NUM = uc.CLASS_NUM
+                  JOIN G_USER u ON u.USER_NUM = uc.USER_NUM) m ON m.USER_KEY = g.USER_NUM + 0
+            WHERE g.STATS_DATE BETWEEN :D_LO AND :D_HI
+            UNION ALL
+            /* the topics of each student's class, or of the program for a class without its own */
+            SELECT m.CR, m.UR, tr.R, m.CLASS_NUM, m.USER_KEY, tr.TOPIC_NUM, 0, 0, 0, 0, CAST(0 AS BIGINT),
+                   CAST(NULL AS DATE)
+            FROM (SELECT uc.USER_NUM + 0 AS USER_KEY, uc.CLASS_NUM, u.USER_ACCESS,
+                         DENSE_RANK() OVER (ORDER BY UPPER(c.CLASS_NAME)) AS CR,
+                         DENSE_RANK() OVER (ORDER BY UPPER((SELECT f.FULL_NAME FROM FORMAT_NAME(IIF(:ONLY_LOGIN <> 0,
+                             '1', '0'), u.FIRST_NAME, u.LAST_NAME, u.LOGIN_NAME, :FIRST_PH, :LAST_PH) f))) AS UR
+                  FROM G_USER_CLASS uc
+                  JOIN G_CLASS c ON c.CLASS_NUM = uc.CLASS_NUM
+                  JOIN G_USER u ON u.USER_NUM = uc.USER_NUM) m
+            JOIN (SELECT t.TOPIC_NUM, DENSE_RANK() OVER (ORDER BY UPPER(t.TOPIC_NAME)) AS R FROM G_TOPICS t) tr
+              ON ((EXISTS (SELECT 1 FROM G_CLASSTOPIC ct WHERE ct.CLASS_NUM = m.CLASS_NUM
+                           AND ct.TOPIC_NUM = tr.TOPIC_NUM AND ct.TOPIC_ACTIVE <> 0))
+                OR (NOT EXISTS (SELECT 1 FROM G_CLASSTOPIC ct2 WHERE ct2.CLASS_NUM = m.CLASS_NUM)
+                    AND EXISTS (SELECT 1 FROM G_TOPIC_GROUPS tg WHERE tg.TOPIC_NUM = tr.TOPIC_NUM
+                                AND (:APP <= 0 OR tg.APP_NUM = :APP))))
+              AND (:SYLLABUS_SEL <= 0 OR EXISTS (SELECT 1 FROM G_LEVEL l WHERE l.TOPIC_NUM = tr.TOPIC_NUM
+                                                  AND l.SYLLABUS_NUM = :SYLLABUS_SEL))
+            WHERE :TOPIC_SEL = -2 AND :HIDE_WITHOUT_RESULTS = 0 AND m.USER_ACCESS = 0) x
+      GROUP BY x.CR, x.UR, x.R, x.CLASS_NUM, x.USER_NUM, x.TOPIC_NUM
+      ORDER BY x.CR, x.UR, x.R, x.CLASS_NUM, x.USER_NUM, x.TOPIC_NUM
       INTO :CLASS_NUM, :USER_NUM, :TOPIC_NUM, :PRAC_ATTEMPTED, :PRAC_CORRECT, :COMPLEX_CORRECT, :COMPLEX_ANSWERED,
            :TIME_SPENT_SECS, :LAST_DATE
   DO BEGIN
