@@ -433,13 +433,16 @@ int main(int argc, char **argv)
         }
         sizes << size;
     }
-    const QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
+    QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("Activity Summary"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("People, all users"), QStringLiteral("< 1000 ms at L")},
                                        {QStringLiteral("Practise Results Overall, whole school"),
                                         QStringLiteral("< 3000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("CSV export"), QStringLiteral("no second query")},
                                        {QStringLiteral("teacher's login"), QStringLiteral("< 1.2x S at L")}};
+    // the report's own rows through the service and the report beside the bare query's
+    for (const auto &report : kSchoolPractice)
+        goals.insert(report.second, QStringLiteral("< 2.5x bare"));
     bool met = true;
     const TSize *small = nullptr;
     for (const TSize &s : qAsConst(sizes))
@@ -469,6 +472,9 @@ int main(int argc, char **argv)
                 met = false;
             if (op == QLatin1String("Practise Results Overall, whole school") && (ours > 3000 || ours > 1.5 * bare))
                 met = false;
+            for (const auto &report : kSchoolPractice)
+                if (op == report.second && ours > 2.5 * bare)
+                    met = false;
         }
     }
     return met ? 0 : 1;
