@@ -503,12 +503,12 @@ void TestHomeReports::practiceTotalIsTheTimeRoundedOnce()
 // out: Home shows each attempt over, as the report has it, and no resume.
 void TestHomeReports::testWhoseTimeRanOutIsOver_data()
 {
-    // the report's entry, attempt result and entry result; the bar's total
+    // the report's entry, attempt and entry completed, attempt result and entry result; the bar's total
     QTest::addColumn<int>("test");
     QTest::addColumn<QStringList>("report");
     QTest::addColumn<int>("total");
-    QTest::newRow("an entry's time ran out") << kTest << QStringList{"1|1|6", "2|1|4"} << 7;
-    QTest::newRow("the test's time ran out") << kTimedTest << QStringList{"1|2|5", "2|2|0"} << 9;
+    QTest::newRow("an entry's time ran out") << kTest << QStringList{"1|1|1|1|6", "2|1|1|1|4"} << 7;
+    QTest::newRow("the test's time ran out") << kTimedTest << QStringList{"1|0|0|2|5", "2|0|0|2|0"} << 9;
 }
 
 void TestHomeReports::testWhoseTimeRanOutIsOver()
@@ -517,7 +517,8 @@ void TestHomeReports::testWhoseTimeRanOutIsOver()
     QFETCH(int, total);
     const TStudent &s = kStudents[1];
     QStringList report;
-    for (const QStringList &row : teacherRows(11, s.num, QDate(), QDate(), {"ENTRY_NUM", "ATTEMPT_RESULT", "ENTRY_RESULT"}, test))
+    const QStringList columns{"ENTRY_NUM", "ATTEMPT_COMPLETED", "ENTRY_COMPLETED", "ATTEMPT_RESULT", "ENTRY_RESULT"};
+    for (const QStringList &row : teacherRows(11, s.num, QDate(), QDate(), columns, test))
         report << row.join(QLatin1Char('|'));
     QTEST(report, "report");
     std::unique_ptr<TAppSession> session = studentSession(s);
