@@ -178,6 +178,9 @@ void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *s
             const int asked = i < summaries->entrySummaries.size() ? summaries->entrySummaries.at(i).questions : 0;
             value += r.completed ? qMax(asked, r.attempted) : r.attempted;
         }
+        // a test whose time ran out is over, as its report and runner take it
+        if (course->COURSE_TYPE == 1 && latest->completed == 2)
+            value = total;
         value = qMin(value, total);
         m_progress->setRange(0, total);
         m_progress->setValue(value);

@@ -127,29 +127,37 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
 }
 
 // An entry whose time ran out is over, as the test's report and runner take
-// it: its questions count as done, answered or not.
+// it: its questions count as done, answered or not; so are all of a test's
+// when the test's own time ran out.
 void TestHomeCourseInfo::endedTestEntriesCountWhole_data()
 {
-    // per entry of 5, 5 and 10 questions: answered, ended
+    // per entry of 5, 5 and 10 questions: answered, ended; the attempt's result (2: the test's time ran out)
     QTest::addColumn<QList<int>>("answered");
     QTest::addColumn<QList<bool>>("ended");
+    QTest::addColumn<int>("result");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("last entry timed out") << QList<int>{5, 5, 2} << QList<bool>{true, true, true} << 20 << "100%";
-    QTest::newRow("only entry reached timed out") << QList<int>{1} << QList<bool>{true} << 5 << "25%";
-    QTest::newRow("first timed out, second under way") << QList<int>{0, 3} << QList<bool>{true, false} << 8 << "40%";
-    QTest::newRow("under way") << QList<int>{5, 2} << QList<bool>{true, false} << 7 << "35%";
-    QTest::newRow("every question answered") << QList<int>{5, 5, 10} << QList<bool>{true, true, true} << 20 << "100%";
+    QTest::newRow("last entry timed out") << QList<int>{5, 5, 2} << QList<bool>{true, true, true} << 1 << 20 << "100%";
+    QTest::newRow("only entry reached timed out") << QList<int>{1} << QList<bool>{true} << 0 << 5 << "25%";
+    QTest::newRow("first timed out, second under way") << QList<int>{0, 3} << QList<bool>{true, false} << 0 << 8
+                                                       << "40%";
+    QTest::newRow("under way") << QList<int>{5, 2} << QList<bool>{true, false} << 0 << 7 << "35%";
+    QTest::newRow("every question answered") << QList<int>{5, 5, 10} << QList<bool>{true, true, true} << 1 << 20
+                                             << "100%";
+    QTest::newRow("the test timed out in its first entry") << QList<int>{3} << QList<bool>{false} << 2 << 20 << "100%";
+    QTest::newRow("the test timed out in its last entry") << QList<int>{5, 5, 0} << QList<bool>{true, true, false} << 2
+                                                          << 20 << "100%";
 }
 
 void TestHomeCourseInfo::endedTestEntriesCountWhole()
 {
     QFETCH(QList<int>, answered);
     QFETCH(QList<bool>, ended);
+    QFETCH(int, result);
     QFETCH(int, value);
     TCourseAttemptResult a;
     a.attemptNum = 1;
-    a.completed = ended.size() == 3 && !ended.contains(false) ? 1 : 0;
+    a.completed = result;
     for (int i = 0; i < answered.size(); ++i) {
         TCourseEntryResult r;
         r.entryNum = i + 1;

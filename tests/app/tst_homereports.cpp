@@ -35,6 +35,7 @@ const char *const kConnection = "homereports";
 const int kCourse = 1800301;
 const int kTest = 1800302;
 const int kSecondCourse = 1800303;
+const int kTimedTest = 1800304;
 
 struct TStudent
 {
@@ -96,7 +97,8 @@ private slots:
     void courseAndTestResultsEqualTheReports();
     void practiceTotalIsTheTimeRoundedOnce_data();
     void practiceTotalIsTheTimeRoundedOnce();
-    void testWhoseEntryTimeRanOutIsComplete();
+    void testWhoseTimeRanOutIsOver_data();
+    void testWhoseTimeRanOutIsOver();
 };
 
 void TestHomeReports::seed()
@@ -172,6 +174,15 @@ void TestHomeReports::seed()
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800405, 1800201, 1800303, 1)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800406, 1800203, 1800303, 1)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) VALUES (1800407, 1800202, 1800302, 1)",
+             // a timed test of two entries that may be resumed
+             "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, RETAKE, RESUME, TIME_LIMIT, "
+             "SCORE_DISPLAY, RESULTS_USER_VIEW) VALUES (1800304, 1, 1, 'Timed test', 3, 1, 300, 1, 1)",
+             "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1800304, 1)",
+             "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1800304, 1, 0, 'Thirds')",
+             "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1800304, 1, 4, 1800101)",
+             "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES (1800304, 2, 0, 'Fifths')",
+             "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1800304, 2, 5, 1800102)",
+             "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) VALUES (1800408, 1800202, 1800304, 1)",
          })
         served(QLatin1String(sql));
     // entry results: user, attempt, entry, entry attempt, attempted, correct, expected, detailed right and wrong
@@ -187,6 +198,8 @@ void TestHomeReports::seed()
         {1800406, 1, 1, 1, 6, 6, 12, 12, 0, 0, "2026-03-05"},
         // dev's test: the listening entry's time ran out after one answer, then the last entry was sung through
         {1800407, 1, 1, 1, 1, 1, 2, 2, 0, 6, "2026-03-07"},  {1800407, 1, 2, 1, 3, 2, 3, 2, 1, 4, "2026-03-07"},
+        // dev's timed test: its time ran out after two answers of the first entry
+        {1800408, 1, 1, 1, 2, 1, 4, 3, 1, 5, "2026-03-08"},
     };
     for (const auto &r : results)
         served(QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
@@ -486,26 +499,40 @@ void TestHomeReports::practiceTotalIsTheTimeRoundedOnce()
     QCOMPARE(page.practiceTopics()->totalText(1), formatSeconds((seconds + 59) / 60));
 }
 
-// dev's entry time ran out: the report counts the attempt complete, and so
-// does the home page's progress.
-void TestHomeReports::testWhoseEntryTimeRanOutIsComplete()
+// dev's test whose entry's time ran out and the timed test whose own time ran
+// out: Home shows each attempt over, as the report has it, and no resume.
+void TestHomeReports::testWhoseTimeRanOutIsOver_data()
 {
+    // the report's entry, attempt and entry completed, attempt result and entry result; the bar's total
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QStringList>("report");
+    QTest::addColumn<int>("total");
+    QTest::newRow("an entry's time ran out") << kTest << QStringList{"1|1|1|1|6", "2|1|1|1|4"} << 7;
+    QTest::newRow("the test's time ran out") << kTimedTest << QStringList{"1|0|0|2|5", "2|0|0|2|0"} << 9;
+}
+
+void TestHomeReports::testWhoseTimeRanOutIsOver()
+{
+    QFETCH(int, test);
+    QFETCH(int, total);
     const TStudent &s = kStudents[1];
-    const QList<QStringList> report =
-        teacherRows(11, s.num, QDate(), QDate(), {"ENTRY_NUM", "ATTEMPT_COMPLETED", "ENTRY_COMPLETED"}, kTest);
-    QCOMPARE(report, (QList<QStringList>{{"1", "1", "1"}, {"2", "1", "1"}}));
+    QStringList report;
+    const QStringList columns{"ENTRY_NUM", "ATTEMPT_COMPLETED", "ENTRY_COMPLETED", "ATTEMPT_RESULT", "ENTRY_RESULT"};
+    for (const QStringList &row : teacherRows(11, s.num, QDate(), QDate(), columns, test))
+        report << row.join(QLatin1Char('|'));
+    QTEST(report, "report");
     std::unique_ptr<TAppSession> session = studentSession(s);
     TMainPageStudentHome page(60, session.get());
     page.resize(1200, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTreeWidgetItem *item = page.tasks()->findItem(kTest, 31);
+    QTreeWidgetItem *item = page.tasks()->findItem(test, 31);
     QVERIFY(item);
     page.tasks()->setCurrentItem(item);
     auto *bar = page.courseInfo()->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     QVERIFY(bar && bar->isVisibleTo(&page));
-    QCOMPARE(bar->maximum(), 7);
-    QCOMPARE(bar->value(), 7);
+    QCOMPARE(bar->maximum(), total);
+    QCOMPARE(bar->value(), total);
     QCOMPARE(page.courseInfo()->findChild<QLabel *>(QStringLiteral("latestAttempt"))->text(), QStringLiteral("100%"));
     QVERIFY(!page.courseInfo()->resumeButton()->isEnabled());
 }

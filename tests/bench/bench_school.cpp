@@ -95,13 +95,17 @@ QString schoolFile(const QString &size, QString &error)
 
 // Milliseconds of each statement run with isql-fb's statistics, fetching
 // every row; the best of the runs, each run in one attachment.
-bool bareTimes(const QString &db, const QStringList &statements, QList<double> &ms, QString &error)
+// discardRows: the rows go to /dev/null, for statements of many rows
+bool bareTimes(const QString &db, const QStringList &statements, QList<double> &ms, QString &error,
+               bool discardRows = false)
 {
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("bare.sql")));
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write("SET STATS ON;\nSET HEADING OFF;\n");
+    if (discardRows)
+        f.write("OUTPUT /dev/null;\n");
     for (int round = 0; round < kRuns; ++round)
         for (const QString &s : statements)
             f.write((s + QStringLiteral(";\n")).toUtf8());
@@ -140,6 +144,43 @@ bool bareTimes(const QString &db, const QStringList &statements, QList<double> &
 }
 
 // One class over the last year of the generated schools.
+// The whole school's practice reports by syllabus, topic and level, and
+// each one's bare query: the rows summed by numbers, the names joined after
+// and sorted by them.
+const QList<QPair<int, QString>> kSchoolPractice{{8, QStringLiteral("Practise Results by Syllabus, whole school")},
+                                                 {9, QStringLiteral("Practise Results by Topic, whole school")},
+                                                 {10, QStringLiteral("Practise Results Detailed, whole school")}};
+
+QString schoolPracticeBare(int type)
+{
+    const QString sums = QStringLiteral(
+        "SUM(g.PRAC_ATTEMPTED) A, SUM(g.PRAC_CORRECT) C, SUM(g.COMPLEX_CORRECT) CC, "
+        "SUM(g.COMPLEX_CORRECT + g.COMPLEX_INCORRECT) CA, SUM(CAST(g.TIME_SPENT_MSECS AS BIGINT)) MS, "
+        "MIN(g.STATS_DATE) F, MAX(g.STATS_DATE) L FROM G_STATS g JOIN G_USER_CLASS m ON m.USER_NUM + 0 = g.USER_NUM + 0 "
+        "JOIN G_LEVEL gl ON gl.LEVEL_DEF_NUM + 0 = g.LEVEL_DEF_NUM + 0 "
+        "WHERE g.STATS_DATE BETWEEN '2025-12-01' AND '2026-12-01' GROUP BY 1, 2, 3) p "
+        "JOIN G_CLASS c ON c.CLASS_NUM = p.CLASS_NUM JOIN G_USER u ON u.USER_NUM = p.USER_NUM ");
+    const QString person = QStringLiteral("UPPER(c.CLASS_NAME), UPPER(u.LAST_NAME || ', ' || u.FIRST_NAME)");
+    const QString columns = QStringLiteral("p.CLASS_NUM, c.CLASS_NAME, p.USER_NUM, u.LAST_NAME || ', ' || u.FIRST_NAME, "
+                                           "u.LOGIN_NAME, p.A, p.C, p.CC, p.CA, p.MS / 1000, p.F, p.L, ");
+    if (type == 8)
+        return QStringLiteral("SELECT ") + columns + QStringLiteral("p.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE "
+               "FROM (SELECT m.CLASS_NUM, g.USER_NUM, gl.SYLLABUS_NUM, ") + sums
+               + QStringLiteral("LEFT JOIN G_SYLLABUS s ON s.SYLLABUS_NUM = p.SYLLABUS_NUM ORDER BY ") + person
+               + QStringLiteral(", UPPER(s.SYLLABUS_NAME)");
+    if (type == 9)
+        return QStringLiteral("SELECT ") + columns + QStringLiteral("p.TOPIC_NUM, t.TOPIC_NAME "
+               "FROM (SELECT m.CLASS_NUM, g.USER_NUM, gl.TOPIC_NUM, ") + sums
+               + QStringLiteral("JOIN G_TOPICS t ON t.TOPIC_NUM = p.TOPIC_NUM ORDER BY ") + person
+               + QStringLiteral(", UPPER(t.TOPIC_NAME)");
+    return QStringLiteral("SELECT ") + columns + QStringLiteral("l.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE, "
+           "t.TOPIC_NUM, t.TOPIC_NAME, p.LEVEL_DEF_NUM, l.LEVEL_NAME, l.LEVEL_SEQ_NUM "
+           "FROM (SELECT m.CLASS_NUM, g.USER_NUM, g.LEVEL_DEF_NUM, ") + sums
+           + QStringLiteral("JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = p.LEVEL_DEF_NUM JOIN G_TOPICS t ON t.TOPIC_NUM = l.TOPIC_NUM "
+                            "LEFT JOIN G_SYLLABUS s ON s.SYLLABUS_NUM = l.SYLLABUS_NUM ORDER BY ") + person
+           + QStringLiteral(", UPPER(s.SYLLABUS_NAME), UPPER(t.TOPIC_NAME), l.LEVEL_SEQ_NUM");
+}
+
 bool prepareClassReport(TReportParams &p, int type, int classNum, TTaskResult &r)
 {
     p.reportType = type;
@@ -230,6 +271,20 @@ QString prepare(TSize &size, const QString &workDir)
     size.bare[QStringLiteral("Activity Summary rows through the service")].add(ms.at(1));
     size.bare[QStringLiteral("People, all users")].add(ms.at(2));
     size.bare[QStringLiteral("Practise Results Overall, whole school")].add(ms.at(3));
+    // the longer bare queries of the whole school in a run of their own
+    QStringList school;
+    for (const auto &report : kSchoolPractice)
+        school << schoolPracticeBare(report.first);
+    if (!QFile::copy(size.file, bareCopy))
+        return QStringLiteral("cannot copy the school");
+    QFile(bareCopy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ms.clear();
+    const bool timedSchool = bareTimes(bareCopy, school, ms, error, true);
+    QFile::remove(bareCopy);
+    if (!timedSchool)
+        return error;
+    for (int i = 0; i < kSchoolPractice.size(); ++i)
+        size.bare[kSchoolPractice.at(i).second].add(ms.at(i));
     return QString();
 }
 
@@ -313,6 +368,15 @@ QString measure(TSize &size, const QString &workDir)
             if (!timed(size.ours[QStringLiteral("Practise Results Overall, whole school")], [&] { return run.runReport(); }))
                 return run.lastErrorMessage();
         }
+        for (const auto &report : kSchoolPractice) {
+            TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+            if (!prepareClassReport(p, report.first, 0, r))
+                return r.text();
+            TReportRun run(&p);
+            run.setReportXml(p.reportXml);
+            if (!timed(size.ours[report.second], [&] { return run.runReport(); }))
+                return run.lastErrorMessage();
+        }
         // the same statements read through the service alone, without the report
         for (const QString &sql : {size.reportSql, size.activitySql}) {
             TSqlQuery q(cloud);
@@ -369,13 +433,16 @@ int main(int argc, char **argv)
         }
         sizes << size;
     }
-    const QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
+    QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("Activity Summary"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("People, all users"), QStringLiteral("< 1000 ms at L")},
                                        {QStringLiteral("Practise Results Overall, whole school"),
                                         QStringLiteral("< 3000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("CSV export"), QStringLiteral("no second query")},
                                        {QStringLiteral("teacher's login"), QStringLiteral("< 1.2x S at L")}};
+    // the report's own rows through the service and the report beside the bare query's
+    for (const auto &report : kSchoolPractice)
+        goals.insert(report.second, QStringLiteral("< 2.5x bare"));
     bool met = true;
     const TSize *small = nullptr;
     for (const TSize &s : qAsConst(sizes))
@@ -405,6 +472,9 @@ int main(int argc, char **argv)
                 met = false;
             if (op == QLatin1String("Practise Results Overall, whole school") && (ours > 3000 || ours > 1.5 * bare))
                 met = false;
+            for (const auto &report : kSchoolPractice)
+                if (op == report.second && ours > 2.5 * bare)
+                    met = false;
         }
     }
     return met ? 0 : 1;

@@ -28,6 +28,8 @@ private slots:
     void practiceRowsMatchTheirJoin();
     void wholeSchoolOverallIsEveryClass_data();
     void wholeSchoolOverallIsEveryClass();
+    void wholeSchoolPracticeIsEveryClass_data();
+    void wholeSchoolPracticeIsEveryClass();
     void timeTotalsAreExact_data();
     void timeTotalsAreExact();
     void latestActivity();
@@ -520,6 +522,74 @@ void TestReportResults::wholeSchoolOverallIsEveryClass()
     QCOMPARE(whole, expected);
     if (from != QLatin1String("2024-06-01"))
         QVERIFY(!whole.isEmpty());
+}
+
+// The practice of the whole school by syllabus, topic and level, summed
+// apart from the classes' selections, holds the rows of each class in the
+// classes' order, with their names ({class} is the class selected).
+void TestReportResults::wholeSchoolPracticeIsEveryClass_data()
+{
+    QTest::addColumn<QString>("call");
+    const QString late = QStringLiteral("CAST('2024-05-10' AS DATE)");
+    QTest::newRow("syllabus, a program's topics")
+        << "RES_PRAC_SYLLABUS(1, NULL, NULL, 0, {class}, 0, 0, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("syllabus, every program up to a day, login names, above 40 of the elements")
+        << "RES_PRAC_SYLLABUS(0, NULL, " + late + ", 0, {class}, 15, 1, 'f', 'l', 40, 1)";
+    QTest::newRow("topic, a program's topics")
+        << "RES_PRAC_TOPIC(1, NULL, NULL, 0, {class}, 0, 0, 0, 0, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("topic, another program's topic from a day on, below 60")
+        << "RES_PRAC_TOPIC(2, " + late + ", NULL, 0, {class}, 204, 0, 0, 0, '< First >', '< Last >', -60, 0)";
+    QTest::newRow("topic, topics without results hidden")
+        << "RES_PRAC_TOPIC(1, NULL, NULL, 0, {class}, -2, 0, 1, 0, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("topic, topics without results shown")
+        << "RES_PRAC_TOPIC(1, " + late + ", NULL, 0, {class}, -2, 0, 0, 1, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("topic, topics without results of a syllabus, every program")
+        << "RES_PRAC_TOPIC(0, NULL, NULL, 0, {class}, -2, 15, 0, 0, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("detailed, a program's topics")
+        << "RES_PRAC_DETAILED(1, NULL, NULL, 0, {class}, 0, 0, 0, '< First >', '< Last >', 0, 0)";
+    QTest::newRow("detailed, a topic of a syllabus, login names, above 25 of the elements")
+        << "RES_PRAC_DETAILED(0, NULL, NULL, 0, {class}, 202, 15, 1, 'f', 'l', 25, 1)";
+    QTest::newRow("detailed, up to a day, below 60 of the questions")
+        << "RES_PRAC_DETAILED(1, NULL, " + late + ", 0, {class}, 0, 0, 0, '< First >', '< Last >', -60, 0)";
+}
+
+void TestReportResults::wholeSchoolPracticeIsEveryClass()
+{
+    QFETCH(QString, call);
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    QString error;
+    // Theory A lists topics of its own: one active, one not
+    bool added = addPractice(q, error);
+    for (const char *sql : {"INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) VALUES (1000002, 205, 1)",
+                            "INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) VALUES (1000002, 201, 0)"})
+        if (added && !q.exec(QLatin1String(sql))) {
+            error = q.lastError().text();
+            added = false;
+        }
+    auto rowsOf = [&q](const QString &sql) {
+        QStringList out;
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    auto ofClass = [&call](const QString &classNum) {
+        return QStringLiteral("SELECT * FROM ") + QString(call).replace(QStringLiteral("{class}"), classNum);
+    };
+    const QStringList whole = rowsOf(ofClass(QStringLiteral("0")));
+    QStringList expected;
+    for (const QString &classNum : rowsOf(QStringLiteral("SELECT CLASS_NUM FROM G_CLASS ORDER BY UPPER(CLASS_NAME)")))
+        expected << rowsOf(ofClass(classNum));
+    school.db.rollback();
+    QVERIFY2(added, qPrintable(error));
+    QCOMPARE(whole, expected);
+    QVERIFY(!whole.isEmpty());
 }
 
 // Totals over levels add the milliseconds and divide once: two levels of
