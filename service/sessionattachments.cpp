@@ -1,0 +1,123 @@
+#include "service/sessionattachments.h"
+
+#include "service/engineserver.h"
+
+#include <QSqlError>
+
+TSessionAttachments::TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs)
+    : m_prefix(prefix)
+    , m_engine(engine)
+    , m_maxOpen(qMax(1, maxOpen))
+    , m_idleMsecs(qint64(idleSecs) * 1000)
+{
+}
+
+TSessionAttachments::~TSessionAttachments()
+{
+    closeAll();
+}
+
+QSqlDatabase TSessionAttachments::open(const QString &connectionName, const TEngineServer *engine, const QString &user,
+                                       const QString &password, const QString &role, QString &error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setHostName(TEngineServer::host());
+    db.setPort(engine->port());
+    db.setDatabaseName(TEngineServer::alias());
+    db.setUserName(user);
+    db.setPassword(password);
+    QString options = QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
+    if (!role.isEmpty())
+        options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + role;
+    db.setConnectOptions(options);
+    if (!db.open())
+        error = db.lastError().text();
+    return db;
+}
+
+bool TSessionAttachments::isLost(const QSqlError &error)
+{
+    if (error.nativeErrorCode() != QLatin1String("-902"))
+        return false;
+    const QString text = error.databaseText();
+    for (const char *word : {"connection", "network", "shutdown"})
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void TSessionAttachments::close(const Open &open)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(open.connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(open.connection);
+}
+
+QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error)
+{
+    auto it = m_open.find(sessionId);
+    // one of an engine run before, or of another role or user, is not the session's
+    if (it != m_open.end()
+        && (it->generation != m_engine->generation() || it->user != login.user || it->role != login.role)) {
+        close(*it);
+        m_open.erase(it);
+        it = m_open.end();
+    }
+    if (it != m_open.end()) {
+        it->used.restart();
+        return QSqlDatabase::database(it->connection, false);
+    }
+    if (m_open.size() >= m_maxOpen) {
+        // the least recently used one goes
+        auto oldest = m_open.begin();
+        for (auto o = m_open.begin(); o != m_open.end(); ++o)
+            if (o->used.elapsed() > oldest->used.elapsed())
+                oldest = o;
+        close(*oldest);
+        m_open.erase(oldest);
+    }
+    Open made;
+    made.connection = m_prefix + QString::number(++m_counter);
+    made.user = login.user;
+    made.role = login.role;
+    made.generation = m_engine->generation();
+    made.used.start();
+    QSqlDatabase db = open(made.connection, m_engine, login.user, login.password, login.role, error);
+    if (!db.isOpen()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(made.connection);
+        return QSqlDatabase();
+    }
+    m_open.insert(sessionId, made);
+    return db;
+}
+
+void TSessionAttachments::drop(const QString &sessionId)
+{
+    const auto it = m_open.find(sessionId);
+    if (it == m_open.end())
+        return;
+    close(*it);
+    m_open.erase(it);
+}
+
+void TSessionAttachments::sweep(const std::function<bool(const QString &)> &alive)
+{
+    for (auto it = m_open.begin(); it != m_open.end();) {
+        if (!alive(it.key()) || it->used.elapsed() > m_idleMsecs || it->generation != m_engine->generation()) {
+            close(*it);
+            it = m_open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TSessionAttachments::closeAll()
+{
+    for (const Open &o : qAsConst(m_open))
+        close(o);
+    m_open.clear();
+}
