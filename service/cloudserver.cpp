@@ -1,5 +1,9 @@
 #include "service/cloudserver.h"
 
+#include "service/engineserver.h"
+#include "service/schoolrights.h"
+#include "service/sessionattachments.h"
+
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
 #include "database/cloudresult.h"
@@ -11,8 +15,10 @@
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -29,6 +35,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
 
@@ -76,7 +83,24 @@ TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
     connectionName = QStringLiteral("cloudserver%1").arg(g_serverCounter.fetchAndAddRelaxed(1));
 }
 
+// What a worker thread holds: its attachment as the owner and the
+// attachments of the sessions it served.
+struct TCloudServer::Worker
+{
+    int index = 0;
+    QString ownerName;
+    QSqlDatabase owner;
+    int ownerGeneration = 0;
+    std::unique_ptr<TSessionAttachments> sessions;
+    QElapsedTimer swept;
+};
+
 TCloudServer::~TCloudServer()
+{
+    shutdown();
+}
+
+void TCloudServer::shutdown()
 {
     close();
     stopWorkers();
@@ -85,18 +109,32 @@ TCloudServer::~TCloudServer()
         homeDb = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
     }
+    if (m_engine) {
+        m_engine->stop();
+        delete m_engine;
+        m_engine = nullptr;
+    }
+    if (m_ownEngineFolder) {
+        QDir(config.engineFolder).removeRecursively();
+        m_ownEngineFolder = false;
+    }
 }
 
-namespace {
-QSqlDatabase openSchool(const QString &connection, const QString &path)
+bool TCloudServer::openOwner(QSqlDatabase &db, const QString &connection, QString *error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
-    db.setDatabaseName(path);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    db.open();
-    return db;
-}
+    if (db.isValid()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QString why;
+    db = TSessionAttachments::open(connection, m_engine, QStringLiteral("SYSDBA"), m_engine->ownerPassword(),
+                                   QString(), why);
+    if (db.isOpen())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool TCloudServer::startWorkers(QString *error)
@@ -111,22 +149,27 @@ bool TCloudServer::startWorkers(QString *error)
     QMutex errorMutex;
     for (int i = 0; i < count; ++i) {
         QThread *thread = QThread::create([this, i, &opened, &failures, &firstError, &errorMutex] {
-            const QString name = connectionName + QStringLiteral("_worker%1").arg(i);
-            {
-                QSqlDatabase db = openSchool(name, config.databasePath);
-                const bool ok = db.isOpen();
-                if (!ok) {
-                    failures.ref();
-                    QMutexLocker lock(&errorMutex);
-                    if (firstError.isEmpty())
-                        firstError = db.lastError().text();
-                }
-                opened.release();
-                if (ok)
-                    workerLoop(db, i);
-                db.close();
+            Worker worker;
+            worker.index = i;
+            worker.ownerName = connectionName + QStringLiteral("_worker%1").arg(i);
+            worker.sessions.reset(new TSessionAttachments(worker.ownerName + QStringLiteral("_session"), m_engine,
+                                                          config.attachmentsPerWorker, config.attachmentIdleSecs));
+            QString why;
+            worker.ownerGeneration = m_engine->generation();
+            const bool ok = openOwner(worker.owner, worker.ownerName, &why);
+            if (!ok) {
+                failures.ref();
+                QMutexLocker lock(&errorMutex);
+                if (firstError.isEmpty())
+                    firstError = why;
             }
-            QSqlDatabase::removeDatabase(name);
+            opened.release();
+            if (ok)
+                workerLoop(worker);
+            worker.sessions.reset();
+            worker.owner.close();
+            worker.owner = QSqlDatabase();
+            QSqlDatabase::removeDatabase(worker.ownerName);
         });
         thread->setObjectName(QStringLiteral("cloudworker%1").arg(i));
         workerThreads << thread;
@@ -178,26 +221,45 @@ int TCloudServer::nextJob(int worker) const
     return -1;
 }
 
-void TCloudServer::workerLoop(QSqlDatabase &db, int index)
+void TCloudServer::workerLoop(Worker &worker)
 {
+    const int index = worker.index;
+    worker.swept.start();
     for (;;) {
         Job job;
+        bool sweep = false;
         {
             QMutexLocker lock(&jobMutex);
             int at = -1;
-            while (!stopping && (at = nextJob(index)) < 0)
-                jobReady->wait(&jobMutex);
+            while (!stopping && (at = nextJob(index)) < 0 && !sweep)
+                sweep = !jobReady->wait(&jobMutex, 30000);
             if (stopping)
                 return;
-            job = jobs.takeAt(at);
-            if (!job.sessionId.isEmpty())
-                busySessions.insert(job.sessionId);
-            workerBusy[index] = true;
+            if (at >= 0) {
+                job = jobs.takeAt(at);
+                if (!job.sessionId.isEmpty())
+                    busySessions.insert(job.sessionId);
+                workerBusy[index] = true;
+            }
         }
+        // attachments of ended and idle sessions close now and then
+        if (sweep || worker.swept.elapsed() > 10000) {
+            worker.sessions->sweep([this](const QString &id) { return sessionAlive(id); });
+            worker.swept.restart();
+        }
+        if (job.serial == 0)
+            continue;
         // the sessions of this worker may go to others meanwhile
         jobReady->wakeAll();
+        // an engine started anew has none of the attachments of the one before
+        if (worker.ownerGeneration != m_engine->generation()) {
+            worker.ownerGeneration = m_engine->generation();
+            QString why;
+            if (!openOwner(worker.owner, worker.ownerName, &why))
+                qCWarning(lcCloudServer).noquote() << "cannot attach again:" << why;
+        }
         int delayMs = 0;
-        QByteArray reply = process(db, job.body, &delayMs, job.peer);
+        QByteArray reply = process(worker, job.body, &delayMs, job.peer);
         if (!isSsl() && reply.startsWith('<'))
             scrambleBytes(reply, config.scrambleKey);
         {
@@ -211,6 +273,13 @@ void TCloudServer::workerLoop(QSqlDatabase &db, int index)
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
     }
+}
+
+bool TCloudServer::sessionAlive(const QString &id)
+{
+    QMutexLocker lock(&sessionMutex);
+    const auto it = sessions.constFind(id);
+    return it != sessions.constEnd() && it->lastUsed.elapsed() <= qint64(config.sessionTimeoutSecs) * 1000;
 }
 
 bool TCloudServer::start(quint16 port, QString *error)
@@ -232,10 +301,37 @@ bool TCloudServer::start(quint16 port, QString *error)
         if (certificate.isNull() || key.isNull())
             return fail(QStringLiteral("Invalid certificate or key file"));
     }
-    homeDb = openSchool(connectionName, config.databasePath);
-    if (!homeDb.isOpen())
-        return fail(QStringLiteral("Cannot open the database: %1").arg(homeDb.lastError().text()));
+    if (!QFileInfo::exists(config.databasePath))
+        return fail(QStringLiteral("Cannot open the database: %1 is missing").arg(config.databasePath));
+    if (config.engineFolder.isEmpty()) {
+        // one of its own beside the database, gone with the server
+        const QFileInfo db(config.databasePath);
+        config.engineFolder = db.absolutePath() + QStringLiteral("/.%1.%2.engine").arg(db.fileName(), connectionName);
+        m_ownEngineFolder = true;
+    }
+    m_engine = new TEngineServer(this);
+    TEngineServer::Settings engine;
+    engine.folder = config.engineFolder;
+    engine.databasePath = config.databasePath;
+    engine.shareWithProcess = config.shareDatabase;
+    QString engineError;
+    if (!m_engine->start(engine, &engineError))
+        return fail(engineError);
+    connect(m_engine, &TEngineServer::restarted, this, [this] {
+        QString why;
+        homeGeneration = m_engine->generation();
+        if (!openOwner(homeDb, connectionName, &why))
+            qCWarning(lcCloudServer).noquote() << "cannot attach again:" << why;
+    });
+    homeGeneration = m_engine->generation();
+    QString ownerError;
+    if (!openOwner(homeDb, connectionName, &ownerError))
+        return fail(QStringLiteral("Cannot open the database: %1").arg(ownerError));
+    QString rightsError;
+    if (!TSchoolRights::apply(homeDb, &rightsError))
+        return fail(QStringLiteral("Cannot apply the school's rights: %1").arg(rightsError));
     QString checkError;
+
     if (!statementCheck.load(homeDb, &checkError))
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
     statementCheck.setRefusePasswordReads(config.refusePasswordReads);
@@ -498,7 +594,7 @@ QByteArray TCloudServer::errorReply(int type, const QString &message) const
     return doc.toByteArray(1);
 }
 
-QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *delayMs, const QString &peer)
+QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *delayMs, const QString &peer)
 {
     QByteArray body = raw;
     const bool scrambled = !body.isEmpty() && body.at(0) != '<';
@@ -550,7 +646,7 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
         int errorType = 0;
         QString error;
         *delayMs = qMax(*delayMs, loginDelay(root, peer));
-        const bool started = handleStart(db, root, replyRoot, errorType, error);
+        const bool started = handleStart(worker.owner, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
@@ -569,49 +665,101 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
     QString error;
     Session session;
-    if (!checkSession(db, root, error, &session)) {
+    if (!checkSession(worker.owner, root, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
-
-    if (kind == QLatin1String("sql")) {
-        QByteArray rows;
-        if (!runStatement(db, root, &rows, replyRoot.tagName(), version, error, session))
-            return errorReply(TTaskResult::etDatabaseError, error);
-        // a select's rows are written as they are read
-        if (!rows.isEmpty()) {
-            qCInfo(lcCloudServer) << kind << "answered";
-            return rows;
-        }
-    } else if (kind == QLatin1String("transaction")) {
-        return answerTransaction(db, root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
-    } else if (kind == QLatin1String("topiclevels")) {
-        const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
-        if (!r.isOk())
-            return errorReply(r.errorType(), r.message());
-    } else if (kind == QLatin1String("mediaupload")) {
-        QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
-        if (uuid.isNull())
-            uuid = QUuid::createUuid();
-        const QString token = randomHex(16);
-        {
-            QMutexLocker lock(&mutex);
-            uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
-        }
-        replyRoot.setAttribute(QStringLiteral("media_item_url"),
-                               config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload") : config.mediaItemUrl);
-        replyRoot.setAttribute(QStringLiteral("media_item_token"), token);
-        replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
-    } else if (kind == QLatin1String("ltiresult")) {
-        QMutexLocker lock(&mutex);
-        ltiReceived << root.text();
-    }
-    qCInfo(lcCloudServer) << kind << "answered";
-    return reply.toByteArray(1);
+    return answerSession(worker, kind, root, reply, session, body, delayMs, peer, version);
 }
 
-QByteArray TCloudServer::answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                           const Session &session, const QByteArray &digest)
+QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, const QDomElement &root,
+                                       QDomDocument &reply, const Session &session, const QByteArray &body,
+                                       int *delayMs, const QString &peer, const QString &version)
+{
+    QDomElement replyRoot = reply.documentElement();
+    const QString sessionId = root.attribute(QStringLiteral("sessionId"));
+    // the session's statements run as its own engine user, nowhere else; an
+    // attachment found gone before anything ran is opened again once
+    for (int attempt = 0;; ++attempt) {
+        QString error;
+        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error);
+        if (!db.isValid() || !db.isOpen()) {
+            qCWarning(lcCloudServer).noquote() << "cannot open a session's attachment:" << error;
+            return errorReply(TTaskResult::etDatabaseError,
+                              QStringLiteral("The school's database cannot be reached: %1").arg(error));
+        }
+        Call call{worker, db, session, sessionId, peer, delayMs};
+        QByteArray out;
+        if (kind == QLatin1String("sql")) {
+            // in a transaction of its own, so that what fails only at the
+            // commit (the engine's users, deferred checks) is told as well
+            QByteArray rows;
+            if (!db.transaction()) {
+                call.lost = TSessionAttachments::isLost(db.lastError());
+                out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+            } else if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
+                db.rollback();
+                out = errorReply(TTaskResult::etDatabaseError, error);
+            } else if (!db.commit()) {
+                out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+                db.rollback();
+            } else {
+                // a select's rows are written as they are read
+                out = rows.isEmpty() ? reply.toByteArray(1) : rows;
+            }
+        } else if (kind == QLatin1String("transaction")) {
+            out = answerTransaction(call, root, reply, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+        } else if (kind == QLatin1String("topiclevels")) {
+            const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
+            out = r.isOk() ? reply.toByteArray(1) : errorReply(r.errorType(), r.message());
+        } else if (kind == QLatin1String("mediaupload")) {
+            // what the session may write, the engine tells
+            if (!mayUpload(db))
+                return errorReply(TTaskResult::etDatabaseError,
+                                  QStringLiteral("This session may not upload media items."));
+            QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
+            if (uuid.isNull())
+                uuid = QUuid::createUuid();
+            const QString token = randomHex(16);
+            {
+                QMutexLocker lock(&mutex);
+                uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
+            }
+            replyRoot.setAttribute(QStringLiteral("media_item_url"),
+                                   config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload")
+                                                         : config.mediaItemUrl);
+            replyRoot.setAttribute(QStringLiteral("media_item_token"), token);
+            replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
+            out = reply.toByteArray(1);
+        } else if (kind == QLatin1String("ltiresult")) {
+            QMutexLocker lock(&mutex);
+            ltiReceived << root.text();
+            out = reply.toByteArray(1);
+        }
+        if (call.lost) {
+            db = QSqlDatabase();
+            worker.sessions->drop(sessionId);
+            if (attempt == 0) {
+                qCInfo(lcCloudServer) << "a session's attachment was gone; opening it again";
+                continue;
+            }
+        }
+        qCInfo(lcCloudServer) << kind << "answered";
+        return out;
+    }
+}
+
+bool TCloudServer::mayUpload(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("select count(*) from RDB$USER_PRIVILEGES where RDB$USER = CURRENT_ROLE and "
+                                 "RDB$RELATION_NAME = 'C_CONTENT_FILE_DATA' and RDB$PRIVILEGE = 'I' and "
+                                 "RDB$USER_TYPE = 13"))
+           && q.next() && q.value(0).toInt() > 0;
+}
+
+QByteArray TCloudServer::answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
+                                           const QByteArray &digest)
 {
     // a copy sent again after a lost reply gets the first one's answer
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
@@ -621,24 +769,31 @@ QByteArray TCloudServer::answerTransaction(QSqlDatabase &db, const QDomElement &
         qCInfo(lcCloudServer) << "transaction sent again, answered as before";
         return out;
     }
-    out = runTransaction(db, root, reply, session);
-    if (!transId.isEmpty())
+    out = runTransaction(call, root, reply);
+    if (!transId.isEmpty() && !call.lost)
         transactions.finish(sessionId, transId, out);
     return out;
 }
 
-QByteArray TCloudServer::runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                        const Session &session)
+QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply)
 {
+    QSqlDatabase &db = call.db;
     QString error;
-    if (!db.transaction())
+    if (!db.transaction()) {
+        call.lost = TSessionAttachments::isLost(db.lastError());
         return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+    }
+    bool first = true;
     for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
          s = s.nextSiblingElement(QStringLiteral("sql"))) {
-        if (!runStatement(db, s, nullptr, QString(), QString(), error, session)) {
+        if (!runStatement(call, s, nullptr, QString(), QString(), error)) {
+            // gone before its first statement ran: the whole of it runs again
+            if (!first)
+                call.lost = false;
             db.rollback();
             return errorReply(TTaskResult::etDatabaseError, error);
         }
+        first = false;
     }
     if (!db.commit()) {
         const QString message = db.lastError().text();
@@ -679,6 +834,13 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QStri
         Session restored;
         restored.userNum = stored.userNum;
         restored.access = accessOf(db, stored.userNum);
+        restored.appNum = root.attribute(QStringLiteral("programid")).toInt();
+        QString why;
+        if (!mayUseProgram(db, restored.userNum, restored.appNum)
+            || !engineUsers.ensure(db, restored.userNum, restored.appNum, restored.access, restored.login, why)) {
+            error = QStringLiteral("Your cloud session is not valid. Please log in again.");
+            return false;
+        }
         restored.lastUsed.start();
         lock.relock();
         restored.worker = leastLoadedWorker();
@@ -749,11 +911,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         }
         userNum = q.value(0).toInt();
     }
-    QSqlQuery apps(db);
-    apps.prepare(QStringLiteral("select count(*) from G_USER_APP where USER_NUM = :USER_NUM and APP_NUM = :APP_NUM"));
-    apps.bindValue(QStringLiteral(":USER_NUM"), userNum);
-    apps.bindValue(QStringLiteral(":APP_NUM"), root.attribute(QStringLiteral("programid")).toInt());
-    if (!apps.exec() || !apps.next() || apps.value(0).toInt() == 0) {
+    if (!mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt())) {
         errorType = TTaskResult::etUserNoProgram;
         error = QStringLiteral("This account may not use this program.");
         return false;
@@ -762,6 +920,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
     Session session;
     session.userNum = userNum;
     session.access = accessOf(db, userNum);
+    session.appNum = root.attribute(QStringLiteral("programid")).toInt();
+    // the engine user its statements will run as
+    if (!engineUsers.ensure(db, userNum, session.appNum, session.access, session.login, error)) {
+        qCWarning(lcCloudServer).noquote() << "cannot make the session's engine user:" << error;
+        errorType = TTaskResult::etDatabaseError;
+        error = QStringLiteral("The school's database cannot take the session.");
+        return false;
+    }
     session.lastUsed.start();
     QString sessionId;
     {
@@ -829,6 +995,15 @@ int TCloudServer::leastLoadedWorker() const
     return best;
 }
 
+bool TCloudServer::mayUseProgram(QSqlDatabase &db, int userNum, int appNum)
+{
+    QSqlQuery apps(db);
+    apps.prepare(QStringLiteral("select count(*) from G_USER_APP where USER_NUM = :USER_NUM and APP_NUM = :APP_NUM"));
+    apps.bindValue(QStringLiteral(":USER_NUM"), userNum);
+    apps.bindValue(QStringLiteral(":APP_NUM"), appNum);
+    return apps.exec() && apps.next() && apps.value(0).toInt() > 0;
+}
+
 int TCloudServer::accessOf(QSqlDatabase &db, int userNum)
 {
     QSqlQuery q(db);
@@ -851,37 +1026,105 @@ bool TCloudServer::checkStatement(QSqlDatabase &db, const QString &sql, const TS
     return false;
 }
 
-bool TCloudServer::checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds,
-                                     QString &error)
+bool TCloudServer::storedLogin(QSqlDatabase &owner, const QVariant &key, bool byNumber, int &userNum,
+                               QString &loginName, QString &hash, QString &error)
 {
-    // The client sends the typed password; the procedure is given the stored
-    // hash when it matches, so a hash is never a password.
-    TStatementCheck::PasswordCheck call;
-    if (!TStatementCheck::findPasswordCheck(sql, binds, call, error))
-        return true;
-    if (!error.isEmpty())
-        return false;
-    QSqlQuery q(db);
-    q.prepare(call.byNumber ? QStringLiteral("select PASS_WORD from G_USER where USER_NUM = :K")
-                            : QStringLiteral("select first 1 PASS_WORD from G_USER where upper(LOGIN_NAME) = upper(:K)"));
-    q.bindValue(QStringLiteral(":K"), call.keyValue);
+    userNum = 0;
+    loginName.clear();
+    hash.clear();
+    QSqlQuery q(owner);
+    q.prepare(byNumber ? QStringLiteral("select USER_NUM, LOGIN_NAME, PASS_WORD from G_USER where USER_NUM = :K")
+                       : QStringLiteral("select first 1 USER_NUM, LOGIN_NAME, PASS_WORD from G_USER "
+                                        "where upper(LOGIN_NAME) = upper(:K)"));
+    q.bindValue(QStringLiteral(":K"), key);
     if (!q.exec()) {
         error = q.lastError().text();
         return false;
     }
-    const bool found = q.next();
-    const QString stored = found ? q.value(0).toString() : QString();
-    const bool matches = TPasswordHash::verify(binds.value(call.passwordBind).toString(),
-                                               found ? stored : unknownUserHash())
-                         && found;
-    binds.insert(call.passwordBind, matches ? stored : QString());
+    if (q.next()) {
+        userNum = q.value(0).toInt();
+        loginName = q.value(1).toString();
+        hash = q.value(2).toString();
+    }
     return true;
 }
 
-bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
-                                const QString &replyName, const QString &version, QString &error,
-                                const Session &session)
+bool TCloudServer::passwordCheck(Call &call, const QString &sql, const TStatementCheck::Binds &binds,
+                                 QByteArray *selectReply, const QString &replyName, const QString &version,
+                                 QString &error, bool &ok)
 {
+    // The program's own password checks, in the only spelling the service
+    // answers: the typed password is checked against the stored hash here,
+    // on the owner's attachment, counted by the login throttle, and for a
+    // session below an administrator's only for its own user. No role may
+    // call the procedures: any other spelling is the engine's to refuse.
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*select\\s+(\\*|user_num|ok)\\s+from\\s+(user_check_name|user_check_number)\\s*"
+                       "\\(\\s*(:\\w+)\\s*,\\s*(:\\w+)\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(sql);
+    if (!m.hasMatch())
+        return false;
+    const bool byNumber = m.captured(2).compare(QLatin1String("user_check_number"), Qt::CaseInsensitive) == 0;
+    const QString keyBind = m.captured(3);
+    const QString passwordBind = m.captured(4);
+    if (!binds.contains(keyBind) || !binds.contains(passwordBind) || keyBind == passwordBind) {
+        error = QStringLiteral("A password check needs the key and the password bound.");
+        ok = false;
+        return true;
+    }
+    const QVariant key = binds.value(keyBind);
+    int userNum = 0;
+    QString loginName, stored;
+    if (!storedLogin(call.worker.owner, key, byNumber, userNum, loginName, stored, error)) {
+        ok = false;
+        return true;
+    }
+    if (call.session.access < 2 && (userNum <= 0 || userNum != call.session.userNum)) {
+        error = QStringLiteral("A password can be checked only for the session's own user.");
+        qCInfo(lcCloudServer) << "password check of another user refused";
+        ok = false;
+        return true;
+    }
+    const QString name = loginName.isEmpty() ? key.toString() : loginName;
+    *call.delayMs = qMax(*call.delayMs, throttle.reserve(name, call.peer));
+    const bool matches = TPasswordHash::verify(binds.value(passwordBind).toString(),
+                                               userNum > 0 ? stored : unknownUserHash())
+                         && userNum > 0;
+    if (matches)
+        throttle.succeeded(name);
+    else
+        throttle.failed(name, call.peer);
+    QSqlQuery q(call.worker.owner);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select %1 from %2(:K, :P)").arg(m.captured(1), m.captured(2).toUpper()))) {
+        error = q.lastError().text();
+        ok = false;
+        return true;
+    }
+    q.bindValue(QStringLiteral(":K"), key);
+    q.bindValue(QStringLiteral(":P"), matches ? stored : QString());
+    if (!q.exec()) {
+        error = q.lastError().text();
+        ok = false;
+        return true;
+    }
+    ok = true;
+    if (selectReply) {
+        TTaskResult result;
+        if (!D::selectReply(result, q, replyName, version, *selectReply)) {
+            error = result.message();
+            ok = false;
+        }
+    }
+    return true;
+}
+
+bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
+                                const QString &replyName, const QString &version, QString &error)
+{
+    QSqlDatabase &db = call.db;
+    const Session &session = call.session;
     const QString sql = statement.firstChildElement(QStringLiteral("query")).text();
     if (sql.trimmed().isEmpty()) {
         error = QStringLiteral("Empty statement");
@@ -915,12 +1158,16 @@ bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, 
         error = QStringLiteral("bindcount does not match the bind elements");
         return false;
     }
-    if (!checkStatement(db, sql, binds, session, error) || !checkPasswordBind(db, sql, binds, error))
+    bool checked = false;
+    if (passwordCheck(call, sql, binds, selectReply, replyName, version, error, checked))
+        return checked;
+    if (config.checkStatements && !checkStatement(db, sql, binds, session, error))
         return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         error = q.lastError().text();
+        call.lost = TSessionAttachments::isLost(q.lastError());
         return false;
     }
     static const QRegularExpression positional(QStringLiteral("^:(\\d+)$"));

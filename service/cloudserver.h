@@ -16,6 +16,7 @@
 #include <QUuid>
 #include <QVector>
 
+#include "service/engineusers.h"
 #include "service/loginthrottle.h"
 #include "service/sessionstore.h"
 #include "service/statementcheck.h"
@@ -23,6 +24,7 @@
 
 class QDomDocument;
 class QDomElement;
+class TEngineServer;
 class QTcpSocket;
 class QThread;
 class QWaitCondition;
@@ -56,7 +58,11 @@ struct TCloudServerConfig
     // "/media/upload" and answers POST "/mslocator/" with its own template;
     // the upload URL of "mediaupload" replies is then its own.
     bool ownMediaServer = false;
-    // Refuse statements that read PASS_WORD (see TStatementCheck).
+    // The text check of each statement before the engine runs it (see
+    // TStatementCheck): a first filter with clear refusals for the common
+    // cases. The engine's rights hold whether it runs or not.
+    bool checkStatements = true;
+    // Refuse statements that read PASS_WORD (a rule of the text check).
     bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
     // Requests answered at once, each worker on a database attachment of its
@@ -66,18 +72,34 @@ struct TCloudServerConfig
     int workers = 0;
     // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
     QString sessionFile;
+    // The database engine's own folder (see TEngineServer), kept between
+    // starts; empty: one beside the database, removed when the server stops.
+    QString engineFolder;
+    // This process opens the database file itself as well (a test's
+    // fixture): the engine then shares the file with it.
+    bool shareDatabase = true;
+    // Session attachments a worker holds at most, and how long one idles
+    // before it is closed.
+    int attachmentsPerWorker = 64;
+    int attachmentIdleSecs = 300;
 };
 
-// The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
-// on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
-// Its thread reads and writes the sockets; a bounded pool of workers, each on
-// a database attachment of its own, answers the requests in the order they
-// came. A session's requests are answered one at a time in the order sent (a
-// transaction is one request, so it runs on one attachment from its first
-// statement to its commit), by the worker the session was given at its login
-// (whose attachment keeps what the session set on it) or, while that one
-// answers another session, by whichever worker is free. A request whose
-// session is being answered waits without holding up those behind it.
+// The school's cloud service: HTTP/1.1 POST to "/httpibase/" on 127.0.0.1
+// only, answering the cloud SQL protocol over the school's Firebird database,
+// which its own engine (TEngineServer) serves. Its thread reads and writes the
+// sockets; a bounded pool of workers answers the requests in the order they
+// came. Logins, the service's own reads and password checks run on each
+// worker's attachment as the database's owner; a session's statements run
+// only on an attachment of the session's own engine user with the role of
+// its access level (TEngineUsers), which the worker opens for it, so the
+// engine's rights (TSchoolRights) decide what a session may do. A session's
+// requests are answered one at a time in the order sent (a transaction is
+// one request, so it runs on one attachment from its first statement to its
+// commit), by the worker the session was given at its login (whose
+// attachment keeps what the session set on it) or, while that one answers
+// another session, by whichever worker is free, on an attachment of its own
+// for the session. A request whose session is being answered waits without
+// holding up those behind it.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
@@ -100,8 +122,13 @@ public:
     explicit TCloudServer(const TCloudServerConfig &config, QObject *parent = nullptr);
     ~TCloudServer() override;
 
-    // Opens the database and listens on 127.0.0.1 (port 0: a free one).
+    // Starts the engine, applies the school's rights, opens the database and
+    // listens on 127.0.0.1 (port 0: a free one).
     bool start(quint16 port, QString *error = nullptr);
+    // Stops listening, closes every attachment and stops the engine.
+    void shutdown();
+    // The engine serving the school (for tests and the service's console).
+    TEngineServer *engine() const { return m_engine; }
     bool isSsl() const { return !certificate.isNull(); }
 
     // Thread-safe: failure modes for the coming requests, and what was received.
@@ -137,8 +164,22 @@ private:
     {
         int userNum = 0;
         int access = 0;
+        int appNum = 0;
+        TEngineUsers::Login login;  // the engine user its statements run as
         int worker = -1;            // whose attachment serves the session when free
         QElapsedTimer lastUsed;
+    };
+    struct Worker;
+    // One request of a session as a worker answers it.
+    struct Call
+    {
+        Worker &worker;
+        QSqlDatabase &db;           // the session's own attachment
+        const Session &session;
+        QString sessionId;
+        QString peer;
+        int *delayMs;
+        bool lost = false;          // the attachment was gone before anything ran
     };
 
     // A request read whole, waiting for a worker.
@@ -162,28 +203,40 @@ private:
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
     bool startWorkers(QString *error);
     void stopWorkers();
-    void workerLoop(QSqlDatabase &db, int index);
-    // The reply to a request, on the worker's own attachment.
-    QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
+    void workerLoop(Worker &worker);
+    // The reply to a request, on the worker's attachments.
+    QByteArray process(Worker &worker, const QByteArray &body, int *delayMs, const QString &peer);
+    QByteArray answerSession(Worker &worker, const QString &kind, const QDomElement &root, QDomDocument &reply,
+                             const Session &session, const QByteArray &body, int *delayMs, const QString &peer,
+                             const QString &version);
+    bool openOwner(QSqlDatabase &db, const QString &connection, QString *error);
     QByteArray errorReply(int type, const QString &message) const;
     bool takeFailure(Failure &failure);
     bool checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session = nullptr);
+    bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
     bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
+    bool mayUseProgram(QSqlDatabase &db, int userNum, int appNum);
     int loginDelay(const QDomElement &root, const QString &peer);
     void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
-    QByteArray answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                 const Session &session, const QByteArray &digest);
-    QByteArray runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                              const Session &session);
+    QByteArray answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
+                                 const QByteArray &digest);
+    QByteArray runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply);
     bool checkStatement(QSqlDatabase &db, const QString &sql, const TStatementCheck::Binds &binds,
                         const Session &session, QString &error);
-    bool checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds, QString &error);
+    // A password check the service answers itself; false when sql is none.
+    bool passwordCheck(Call &call, const QString &sql, const TStatementCheck::Binds &binds,
+                       QByteArray *selectReply, const QString &replyName, const QString &version, QString &error,
+                       bool &ok);
+    // The stored login name and hash of a user, by number or by login name.
+    bool storedLogin(QSqlDatabase &owner, const QVariant &key, bool byNumber, int &userNum, QString &loginName,
+                     QString &hash, QString &error);
     // Runs one statement; a select's reply document goes to selectReply when given.
-    bool runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
-                      const QString &replyName, const QString &version, QString &error, const Session &session);
+    bool runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
+                      const QString &replyName, const QString &version, QString &error);
+    bool mayUpload(QSqlDatabase &db);
     bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                     const QByteArray &method, const QByteArray &body);
     void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
@@ -191,7 +244,11 @@ private:
     QString ownMediaBase() const;
 
     TCloudServerConfig config;
+    TEngineServer *m_engine = nullptr;
+    bool m_ownEngineFolder = false;
+    TEngineUsers engineUsers;
     QSqlDatabase homeDb;            // the listening thread's: metadata and media
+    int homeGeneration = 0;
     QString connectionName;
     QSslCertificate certificate;
     QSslKey key;

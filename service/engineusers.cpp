@@ -40,8 +40,8 @@ QString TEngineUsers::roleName(int access)
     case 1:
         return QStringLiteral("SELVANE_TEACHER");
     default:
-        // an unknown level has no rights beyond a student's
-        return access > 3 ? QStringLiteral("SELVANE_SYSADMIN") : QStringLiteral("SELVANE_STUDENT");
+        // a level outside 0..3 has no rights beyond a student's
+        return QStringLiteral("SELVANE_STUDENT");
     }
 }
 
