@@ -315,8 +315,11 @@ bool TCloudServer::start(quint16 port, QString *error)
     engine.databasePath = config.databasePath;
     engine.shareWithProcess = config.shareDatabase;
     QString engineError;
+    QElapsedTimer took;
+    took.start();
     if (!m_engine->start(engine, &engineError))
         return fail(engineError);
+    const qint64 engineMsecs = took.restart();
     connect(m_engine, &TEngineServer::restarted, this, [this] {
         QString why;
         homeGeneration = m_engine->generation();
@@ -328,8 +331,13 @@ bool TCloudServer::start(quint16 port, QString *error)
     if (!openOwner(homeDb, connectionName, &ownerError))
         return fail(QStringLiteral("Cannot open the database: %1").arg(ownerError));
     QString rightsError;
-    if (!TSchoolRights::apply(homeDb, &rightsError))
+    bool applied = false;
+    if (!TSchoolRights::apply(homeDb, &rightsError, &applied))
         return fail(QStringLiteral("Cannot apply the school's rights: %1").arg(rightsError));
+    qCInfo(lcCloudServer).noquote() << QStringLiteral("engine started in %1 ms, the school's rights %2 in %3 ms")
+                                           .arg(engineMsecs)
+                                           .arg(applied ? QStringLiteral("applied") : QStringLiteral("checked"))
+                                           .arg(took.elapsed());
     QString checkError;
 
     if (!statementCheck.load(homeDb, &checkError))

@@ -282,8 +282,10 @@ BEGIN
 END^
 
 /* Whether the session may change rows of the user OWNER: its own; a
-   teacher's or an administrator's, those of a user of its level or below,
-   or of no user (one being deleted). */
+   teacher's or an administrator's, those of a user of its level or below.
+   Every such row's user is a foreign key removing its rows with it: a row
+   of no user (NULL, or a user no longer there) is one whose user is being
+   removed, which the removal itself was checked for. */
 CREATE OR ALTER PROCEDURE SVC_MAY_CHANGE_ROWS_OF (OWNER INTEGER)
 RETURNS (OK SMALLINT)
 AS
@@ -294,14 +296,13 @@ AS
 BEGIN
   OK = 1;
   EXECUTE PROCEDURE SVC_SESSION RETURNING_VALUES :U, :A, :APP;
-  IF (U IS NULL OR OWNER IS NOT DISTINCT FROM U) THEN
-    EXIT;
-  OK = 0;
-  IF (A < 1 OR OWNER IS NULL) THEN
+  IF (U IS NULL OR OWNER IS NULL OR OWNER = U) THEN
     EXIT;
   SELECT USER_ACCESS FROM G_USER WHERE USER_NUM = :OWNER INTO :OWNER_ACCESS;
-  IF (OWNER_ACCESS IS NULL OR OWNER_ACCESS <= A) THEN
-    OK = 1;
+  IF (OWNER_ACCESS IS NULL) THEN
+    EXIT;
+  IF (A < 1 OR OWNER_ACCESS > A) THEN
+    OK = 0;
 END^
 
 /* The same for rows of a user's course, by its COURSE_USER_NUM. */
