@@ -339,7 +339,6 @@ bool TCloudServer::start(quint16 port, QString *error)
                                            .arg(applied ? QStringLiteral("applied") : QStringLiteral("checked"))
                                            .arg(took.elapsed());
     QString checkError;
-
     if (!statementCheck.load(homeDb, &checkError))
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
     statementCheck.setRefusePasswordReads(config.refusePasswordReads);

@@ -68,32 +68,31 @@ QStringList statements()
 
 QByteArray fingerprint(QSqlDatabase &owner, QString *error)
 {
-    // the script, and every object and column of the school but the script's own
+    // the script, and every object and column of the school but the script's
+    // own, each list summed by the engine (in no order) into one row
+    static const char *const lists[][3] = {
+        {"RDB$RELATION_FIELDS", "RDB$RELATION_NAME || '.' || RDB$FIELD_NAME", "0 = 0"},
+        {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "RDB$PROCEDURE_NAME not starting with 'SVC_'"},
+        {"RDB$FUNCTIONS", "RDB$FUNCTION_NAME", "0 = 0"},
+        {"RDB$GENERATORS", "RDB$GENERATOR_NAME", "0 = 0"},
+        {"RDB$EXCEPTIONS", "RDB$EXCEPTION_NAME", "RDB$EXCEPTION_NAME not starting with 'SVC_'"},
+        {"RDB$TRIGGERS", "RDB$TRIGGER_NAME", "RDB$TRIGGER_NAME not starting with 'SVC_'"}};
+    QStringList columns;
+    for (const auto &list : lists)
+        columns << QStringLiteral("(select count(*) || ':' || coalesce(sum(mod(hash(%2), 2147483647)), 0) from %1 "
+                                  "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and %3)")
+                       .arg(QLatin1String(list[0]), QLatin1String(list[1]), QLatin1String(list[2]));
+    QSqlQuery q(owner);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select %1 from RDB$DATABASE").arg(columns.join(QStringLiteral(", ")))) || !q.next()) {
+        if (error)
+            *error = q.lastError().text();
+        return QByteArray();
+    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(scriptText());
-    const QStringList queries{
-        QStringLiteral("select trim(RDB$RELATION_NAME) || '.' || trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
-                       "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1"),
-        QStringLiteral("select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
-                       "and RDB$PROCEDURE_NAME not starting with 'SVC_' order by 1"),
-        QStringLiteral("select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
-                       "order by 1"),
-        QStringLiteral("select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
-                       "order by 1"),
-        QStringLiteral("select trim(RDB$TRIGGER_NAME) from RDB$TRIGGERS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
-                       "and RDB$TRIGGER_NAME not starting with 'SVC_' order by 1")};
-    for (const QString &sql : queries) {
-        QSqlQuery q(owner);
-        q.setForwardOnly(true);
-        if (!q.exec(sql)) {
-            if (error)
-                *error = q.lastError().text();
-            return QByteArray();
-        }
-        while (q.next())
-            hash.addData(q.value(0).toString().toUtf8() + '\n');
-        hash.addData("--\n");
-    }
+    for (int i = 0; i < columns.size(); ++i)
+        hash.addData(q.value(i).toString().toUtf8() + '\n');
     return hash.result().toHex();
 }
 
