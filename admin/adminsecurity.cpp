@@ -259,7 +259,11 @@ bool TfrmAdminGeneral::saveSecurity()
         }
         autoNum = user->USER_NUM;
         autoHash = stored;
-        again = again || autoNum != settings->USER_AUTO_NUM || autoHash != settings->USER_AUTO_PASSWORD_ENC;
+        // the same user with its stored copy still its hash: the copy is this one
+        bool kept = false;
+        TTaskResult same;
+        again = again || autoNum != settings->USER_AUTO_NUM
+                || !settings->autoLoginHashMatches(same, session()->database(), kept) || !kept;
     }
 
     // a copy is saved; the settings object takes it after the commit

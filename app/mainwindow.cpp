@@ -229,7 +229,8 @@ void TKorvunMain::delayedStartup()
         if (user->SHOW_FIRST_LOGIN_SCREEN) {
             user->SHOW_FIRST_LOGIN_SCREEN = false;
             TTaskResult result;
-            TUser::saveShowFirstLoginScreen(result, m_session.mainDatabase(), user->USER_NUM, false);
+            if (TUser::saveShowFirstLoginScreen(result, m_session.mainDatabase(), user->USER_NUM, false))
+                user->rememberStored({QStringLiteral("SHOW_FIRST_LOGIN_SCREEN")});
             showWelcomePage(this, user->USER_ACCESS);
         }
     }

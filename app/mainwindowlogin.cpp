@@ -274,8 +274,10 @@ void TKorvunMain::afterLogin(QWidget *parent, const QString &title)
             return;
         }
         TTaskResult result;
-        if (recordAgreementAcceptance(result, m_session.database(), user->USER_NUM, false, QString()))
+        if (recordAgreementAcceptance(result, m_session.database(), user->USER_NUM, false, QString())) {
             user->SHOW_LICENSE = false;
+            user->rememberStored({QStringLiteral("SHOW_LICENSE")});
+        }
     }
 
     if (TMainPages *pages = mainPages())

@@ -1,4 +1,5 @@
 #include "app/programwiring.h"
+#include "database/dbconnections.h"
 #include "app/librarywiring.h"
 #include "library/admin/selectcontentquestionsform.h"
 #include "library/contentquestiondata.h"
@@ -189,9 +190,16 @@ void registerProgramParts()
                                                                   "Internal error.  Unable to get main screen."));
         return false;
     });
-    // the administration password prompt checks the school's salted hash
-    setAdministrationPasswordCheck(
-        [](const QString &typed) { return programSettings()->administrationPasswordMatches(typed); });
+    // the administration password prompt: the school's database compares the
+    // typed text's hash with the stored one
+    setAdministrationPasswordCheck([](const QString &typed) {
+        TTaskResult result;
+        bool matches = false;
+        const QSqlDatabase db = QSqlDatabase::database(TDatabase::mainConnectionName(), false);
+        if (!programSettings()->administrationPasswordMatches(result, db, typed, matches))
+            qWarning("The administration password could not be checked: %s", qPrintable(result.text()));
+        return matches;
+    });
     // switching full security on from the users page: the administrator logs in
     TAdminUsersPage::setSecurityLogin([](QWidget *parent, TAppSession *session, const TUser &) {
         QPointer<TfrmLogin> dialog = new TfrmLogin(false, !session->isCloudDatabase(), session->database(),

@@ -18,6 +18,7 @@
 #include "app/referenceloaders.h"
 #include "database/clouddriver.h"
 #include "database/cloudsettings.h"
+#include "core/diskspace.h"
 #include "database/dbconnections.h"
 #include "database/schemacache.h"
 #include "database/upgrade.h"
@@ -50,7 +51,6 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QStorageInfo>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QUrl>
@@ -67,7 +67,7 @@ extern "C" {
 
 namespace {
 
-const int programDatabaseVersion = 113;
+const int programDatabaseVersion = TDatabase::programDatabaseVersion;
 
 struct TProgramStartupBaseTexts
 {
@@ -812,8 +812,7 @@ bool TProgramStartup::connectNetworkDatabase(TTaskResult &result, const QString 
 
 qint64 TProgramStartup::freeDiskBytes(const QString &folder) const
 {
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+    return TDiskSpace::freeBytes(folder);
 }
 
 bool TProgramStartup::checkDiskSpace(QWidget *parent)
@@ -823,15 +822,8 @@ bool TProgramStartup::checkDiskSpace(QWidget *parent)
         const qint64 free = freeDiskBytes(folder);
         if (free < 0 || free >= minimumFreeDiskBytes)
             continue;
-        const TProgramSettings *settings = programSettings();
         showErrorBox(parent, TProgramStartupTexts::tr("Disk Full"),
-                     TProgramStartupTexts::tr("The disk that holds %1 is full: %2 MB are free and %3 needs at least "
-                                              "%4 MB there.  Please make some room on it and start %3 again.")
-                         .arg(QDir::toNativeSeparators(folder))
-                         .arg(free / (1024 * 1024))
-                         .arg(settings->programName)
-                         .arg(minimumFreeDiskBytes / (1024 * 1024)),
-                     true);
+                     TDiskSpace::fullText(folder, free, programSettings()->programName), true);
         return false;
     }
     return true;
@@ -1246,11 +1238,11 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
 
     settings->cloudHost.clear();
     settings->saveCloudSettings(false);
-    showCloudSessionError(parent, result);
+    showCloudSessionError(parent, result, login.retryAfterSecs);
     return false;
 }
 
-void showCloudSessionError(QWidget *parent, TTaskResult result)
+void showCloudSessionError(QWidget *parent, TTaskResult result, int retryAfterSecs)
 {
     const TProgramSettings *settings = programSettings();
     const QString program = settings->programName;
@@ -1282,8 +1274,13 @@ void showCloudSessionError(QWidget *parent, TTaskResult result)
         break;
     case TTaskResult::etInvalidSchoolCode:
     case TTaskResult::etLoginFailed:
-        showErrorBox(parent, TProgramStartupTexts::tr("Login"),
-                     TProgramStartupTexts::tr("Your school code, user name or password are incorrect!"), false);
+        if (retryAfterSecs > 0)
+            showErrorBox(parent, TProgramStartupTexts::tr("Login"),
+                         TProgramStartupTexts::tr("Too many attempts; try again in %1 seconds.").arg(retryAfterSecs),
+                         false);
+        else
+            showErrorBox(parent, TProgramStartupTexts::tr("Login"),
+                         TProgramStartupTexts::tr("Your school code, user name or password are incorrect!"), false);
         break;
     case TTaskResult::etSchoolDisabled:
         if (message == QLatin1String("EMPTY"))

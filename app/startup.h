@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "core/diskspace.h"
 #include "core/taskresult.h"
 
 class QSplashScreen;
@@ -152,7 +153,7 @@ public:
     virtual bool askUseLocalDatabase(const TTaskResult &result);
     // Space the program needs free where it writes (the embedded database's
     // lock and temporary files, the data folder) at start-up and at login.
-    static constexpr qint64 minimumFreeDiskBytes = 32 * 1024 * 1024;
+    static constexpr qint64 minimumFreeDiskBytes = TDiskSpace::minimumFreeBytes;
     // A fatal "Disk Full" box and false when one of them has less.
     bool checkDiskSpace(QWidget *parent);
     // Free bytes on the folder's disk, -1 when unknown (tests give their own).
@@ -209,5 +210,6 @@ bool connectCloudDatabase(QSqlDatabase &db, QWidget *parent, const QString &conn
 bool connectCloudDatabaseWithToken(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
                                    const QString &url, const QString &token, const QSqlDatabase &store = QSqlDatabase());
 bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &store = QSqlDatabase());
-// The box for a failed cloud connection, chosen by the error type.
-void showCloudSessionError(QWidget *parent, TTaskResult result);
+// The box for a failed cloud connection, chosen by the error type; a login
+// refused for too many attempts says how long to wait.
+void showCloudSessionError(QWidget *parent, TTaskResult result, int retryAfterSecs = 0);

@@ -328,6 +328,13 @@ bool Driver::startSession()
     appendTextElement(root, QStringLiteral("device_pixel_ratio"), QString::number(ratio, 'g', 6));
 
     QDomDocument reply;
+    // a refusal for too many attempts says when the next may go
+    auto refusal = [this, &reply] {
+        const QDomElement root = reply.documentElement();
+        if (root.tagName().compare(QLatin1String("error"), Qt::CaseInsensitive) == 0)
+            login.retryAfterSecs = qMax(0, intAttribute(root, QStringLiteral("wait"), 0));
+        return false;
+    };
     bool sent = false;
     QString tried;
     if (!serverUrl.isEmpty()) {
@@ -335,7 +342,7 @@ bool Driver::startSession()
         tried = serverUrl;
         sent = sendRequest(request, reply);
         if (!sent && !lastResult.isNetworkError())
-            return false;
+            return refusal();
     }
     if (!sent && !tokenMode) {
         for (const QString &entry : qAsConst(builtInHosts)) {
@@ -346,7 +353,7 @@ bool Driver::startSession()
             if (sent)
                 break;
             if (!lastResult.isNetworkError())
-                return false;
+                return refusal();
         }
     }
     if (!sent) {
@@ -368,7 +375,7 @@ bool Driver::startSession()
             }
             serverUrl = target;
             if (!sendRequest(request, reply))
-                return false;
+                return refusal();
         }
     }
     const QDomElement replyRoot = reply.documentElement();

@@ -140,10 +140,24 @@ public:
     static bool boolAttribute(const QDomElement &element, const QString &name, bool defaultValue);
     // Reply checks after parsing: error reply, version and root name.
     static bool checkReply(TTaskResult &result, const QDomElement &root, const QString &kind);
+    // Limits of every request body. The program's requests are three deep;
+    // each element it writes takes more than 16 bytes, so no body of its own
+    // within the service's 64 MB reaches the element limit.
+    static constexpr int maxRequestDepth = 6;
+    static constexpr int maxRequestElements = 4 * 1024 * 1024;
+    // No element the program writes has more than ten.
+    static constexpr int maxRequestAttributes = 64;
+    // Counts the elements, their nesting and each tag's attributes over the
+    // bytes, in time that grows with the body's length; false with the reason
+    // when one goes past its limit or the body has a document type
+    // declaration. Malformed markup passes here and fails at the parse.
+    static bool requestMarkupFits(const QByteArray &body, QString *error = nullptr);
     // Parses a request body as the service reads it: whitespace between
     // elements is layout, an element's whole text is kept even when it is
-    // blanks only. False when the body is not well formed.
-    static bool parseRequest(const QByteArray &body, QDomDocument &request);
+    // blanks only. False, with the reason in error, when the body is not
+    // well formed, has a document type declaration or goes past the limits;
+    // the time it takes grows with the body's length alone.
+    static bool parseRequest(const QByteArray &body, QDomDocument &request, QString *error = nullptr);
     // Parses a reply body; false with "invalid xml, line %1 %2".
     static bool parseReply(TTaskResult &result, const QByteArray &body, QDomDocument &reply);
     static QString transactionId(int counter);

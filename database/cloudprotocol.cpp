@@ -734,18 +734,101 @@ bool Driver::readSelectReply(TTaskResult &result, Result *set, const QByteArray 
     return true;
 }
 
-bool Driver::parseRequest(const QByteArray &body, QDomDocument &request)
+bool Driver::requestMarkupFits(const QByteArray &body, QString *error)
+{
+    // One pass over the bytes before the XML reader, which compares each
+    // attribute of a tag with those before it, and before any document.
+    const char *p = body.constData();
+    const char *const end = p + body.size();
+    auto skipPast = [&p, end](const char *marker, int size) {
+        const int at = QByteArray::fromRawData(p, int(end - p)).indexOf(QByteArray::fromRawData(marker, size));
+        p = at < 0 ? end : p + at + size;
+    };
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString tooLarge = QStringLiteral("Request is nested too deeply or has too many elements");
+    int depth = 0;
+    int elements = 0;
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        ++p;
+        if (p < end && *p == '!') {
+            if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0)
+                skipPast("-->", 3);
+            else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0)
+                skipPast("]]>", 3);
+            else
+                return fail(QStringLiteral("Request has a document type declaration"));
+            continue;
+        }
+        if (p < end && *p == '?') {
+            skipPast("?>", 2);
+            continue;
+        }
+        const bool endTag = p < end && *p == '/';
+        int attributes = 0;
+        char quote = 0;
+        char last = 0;
+        for (; p < end; ++p) {
+            const char c = *p;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++attributes > maxRequestAttributes)
+                    return fail(QStringLiteral("Request has an element with too many attributes"));
+            } else if (c == '>') {
+                ++p;
+                break;
+            }
+            last = c;
+        }
+        if (endTag) {
+            --depth;
+        } else {
+            if (++elements > maxRequestElements || depth + 1 > maxRequestDepth)
+                return fail(tooLarge);
+            if (last != '/')
+                ++depth;
+        }
+    }
+    return true;
+}
+
+bool Driver::parseRequest(const QByteArray &body, QDomDocument &request, QString *error)
 {
     request.clear();
+    if (!requestMarkupFits(body, error))
+        return false;
     QXmlStreamReader xml(body);
     xml.setNamespaceProcessing(false);
     // null at the top: the document itself, made by its first element
     QDomNode parent;
     // blanks since the element began, its text only when nothing else follows
     QString blanks;
+    int depth = 0;
+    int elements = 0;
+    auto refuse = [&](const QString &why) {
+        request.clear();
+        if (error)
+            *error = why;
+        return false;
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            return refuse(QStringLiteral("Request has a document type declaration"));
         case QXmlStreamReader::StartElement: {
+            // checked before the element is made: no document of a body past the limits
+            if (++depth > maxRequestDepth || ++elements > maxRequestElements)
+                return refuse(QStringLiteral("Request is nested too deeply or has too many elements"));
             QDomElement e = request.createElement(xml.qualifiedName().toString());
             const QXmlStreamAttributes attributes = xml.attributes();
             for (const QXmlStreamAttribute &a : attributes)
@@ -759,6 +842,7 @@ bool Driver::parseRequest(const QByteArray &body, QDomDocument &request)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             if (parent.isNull())
                 break;
             if (!blanks.isEmpty() && !parent.hasChildNodes())
@@ -780,10 +864,8 @@ bool Driver::parseRequest(const QByteArray &body, QDomDocument &request)
             break;
         }
     }
-    if (xml.hasError() || request.documentElement().isNull()) {
-        request.clear();
-        return false;
-    }
+    if (xml.hasError() || request.documentElement().isNull())
+        return refuse(QStringLiteral("Request is not xml"));
     return true;
 }
 

@@ -67,6 +67,7 @@ void TCloudLoginData::reset()
     mediaItemSizeLimit = 0;
     mediaItemSizeWarningLimit = 0;
     browserEnabled = false;
+    retryAfterSecs = 0;
 }
 
 TCloudProgramRights TCloudLoginData::rightsFor(int programNum) const

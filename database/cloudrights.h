@@ -76,4 +76,6 @@ public:
     int mediaItemSizeLimit = 0;
     int mediaItemSizeWarningLimit = 0;
     bool browserEnabled = false;
+    // A login refused for too many attempts: the seconds until the next may go.
+    int retryAfterSecs = 0;
 };

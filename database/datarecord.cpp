@@ -22,6 +22,64 @@ void TDataRecord::keepPending(TSaveSnapshot &snapshot)
     snapshot.keepFlags(*this);
 }
 
+QVector<QPair<QString, QVariant>> TDataRecord::boundNow()
+{
+    QVector<QPair<QString, QVariant>> values;
+    TSqlQuery capture;
+    capture.captureBinds(&values);
+    bindValues(capture, false);
+    return values;
+}
+
+void TDataRecord::rememberStored()
+{
+    m_stored.values = boundNow();
+    m_stored.known = true;
+}
+
+void TDataRecord::rememberStored(const QStringList &columns)
+{
+    if (!m_stored.known)
+        return;
+    for (const auto &now : boundNow()) {
+        if (!columns.contains(now.first.mid(1), Qt::CaseInsensitive))
+            continue;
+        bool found = false;
+        for (auto &kept : m_stored.values) {
+            if (kept.first.compare(now.first, Qt::CaseInsensitive) == 0) {
+                kept.second = now.second;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            m_stored.values.append(now);
+    }
+}
+
+QStringList TDataRecord::changedColumns()
+{
+    if (!m_stored.known)
+        return updatedColumns();
+    const QVector<QPair<QString, QVariant>> now = boundNow();
+    const QVector<QPair<QString, QVariant>> &kept = m_stored.values;
+    QStringList changed;
+    for (int i = 0; i < now.size(); ++i) {
+        const QPair<QString, QVariant> &value = now.at(i);
+        // the same binds in the same order, as a rule: found at once
+        int at = i < kept.size() && kept.at(i).first == value.first ? i : -1;
+        for (int k = 0; at < 0 && k < kept.size(); ++k)
+            if (kept.at(k).first.compare(value.first, Qt::CaseInsensitive) == 0)
+                at = k;
+        // a NULL and a value never compare equal, whatever the types
+        const bool same = at >= 0 && kept.at(at).second.isNull() == value.second.isNull()
+                          && (value.second.isNull() || kept.at(at).second == value.second);
+        if (!same)
+            changed << value.first.mid(1).toUpper();
+    }
+    return changed;
+}
+
 bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)
 {
     const QString table = tableName();
@@ -34,7 +92,10 @@ bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)
     } else if (deleted) {
         ok = prepared = query.prepareDelete(result, table);
     } else if (modified) {
-        ok = prepared = query.prepareUpdate(result, table, updatedColumns());
+        const QStringList columns = changedColumns();
+        // nothing differs from the row: nothing to send
+        if (!m_stored.known || !columns.isEmpty())
+            ok = prepared = query.prepareUpdate(result, table, columns);
     }
     if (prepared) {
         bindValues(query, deleted);
@@ -44,6 +105,8 @@ bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)
         result.setMessage(result.message() + QLatin1Char('\n') + table + QStringLiteral(" key=") + keyText());
         return false;
     }
+    if (m_stored.known && !deleted)
+        rememberStored();
     clearFlags();
     return true;
 }

@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include "core/taskresult.h"
 
 class TSaveSnapshot;
 class TSqlQuery;
 
-// Base of every editable table row. Saving issues exactly one INSERT, UPDATE
-// or DELETE chosen from the flags, built from the connection's schema.
+// Base of every editable table row. Saving issues at most one INSERT, UPDATE
+// or DELETE chosen from the flags, built from the connection's schema. A
+// record that remembers the values it holds in the database (rememberStored)
+// updates only the columns that differ from them, and sends nothing when
+// none does.
 class TDataRecord
 {
 public:
+    // The values bindValues gave when the row was last read or written.
+    struct Stored {
+        bool known = false;
+        QVector<QPair<QString, QVariant>> values;
+    };
+
     TDataRecord();
     virtual ~TDataRecord();
 
@@ -25,6 +37,17 @@ public:
     // The columns an UPDATE writes; empty: every column of the table.
     virtual QStringList updatedColumns() const { return QStringList(); }
 
+    // What bindValues gives now is what the row holds (after reading it or
+    // writing it): a later update names only the columns that differ.
+    void rememberStored();
+    // The same for these columns only (written by a statement of their own).
+    void rememberStored(const QStringList &columns);
+    void forgetStored() { m_stored = Stored(); }
+    bool storedKnown() const { return m_stored.known; }
+    // The columns whose bound values differ from those remembered, in bind
+    // order; every column an update writes when none are remembered.
+    QStringList changedColumns();
+
     int newKey(TTaskResult &result, TSqlQuery &query);
     // Keeps in the snapshot all that save clears: the flags, and in records
     // with child rows or links their lists and change marks too.
@@ -34,17 +57,26 @@ public:
     bool isNew = false;
     bool deleted = false;
 
+    // The flags with the values remembered, so that a save put back writes
+    // the same columns again.
     struct Flags {
         bool modified, isNew, deleted;
+        Stored stored;
     };
-    Flags flags() const { return {modified, isNew, deleted}; }
+    Flags flags() const { return {modified, isNew, deleted, m_stored}; }
     void setFlags(const Flags &f)
     {
         modified = f.modified;
         isNew = f.isNew;
         deleted = f.deleted;
+        m_stored = f.stored;
     }
     void clearFlags() { modified = isNew = deleted = false; }
+
+private:
+    QVector<QPair<QString, QVariant>> boundNow();
+
+    Stored m_stored;
 };
 
 // An ordered list of pointers that may own its items.

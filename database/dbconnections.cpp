@@ -275,15 +275,6 @@ bool TDatabase::checkUserPassword(TTaskResult &result, const QSqlDatabase &conne
     return true;
 }
 
-bool TDatabase::storedHashMatches(TTaskResult &result, const QSqlDatabase &connection, int userNum,
-                                  const QString &hash, bool &matches)
-{
-    matches = false;
-    if (!TPasswordHash::isHash(hash))
-        return true;
-    return runUserCheckNumber(result, connection, userNum, hash, matches);
-}
-
 QString TDatabase::localServerHost()
 {
     return qEnvironmentVariableIsSet("USE_FBSERVER") ? QStringLiteral("localhost") : QString();

@@ -27,6 +27,8 @@ inline const QString databaseResourceFile() { return QStringLiteral("database:da
 inline const QString firebirdDriver() { return QStringLiteral("QIBASE"); }
 inline const QString cloudDriver() { return QStringLiteral("HTTPIBASE"); }
 constexpr int defaultFirebirdPort = 3050;
+// The schema version the program and the school service work with.
+constexpr int programDatabaseVersion = 113;
 
 // Administrator login the upgrade uses when a connection has no user name
 // (the local database). The local settings file sets it from its "database"

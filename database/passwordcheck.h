@@ -23,7 +23,4 @@ bool passwordCheckValue(TTaskResult &result, const QSqlDatabase &connection, con
 // result set when the check cannot run.
 bool checkUserPassword(TTaskResult &result, const QSqlDatabase &connection, int userNum, const QString &typed,
                        bool &matches, QString *storedHash = nullptr);
-// Whether hash is the stored hash of the user, compared by the database.
-bool storedHashMatches(TTaskResult &result, const QSqlDatabase &connection, int userNum, const QString &hash,
-                       bool &matches);
 }

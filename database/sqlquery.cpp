@@ -102,6 +102,10 @@ QDateTime TSqlQuery::valueDateTimeUtc(int index) const
 
 void TSqlQuery::bindValue(const QString &name, const QVariant &value, QSql::ParamType type)
 {
+    if (m_capture) {
+        m_capture->append(qMakePair(paramName(name), value));
+        return;
+    }
     QSqlQuery::bindValue(paramName(name), value, type);
 }
 

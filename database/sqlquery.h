@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "core/taskresult.h"
 
@@ -41,6 +43,9 @@ public:
     QVariant valueAt(int index) const;
 
     void bindValue(const QString &name, const QVariant &value, QSql::ParamType type = QSql::In);
+    // From now on the binders fill the list (name with its colon, value)
+    // instead of a statement: what a record binds, read without running it.
+    void captureBinds(QVector<QPair<QString, QVariant>> *into) { m_capture = into; }
     void bindInt(const QString &name, int value, bool nullable = false, int nullValue = 0);
     void bindBool(const QString &name, bool value, bool nullable = false, bool nullValue = false);
     void bindString(const QString &name, const QString &text, bool emptyIsNull = false);
@@ -88,4 +93,5 @@ private:
     mutable QSqlRecord m_columns;
     mutable QString m_columnsOf;
     mutable bool m_columnsRead = false;
+    QVector<QPair<QString, QVariant>> *m_capture = nullptr;
 };

@@ -5,6 +5,7 @@
 // against its published SHA-256 and applied by the database upgrader.
 
 #include "core/taskresult.h"
+#include "database/dbconnections.h"
 #include "widgets/progress.h"
 
 #include <QSqlDatabase>
@@ -14,7 +15,7 @@ class TContentUpdate : public TLongRunningTask
     Q_OBJECT
 public:
     // The schema version whose content range the program works with.
-    static constexpr int programDatabaseVersion = 113;
+    static constexpr int programDatabaseVersion = TDatabase::programDatabaseVersion;
     // Downloads "versions.xml" from the update server's support folder into the shared versions document.
     static bool fetchVersions(TTaskResult &result, QWidget *parent, const QString &caption);
 

@@ -150,7 +150,10 @@ QAbstractButton *TSelectKeySigs::keyButton(int accidentals, bool sharps) const
 void TSelectKeySigs::getKeySigs(TLevelKeySet &keySigs) const
 {
     keySigs.showKeySignature = m_show->isChecked();
-    keySigs.sharpKeys[0] = keySigs.flatKeys[0] = m_sharps[0]->isChecked();
+    // either flag stands for the key without accidentals: a kept choice keeps both as stored
+    const bool none = m_sharps[0]->isChecked();
+    if (none != (keySigs.sharpKeys[0] || keySigs.flatKeys[0]))
+        keySigs.sharpKeys[0] = keySigs.flatKeys[0] = none;
     for (int n = 1; n <= 7; ++n) {
         keySigs.sharpKeys[n] = m_sharps[n]->isChecked();
         keySigs.flatKeys[n] = m_flats[n]->isChecked();
@@ -159,7 +162,7 @@ void TSelectKeySigs::getKeySigs(TLevelKeySet &keySigs) const
 
 void TSelectKeySigs::setKeySigs(const TLevelKeySet &keySigs)
 {
-    m_sharps[0]->setChecked(keySigs.sharpKeys[0]);
+    m_sharps[0]->setChecked(keySigs.sharpKeys[0] || keySigs.flatKeys[0]);
     for (int n = 1; n <= 7; ++n) {
         m_sharps[n]->setChecked(keySigs.sharpKeys[n]);
         m_flats[n]->setChecked(keySigs.flatKeys[n]);

@@ -111,7 +111,7 @@ bool noteheadFromText(const QString& text, int& out)
 
 QString noteheadText(int value) { return wordText(noteheadWords, value); }
 
-int noteheadSlot(int value, int shape)
+int noteheadSlot(int value, int shape, int fill)
 {
     // Whole, half and black forms of each shape; the circled x has one form.
     static const int heads[NotationHead::Max + 1][3] = {
@@ -121,7 +121,11 @@ int noteheadSlot(int value, int shape)
             return 55;
         shape = NotationHead::Normal;
     }
-    const int form = value == 1 || value == 5 ? 0 : (value == 2 ? 1 : 2);
+    int form = value == 1 || value == 5 ? 0 : (value == 2 ? 1 : 2);
+    if (fill == NotationHeadFill::Open && form == 2)
+        form = 1;
+    else if (fill == NotationHeadFill::Filled)
+        form = 2;
     return heads[shape][form];
 }
 

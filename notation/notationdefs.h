@@ -93,8 +93,13 @@ enum { Treble = 0, Bass = 1, Alto = 2, Tenor = 3, None = 4, Percussion = 5, Max 
 namespace NotationHead {
 enum { Normal = 0, X = 1, CircleX = 2, Diamond = 3, Triangle = 4, InvertedTriangle = 5, Slash = 6, Max = 6 };
 }
-// The glyph slot of a notehead for a note value (5 breve, 1 whole, 2 half, others black).
-int noteheadSlot(int value, int shape);
+// Whether a notehead is open or black: by its note value, or as written.
+namespace NotationHeadFill {
+enum { ByValue = 0, Open = 1, Filled = 2 };
+}
+// The glyph slot of a notehead for a note value (5 breve, 1 whole, 2 half, others black); an open
+// head of a shorter value takes the half note's form, a filled one the black form.
+int noteheadSlot(int value, int shape, int fill = NotationHeadFill::ByValue);
 
 // Value words.
 bool accidentalFromText(const QString& text, int& out);

@@ -294,6 +294,14 @@ int TNotationScore::barStartTick(int index) const
     return tick;
 }
 
+QList<int> TNotationScore::barLengths() const
+{
+    QList<int> out;
+    for (int i = 0; i < barCount(); ++i)
+        out << barAt(i)->length();
+    return out;
+}
+
 TNotationBar* TNotationScore::bar(int index)
 {
     if (index != barCount())

@@ -179,6 +179,8 @@ public:
     void propagateBarSettings();
     // Sum of the lengths of the bars before index.
     int barStartTick(int index) const;
+    // The length of every bar in ticks, in order.
+    QList<int> barLengths() const;
 
     // Parts.
     int partCount() const { return parts.count(); }

@@ -246,9 +246,11 @@ void TNotationScore::playNoteHeader(TMidiPlayTrackSet& list) const
 void TNotationScore::getPlayNotes(TMidiPlayTrackSet& list, int partIndex) const
 {
     playNoteHeader(list);
+    // every part's bars start together, whatever metre a part keeps of its own
+    const QList<int> barTicks = barLengths();
     for (int i = 0; i < partCount(); ++i)
         if (partIndex < 0 || i == partIndex)
-            partAt(i)->playNoteLists(list.tracks, i + 1);
+            partAt(i)->playNoteLists(list.tracks, i + 1, barTicks);
     applyTrackSettings(list.tracks);
 }
 

@@ -412,7 +412,7 @@ void TNotationScore::clickUnit()
         case npmPart:
             if (!hover.part)
                 return;
-            hover.part->playNoteLists(list.tracks, hover.partIndex + 1);
+            hover.part->playNoteLists(list.tracks, hover.partIndex + 1, barLengths());
             metronomeBars = barCount();
             break;
         case npmAll:

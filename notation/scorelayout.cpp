@@ -93,9 +93,11 @@ void TNotationScore::layoutBar(TNotationBar* b, int index)
         // Within a system only the staves whose clef changes show one.
         m->drawClef = b->drawClef && (!p || p->clefDraw) && (b->startsSystem || !b->wantClef || !m->clefCopied);
         m->drawKeySig = b->drawKeySig && (!p || p->keySigDraw);
-        m->drawTimeSig = b->drawTimeSig && (!p || p->timeSigDraw);
+        // a staff whose metre goes on shows none where another staff's changes
+        const TNotationMeasure* before = p && index > 0 ? p->measureAt(index - 1) : nullptr;
+        m->drawTimeSig = b->drawTimeSig && (!p || p->timeSigDraw)
+                         && (!before || before->timeSignature != m->timeSignature);
     }
-    Q_UNUSED(index);
     b->arrange(spaceLastEvent, barRestsDraw, barExtraWidth, mouseMode == nmmEditingBeamingHard ? 18 : 6);
 }
 

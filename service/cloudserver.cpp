@@ -1,4 +1,5 @@
 #include "service/cloudserver.h"
+#include "service/envelope.h"
 
 #include "service/engineserver.h"
 #include "service/schoolrights.h"
@@ -32,7 +33,6 @@
 #include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <memory>
@@ -392,6 +392,7 @@ void TCloudServer::clearStatements()
 {
     QMutexLocker lock(&mutex);
     statementLog.clear();
+    statementLogBytes = 0;
 }
 
 bool TCloudServer::takeFailure(Failure &failure)
@@ -433,6 +434,8 @@ void TCloudServer::incomingConnection(qintptr descriptor)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         buffers.remove(socket);
+        admitted.remove(socket);
+        refusals.remove(socket);
         for (auto it = waiting.begin(); it != waiting.end();) {
             if (it.value() == socket)
                 it = waiting.erase(it);
@@ -456,6 +459,17 @@ void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &re
 
 void TCloudServer::readSocket(QTcpSocket *socket)
 {
+    const auto refusal = refusals.find(socket);
+    if (refusal != refusals.end()) {
+        // the rest of a refused body is read and dropped, then the refusal sent
+        refusal->remaining -= socket->readAll().size();
+        if (refusal->remaining <= 0) {
+            const QByteArray reply = refusal->reply;
+            refusals.erase(refusal);
+            sendHttp(socket, 200, "OK", reply);
+        }
+        return;
+    }
     if (!buffers.contains(socket))
         return;
     QByteArray &buffer = buffers[socket];
@@ -500,7 +514,10 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                                      && (mediaPath == "/media/upload" || mediaPath == "/mslocator/")));
         if (isMedia && config.ownMediaServer) {
             if (requestLine[0] == "POST") {
-                if (length < 0 || length > qint64(config.mediaItemSizeLimit) + 65536) {
+                // the locator's question is small, and asked before any session
+                const qint64 limit = mediaPath == "/mslocator/" ? qint64(TRequestEnvelope::maxBytesWithoutSession)
+                                                                : qint64(config.mediaItemSizeLimit) + 65536;
+                if (length < 0 || length > limit) {
                     buffers.remove(socket);
                     sendHttp(socket, length < 0 ? 411 : 413, length < 0 ? "Length Required" : "Payload Too Large",
                              QByteArray());
@@ -532,11 +549,52 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                  QByteArray());
         return;
     }
-    if (buffer.size() - headerEnd - 4 < length)
+    const int have = buffer.size() - headerEnd - 4;
+    if (length > TRequestEnvelope::maxBytesWithoutSession && !admitted.contains(socket)) {
+        // a longer body only for a session held here, told by its first bytes
+        if (have < TRequestEnvelope::maxBytesWithoutSession)
+            return;
+        const TRequestEnvelope envelope = TRequestEnvelope::read(
+            buffer.mid(headerEnd + 4, TRequestEnvelope::maxBytesWithoutSession), false, config.scrambleKey);
+        if (envelope.state != TRequestEnvelope::Read || envelope.isLogin()) {
+            buffers.remove(socket);
+            qCInfo(lcCloudServer) << "request of" << length << "bytes without a session refused";
+            sendHttp(socket, 413, "Payload Too Large", QByteArray());
+            return;
+        }
+        if (!sessionKnown(envelope.sessionId)) {
+            // told as any request of a session not held, once the body is in, kept nowhere
+            qCInfo(lcCloudServer) << envelope.kind << "refused: no valid session";
+            QByteArray reply = errorReply(TTaskResult::etSessionTimeout,
+                                          QStringLiteral("Your cloud session is not valid. Please log in again."));
+            if (!isSsl())
+                scrambleBytes(reply, config.scrambleKey);
+            buffers.remove(socket);
+            refusals.insert(socket, {length - have, reply});
+            readSocket(socket);
+            return;
+        }
+        admitted.insert(socket);
+    }
+    if (have < length)
         return;
     const QByteArray body = buffer.mid(headerEnd + 4, int(length));
     buffers.remove(socket);
+    admitted.remove(socket);
     answer(socket, body);
+}
+
+bool TCloudServer::sessionKnown(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    {
+        QMutexLocker lock(&sessionMutex);
+        if (sessions.contains(id))
+            return true;
+    }
+    TSessionStore::Entry stored;
+    return storedSessions.find(id, stored);
 }
 
 void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
@@ -557,19 +615,13 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
 
 void TCloudServer::readHead(const QByteArray &body, Job &job)
 {
-    // the root element's name and session id; the scrambling goes byte by byte
-    QByteArray head = body.left(64 * 1024);
-    if (!head.isEmpty() && head.at(0) != '<')
-        scrambleBytes(head, config.scrambleKey);
-    QXmlStreamReader reader(head);
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (reader.tokenType() != QXmlStreamReader::StartElement)
+    const TRequestEnvelope envelope = TRequestEnvelope::read(body, true, config.scrambleKey);
+    if (envelope.state != TRequestEnvelope::Read)
         return;
-    job.login = reader.name() == QLatin1String("start");
+    job.login = envelope.isLogin();
     if (job.login)
         return;
-    job.sessionId = reader.attributes().value(QStringLiteral("sessionId")).toString();
+    job.sessionId = envelope.sessionId;
     QMutexLocker lock(&sessionMutex);
     const auto it = sessions.constFind(job.sessionId);
     if (it != sessions.constEnd())
@@ -589,13 +641,15 @@ void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
         send();
 }
 
-QByteArray TCloudServer::errorReply(int type, const QString &message) const
+QByteArray TCloudServer::errorReply(int type, const QString &message, int waitSecs) const
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
                                                     QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("error"));
     root.setAttribute(QStringLiteral("type"), QString::number(type));
+    if (waitSecs > 0)
+        root.setAttribute(QStringLiteral("wait"), QString::number(waitSecs));
     root.appendChild(doc.createTextNode(message));
     doc.appendChild(root);
     return doc.toByteArray(1);
@@ -608,10 +662,9 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
     if (scrambled)
         scrambleBytes(body, config.scrambleKey);
 
-    QDomDocument request;
-    const bool parsed = D::parseRequest(body, request);
-    const QDomElement root = request.documentElement();
-    const QString kind = parsed ? root.tagName() : QString();
+    // until the session is known only the envelope is read
+    const TRequestEnvelope envelope = TRequestEnvelope::read(body, true, QByteArray());
+    const QString kind = envelope.state == TRequestEnvelope::Read ? envelope.kind : QString();
     {
         QMutexLocker lock(&mutex);
         received.append({kind, scrambled});
@@ -641,18 +694,33 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
             break;
         }
     }
-    if (!parsed) {
+    if (envelope.state != TRequestEnvelope::Read) {
         qCInfo(lcCloudServer) << "request is not xml";
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Request is not xml"));
     }
+    QDomDocument request;
+    QString error;
+    auto parse = [&] {
+        if (D::parseRequest(body, request, &error))
+            return true;
+        qCInfo(lcCloudServer).noquote() << kind << "refused:" << error;
+        return false;
+    };
     const QString version = versionOverride.isEmpty() ? config.version : versionOverride;
     QDomDocument reply;
     QDomElement replyRoot = newReply(reply, kind + QLatin1String("Response"), version);
 
     if (kind == QLatin1String("start")) {
+        if (!parse())
+            return errorReply(TTaskResult::etInvalidRequest, error);
+        const QDomElement root = request.documentElement();
         int errorType = 0;
-        QString error;
-        *delayMs = qMax(*delayMs, loginDelay(root, peer));
+        const TLoginThrottle::Verdict verdict = throttle.admit(root.attribute(QStringLiteral("loginName")), peer);
+        if (verdict.refuseMs > 0) {
+            qCInfo(lcCloudServer) << "start refused: too many attempts";
+            return waitReply(verdict.refuseMs);
+        }
+        *delayMs = qMax(*delayMs, verdict.delayMs);
         const bool started = handleStart(worker.owner, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
@@ -670,13 +738,14 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
                                    QStringLiteral("ltiresult")};
     if (!kinds.contains(kind))
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
-    QString error;
     Session session;
-    if (!checkSession(worker.owner, root, error, &session)) {
+    if (!checkSession(worker.owner, envelope, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
-    return answerSession(worker, kind, root, reply, session, body, delayMs, peer, version);
+    if (!parse())
+        return errorReply(TTaskResult::etInvalidRequest, error);
+    return answerSession(worker, kind, request.documentElement(), reply, session, body, delayMs, peer, version);
 }
 
 QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, const QDomElement &root,
@@ -811,9 +880,12 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
     return reply.toByteArray(1);
 }
 
-int TCloudServer::loginDelay(const QDomElement &root, const QString &peer)
+QByteArray TCloudServer::waitReply(int waitMs) const
 {
-    return throttle.reserve(root.attribute(QStringLiteral("loginName")), peer);
+    // the wait travels as a number the program words itself, and in the text
+    const int seconds = qMax(1, (waitMs + 999) / 1000);
+    return errorReply(TTaskResult::etLoginFailed,
+                      QStringLiteral("Too many attempts; try again in %1 seconds.").arg(seconds), seconds);
 }
 
 void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType)
@@ -822,16 +894,19 @@ void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool 
     // the right password (disabled, another program) neither counts nor clears
     const QString name = root.attribute(QStringLiteral("loginName"));
     if (started)
-        throttle.succeeded(name);
+        throttle.succeeded(name, peer);
     else if (errorType == TTaskResult::etLoginFailed || errorType == TTaskResult::etInvalidSchoolCode)
         throttle.failed(name, peer);
+    else
+        throttle.released(name, peer);
 }
 
-bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session)
+bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelope, QString &error,
+                                Session *session)
 {
-    const QString id = root.attribute(QStringLiteral("sessionId"));
+    const QString &id = envelope.sessionId;
     bool ok = false;
-    const int userNum = root.attribute(QStringLiteral("userNum")).toInt(&ok);
+    const int userNum = envelope.userNum.toInt(&ok);
     QMutexLocker lock(&sessionMutex);
     auto it = sessions.find(id);
     TSessionStore::Entry stored;
@@ -841,7 +916,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QDomElement &root, QStri
         Session restored;
         restored.userNum = stored.userNum;
         restored.access = accessOf(db, stored.userNum);
-        restored.appNum = root.attribute(QStringLiteral("programid")).toInt();
+        restored.appNum = envelope.programId.toInt();
         QString why;
         if (!mayUseProgram(db, restored.userNum, restored.appNum)
             || !engineUsers.ensure(db, restored.userNum, restored.appNum, restored.access, restored.login, why)) {
@@ -895,8 +970,9 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
             return false;
         }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select USER_NUM, PASS_WORD, DISABLE_LOGIN from G_USER "
-                                 "where upper(LOGIN_NAME) = upper(:NAME)"));
+        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN from G_USER u "
+                                 "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+                                 "where upper(u.LOGIN_NAME) = upper(:NAME)"));
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -1040,9 +1116,11 @@ bool TCloudServer::storedLogin(QSqlDatabase &owner, const QVariant &key, bool by
     loginName.clear();
     hash.clear();
     QSqlQuery q(owner);
-    q.prepare(byNumber ? QStringLiteral("select USER_NUM, LOGIN_NAME, PASS_WORD from G_USER where USER_NUM = :K")
-                       : QStringLiteral("select first 1 USER_NUM, LOGIN_NAME, PASS_WORD from G_USER "
-                                        "where upper(LOGIN_NAME) = upper(:K)"));
+    q.prepare(byNumber ? QStringLiteral("select u.USER_NUM, u.LOGIN_NAME, coalesce(s.PASS_WORD, '') from G_USER u "
+                                        "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM where u.USER_NUM = :K")
+                       : QStringLiteral("select first 1 u.USER_NUM, u.LOGIN_NAME, coalesce(s.PASS_WORD, '') from G_USER u "
+                                        "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+                                        "where upper(u.LOGIN_NAME) = upper(:K)"));
     q.bindValue(QStringLiteral(":K"), key);
     if (!q.exec()) {
         error = q.lastError().text();
@@ -1060,70 +1138,95 @@ bool TCloudServer::passwordCheck(Call &call, const QString &sql, const TStatemen
                                  QByteArray *selectReply, const QString &replyName, const QString &version,
                                  QString &error, bool &ok)
 {
-    // The program's own password checks, in the only spelling the service
-    // answers: the typed password is checked against the stored hash here,
-    // on the owner's attachment, counted by the login throttle, and for a
-    // session below an administrator's only for its own user. No role may
-    // call the procedures: any other spelling is the engine's to refuse.
-    static const QRegularExpression form(
+    // The program's own password checks, in the only spellings the service
+    // answers: a user's typed password is checked against the stored hash
+    // here, on the owner's attachment, for a session below an administrator's
+    // only for its own user; the administration password's hash the program
+    // made is compared by its procedure, on the owner's attachment too. Both
+    // are counted by the login throttle. No role may call the procedures: any
+    // other spelling is the engine's to refuse.
+    static const QRegularExpression userForm(
         QStringLiteral("^\\s*select\\s+(\\*|user_num|ok)\\s+from\\s+(user_check_name|user_check_number)\\s*"
                        "\\(\\s*(:\\w+)\\s*,\\s*(:\\w+)\\s*\\)\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(sql);
-    if (!m.hasMatch())
+    static const QRegularExpression adminForm(
+        QStringLiteral("^\\s*select\\s+(\\*|ok)\\s+from\\s+(settings_check_admin_password)\\s*"
+                       "\\(\\s*(:\\w+)\\s*,\\s*(:\\w+)\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = userForm.match(sql);
+    const bool administration = !m.hasMatch();
+    if (administration && !(m = adminForm.match(sql)).hasMatch())
         return false;
-    const bool byNumber = m.captured(2).compare(QLatin1String("user_check_number"), Qt::CaseInsensitive) == 0;
+    ok = false;
     const QString keyBind = m.captured(3);
     const QString passwordBind = m.captured(4);
     if (!binds.contains(keyBind) || !binds.contains(passwordBind) || keyBind == passwordBind) {
         error = QStringLiteral("A password check needs the key and the password bound.");
-        ok = false;
         return true;
     }
     const QVariant key = binds.value(keyBind);
+    QString name;
     int userNum = 0;
-    QString loginName, stored;
-    if (!storedLogin(call.worker.owner, key, byNumber, userNum, loginName, stored, error)) {
-        ok = false;
+    QString stored;
+    if (administration) {
+        name = QStringLiteral("\x01administration password of program %1").arg(key.toInt());
+    } else {
+        const bool byNumber = m.captured(2).compare(QLatin1String("user_check_number"), Qt::CaseInsensitive) == 0;
+        QString loginName;
+        if (!storedLogin(call.worker.owner, key, byNumber, userNum, loginName, stored, error))
+            return true;
+        if (call.session.access < 2 && (userNum <= 0 || userNum != call.session.userNum)) {
+            error = QStringLiteral("A password can be checked only for the session's own user.");
+            qCInfo(lcCloudServer) << "password check of another user refused";
+            return true;
+        }
+        name = loginName.isEmpty() ? key.toString() : loginName;
+    }
+    const TLoginThrottle::Verdict verdict = throttle.admit(name, call.peer);
+    if (verdict.refuseMs > 0) {
+        error = QStringLiteral("Too many wrong passwords: try again in %1 s.").arg((verdict.refuseMs + 999) / 1000);
+        qCInfo(lcCloudServer) << "password check refused: too many attempts";
         return true;
     }
-    if (call.session.access < 2 && (userNum <= 0 || userNum != call.session.userNum)) {
-        error = QStringLiteral("A password can be checked only for the session's own user.");
-        qCInfo(lcCloudServer) << "password check of another user refused";
-        ok = false;
-        return true;
+    *call.delayMs = qMax(*call.delayMs, verdict.delayMs);
+    QVariant checked = binds.value(passwordBind);
+    if (!administration) {
+        const bool matches = TPasswordHash::verify(checked.toString(), userNum > 0 ? stored : unknownUserHash())
+                             && userNum > 0;
+        checked = matches ? stored : QString();
     }
-    const QString name = loginName.isEmpty() ? key.toString() : loginName;
-    *call.delayMs = qMax(*call.delayMs, throttle.reserve(name, call.peer));
-    const bool matches = TPasswordHash::verify(binds.value(passwordBind).toString(),
-                                               userNum > 0 ? stored : unknownUserHash())
-                         && userNum > 0;
-    if (matches)
-        throttle.succeeded(name);
-    else
-        throttle.failed(name, call.peer);
     QSqlQuery q(call.worker.owner);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("select %1 from %2(:K, :P)").arg(m.captured(1), m.captured(2).toUpper()))) {
         error = q.lastError().text();
-        ok = false;
+        throttle.released(name, call.peer);
         return true;
     }
     q.bindValue(QStringLiteral(":K"), key);
-    q.bindValue(QStringLiteral(":P"), matches ? stored : QString());
+    q.bindValue(QStringLiteral(":P"), checked);
     if (!q.exec()) {
         error = q.lastError().text();
-        ok = false;
+        throttle.released(name, call.peer);
         return true;
     }
-    ok = true;
-    if (selectReply) {
-        TTaskResult result;
-        if (!D::selectReply(result, q, replyName, version, *selectReply)) {
-            error = result.message();
-            ok = false;
-        }
+    // the reply is read whole before the outcome is booked
+    TTaskResult result;
+    QByteArray rows;
+    const bool read = D::selectReply(result, q, replyName, version, rows);
+    const bool matched = administration ? rows.contains("<value v=\"1\"/>") : !checked.toString().isEmpty();
+    if (!read)
+        throttle.released(name, call.peer);
+    else if (matched)
+        throttle.succeeded(name, call.peer);
+    else
+        throttle.failed(name, call.peer);
+    if (!read) {
+        error = result.message();
+        return true;
     }
+    if (selectReply)
+        *selectReply = rows;
+    ok = true;
     return true;
 }
 
@@ -1138,10 +1241,13 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
         return false;
     }
     qCDebug(lcCloudServer).noquote() << "statement:" << sql.simplified();
-    {
+    if (config.keepStatements) {
         QMutexLocker lock(&mutex);
-        if (statementLog.size() < 200000)
+        const qint64 bytes = qint64(sql.size()) * qint64(sizeof(QChar));
+        if (statementLogBytes + bytes <= config.statementLogBytes) {
             statementLog << sql;
+            statementLogBytes += bytes;
+        }
     }
     QVector<QString> order;
     TStatementCheck::Binds binds;

@@ -25,6 +25,7 @@
 class QDomDocument;
 class QDomElement;
 class TEngineServer;
+struct TRequestEnvelope;
 class QTcpSocket;
 class QThread;
 class QWaitCondition;
@@ -72,6 +73,10 @@ struct TCloudServerConfig
     int workers = 0;
     // Where the sessions outlive the service (see TSessionStore); empty: they end with it.
     QString sessionFile;
+    // Keeps the text of each statement for statements(), up to
+    // statementLogBytes in all; off, nothing is kept.
+    bool keepStatements = false;
+    qint64 statementLogBytes = 64 * 1024 * 1024;
     // The database engine's own folder (see TEngineServer), kept between
     // starts; empty: one beside the database, removed when the server stops.
     QString engineFolder;
@@ -137,7 +142,8 @@ public:
     QList<RequestRecord> requests() const;
     void clearRequests();
     QStringList ltiResults() const;
-    // The text of every statement sessions sent, in the order received (thread-safe).
+    // The text of every statement sessions sent, in the order received, with
+    // keepStatements set and until the log is full (thread-safe).
     QStringList statements() const;
     void clearStatements();
 
@@ -210,16 +216,20 @@ private:
                              const Session &session, const QByteArray &body, int *delayMs, const QString &peer,
                              const QString &version);
     bool openOwner(QSqlDatabase &db, const QString &connection, QString *error);
-    QByteArray errorReply(int type, const QString &message) const;
+    // waitSecs above 0: the "wait" of a login refused before its turn.
+    QByteArray errorReply(int type, const QString &message, int waitSecs = 0) const;
     bool takeFailure(Failure &failure);
-    bool checkSession(QSqlDatabase &db, const QDomElement &root, QString &error, Session *session = nullptr);
+    bool checkSession(QSqlDatabase &db, const TRequestEnvelope &envelope, QString &error, Session *session = nullptr);
+    // A session of this service or of the one before it on the folder (thread-safe).
+    bool sessionKnown(const QString &id);
     bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
     bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
     bool mayUseProgram(QSqlDatabase &db, int userNum, int appNum);
-    int loginDelay(const QDomElement &root, const QString &peer);
+    // A refusal of a login that came before its wait was over, with the wait.
+    QByteArray waitReply(int waitMs) const;
     void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
     QByteArray answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
                                  const QByteArray &digest);
@@ -259,6 +269,15 @@ private:
     TTransactionMemo transactions;
     TSessionStore storedSessions;
     QHash<QTcpSocket *, QByteArray> buffers;
+    // sockets whose body may be longer than one without a session
+    QSet<QTcpSocket *> admitted;
+    // sockets whose body is refused: the bytes still to come, and the reply
+    struct Refusal
+    {
+        qint64 remaining = 0;
+        QByteArray reply;
+    };
+    QHash<QTcpSocket *, Refusal> refusals;
     // sockets waiting for their reply, by the serial of their job
     QHash<quint64, QTcpSocket *> waiting;
     quint64 nextSerial = 0;
@@ -277,6 +296,7 @@ private:
     QList<RequestRecord> received;
     QStringList ltiReceived;
     QStringList statementLog;
+    qint64 statementLogBytes = 0;
     struct UploadToken
     {
         QUuid uuid;

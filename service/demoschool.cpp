@@ -52,25 +52,32 @@ QStringList scriptStatements(const QByteArray &script)
     return statements;
 }
 
-bool setPassword(QSqlDatabase &db, const TDemoLogin &login, QString &error)
+bool demoUserExists(QSqlDatabase &db, int userNum, bool &exists, QString &error)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("select count(*) from G_USER where USER_NUM = :n"));
-    q.bindValue(QStringLiteral(":n"), login.userNum);
+    q.bindValue(QStringLiteral(":n"), userNum);
     if (!q.exec() || !q.next()) {
         error = q.lastError().text();
         return false;
     }
-    if (q.value(0).toInt() == 0) {
-        TTaskResult result;
-        const int space = login.displayName.indexOf(QLatin1Char(' '));
-        if (!TCloudServer::addUser(result, db, login.userNum, login.loginName, login.password, login.access,
-                                   login.displayName.left(space), login.displayName.mid(space + 1), {1, 2})) {
-            error = result.text();
-            return false;
-        }
+    exists = q.value(0).toInt() > 0;
+    return true;
+}
+
+bool addDemoUser(QSqlDatabase &db, const TDemoLogin &login, QString &error)
+{
+    TTaskResult result;
+    const int space = login.displayName.indexOf(QLatin1Char(' '));
+    if (TCloudServer::addUser(result, db, login.userNum, login.loginName, login.password, login.access,
+                              login.displayName.left(space), login.displayName.mid(space + 1), {1, 2}))
         return true;
-    }
+    error = result.text();
+    return false;
+}
+
+bool setPassword(QSqlDatabase &db, const TDemoLogin &login, QString &error)
+{
     QSqlQuery u(db);
     u.prepare(QStringLiteral("update G_USER set PASS_WORD = :p where USER_NUM = :n"));
     u.bindValue(QStringLiteral(":p"), TPasswordHash::hash(login.password));
@@ -79,6 +86,37 @@ bool setPassword(QSqlDatabase &db, const TDemoLogin &login, QString &error)
         error = u.lastError().text();
         return false;
     }
+    return true;
+}
+
+bool runDemoScript(QSqlDatabase &db, QString &error)
+{
+    const QByteArray script = resourceBytes(QStringLiteral(":/demo/demo_school.sql"));
+    if (script.isEmpty()) {
+        error = QStringLiteral("The demo script is missing.");
+        return false;
+    }
+    for (const QString &statement : scriptStatements(script)) {
+        QSqlQuery q(db);
+        if (!q.exec(statement)) {
+            error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A copy of source at target, put in place only when whole.
+bool copyWhole(const QString &source, const QString &target, QString &error)
+{
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(source, part) || !QFile::rename(part, target)) {
+        QFile::remove(part);
+        error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+        return false;
+    }
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 
@@ -129,20 +167,21 @@ QString makePassword()
 }
 
 bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
-             QString &error)
+             QString &error, const QString &bundlePath, const TSchoolUpgrade::Progress &progress)
 {
+    logins.clear();
     QDir().mkpath(QFileInfo(servedDb).absolutePath());
     if (fresh)
         QFile::remove(servedDb);
-    if (!QFile::exists(servedDb)) {
-        if (!QFile::copy(sourceDb, servedDb)) {
-            error = QStringLiteral("Cannot copy %1 to %2").arg(sourceDb, servedDb);
-            return false;
-        }
-        QFile::setPermissions(servedDb, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    if (!QFile::exists(servedDb) && !copyWhole(sourceDb, servedDb, error))
+        return false;
+    const QString bundle = bundlePath.isEmpty()
+                               ? QFileInfo(sourceDb).absoluteDir().filePath(QStringLiteral("database.rcc"))
+                               : bundlePath;
+    if (!TSchoolUpgrade::run(servedDb, bundle, progress, error) || !TSchoolUpgrade::afterUpgrade(servedDb, error))
+        return false;
 
-    logins.clear();
+    QList<TDemoLogin> demo;
     TDemoLogin student;
     student.userNum = StudentNum;
     student.loginName = QStringLiteral("student");
@@ -158,12 +197,13 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     admin.loginName = QStringLiteral("admin");
     admin.displayName = QStringLiteral("Jordan Vallis");
     admin.access = 2;
-    student.password = makePassword();
-    teacher.password = makePassword();
-    admin.password = makePassword();
+    demo << admin << teacher << student;
+    for (TDemoLogin &login : demo)
+        login.password = makePassword();
 
     const QString name = QStringLiteral("demoschool_setup");
     bool ok = true;
+    QList<TDemoLogin> kept;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
         db.setDatabaseName(servedDb);
@@ -173,24 +213,28 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
             error = db.lastError().text();
             ok = false;
         } else {
-            ok = db.transaction() && setPassword(db, student, error) && setPassword(db, teacher, error)
-                 && setPassword(db, admin, error);
-            const QByteArray script = resourceBytes(QStringLiteral(":/demo/demo_school.sql"));
-            if (ok && script.isEmpty()) {
-                error = QStringLiteral("The demo script is missing.");
-                ok = false;
-            }
-            for (const QString &statement : scriptStatements(script)) {
-                if (!ok)
+            ok = db.transaction();
+            // the demo rows are made with the school, in one transaction: a
+            // school without a demo user is new
+            for (const TDemoLogin &login : qAsConst(demo)) {
+                bool exists = false;
+                if (!ok || !(ok = demoUserExists(db, login.userNum, exists, error)))
                     break;
-                QSqlQuery q(db);
-                if (!q.exec(statement)) {
-                    error = q.lastError().text();
-                    ok = false;
-                }
+                if (exists)
+                    kept << login;
             }
-            if (ok)
-                ok = moveUserSequencePastUsers(db, error);
+            if (ok && kept.isEmpty()) {
+                for (const TDemoLogin &login : qAsConst(demo))
+                    if (!(ok = addDemoUser(db, login, error)))
+                        break;
+                ok = ok && runDemoScript(db, error) && moveUserSequencePastUsers(db, error);
+                kept = demo;
+            } else {
+                // a kept school: new passwords and nothing else
+                for (const TDemoLogin &login : qAsConst(kept))
+                    if (!ok || !(ok = setPassword(db, login, error)))
+                        break;
+            }
             if (ok && !db.commit()) {
                 error = db.lastError().text();
                 ok = false;
@@ -202,7 +246,7 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     }
     QSqlDatabase::removeDatabase(name);
     if (ok)
-        logins << admin << teacher << student;
+        logins = kept;
     return ok;
 }
 

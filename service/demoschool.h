@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/schoolupgrade.h"
+
 #include <QList>
 #include <QMap>
 #include <QProcessEnvironment>
@@ -17,7 +19,7 @@ struct TDemoLogin
 
 // The demo school the stand-in serves to a program run on this machine.
 // Its database is a copy of the supplied school database plus the demo
-// script; it is kept between runs so results stay.
+// script's rows; it is kept between runs so that what the school does stays.
 namespace TDemoSchool
 {
 constexpr int StudentNum = 1000000;
@@ -29,12 +31,16 @@ constexpr int AdminNum = 1000002;
 // default rules: three groups of four upper-case letters and digits.
 QString makePassword();
 
-// Copies sourceDb to servedDb when it is missing (or when fresh), adds the
-// demo users if missing, gives them new passwords (only salted hashes are
-// stored) and applies the demo script. FIREBIRD_LOCK and FIREBIRD_TMP must
-// be set before the first database call of the process.
+// Copies sourceDb to servedDb when it is missing (or when fresh), brings it
+// up to date from the database bundle (empty: "database.rcc" beside
+// sourceDb), and gives the demo users new passwords (only salted hashes are
+// stored). A school without any demo user is new: the demo users and the
+// demo script's rows are made then and never again, so that what the school
+// changes stays. logins: the demo users the school has. FIREBIRD_LOCK and
+// FIREBIRD_TMP must be set before the first database call of the process.
 bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
-             QString &error);
+             QString &error, const QString &bundlePath = QString(),
+             const TSchoolUpgrade::Progress &progress = TSchoolUpgrade::Progress());
 
 // The line the terminal shows for a login: role, name, login name, password.
 QString loginLine(const TDemoLogin &login);

@@ -5,18 +5,32 @@
 #include <QMutex>
 #include <QString>
 
-// Slows failed logins per login name and per client address. Each key has a
-// few free failures; after them every attempt waits for a slot that moves on
-// by a growing delay, so guesses sent at once queue up as well. The memory is
-// bounded: keys forgotten after a quiet period, the oldest dropped when full.
+// Slows failed password checks (logins and any other check of a password)
+// at three levels:
+// - a name from one address: a few free failures, then each attempt waits
+//   for a growing delay after the last failure; an attempt that comes
+//   sooner is refused unchecked and told how long to wait;
+// - a name from every address: failures of many addresses delay each
+//   further attempt on the name, by at most nameCeilingMs, so that no one
+//   locks the user out: one address counts only its free failures here, and
+//   a user whose name another address keeps failing goes on at once;
+// - an address for every name: a school behind one address has many users,
+//   so only many failures delay it.
+// Attempts let through are booked until their outcome is known, so that
+// guesses sent at once wait as well: a few at once within the free failures,
+// one at a time beyond them. The memory is bounded: keys forgotten
+// after a quiet period, the oldest dropped when full.
 struct TLoginLimits
 {
-    int freeFailuresPerName = 3;
-    int freeFailuresPerAddress = 50;       // a school behind one address has many users
-    int baseDelayMs = 500;          // doubled with each failure beyond the free ones
-    int maxDelayMs = 15000;
+    int freeFailuresPerPair = 3;        // a name from one address
+    int freeFailuresPerName = 10;       // a name from every address
+    int freeFailuresPerAddress = 50;
+    int checkedAtOncePerPair = 16;      // within the free failures (a class may share a login)
+    int baseDelayMs = 1000;             // doubled with each failure beyond the free ones
+    int maxDelayMs = 60000;
+    int nameCeilingMs = 3000;           // the most a name's failures elsewhere delay an attempt
     int forgetAfterMs = 15 * 60 * 1000;
-    int maxKeys = 10000;
+    int maxKeys = 10000;                // of each level
 };
 
 class TLoginThrottle
@@ -24,14 +38,27 @@ class TLoginThrottle
 public:
     using Limits = TLoginLimits;
 
+    struct Verdict
+    {
+        int refuseMs = 0;   // above 0: refuse unchecked; the name may try again from the address after this
+        int delayMs = 0;    // else: check now, answer after this
+    };
+
     explicit TLoginThrottle(const Limits &limits = Limits()) : m_limits(limits) {}
 
-    // How long an attempt must wait before it is answered (0: at once); the
-    // wait is booked, so the next attempt of the name or address waits longer.
+    // The verdict on an attempt; one let through is booked until failed(),
+    // succeeded() or released() tells its outcome.
+    Verdict admit(const QString &loginName, const QString &address);
+    // How long an attempt must wait before it is checked (0: at once). The
+    // wait is booked, so attempts sent at once wait one after the other.
     int reserve(const QString &loginName, const QString &address);
     void failed(const QString &loginName, const QString &address);
-    // A right password clears its name's failures (not its address's).
-    void succeeded(const QString &loginName);
+    // A right password clears the failures of its name from that address
+    // (none of other addresses'; without an address, of its name from every address).
+    void succeeded(const QString &loginName, const QString &address = QString());
+    // An attempt let through that neither failed nor succeeded (a refusal
+    // after the right password, a database error).
+    void released(const QString &loginName, const QString &address);
 
     int keyCount() const;
 
@@ -39,17 +66,30 @@ private:
     struct Entry
     {
         int failures = 0;
-        qint64 lastFailure = 0;     // ms on the throttle's clock
-        qint64 nextSlot = 0;
+        int pending = 0;                // attempts let through, outcome not known yet
+        qint64 pendingSince = 0;
+        qint64 lastFailure = 0;         // ms on the throttle's clock
+        qint64 notBefore = 0;           // the next attempt beyond the free ones
+        qint64 nextSlot = 0;            // of delays booked one after the other
+        qint64 lastUsed = 0;
     };
-    int reserveKey(QHash<QString, Entry> &map, const QString &key, int freeFailures, qint64 now);
-    void addFailure(QHash<QString, Entry> &map, const QString &key, qint64 now);
-    void prune(QHash<QString, Entry> &map, qint64 now);
+    using Map = QHash<QString, Entry>;
+
+    Entry *find(Map &map, const QString &key, qint64 now);
+    Entry &entry(Map &map, const QString &key, qint64 now);
+    void prune(Map &map, qint64 now);
+    int delayFor(int overFree) const;
+    int pairRefusal(const Entry *pair, qint64 now) const;
+    int slotDelay(Entry *e, int freeFailures, int ceilingMs, qint64 now);
+    Verdict admitLocked(const QString &name, const QString &pairKey, const QString &address, qint64 now);
+    void settle(Entry *pair);
+    static QString pairKey(const QString &name, const QString &address);
     qint64 now() const;
 
     Limits m_limits;
     mutable QMutex m_mutex;
-    QHash<QString, Entry> m_names;
-    QHash<QString, Entry> m_addresses;
+    Map m_pairs;
+    Map m_names;
+    Map m_addresses;
     mutable QElapsedTimer m_clock;
 };

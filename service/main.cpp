@@ -4,6 +4,7 @@
 #include "service/demoschool.h"
 #include "service/engineserver.h"
 
+#include "core/diskspace.h"
 #include "platform/shutdownsignals.h"
 #include "platform/firebird/fbclient.h"
 
@@ -11,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -63,6 +66,50 @@ quint16 lastProgramPort(const QString &runFolder)
     if (!probe.listen(QHostAddress::LocalHost, quint16(port)))
         return 0;
     return quint16(port);
+}
+
+// The nearest folder of path that is there.
+QString existingFolder(const QString &path)
+{
+    QString folder = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
+// Each folder the service and its engine write (the school, the engine's
+// lock and temporary files) is made, has room and takes a file, before the
+// first attach: on a full disk the engine ends with a bus error.
+bool checkFolders(const QStringList &folders, QString &error)
+{
+    for (const QString &folder : folders) {
+        const QString existing = existingFolder(folder);
+        const qint64 free = TDiskSpace::freeBytes(existing);
+        if (free >= 0 && free < TDiskSpace::minimumFreeBytes) {
+            error = QStringLiteral("Disk Full: ")
+                    + TDiskSpace::fullText(existing, free, QCoreApplication::applicationName());
+            return false;
+        }
+        if (!QDir().mkpath(folder)) {
+            error = QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+        if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush()) {
+            error = QStringLiteral("Cannot write in the folder %1: %2")
+                        .arg(QDir::toNativeSeparators(folder), probe.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The database bundle the school is brought up to date from: beside the
+// installed service, else the build's.
+QString bundlePath()
+{
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/database.rcc");
+    return QFile::exists(installed) ? installed : QStringLiteral(SELVANE_BINARY_DIR "/database/database.rcc");
 }
 
 // How long a program started by the service has to close after a signal.
@@ -119,19 +166,29 @@ int main(int argc, char **argv)
     const bool onRunFolder = parser.isSet(runFolder);
     const QString run = QDir(parser.value(runFolder)).absolutePath();
     const QString workDir = onRunFolder ? run + QStringLiteral("/school") : parser.value(work);
-    QDir().mkpath(workDir + QStringLiteral("/lock"));
-    QDir().mkpath(workDir + QStringLiteral("/tmp"));
     // A run killed hard leaves its lock files here; they block no later start.
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") || onRunFolder)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(workDir + QStringLiteral("/lock")));
     if (qEnvironmentVariableIsEmpty("FIREBIRD_TMP") || onRunFolder)
         qputenv("FIREBIRD_TMP", QFile::encodeName(workDir + QStringLiteral("/tmp")));
+    QString error;
+    QStringList written{workDir, QFile::decodeName(qgetenv("FIREBIRD_LOCK")), QFile::decodeName(qgetenv("FIREBIRD_TMP"))};
+    if (runProgram)
+        written.prepend(run);
+    if (!checkFolders(written, error)) {
+        err << error << "\n";
+        return 1;
+    }
     const QString served = workDir + QStringLiteral("/school.fdb");
     // an engine a killed service left running still holds the school
     TEngineServer::stopStale(workDir + QStringLiteral("/engine"));
     QList<TDemoLogin> logins;
-    QString error;
-    if (!TDemoSchool::prepare(parser.value(database), served, parser.isSet(fresh), logins, error)) {
+    const auto progress = [&err](const QString &line) {
+        err << line << "\n";
+        err.flush();
+    };
+    if (!TDemoSchool::prepare(parser.value(database), served, parser.isSet(fresh), logins, error, bundlePath(),
+                              progress)) {
         err << "Cannot prepare the school database: " << error << "\n";
         return 1;
     }

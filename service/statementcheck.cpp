@@ -188,9 +188,13 @@ QVariant simpleValue(const QVector<Token> &t, QPair<int, int> item, const TState
 }
 
 // Whether the statement reads PASS_WORD: any mention but writing it (a SET
-// target, an INSERT column, a result's name), or every column of G_USER.
+// target, an INSERT column, a result's name), every column of G_USER, or any
+// mention of a table of secrets.
 bool readsPasswordTokens(const QVector<Token> &t, const QString &first)
 {
+    for (const Token &token : t)
+        if (token.kind == Token::Name && token.text.endsWith(QLatin1String("_SECRET")))
+            return true;
     // the column list of an insert, where PASS_WORD is written
     QPair<int, int> insertColumns(-1, -1);
     const int into = first == QLatin1String("INSERT") ? 1 : isWord(t, 1, "OR") ? 3 : -1;

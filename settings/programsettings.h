@@ -139,11 +139,18 @@ public:
 
     // ---- G_SETTINGS columns
     int SECURITY_LEVEL = 0;
+    // The two secrets of the row are kept where the program does not read
+    // them: these hold a new hash for the next saveToDatabase to store (empty:
+    // the stored one stays), never the stored one.
     QString ADMIN_PASSWORD_ENC;
+    // The next save clears the stored administration password.
+    bool clearAdminPassword = false;
     bool FORMS_ONLY_LOGIN_NAME = false;
     bool REPORTS_ONLY_LOGIN_NAME = false;
     bool SCORE_RETRY_WRONG = false;
     int USER_AUTO_NUM = 0;
+    // A new automatic-login copy of its user's hash for the next save to
+    // store (empty: the stored one stays, unless the automatic login ends).
     QString USER_AUTO_PASSWORD_ENC;
     bool USER_AUTO_ENROL = true;
     bool USER_CHANGE_DETAILS = true;
@@ -254,19 +261,25 @@ public:
     // ---- School-wide row (G_SETTINGS)
     bool loadFromDatabase(TTaskResult &result, const QSqlDatabase &db);
     bool saveToDatabase(TTaskResult &result, const QSqlDatabase &db);
+    // Only these columns of the row (the defaults loadFromDatabase fills in).
+    bool saveColumns(TTaskResult &result, const QSqlDatabase &db, const QStringList &columns);
     bool saveLanguageAndStartupSound(TTaskResult &result, const QSqlDatabase &db);
     bool saveSingleShowCorrect(TTaskResult &result, const QSqlDatabase &db, bool value);
     // The automatic login keeps only a copy of the user's password hash (taken
-    // by the security form): a typed password is never stored.
+    // by the security form): a typed password is never stored. When the
+    // automatic-login user has just stored this password, the copy follows.
     bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &db, const QString &plainPassword);
-    // Whether the automatic-login copy still equals the user's stored hash
-    // (compared by the database); false with the result set when it cannot tell.
+    // Whether the stored automatic-login copy still equals its user's stored
+    // hash (compared by the database); false with the result set when it cannot tell.
     bool autoLoginHashMatches(TTaskResult &result, const QSqlDatabase &db, bool &matches) const;
-    // Stores the salted hash of the trimmed, upper-cased administration
-    // password; an empty text clears it (no password set).
+    // The next save stores the salted hash of the trimmed, upper-cased
+    // administration password; an empty text clears it (no password set).
     void setAdministrationPassword(const QString &plain);
-    // Empty setting: only an empty entry passes; a malformed one refuses all.
-    bool administrationPasswordMatches(const QString &typed) const;
+    // Whether the typed text is the stored administration password, compared
+    // by the database: with none set only an empty entry passes, and a stored
+    // text that is no hash refuses all. False with the result set when it cannot tell.
+    bool administrationPasswordMatches(TTaskResult &result, const QSqlDatabase &db, const QString &typed,
+                                       bool &matches) const;
     // Country of the system locale for the paper and terminology defaults;
     // tests set it (AnyCountry goes back to the system locale).
     static void setLocaleCountry(QLocale::Country country);

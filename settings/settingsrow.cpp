@@ -4,6 +4,7 @@
 
 #include "core/utilities.h"
 #include "database/cloudpassword.h"
+#include "database/dbconnections.h"
 #include "database/passwordcheck.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
@@ -54,14 +55,17 @@ bool TProgramSettings::loadFromDatabase(TTaskResult &result, const QSqlDatabase 
     TSqlQuery q(db);
     if (!q.exec(result, QStringLiteral("SELECT * FROM G_SETTINGS WHERE G_SETTINGS.APP_NUM = %1").arg(appNum)))
         return false;
-    if (q.next()) {
+    // the secrets stay in the database: nothing is pending to be written
+    ADMIN_PASSWORD_ENC.clear();
+    USER_AUTO_PASSWORD_ENC.clear();
+    clearAdminPassword = false;
+    const bool found = q.next();
+    if (found) {
         SECURITY_LEVEL = q.valueInt(QStringLiteral("SECURITY_LEVEL"));
-        ADMIN_PASSWORD_ENC = q.valueString(QStringLiteral("ADMIN_PASSWORD_ENC"));
         FORMS_ONLY_LOGIN_NAME = q.valueBool(QStringLiteral("FORMS_ONLY_LOGIN_NAME"));
         REPORT_PAPER = q.valueString(QStringLiteral("REPORT_PAPER"));
         REPORTS_ONLY_LOGIN_NAME = q.valueBool(QStringLiteral("REPORTS_ONLY_LOGIN_NAME"));
         USER_AUTO_NUM = q.valueInt(QStringLiteral("USER_AUTO_NUM"));
-        USER_AUTO_PASSWORD_ENC = q.valueString(QStringLiteral("USER_AUTO_PASSWORD_ENC"));
         USER_AUTO_ENROL = q.valueBool(QStringLiteral("USER_AUTO_ENROL"));
         USER_CHANGE_DETAILS = q.valueBool(QStringLiteral("USER_CHANGE_DETAILS"));
         USER_CHANGE_DETAILS_CLASS = q.valueBool(QStringLiteral("USER_CHANGE_DETAILS_CLASS"));
@@ -102,28 +106,57 @@ bool TProgramSettings::loadFromDatabase(TTaskResult &result, const QSqlDatabase 
     q.finish();
     modified = false;
 
+    QStringList filled;
     if (LANG_CURRENT.isEmpty()) {
         LANG_CURRENT = languageDefault.isEmpty() ? QStringLiteral("en_US") : languageDefault;
-        modified = true;
+        filled << QStringLiteral("LANG_CURRENT");
     }
     const bool letterCountry = usesLetterPaper(localeCountry());
     if (REPORT_PAPER.isEmpty()) {
         setPaperName(letterCountry ? QStringLiteral("Letter") : QStringLiteral("A4"));
-        modified = true;
+        filled << QStringLiteral("REPORT_PAPER");
     }
     if (LANG_RHYTHM == -1) {
         LANG_RHYTHM = letterCountry ? 1 : 0;
         LANG_CADENCE = letterCountry ? 2 : 0;
-        modified = true;
+        filled << QStringLiteral("LANG_RHYTHM") << QStringLiteral("LANG_CADENCE");
     }
-    // The filled-in defaults are stored for the next reader; a session that may
-    // not write the school's settings (a student's, on the school's service)
-    // keeps them for itself.
-    if (modified) {
+    // The filled-in defaults are stored for the next reader: the whole row
+    // when there is none, else those columns. A session that may not write
+    // the school's settings (a student's, on the school's service) keeps them
+    // for itself.
+    if (!filled.isEmpty()) {
+        modified = true;
         TTaskResult stored;
-        if (!saveToDatabase(stored, db))
+        if (!(found ? saveColumns(stored, db, filled) : saveToDatabase(stored, db)))
             qInfo("The program settings' defaults were not stored: %s", qPrintable(stored.text()));
     }
+    return true;
+}
+
+bool TProgramSettings::saveColumns(TTaskResult &result, const QSqlDatabase &db, const QStringList &columns)
+{
+    QStringList set;
+    for (const QString &c : columns)
+        set << QStringLiteral("%1 = :%1").arg(c);
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("UPDATE G_SETTINGS SET %1 WHERE APP_NUM = :APP_NUM")
+                               .arg(set.join(QStringLiteral(", ")))))
+        return false;
+    for (const QString &c : columns) {
+        if (c == QLatin1String("LANG_CURRENT"))
+            q.bindString(QStringLiteral(":LANG_CURRENT"), LANG_CURRENT);
+        else if (c == QLatin1String("REPORT_PAPER"))
+            q.bindString(QStringLiteral(":REPORT_PAPER"), REPORT_PAPER);
+        else if (c == QLatin1String("LANG_RHYTHM"))
+            q.bindInt(QStringLiteral(":LANG_RHYTHM"), LANG_RHYTHM);
+        else if (c == QLatin1String("LANG_CADENCE"))
+            q.bindInt(QStringLiteral(":LANG_CADENCE"), LANG_CADENCE);
+    }
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    if (!q.exec(result))
+        return false;
+    modified = false;
     return true;
 }
 
@@ -135,7 +168,12 @@ bool TProgramSettings::saveToDatabase(TTaskResult &result, const QSqlDatabase &d
     auto bit = [this](int index) { return index < soundSwitches.size() && soundSwitches.testBit(index); };
     q.bindInt(QStringLiteral(":APP_NUM"), appNum);
     q.bindInt(QStringLiteral(":SECURITY_LEVEL"), SECURITY_LEVEL);
-    q.bindString(QStringLiteral(":ADMIN_PASSWORD_ENC"), ADMIN_PASSWORD_ENC);
+    // the secrets' columns take a new value to store; empty keeps the stored
+    // one, NULL clears it
+    if (clearAdminPassword && ADMIN_PASSWORD_ENC.isEmpty())
+        q.bindValue(QStringLiteral(":ADMIN_PASSWORD_ENC"), QVariant(QVariant::String));
+    else
+        q.bindString(QStringLiteral(":ADMIN_PASSWORD_ENC"), ADMIN_PASSWORD_ENC);
     q.bindBool(QStringLiteral(":FORMS_ONLY_LOGIN_NAME"), FORMS_ONLY_LOGIN_NAME);
     q.bindString(QStringLiteral(":REPORT_PAPER"), REPORT_PAPER);
     q.bindBool(QStringLiteral(":REPORTS_ONLY_LOGIN_NAME"), REPORTS_ONLY_LOGIN_NAME);
@@ -181,6 +219,10 @@ bool TProgramSettings::saveToDatabase(TTaskResult &result, const QSqlDatabase &d
     if (!q.exec(result))
         return false;
     modified = false;
+    // stored: nothing more to write
+    ADMIN_PASSWORD_ENC.clear();
+    USER_AUTO_PASSWORD_ENC.clear();
+    clearAdminPassword = false;
     return true;
 }
 
@@ -225,42 +267,72 @@ bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatab
     // The automatic login keeps a copy of its user's stored hash, never the
     // password: when that user has just stored this new password, the copy
     // follows. The copy is the hash the password gives with the stored salt,
-    // once the database says it is the stored one.
-    if (SECURITY_LEVEL != 3 || USER_AUTO_NUM <= 0 || plainPassword.isEmpty())
+    // once the database says it is the stored one. The school's service has
+    // no automatic login.
+    if (SECURITY_LEVEL != 3 || USER_AUTO_NUM <= 0 || plainPassword.isEmpty() || TDatabase::isCloud(db))
         return true;
     bool matches = false;
     QString stored;
     if (!TDatabase::checkUserPassword(result, db, USER_AUTO_NUM, plainPassword, matches, &stored))
         return false;
-    if (!matches || stored.isEmpty() || stored == USER_AUTO_PASSWORD_ENC)
+    if (!matches || stored.isEmpty())
         return true;
-    USER_AUTO_PASSWORD_ENC = stored;
-    return saveToDatabase(result, db);
+    // the trigger of the row keeps it where no one reads it
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("UPDATE G_SETTINGS SET USER_AUTO_PASSWORD_ENC = :USER_AUTO_PASSWORD_ENC "
+                                          "WHERE APP_NUM = :APP_NUM")))
+        return false;
+    q.bindString(QStringLiteral(":USER_AUTO_PASSWORD_ENC"), stored);
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    return q.exec(result);
 }
 
 bool TProgramSettings::autoLoginHashMatches(TTaskResult &result, const QSqlDatabase &db, bool &matches) const
 {
     matches = false;
-    if (USER_AUTO_PASSWORD_ENC.isEmpty() || !TPasswordHash::isHash(USER_AUTO_PASSWORD_ENC))
-        return true;
-    return TDatabase::storedHashMatches(result, db, USER_AUTO_NUM, USER_AUTO_PASSWORD_ENC, matches);
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select OK from SETTINGS_AUTO_LOGIN_VALID(:APP_NUM)")))
+        return false;
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    if (!q.exec(result))
+        return false;
+    matches = q.next() && q.valueBool(0);
+    return true;
 }
 
 void TProgramSettings::setAdministrationPassword(const QString &plain)
 {
     const QString text = plain.trimmed().toUpper();
     ADMIN_PASSWORD_ENC = text.isEmpty() ? QString() : TPasswordHash::hash(text);
+    clearAdminPassword = text.isEmpty();
 }
 
-bool TProgramSettings::administrationPasswordMatches(const QString &typed) const
+bool TProgramSettings::administrationPasswordMatches(TTaskResult &result, const QSqlDatabase &db,
+                                                     const QString &typed, bool &matches) const
 {
-    const QString stored = ADMIN_PASSWORD_ENC.trimmed();
+    matches = false;
     const QString text = typed.trimmed().toUpper();
-    if (stored.isEmpty())
-        return text.isEmpty();
-    if (!TPasswordHash::isHash(stored)) {
-        qWarning("The administration password setting is unreadable: every entry is refused.");
-        return false;
+    // the typed text hashed with the stored salt; the database compares
+    QString value;
+    if (!text.isEmpty()) {
+        TSqlQuery salt(db);
+        if (!salt.prepare(result, QStringLiteral("select SALT from SETTINGS_ADMIN_PASSWORD_SALT(:APP_NUM)")))
+            return false;
+        salt.bindInt(QStringLiteral(":APP_NUM"), appNum);
+        if (!salt.exec(result))
+            return false;
+        value = TPasswordHash::hashWithPrefix(text, salt.next() ? salt.valueString(0) : QString());
+        // no stored hash (none, or an unreadable text) to compare with
+        if (value.isEmpty())
+            return true;
     }
-    return TPasswordHash::verify(text, stored);
+    TSqlQuery q(db);
+    if (!q.prepare(result, QStringLiteral("select OK from SETTINGS_CHECK_ADMIN_PASSWORD(:APP_NUM, :PASSWORD)")))
+        return false;
+    q.bindInt(QStringLiteral(":APP_NUM"), appNum);
+    q.bindString(QStringLiteral(":PASSWORD"), value);
+    if (!q.exec(result))
+        return false;
+    matches = q.next() && q.valueBool(0);
+    return true;
 }

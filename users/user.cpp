@@ -265,6 +265,8 @@ void TUser::readRow(const TSqlQuery &q, const QVector<int> &at)
         USER_ACCESS = 0;
     if (VOICETYPE < 0 || VOICETYPE > 3)
         VOICETYPE = 3;
+    // a save writes only what changes after this
+    rememberStored();
 }
 
 bool TUser::save(TTaskResult &result, TSqlQuery &query)
@@ -306,6 +308,7 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
         passwordStored = true;
         PASS_WORD.clear();
     }
+    rememberStored();
     return true;
 }
 
@@ -430,6 +433,8 @@ bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &q, const QDate
     }
     if (!ok)
         FIRST_RESULT_TIME = QDateTime();
+    else
+        rememberStored({QStringLiteral("FIRST_RESULT_TIME")});
     return ok;
 }
 
@@ -472,7 +477,10 @@ bool TUser::saveShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, int us
 bool TUser::storeShowCorrectFeedback(TTaskResult &result, QSqlDatabase db, bool show)
 {
     SHOW_CORRECT_FEEDBACK = show;
-    return saveShowCorrectFeedback(result, db, USER_NUM, show);
+    if (!saveShowCorrectFeedback(result, db, USER_NUM, show))
+        return false;
+    rememberStored({QStringLiteral("SHOW_CORRECT_FEEDBACK")});
+    return true;
 }
 
 bool TUser::saveShowFirstLoginScreen(TTaskResult &result, QSqlDatabase db, int userNum, bool value)

@@ -1236,6 +1236,8 @@ void TCourseEntriesPage::on_syllabusLookup_currentIndexChanged(int)
     selectComboValue(levelLookup, levelLookup->valueAt(0, 0));
     updating = false;
     applyCurrentEntry(false);
+    // the new syllabus may show another topic first
+    updateAutoTitle();
 }
 
 void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int)
@@ -1266,8 +1268,10 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
     tip.replace(QLatin1String(". "), QLatin1String(".\n"));
     tip.replace(QLatin1String("\n "), QLatin1String("\n"));
     levelDescription->setToolTip(tip);
-    if (!updating)
+    if (!updating) {
         applyCurrentEntry(false);
+        updateAutoTitle();
+    }
 }
 
 void TCourseEntriesPage::applyTopicDefaultMarks()

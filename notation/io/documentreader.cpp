@@ -907,19 +907,23 @@ QString TNotationDocumentReader::readEvent(TNotationEvent& event, bool prompt)
     }
 
     int index = 0;
+    int hidden = 0;
     while (m_reader.readNextStartElement(name)) {
-        if (name != QLatin1String("note"))
+        TNotationNote* note = nullptr;
+        if (name == QLatin1String("note"))
+            note = event.notes.noteAt(index++);
+        else if (name == QLatin1String("hidden-note") && !prompt)
+            note = event.hiddenNotes.noteAt(hidden++);
+        else
             return TNotationEventTexts::tr("Unexpected event element name %1").arg(name);
-        TNotationNote* note = event.notes.noteAt(index);
-        const QString result = readNote(*note);
+        const QString result = readNote(*note, name);
         if (!result.isEmpty())
             return result;
-        ++index;
     }
     return QString();
 }
 
-QString TNotationDocumentReader::readNote(TNotationNote& note)
+QString TNotationDocumentReader::readNote(TNotationNote& note, const QString& element)
 {
     QString name;
     QString value;
@@ -950,11 +954,15 @@ QString TNotationDocumentReader::readNote(TNotationNote& note)
         } else if (name == QLatin1String("notehead")) {
             if (!noteheadFromText(value, note.headShape))
                 return TNotationNoteTexts::tr("Unrecognised note notehead %1").arg(value);
+        } else if (name == QLatin1String("notehead-filled")) {
+            if (value != QLatin1String("yes") && value != QLatin1String("no"))
+                return TNotationNoteTexts::tr("Unexpected note notehead-filled %1").arg(value);
+            note.headFill = isYes(value) ? NotationHeadFill::Filled : NotationHeadFill::Open;
         } else {
             return TNotationNoteTexts::tr("Unrecognised note attribute name=%1 value=%2").arg(name, value);
         }
     }
-    return endCheck(QStringLiteral("note"));
+    return endCheck(element);
 }
 
 QString TNotationDocumentReader::readPrompt()

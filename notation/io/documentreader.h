@@ -35,7 +35,7 @@ public:
     QString readVoice(TNotationVoice& voice);
     // The prompt takes its own duration range and message.
     QString readEvent(TNotationEvent& event, bool prompt);
-    QString readNote(TNotationNote& note);
+    QString readNote(TNotationNote& note, const QString& element);
 
 private:
     QString readBars();

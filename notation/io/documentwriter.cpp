@@ -341,8 +341,8 @@ bool TNotationDocumentWriter::canWritePlayString(const TNotationVoice& voice)
     int open = 0;
     for (int i = 0; i < voice.count(); ++i) {
         const TNotationEvent* e = voice.event(i);
-        // A play string has no letter for an invisible event.
-        if (!e->rest && e->noteCount() == 0)
+        // A play string has no letter for an invisible event, nor for a hidden note.
+        if (!e->rest && (e->noteCount() == 0 || e->hiddenNotes.count() > 0))
             return false;
         const int position = e->tupletPosition;
         if (open > 0 && (position == ntpNone || position == ntpOnly || position == ntpStart))
@@ -368,7 +368,7 @@ bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationNote& note)
 {
     // A drum's key and notehead are the note's own too: no play string carries them.
     return !isTransparent(note.backgroundColour) || !isBlack(note.normalColour) || note.selected
-        || note.drumKey >= 0 || note.headShape != NotationHead::Normal;
+        || note.drumKey >= 0 || note.headShape != NotationHead::Normal || note.headFill != NotationHeadFill::ByValue;
 }
 
 bool TNotationDocumentWriter::hasDisplayAttributes(const TNotationEvent& e)
@@ -447,13 +447,16 @@ void TNotationDocumentWriter::writeEvent(const TNotationEvent& e, bool beams, bo
     if (notes)
         for (int i = 0; i < e.noteCount(); ++i)
             writeNote(*e.note(i), full);
+    if (full && !e.rest)
+        for (int i = 0; i < e.hiddenNotes.count(); ++i)
+            writeNote(*e.hiddenNotes.note(i), full, QStringLiteral("hidden-note"));
     w.endElement();
 }
 
-void TNotationDocumentWriter::writeNote(const TNotationNote& note, bool full)
+void TNotationDocumentWriter::writeNote(const TNotationNote& note, bool full, const QString& element)
 {
     INotationWriter& w = m_writer;
-    w.startElement(QStringLiteral("note"));
+    w.startElement(element);
     if (!isTransparent(note.backgroundColour))
         w.writeAttribute(QStringLiteral("background-color"), note.backgroundColour.name());
     if (!isBlack(note.normalColour))
@@ -468,5 +471,8 @@ void TNotationDocumentWriter::writeNote(const TNotationNote& note, bool full)
         w.intAttribute(QStringLiteral("drum-key"), note.drumKey, -1);
     if (note.headShape > NotationHead::Normal && note.headShape <= NotationHead::Max)
         w.writeAttribute(QStringLiteral("notehead"), noteheadText(note.headShape));
+    if (note.headFill != NotationHeadFill::ByValue)
+        w.writeAttribute(QStringLiteral("notehead-filled"),
+                         note.headFill == NotationHeadFill::Filled ? QStringLiteral("yes") : QStringLiteral("no"));
     w.endElement();
 }

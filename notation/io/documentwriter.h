@@ -31,7 +31,7 @@ public:
     void writeVoice(const TNotationVoice& voice, bool manualBeams);
     // The prompt writes "duration" unless it is 0, other events unless it is 1.
     void writeEvent(const TNotationEvent& event, bool beams, bool full, bool prompt);
-    void writeNote(const TNotationNote& note, bool full);
+    void writeNote(const TNotationNote& note, bool full, const QString& element = QStringLiteral("note"));
 
 private:
     void writeRootAttributes();

@@ -9,6 +9,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "theory/notename.h"
+#include "theory/timesig.h"
 
 #include <QCoreApplication>
 
@@ -406,6 +407,7 @@ void TMusicXmlReader::readNote()
     bool chord = false, rest = false, grace = false, tied = false, measureRest = false;
     bool pitched = false, unpitched = false, hasDuration = false;
     int headShape = NotationHead::Normal;
+    int headFill = NotationHeadFill::ByValue;
     int noteName = NOTATION_NO_NOTE;
     int octave = -1;
     int restPosition = -1;
@@ -530,6 +532,11 @@ void TMusicXmlReader::readNote()
                 tied = true;
             skipCurrentElement();
         } else if (n == QLatin1String("notehead")) {
+            const QStringRef filled = attributes().value(QStringLiteral("filled"));
+            if (filled == QLatin1String("no"))
+                headFill = NotationHeadFill::Open;
+            else if (filled == QLatin1String("yes"))
+                headFill = NotationHeadFill::Filled;
             const QString text = readElementText().trimmed();
             if (!noteheadFromText(text, headShape)) {
                 headShape = NotationHead::Normal;
@@ -618,6 +625,16 @@ void TMusicXmlReader::readNote()
             addMessage(TMusicXmlReaderTexts::tr("The accidental '%1' was drawn as the one its pitch needs.")
                            .arg(accidentalText));
     }
+    // An unprinted note sounds without being drawn.
+    auto addNote = [&](TNotationEvent* event) {
+        TNotationNote* note = invisible ? event->hiddenNotes.appendNote(noteName, modelOctave, tied)
+                                        : event->addNote(noteName, modelOctave, tied);
+        note->accidental = mark;
+        note->dotCount = dots;
+        note->drumKey = drumKey;
+        note->headShape = headShape;
+        note->headFill = headFill;
+    };
     if (chord) {
         if (rest) {
             if (!measureRest)
@@ -625,11 +642,7 @@ void TMusicXmlReader::readNote()
             return;
         }
         if (lastNoteEvent) {
-            TNotationNote* note = lastNoteEvent->addNote(noteName, modelOctave, tied);
-            note->accidental = mark;
-            note->dotCount = dots;
-            note->drumKey = drumKey;
-            note->headShape = headShape;
+            addNote(lastNoteEvent);
             return;
         }
         addMessage(TMusicXmlReaderTexts::tr("A chord note without a note before it was read as a note."));
@@ -745,7 +758,7 @@ void TMusicXmlReader::readNote()
         stem = middle < 0 || restPosition == middle ? 0 : (restPosition < middle ? 1 : 2);
     }
     // Printed or not, a note sounds, and so does a cue note, the form small notes are written in;
-    // an unprinted rest is a spacer.
+    // an unprinted note or rest is a spacer, the note sounding from it.
     const bool spacer = rest && invisible;
     TNotationEvent* event = v->appendEvent(value.type, value.dots, rest && !spacer);
     event->stemDirection = stem;
@@ -763,11 +776,7 @@ void TMusicXmlReader::readNote()
     lastNoteEvent = rest || spacer ? nullptr : event;
     if (rest || spacer)
         return;
-    TNotationNote* note = event->addNote(noteName, modelOctave, tied);
-    note->accidental = mark;
-    note->dotCount = dots;
-    note->drumKey = drumKey;
-    note->headShape = headShape;
+    addNote(event);
 }
 
 void TMusicXmlReader::complete()
@@ -776,6 +785,7 @@ void TMusicXmlReader::complete()
     for (int b = 0; b < score->barCount(); ++b) {
         TNotationBar* bar = score->barAt(b);
         double content = 0;
+        bool overfullOwn = false;
         for (int i = 0; i < score->partCount(); ++i) {
             TNotationMeasure* m = score->partAt(i)->measureAt(b);
             if (!m)
@@ -786,11 +796,11 @@ void TMusicXmlReader::complete()
                 const TNotationVoice* voice = m->voiceAt(v);
                 bool sounding = false;
                 for (int e = 0; e < voice->count() && !sounding; ++e)
-                    sounding = voice->event(e)->noteCount() > 0;
+                    sounding = voice->event(e)->soundingNoteCount() > 0;
                 const bool oneRest = voice->count() == 1 && voice->event(0)->rest;
                 bool rests = voice->count() > 0;
                 for (int e = 0; e < voice->count() && rests; ++e)
-                    rests = voice->event(e)->rest || voice->event(e)->noteCount() > 0;
+                    rests = voice->event(e)->rest || voice->event(e)->soundingNoteCount() > 0;
                 if (!sounding && (oneRest || !rests))
                     m->voices.removeAt(v);
             }
@@ -800,12 +810,18 @@ void TMusicXmlReader::complete()
                 m->voiceAt(v)->normaliseTuplets();
                 m->voiceAt(v)->assignTicks();
             }
-            content = qMax(content, double(m->contentLength()));
+            // a measure in a metre of its own is as long as that metre, or its notes
+            if (m->timeSigCopied || m->timeSignature == bar->timeSignature) {
+                content = qMax(content, double(m->contentLength()));
+            } else if (m->timeSignature != TTimeSigClass::tsNone && m->contentLength() > m->barLength() + tolerance) {
+                m->irregularLength = m->contentLength();
+                overfullOwn = true;
+            }
         }
         const int full = unlistedBars.contains(b) ? unlistedBars.value(b) : bar->timeSigLength();
         // A bar whose notes last longer than its time signature is shown as long as they play.
         const bool overfull = full > 0 && content > full + tolerance;
-        if (overfull) {
+        if (overfull || overfullOwn) {
             measureName = barNames.value(b, QString::number(b + 1));
             measureOrdinal = b + 1;
             addMessage(TMusicXmlReaderTexts::tr(

@@ -293,10 +293,12 @@ void TMusicXmlReader::readMidiInstrument(TNotationPart* part)
         else
             skipCurrentElement();
     }
-    // The drum channel needs no program: a kit plays each note as its own drum.
-    if (record.channel > 0 && (record.program > 0 || record.unpitched > 0 || record.channel == 10)) {
-        part->playChannel = record.channel;
-        if (record.channel == 10 && (record.unpitched > 0 || record.program == 0)) {
+    // The drum channel needs no program: a kit plays each note as its own drum, and a drum
+    // without a channel plays on it.
+    const int channel = record.channel == 0 && record.unpitched > 0 ? 10 : record.channel;
+    if (channel > 0 && (record.program > 0 || record.unpitched > 0 || channel == 10)) {
+        part->playChannel = channel;
+        if (channel == 10 && (record.unpitched > 0 || record.program == 0)) {
             // Each note plays its own drum; a part taken for a pitched instrument is none.
             part->playInstrument = 0;
             const TInstrument* instrument = TInstrumentData::instance().instrumentByNum(part->instrumentNumber);
@@ -378,7 +380,17 @@ void TMusicXmlReader::readMeasure()
         TNotationPart* part = staffPart(s);
         while (part->count() < barIndex + 1)
             part->insertMeasure(-1);
-        part->measureAt(barIndex)->setBarSettings(*bar);
+        TNotationMeasure* m = part->measureAt(barIndex);
+        m->setBarSettings(*bar);
+        // A part keeps the time signature it wrote until it writes another.
+        const auto written = writtenTimeSig.constFind(part);
+        if (written != writtenTimeSig.constEnd() && *written != bar->timeSignature) {
+            m->timeSignature = *written;
+            m->beamGrouping.clear();
+            m->beatGrouping.clear();
+            m->irregularLength = *written == TTimeSigClass::tsNone ? unlistedBarTicks : 0;
+            m->timeSigCopied = false;
+        }
     }
     total = 0;
     furthest = 0;
@@ -657,9 +669,11 @@ void TMusicXmlReader::readTime()
     }
     for (int s = 1; s <= staffCount; ++s) {
         TNotationMeasure* m = staffMeasure(s);
+        writtenTimeSig.insert(staffPart(s), code);
         m->timeSignature = code;
         m->timeSigCopied = code == bar->timeSignature;
-        m->irregularLength = bar->irregularLength;
+        // the bar's length is the first part's; a metre of the part's own has its own
+        m->irregularLength = m->timeSigCopied ? bar->irregularLength : unlistedBarTicks;
     }
 }
 

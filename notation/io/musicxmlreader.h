@@ -34,8 +34,10 @@ public:
         int channel = 0;
         int program = 0;
         int unpitched = 0;
-        // The MIDI key a channel 10 instrument's notes sound, -1 for none.
-        int drumKey() const { return channel == 10 && unpitched > 0 ? unpitched - 1 : -1; }
+        // An unpitched number without a channel plays on the percussion channel.
+        bool drum() const { return unpitched > 0 && (channel == 10 || channel == 0); }
+        // The MIDI key a drum's notes sound, -1 for none.
+        int drumKey() const { return drum() ? unpitched - 1 : -1; }
     };
 
     // "Flute (a) (b)" gives "Flute"; "Oboe)" stays.
@@ -127,6 +129,8 @@ private:
     int unlistedBarTicks = 0;
     // Bars of unlisted time signatures: their length in ticks.
     QHash<int, int> unlistedBars;
+    // The time signature each staff part wrote last: it holds until the part writes another.
+    QHash<const TNotationPart*, int> writtenTimeSig;
     // The running position in the measure, in divisions, and the furthest reached.
     double total = 0;
     double furthest = 0;

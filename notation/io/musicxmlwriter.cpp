@@ -126,8 +126,8 @@ QList<int> drumKeys(const TNotationPart* part, bool& plainNotes)
                 const TNotationEvent* event = voice->event(e);
                 if (event->rest)
                     continue;
-                for (int n = 0; n < event->noteCount(); ++n) {
-                    const int key = event->note(n)->drumKey;
+                for (int n = 0; n < event->soundingNoteCount(); ++n) {
+                    const int key = event->soundingNote(n)->drumKey;
                     if (key >= 0 && key <= 127)
                         keys.insert(key);
                     else
@@ -160,8 +160,8 @@ bool isTiedTo(const TNotationEvent* previous, const TNotationNote* note)
 {
     if (!previous || previous->rest)
         return false;
-    for (int i = 0; i < previous->noteCount(); ++i) {
-        const TNotationNote* n = previous->note(i);
+    for (int i = 0; i < previous->soundingNoteCount(); ++i) {
+        const TNotationNote* n = previous->soundingNote(i);
         if (n->tied && n->name == note->name && n->octave == note->octave)
             return true;
     }
@@ -404,7 +404,7 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
         endElement();
         return length;
     }
-    if (event->noteCount() == 0) {
+    if (event->soundingNoteCount() == 0) {
         if (event->duration > 0) {
             qint64 part = durationTicks(event->duration, 0, NOTATION_WHOLE_TICKS);
             if (event->hasTuplet())
@@ -427,11 +427,13 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
     }
     const bool percussion = measure->clefType == NotationClef::Percussion || score->partAt(partIndex)->isDrumKit();
     const QString plainInstrumentId = QStringLiteral("P%1-I1").arg(partIndex + 1);
-    for (int i = 0; i < event->noteCount(); ++i) {
-        const TNotationNote* note = event->note(i);
+    for (int i = 0; i < event->soundingNoteCount(); ++i) {
+        const TNotationNote* note = event->soundingNote(i);
         const int natural = noteNameNatural(note->name);
         const QString letter = noteNameText(natural, false);
         startElement(QStringLiteral("note"));
+        if (i >= event->noteCount())
+            writeAttribute(QStringLiteral("print-object"), QStringLiteral("no"));
         if (i > 0)
             emptyElement(QStringLiteral("chord"));
         if (percussion) {
@@ -477,8 +479,15 @@ int TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure* measure, 
             textElement(QStringLiteral("stem"), QStringLiteral("up"));
         else if (event->stemDirection != 0)
             textElement(QStringLiteral("stem"), QStringLiteral("down"));
-        if (note->headShape > NotationHead::Normal && note->headShape <= NotationHead::Max)
-            textElement(QStringLiteral("notehead"), noteheadText(note->headShape));
+        const bool shaped = note->headShape > NotationHead::Normal && note->headShape <= NotationHead::Max;
+        if (shaped || note->headFill != NotationHeadFill::ByValue) {
+            startElement(QStringLiteral("notehead"));
+            if (note->headFill != NotationHeadFill::ByValue)
+                writeAttribute(QStringLiteral("filled"),
+                               note->headFill == NotationHeadFill::Filled ? QStringLiteral("yes") : QStringLiteral("no"));
+            characters(noteheadText(shaped ? note->headShape : NotationHead::Normal));
+            endElement();
+        }
         textElement(QStringLiteral("staff"), QStringLiteral("1"));
         for (int level = 0; level < 3; ++level) {
             const QString text = beamText(event, level);

@@ -394,7 +394,7 @@ void TNotationEvent::layoutHeads()
             if (pos >= 30)
                 ledgerBelowWide = std::max(ledgerBelowWide, pos / 10 - 2);
         }
-        note->head.compute(hx, pos, noteheadSlot(duration, note->headShape));
+        note->head.compute(hx, pos, noteheadSlot(duration, note->headShape, note->headFill));
         previousNormal = !displaced;
         previousPosition = pos;
     }
@@ -955,8 +955,22 @@ void TNotationEvent::assign(const TNotationEvent& o, bool dropTupletLinks)
         tupletEnd = o.tupletEnd;
     }
     notes.clear();
-    if (!o.rest)
+    hiddenNotes.clear();
+    if (!o.rest) {
         copyNotes(o);
+        for (int i = 0; i < o.hiddenNotes.count(); ++i) {
+            auto* n = new TNotationNote;
+            n->assignNote(*o.hiddenNotes.note(i));
+            hiddenNotes.append(n);
+        }
+    }
+}
+
+TNotationNote* TNotationEvent::soundingNote(int i) const
+{
+    if (i < 0 || i >= soundingNoteCount())
+        return nullptr;
+    return i < notes.count() ? notes.note(i) : hiddenNotes.note(i - notes.count());
 }
 
 TMidiPlayNote TNotationEvent::toPlayNote(int i) const
@@ -965,11 +979,11 @@ TMidiPlayNote TNotationEvent::toPlayNote(int i) const
     int octave = 5;
     bool tied = false;
     int drumKey = -1;
-    if (i >= 0 && i < notes.count()) {
-        name = notes.note(i)->name;
-        octave = notes.note(i)->octave;
-        tied = notes.note(i)->tied != 0;
-        drumKey = notes.note(i)->drumKey;
+    if (const TNotationNote* n = soundingNote(i)) {
+        name = n->name;
+        octave = n->octave;
+        tied = n->tied != 0;
+        drumKey = n->drumKey;
     }
     TMidiPlayNote p;
     p.set(name, octave, duration, rest, dotCount, tupletBase, tupletLeft, tupletRight,
@@ -986,13 +1000,14 @@ TMidiPlayNote TNotationEvent::toPlayNote(int i) const
 
 void TNotationEvent::appendPlayNotes(TMidiPlayNoteList& list) const
 {
-    if (rest || notes.count() == 0) {
+    const int count = soundingNoteCount();
+    if (count == 0) {
         list.append(toPlayNote(-1));
         return;
     }
-    for (int i = 0; i < notes.count(); ++i) {
+    for (int i = 0; i < count; ++i) {
         TMidiPlayNote p = toPlayNote(i);
-        if (i + 1 < notes.count())
+        if (i + 1 < count)
             p.duration = 0;
         list.append(p);
     }
@@ -1001,6 +1016,7 @@ void TNotationEvent::appendPlayNotes(TMidiPlayNoteList& list) const
 void TNotationEvent::fromPlayNotes(const TMidiPlayNoteList& list, int first, int last, int stemDir)
 {
     notes.clear();
+    hiddenNotes.clear();
     requestedStemDirection = stemDir;
     rest = false;
     first = std::max(first, 0);

@@ -69,6 +69,9 @@ public:
     void sortNotes();
     int editableNoteCount() const;
     void setNotesEditable(bool on);
+    // The notes drawn, then the hidden ones: all that sound, none for a rest.
+    int soundingNoteCount() const { return rest ? 0 : notes.count() + hiddenNotes.count(); }
+    TNotationNote* soundingNote(int i) const;
 
     // Layout.
     void prepareLayout(bool percussive, bool resetBeams, bool resetTuplet, bool fixedStem);
@@ -123,6 +126,8 @@ public:
     int minWidthLeft = 0;
     int minWidthRight = 0;
     TNotationNoteList notes;
+    // Notes that sound without being drawn; an event with no other notes draws as a spacer.
+    TNotationNoteList hiddenNotes;
     int offsetXSpecial = 0;
     bool percussive = false;
     bool rest = false;

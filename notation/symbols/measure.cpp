@@ -686,13 +686,14 @@ void TNotationMeasure::appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) 
         v->appendPlayNotes(list);
 }
 
-void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd) const
+void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd, int barTicks) const
 {
+    const int end = std::max(barLength(), barTicks);
     const TNotationVoice* v = voiceAt(voiceIndex);
     if (v && v->count() > 0) {
         v->appendPlayNotes(list);
         if (toBarEnd)
-            appendSilence(list, barLength() - v->length());
+            appendSilence(list, end - v->length());
         return;
     }
     TNotationVoice empty;
@@ -702,7 +703,7 @@ void TNotationMeasure::voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, b
     else
         empty.fillBarWithRests(timeSigBeatCount(effectiveTimeSig()), beatGroupingText(), unit > 0 ? unit : 4);
     empty.appendPlayNotes(list);
-    appendSilence(list, barLength() - empty.length());
+    appendSilence(list, (toBarEnd ? end : barLength()) - empty.length());
 }
 
 void TNotationMeasure::assign(const TNotationMeasure& o)

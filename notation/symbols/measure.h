@@ -154,8 +154,9 @@ public:
 
     void appendPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
     // A missing or empty voice plays as silence of the bar's length; with toBarEnd a voice that
-    // ends before the bar is followed by silence up to the bar's end.
-    void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd = false) const;
+    // ends before the bar is followed by silence up to the bar's end. barTicks is the length of
+    // the bar the measure stands in, when a metre of the part's own makes the measure shorter.
+    void voicePlayNotes(TMidiPlayNoteList& list, int voiceIndex, bool toBarEnd = false, int barTicks = 0) const;
 
     // What the bar line needs.
     int partGroup() const override { return partGroupNumber; }

@@ -157,6 +157,7 @@ void TNotationPart::keyNewDrumNotes()
         if (from) {
             n->drumKey = from->drumKey;
             n->headShape = from->headShape;
+            n->headFill = from->headFill;
         }
     }
 }
@@ -551,7 +552,7 @@ void TNotationPart::applyPlaySettings(TMidiPlayTrack& track, int number) const
         track.octaveShift = clefShift;
 }
 
-void TNotationPart::playNoteLists(QList<TMidiPlayTrack>& tracks, int number) const
+void TNotationPart::playNoteLists(QList<TMidiPlayTrack>& tracks, int number, const QList<int>& barTicks) const
 {
     const int voices = voiceCount();
     if (voices == 0) {
@@ -565,7 +566,7 @@ void TNotationPart::playNoteLists(QList<TMidiPlayTrack>& tracks, int number) con
         applyPlaySettings(track, number);
         // Each bar starts where it is drawn, whatever the voice held in the bar before.
         for (int i = 0; i < count(); ++i)
-            measureAt(i)->voicePlayNotes(track.notes, v, i + 1 < count());
+            measureAt(i)->voicePlayNotes(track.notes, v, i + 1 < count(), barTicks.value(i, 0));
         tracks.append(track);
     }
 }

@@ -89,8 +89,9 @@ public:
     void getPlayNotes(TMidiPlayNoteList& list, int voiceIndex) const;
     // One track per voice, numbered 1, with the track settings applied.
     void playNotes(QList<TMidiPlayTrack>& tracks) const;
-    // One track per voice with the part's play settings, numbered as given.
-    void playNoteLists(QList<TMidiPlayTrack>& tracks, int number) const;
+    // One track per voice with the part's play settings, numbered as given; barTicks holds the
+    // length of each bar, so that a measure in a shorter metre of the part's own lasts its bar.
+    void playNoteLists(QList<TMidiPlayTrack>& tracks, int number, const QList<int>& barTicks = {}) const;
     void applyPlaySettings(TMidiPlayTrack& track, int number) const;
     // The play notes of one measure, one track per voice.
     void measurePlayNotes(QList<TMidiPlayTrack>& tracks, int measureIndex, int number) const;

@@ -134,6 +134,7 @@ void TNotationNote::assignNote(const TNotationNote& other)
     tied = other.tied;
     drumKey = other.drumKey;
     headShape = other.headShape;
+    headFill = other.headFill;
 }
 
 TNotationPitch* TNotationPitchList::pitchAt(int i)

@@ -52,6 +52,7 @@ public:
     // where its name and octave stand; -1 for a note that sounds its pitch.
     int drumKey = -1;
     int headShape = NotationHead::Normal;
+    int headFill = NotationHeadFill::ByValue;
     int dotCount = 0;
     TNotationRect dotsBounds;
     int dotX = 0;

@@ -76,6 +76,9 @@ private slots:
 
 private:
     void addUser(int num, const QString &login, int access, const QString &password);
+    // The stored secrets, read as the owner: only the database's procedures read them.
+    QString secretsRow(const char *columns);
+    bool administrationPasswordIs(const QString &typed);
     QString settingsRow(const char *columns);
     TFirebirdFixture fixture;
     TConnectionFixture connections;
@@ -244,6 +247,22 @@ QString TestSystemForms::settingsRow(const char *columns)
         .value(0);
 }
 
+QString TestSystemForms::secretsRow(const char *columns)
+{
+    return queryRows(fixture.database(), QStringLiteral("SELECT %1 FROM G_SETTINGS_SECRET WHERE APP_NUM = 1")
+                                             .arg(QLatin1String(columns)))
+        .value(0);
+}
+
+bool TestSystemForms::administrationPasswordIs(const QString &typed)
+{
+    TTaskResult r;
+    bool matches = false;
+    if (!programSettings()->administrationPasswordMatches(r, fixture.database(), typed, matches))
+        qWarning() << r.text();
+    return matches;
+}
+
 void TestSystemForms::loginsNeedASystemAdministrator()
 {
     TfrmAdminGeneral form(11, &session);
@@ -268,7 +287,7 @@ void TestSystemForms::loginsNeedASystemAdministrator()
     QCOMPARE(settingsRow("SECURITY_LEVEL"), QStringLiteral("2"));
     QVERIFY(again.logInAgain());
     // none of it touched the administration password
-    QVERIFY(programSettings()->administrationPasswordMatches(QStringLiteral("secret")));
+    QVERIFY(administrationPasswordIs(QStringLiteral("secret")));
 }
 
 // A school on full security with no System Administrator among its users:
@@ -321,9 +340,11 @@ void TestSystemForms::automaticLoginPassword()
     QCOMPARE(form.close(), accepted);
     if (accepted) {
         QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM"), QStringLiteral("3|1000001"));
-        const QString hash = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER WHERE USER_NUM = 1000001").value(0);
-        QCOMPARE(settingsRow("USER_AUTO_PASSWORD_ENC"), hash);
-        QVERIFY(!settingsRow("USER_AUTO_PASSWORD_ENC").contains("elody"));
+        const QString hash = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER_SECRET WHERE USER_NUM = 1000001").value(0);
+        // kept where only the database's procedures read it
+        QCOMPARE(secretsRow("USER_AUTO_PASSWORD_ENC"), hash);
+        QCOMPARE(settingsRow("USER_AUTO_PASSWORD_ENC"), QString());
+        QVERIFY(programSettings()->USER_AUTO_PASSWORD_ENC.isEmpty());
         QCOMPARE(programSettings()->USER_AUTO_NUM, 1000001);
     } else {
         QCOMPARE(boxes, QStringList{"Your user password is incorrect!"});
@@ -346,7 +367,7 @@ void TestSystemForms::otherLevelsClearTheAutomaticLogin()
     TProgramSettings *s = programSettings();
     s->SECURITY_LEVEL = 3;
     s->USER_AUTO_NUM = 1000001;
-    s->USER_AUTO_PASSWORD_ENC = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER").value(0);
+    s->USER_AUTO_PASSWORD_ENC = queryRows(fixture.database(), "SELECT PASS_WORD FROM G_USER_SECRET").value(0);
     TTaskResult r;
     QVERIFY(s->saveToDatabase(r, fixture.database()));
     TfrmAdminGeneral form(11, &session);
@@ -356,7 +377,9 @@ void TestSystemForms::otherLevelsClearTheAutomaticLogin()
     QVERIFY(form.close());
     QCOMPARE(settingsRow("SECURITY_LEVEL, USER_AUTO_NUM, USER_AUTO_PASSWORD_ENC"), QStringLiteral("0|0|"));
     QVERIFY(s->USER_AUTO_PASSWORD_ENC.isEmpty());
-    QVERIFY(TPasswordHash::isHash(settingsRow("ADMIN_PASSWORD_ENC")));
+    QCOMPARE(secretsRow("USER_AUTO_PASSWORD_ENC"), QString());
+    QVERIFY(TPasswordHash::isHash(secretsRow("ADMIN_PASSWORD_ENC")));
+    QVERIFY(administrationPasswordIs(QStringLiteral("secret")));
 }
 
 void TestSystemForms::failedSaveKeepsTheSettings()
@@ -384,8 +407,10 @@ void TestSystemForms::automaticLoginFollowsTheStoredHash()
     QVERIFY(matches);
     QVERIFY(TPasswordHash::isHash(hash));
     TProgramSettings *s = programSettings();
+    s->SECURITY_LEVEL = 3;
     s->USER_AUTO_NUM = 1000001;
     s->USER_AUTO_PASSWORD_ENC = hash;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
     QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
     QVERIFY(matches);
     // the user chose a new password: the copy no longer matches
@@ -393,9 +418,13 @@ void TestSystemForms::automaticLoginFollowsTheStoredHash()
     QVERIFY(q.exec("UPDATE G_USER SET PASS_WORD = '" + TPasswordHash::hash("OTHER", 1000) + "' WHERE USER_NUM = 1000001"));
     QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
     QVERIFY(!matches);
-    s->USER_AUTO_PASSWORD_ENC.clear();
+    // the automatic login ended: no copy is left
+    QVERIFY(q.exec("UPDATE G_USER SET PASS_WORD = '" + hash + "' WHERE USER_NUM = 1000001"));
+    s->SECURITY_LEVEL = 0;
+    QVERIFY(s->saveToDatabase(r, fixture.database()));
     QVERIFY(s->autoLoginHashMatches(r, fixture.database(), matches));
     QVERIFY(!matches);
+    QCOMPARE(secretsRow("USER_AUTO_PASSWORD_ENC"), QString());
 }
 
 void TestSystemForms::administrationPrompt_data()
@@ -424,8 +453,11 @@ void TestSystemForms::administrationPrompt()
     else
         s->ADMIN_PASSWORD_ENC = stored;
     QVERIFY(!s->ADMIN_PASSWORD_ENC.contains("ecret", Qt::CaseInsensitive));
-    // as the program installs it
-    setAdministrationPasswordCheck([](const QString &t) { return programSettings()->administrationPasswordMatches(t); });
+    TTaskResult r;
+    QVERIFY2(s->saveToDatabase(r, fixture.database()), qPrintable(r.text()));
+    QVERIFY(!secretsRow("ADMIN_PASSWORD_ENC").contains("ecret", Qt::CaseInsensitive));
+    // as the program installs it: checked by the database of the main connection
+    setAdministrationPasswordCheck([this](const QString &t) { return administrationPasswordIs(t); });
     TfrmAdminPassword dialog(false);
     dialog.findChild<QLineEdit *>("password")->setText(typed);
     dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();

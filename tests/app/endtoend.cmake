@@ -50,6 +50,8 @@ selvane_road_test(app_soundsettingsroad SOURCES tst_soundsettingsroad.cpp TIMEOU
 # The teacher's edits the school's service refuses at the commit stay to be
 # saved; a stalled service shows the progress window.
 selvane_road_test(app_refusedsaves SOURCES tst_refusedsaves.cpp TIMEOUT 300)
+# A student's and a teacher's own saves on the service name only the changed columns.
+selvane_road_test(app_ownsaves SOURCES tst_ownsaves.cpp TIMEOUT 300)
 
 # The student's road, the teacher's pages and forms, and the teacher's people,
 # courses and tests, syllabuses and reports, and the administrator's switch of

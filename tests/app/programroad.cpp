@@ -240,6 +240,8 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     config.contentFiles = TDemoSchool::contentFiles();
     // the library's recordings come from the school's own media server
     config.ownMediaServer = true;
+    // the tests read the statements sent
+    config.keepStatements = true;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;

@@ -69,7 +69,8 @@ void TestChangeDetails::cleanup() { setMessageBoxHook({}); }
 QString TestChangeDetails::userRow() const
 {
     const QStringList rows = queryRows(QSqlDatabase::database(TDatabase::mainConnectionName()),
-                                       QStringLiteral("SELECT FIRST_NAME, LAST_NAME, PASS_WORD FROM G_USER WHERE USER_NUM = %1")
+                                       QStringLiteral("SELECT u.FIRST_NAME, u.LAST_NAME, s.PASS_WORD FROM G_USER u "
+                                                      "LEFT JOIN G_USER_SECRET s ON s.USER_NUM = u.USER_NUM WHERE u.USER_NUM = %1")
                                            .arg(userNum));
     return rows.value(0);
 }

@@ -238,6 +238,29 @@ private slots:
         QCOMPARE(recorder.boxes.last().icon, QMessageBox::Critical);
     }
 
+    // A login refused for too many attempts says how long to wait, as the
+    // service told it.
+    void throttledLoginSaysHowLongToWait()
+    {
+        TCloudServerConfig c = m_school.config(false);
+        c.loginLimits.freeFailuresPerPair = 1;
+        c.loginLimits.baseDelayMs = 30000;
+        TCloudServerThread strict(c);
+        QString error;
+        QVERIFY2(strict.start(&error), qPrintable(error));
+        BoxRecorder recorder;
+        TfrmLogin dialog(false, true, QSqlDatabase(), QSqlDatabase());
+        dialog.maxAttempts = 5;
+        for (const char *password : {"wrong", "ABC1"}) {
+            programSettings()->cloudHost = strict.url();   // a failed login forgets it
+            fill(dialog, QStringLiteral("carl"), QLatin1String(password), QStringLiteral("DEMO"));
+            dialog.on_btnStart_clicked();
+        }
+        QCOMPARE(dialog.loginResult, 0);
+        QCOMPARE(recorder.texts(), (QStringList{QStringLiteral("Your school code, user name or password are incorrect!"),
+                                                QStringLiteral("Too many attempts; try again in 30 seconds.")}));
+    }
+
     void limitOfOneClosesSilently()
     {
         BoxRecorder recorder;

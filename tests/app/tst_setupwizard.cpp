@@ -230,7 +230,7 @@ void TestSetupWizard::validUserBecomesSystemAdministrator()
     wizard.accept();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
-    const QStringList rows = queryRows(fixture->database(), "SELECT LOGIN_NAME, USER_ACCESS, PASS_WORD FROM G_USER");
+    const QStringList rows = queryRows(fixture->database(), "SELECT u.LOGIN_NAME, u.USER_ACCESS, s.PASS_WORD FROM G_USER u LEFT JOIN G_USER_SECRET s ON s.USER_NUM = u.USER_NUM");
     QCOMPARE(rows.size(), 1);
     QVERIFY2(rows.first().startsWith(QStringLiteral("ADMIN|3|pbkdf2-sha256$")), qPrintable(rows.first()));
     QVERIFY(!rows.first().contains(QStringLiteral("secret12")));

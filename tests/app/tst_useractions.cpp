@@ -191,8 +191,8 @@ private slots:
         QCOMPARE(dialog.typedPassword(), QStringLiteral("PASS1"));
 
         QSqlQuery q(fx.database());
-        QVERIFY(q.exec(QStringLiteral("select USER_ACCESS, CLASS_NUM, FIRST_NAME, PASS_WORD, VOICETYPE from G_USER "
-                                      "where USER_NUM = %1")
+        QVERIFY(q.exec(QStringLiteral("select u.USER_ACCESS, u.CLASS_NUM, u.FIRST_NAME, s.PASS_WORD, u.VOICETYPE from G_USER u "
+                                      "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM where u.USER_NUM = %1")
                            .arg(dialog.enrolledUserNum)));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);

@@ -48,6 +48,7 @@ struct TSize
     QString file;
     QString work;
     QString reportSql;
+    QString schoolReportSql;
     QString activitySql;
     QMap<QString, TBenchFigure> ours;
     QMap<QString, TBenchFigure> bare;
@@ -197,6 +198,10 @@ QString prepare(TSize &size, const QString &workDir)
                 return r.text();
             (type == 7 ? size.reportSql : size.activitySql) = p.sqlText;
         }
+        TReportParams school(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+        if (!prepareClassReport(school, 7, 0, r))
+            return r.text();
+        size.schoolReportSql = school.sqlText;
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("korvun5"));
@@ -212,7 +217,8 @@ QString prepare(TSize &size, const QString &workDir)
     // their programs and classes
     const QStringList statements{size.reportSql, size.activitySql,
                                  QStringLiteral("select u.USER_NUM, u.EXTERNAL_ID, u.LOGIN_NAME, u.USER_ACCESS, "
-                                                "u.FIRST_NAME, u.LAST_NAME, u.EMAIL, u.CLASS_NUM from G_USER u")};
+                                                "u.FIRST_NAME, u.LAST_NAME, u.EMAIL, u.CLASS_NUM from G_USER u"),
+                                 size.schoolReportSql};
     const bool timedBare = bareTimes(bareCopy, statements, ms, error);
     QFile::remove(bareCopy);
     if (!timedBare)
@@ -223,6 +229,7 @@ QString prepare(TSize &size, const QString &workDir)
     size.bare[QStringLiteral("class report rows through the service")].add(ms.at(0));
     size.bare[QStringLiteral("Activity Summary rows through the service")].add(ms.at(1));
     size.bare[QStringLiteral("People, all users")].add(ms.at(2));
+    size.bare[QStringLiteral("Practise Results Overall, whole school")].add(ms.at(3));
     return QString();
 }
 
@@ -297,6 +304,15 @@ QString measure(TSize &size, const QString &workDir)
                     return csvError;
             }
         }
+        {
+            TReportParams p(QSharedPointer<TSyllabusList>(new TSyllabusList), QStringLiteral("US"));
+            if (!prepareClassReport(p, 7, 0, r))
+                return r.text();
+            TReportRun run(&p);
+            run.setReportXml(p.reportXml);
+            if (!timed(size.ours[QStringLiteral("Practise Results Overall, whole school")], [&] { return run.runReport(); }))
+                return run.lastErrorMessage();
+        }
         // the same statements read through the service alone, without the report
         for (const QString &sql : {size.reportSql, size.activitySql}) {
             TSqlQuery q(cloud);
@@ -356,6 +372,8 @@ int main(int argc, char **argv)
     const QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("Activity Summary"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("People, all users"), QStringLiteral("< 1000 ms at L")},
+                                       {QStringLiteral("Practise Results Overall, whole school"),
+                                        QStringLiteral("< 3000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("CSV export"), QStringLiteral("no second query")},
                                        {QStringLiteral("teacher's login"), QStringLiteral("< 1.2x S at L")}};
     bool met = true;
@@ -384,6 +402,8 @@ int main(int argc, char **argv)
                 && (ours > 1000 || ours > 1.5 * bare))
                 met = false;
             if (op == QLatin1String("teacher's login") && small && ours > 1.2 * small->ours.value(op).median())
+                met = false;
+            if (op == QLatin1String("Practise Results Overall, whole school") && (ours > 3000 || ours > 1.5 * bare))
                 met = false;
         }
     }

@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(driverOf(bert)->lastTaskResult().errorType(), TTaskResult::etUserNoProgram);
 
         QSqlQuery q(school.fx.database());
-        QVERIFY(q.exec(QStringLiteral("select PASS_WORD from G_USER where LOGIN_NAME = 'anna'")));
+        QVERIFY(q.exec(QStringLiteral("select s.PASS_WORD from G_USER u join G_USER_SECRET s on s.USER_NUM = u.USER_NUM where u.LOGIN_NAME = 'anna'")));
         QVERIFY(q.next());
         const QString stored = q.value(0).toString();
         QVERIFY(!stored.contains(QStringLiteral("Secret1!")));

@@ -299,6 +299,80 @@ private slots:
         QCOMPARE(rows(QStringLiteral("K = 102")), 1);
     }
 
+    // A record that remembers what the row holds updates only the columns
+    // that changed since, and sends nothing when none did.
+    void rememberedValuesNameChangedColumns_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("nothing changed") << "one" << 10 << "" << "one|10";
+        QTest::newRow("one column") << "one" << 11 << "update T set B = :B where  K = :K" << "one|11";
+        QTest::newRow("both") << "uno" << 12 << "update T set A = :A, B = :B where  K = :K" << "uno|12";
+        // an empty text is bound as NULL: a change from a text
+        QTest::newRow("text to NULL") << "" << 10 << "update T set A = :A where  K = :K" << "NULL|10";
+    }
+    void rememberedValuesNameChangedColumns()
+    {
+        QFETCH(QString, a);
+        QFETCH(int, b);
+        QFETCH(QString, statement);
+        QFETCH(QString, row);
+        TRec r(1, QStringLiteral("one"), 10);
+        r.rememberStored();
+        r.a = a;
+        r.b = b;
+        r.modified = true;
+        TTaskResult result;
+        TSqlQuery q(db());
+        QVERIFY2(r.save(result, q), qPrintable(result.text()));
+        QVERIFY(!r.isModified());
+        QCOMPARE(statement.isEmpty() ? QString() : r.lastStatement, statement);
+        QCOMPARE(queryRows(db(), QStringLiteral("SELECT A, B FROM T WHERE K = 1")), QStringList{row});
+        // what was written is what the row holds now: the same values again send nothing
+        r.modified = true;
+        TSqlQuery again(db());
+        QVERIFY(r.save(result, again));
+        QVERIFY(r.lastStatement.isEmpty());
+        // a column written by a statement of its own is remembered too
+        run(QStringLiteral("UPDATE T SET B = 77 WHERE K = 1"));
+        r.b = 77;
+        r.rememberStored({QStringLiteral("B")});
+        r.a = QStringLiteral("later");
+        r.modified = true;
+        QVERIFY(r.save(result, again));
+        QCOMPARE(r.lastStatement, QStringLiteral("update T set A = :A where  K = :K"));
+    }
+
+    // A list save put back after its transaction failed writes the same
+    // columns again: what is remembered goes back with the flags.
+    void rememberedValuesPutBackWithTheFlags()
+    {
+        TRecList list(true);
+        auto *r = new TRec(1, QStringLiteral("one"), 10);
+        r->rememberStored();
+        list.add(r);
+        r->b = 15;
+        r->modified = true;
+        TTaskResult result;
+        {
+            TSaveSnapshot kept;
+            kept.keep(list);
+            TDbTransaction tr(db());
+            TSqlQuery q(db());
+            QVERIFY2(list.save(result, q), qPrintable(result.text()));
+            kept.restore();
+        }
+        QCOMPARE(rows(QStringLiteral("K = 1 AND B = 10")), 1);
+        QVERIFY(r->modified);
+        TDbTransaction tr(db());
+        TSqlQuery q(db());
+        QVERIFY2(list.save(result, q) && tr.commit(result), qPrintable(result.text()));
+        QCOMPARE(r->lastStatement, QStringLiteral("update T set B = :B where  K = :K"));
+        QCOMPARE(rows(QStringLiteral("K = 1 AND B = 15")), 1);
+    }
+
     void owningLists()
     {
         g_destroyed = 0;

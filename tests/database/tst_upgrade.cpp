@@ -1,4 +1,7 @@
 #include "core/versions.h"
+#include "core/taskresult.h"
+#include "database/cloudpassword.h"
+#include "database/passwordcheck.h"
 #include "database/dbconnections.h"
 #include "database/upgrade.h"
 #include "tests/support/firebirdfixture.h"
@@ -37,6 +40,7 @@ private slots:
     void suppliedDatabaseAtLowestContent();
     void olderSchoolProceduresCatchUp_data();
     void olderSchoolProceduresCatchUp();
+    void hashesAndSecretsMoveToTheirTables();
     void databaseBundleRegistration();
     void missingDatabaseFile();
 };
@@ -548,6 +552,13 @@ namespace {
 
 // The supplied content step as a bundle, with the versions document that
 // lets it be applied.
+// Whether the project holds a content step of the number: the program and
+// the service pass over a number without one.
+bool suppliesStep(int step)
+{
+    return QFile::exists(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/tasks.xml").arg(step));
+}
+
 QByteArray suppliedStepBundle(int step)
 {
     Files files;
@@ -687,6 +698,28 @@ void TestUpgrade::suppliedContentStep_data()
            "FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VIEW_USER_PASSWORD_SET' ORDER BY 1"
         << QStringList{"IX_G_USER_MAIN_CLASS|CLASS_NUM", "IX_G_USER_STAFF|(IIF(USER_ACCESS = 0, 0, 1))",
                        "VIEW_USER_PASSWORD_SET|view"};
+    // a school's database before: what is written to the secrets' former columns stays there
+    QTest::newRow("11311 secrets written to their tables")
+        << 11311
+        << "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP TRIGGER TR_G_USER_PASSWORD'; "
+           "EXECUTE STATEMENT 'DROP TRIGGER TR_G_SETTINGS_SECRETS_DELETE'; END"
+        << "SELECT TRIM(RDB$TRIGGER_NAME) || '|' || TRIM(RDB$RELATION_NAME) FROM RDB$TRIGGERS "
+           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"
+        << QStringList{"TR_G_SETTINGS_SECRETS_DELETE|G_SETTINGS", "TR_G_SETTINGS_SECRETS|G_SETTINGS",
+                       "TR_G_USER_PASSWORD_DELETE|G_USER", "TR_G_USER_PASSWORD|G_USER"};
+    // a school's database before: the whole school's overall practice summed from the rows of every level
+    QTest::newRow("11312 whole school's practice by numbers")
+        << 11312
+        << "CREATE OR ALTER PROCEDURE RES_PRAC_OVERALL (APP INTEGER, D_FROM DATE, D_TO DATE, USER_SEL INTEGER, "
+           "CLASS_SEL INTEGER, ONLY_LOGIN INTEGER, FIRST_PH VARCHAR(60), LAST_PH VARCHAR(60), PERCENTAGE INTEGER, "
+           "DETAILED INTEGER) RETURNS (CLASS_NUM INTEGER, CLASS_NAME VARCHAR(60), USER_NUM INTEGER, "
+           "USER_REPORT_NAME VARCHAR(200), LOGIN_NAME VARCHAR(40), PRAC_ATTEMPTED INTEGER, PRAC_CORRECT INTEGER, "
+           "PRAC_PERCENT NUMERIC(9,2), COMPLEX_CORRECT INTEGER, COMPLEX_ANSWERED INTEGER, "
+           "COMPLEX_PERCENT NUMERIC(9,2), TIME_SPENT_SECS INTEGER, FIRST_DATE DATE, LAST_DATE DATE) "
+           "AS BEGIN SUSPEND; END"
+        << "SELECT TRIM(RDB$PROCEDURE_NAME), IIF(RDB$PROCEDURE_SOURCE CONTAINING 'GROUP BY m.CLASS_NUM, m.USER_NUM', "
+           "1, 0) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'RES_PRAC_OVERALL'"
+        << QStringList{"RES_PRAC_OVERALL|1"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -725,12 +758,16 @@ void TestUpgrade::suppliedDatabaseAtLowestContent()
     QSqlDatabase db = fx.database();
     QCOMPARE(queryRows(db, QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{QStringLiteral("113|%1").arg(lowest)});
-    const QStringList tables{"G_DRILL_SOLFEGE", "G_LEVEL", "G_TOPICS", "G_REPORT_XML"};
+    const QStringList tables{"G_DRILL_SOLFEGE", "G_LEVEL",  "G_TOPICS",          "G_REPORT_XML",
+                             "G_USER",          "G_USER_SECRET", "G_SETTINGS", "G_SETTINGS_SECRET"};
     QMap<QString, QStringList> rows;
     for (const QString &table : tables)
         rows[table] = queryRows(db, QStringLiteral("SELECT * FROM %1").arg(table));
     QVERIFY(highest > lowest);
+    QVERIFY(suppliesStep(highest));
     for (int step = lowest + 1; step <= highest; ++step) {
+        if (!suppliesStep(step))
+            continue;
         QFile script(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/upgrade_content/%1/content.sql").arg(step));
         QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
         const QByteArray sql = script.readAll();
@@ -827,7 +864,10 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
              qPrintable(school.lastError()));
     QSqlDatabase db = school.database();
     QVERIFY(storedObjects(db) != expected);
+    QVERIFY(suppliesStep(highest));
     for (int step = 11305; step <= highest; ++step) {
+        if (!suppliesStep(step))
+            continue;
         const QByteArray bundle = suppliedStepBundle(step);
         QVERIFY(!bundle.isEmpty());
         QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
@@ -846,6 +886,115 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
                                           "RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' AND RDB$RELATION_NAME IN "
                                           "('RES_ATTEMPT_ENDED', 'RES_COURSE_ENTRY_ROWS') ORDER BY 1")),
              (QStringList{QStringLiteral("RES_ATTEMPT_ENDED|X"), QStringLiteral("RES_COURSE_ENTRY_ROWS|X")}));
+}
+
+namespace {
+// The stored source of each trigger of the school's own.
+QMap<QString, QString> storedTriggers(const QSqlDatabase &db)
+{
+    QMap<QString, QString> out;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || ' ' || RDB$TRIGGER_TYPE || ' ' || "
+                          "RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    while (q.next())
+        out[q.value(0).toString()] = q.value(1).toString();
+    return out;
+}
+
+// Whether the password check of the connection layer finds the user.
+int loginOf(const QSqlDatabase &db, const QString &name, const QString &typed)
+{
+    TTaskResult r;
+    int num = -9, access = 0;
+    QString first, last;
+    if (!TDatabase::checkLogin(r, db, name, typed, num, access, first, last))
+        return -9;
+    return num;
+}
+}
+
+// A school's database of the previous content version, with its users'
+// hashes in G_USER and the settings' secrets in G_SETTINGS: after the step
+// they are in the tables of secrets, nothing is lost, the same logins work
+// and its objects are those the project's scripts build.
+void TestUpgrade::hashesAndSecretsMoveToTheirTables()
+{
+    QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/tests/database/sql/secrets_11310.sql"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    TFirebirdFixture fresh;
+    QVERIFY2(fresh.createFromProjectScripts(), qPrintable(fresh.lastError()));
+    TFirebirdFixture school;
+    QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(file.readAll())), qPrintable(school.lastError()));
+    QSqlDatabase db = school.database();
+    QVERIFY(storedObjects(db) != storedObjects(fresh.database()));
+
+    const QString anna = TPasswordHash::hash(QStringLiteral("ANNA1"), 1000);
+    const QString bert = TPasswordHash::hash(QStringLiteral("Bert-2"), 1000);
+    const QString admin = TPasswordHash::hash(QStringLiteral("SECRET"), 1000);
+    QSqlQuery q(db);
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) VALUES (?, ?, ?)")));
+    for (const auto &row : {std::make_tuple(1000001, "anna", anna), std::make_tuple(1000002, "bert", bert),
+                            std::make_tuple(1000003, "cara", QString(""))}) {
+        q.addBindValue(std::get<0>(row));
+        q.addBindValue(QString::fromLatin1(std::get<1>(row)));
+        q.addBindValue(std::get<2>(row));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, USER_AUTO_NUM, ADMIN_PASSWORD_ENC, "
+                                     "USER_AUTO_PASSWORD_ENC) VALUES (?, ?, ?, ?, ?)")));
+    for (const auto &row : {std::make_tuple(1, 3, 1000001, admin, anna),
+                            std::make_tuple(0, 0, 0, QString(), QStringLiteral("0a1b2c"))}) {
+        q.addBindValue(std::get<0>(row));
+        q.addBindValue(std::get<1>(row));
+        q.addBindValue(std::get<2>(row));
+        q.addBindValue(std::get<3>(row).isNull() ? QVariant(QVariant::String) : QVariant(std::get<3>(row)));
+        q.addBindValue(std::get<4>(row));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    const QList<std::tuple<QString, QString, int>> logins{
+        {"anna", "ANNA1", 1000001}, {"BERT", "Bert-2", 1000002}, {"bert", "BERT-2", 0},
+        {"cara", "", 0},            {"anna", anna, 0},           {"nobody", "ANNA1", -1}};
+    for (const auto &l : logins)
+        QCOMPARE(loginOf(db, std::get<0>(l), std::get<1>(l)), std::get<2>(l));
+
+    QCOMPARE(TDatabase::applyContentUpdate(db, 11311, suppliedStepBundle(11311)), QString());
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")), QStringList{"11311"});
+    for (const auto &l : logins)
+        QCOMPARE(loginOf(db, std::get<0>(l), std::get<1>(l)), std::get<2>(l));
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT USER_NUM, PASS_WORD FROM G_USER_SECRET ORDER BY 1")),
+             (QStringList{"1000001|" + anna, "1000002|" + bert}));
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT USER_NUM, HAS_PASSWORD FROM VIEW_USER_PASSWORD_SET ORDER BY 1")),
+             (QStringList{"1000001|1", "1000002|1", "1000003|0"}));
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT APP_NUM, ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC "
+                                          "FROM G_SETTINGS_SECRET ORDER BY 1")),
+             (QStringList{"0||0a1b2c", "1|" + admin + "|" + anna}));
+    // the rows the program and every role read hold none of it
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT DISTINCT PASS_WORD FROM G_USER")), QStringList{""});
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT DISTINCT ADMIN_PASSWORD_ENC || USER_AUTO_PASSWORD_ENC FROM G_SETTINGS")),
+             QStringList{""});
+    // the settings' checks answer from there
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT OK FROM SETTINGS_AUTO_LOGIN_VALID(1)")), QStringList{"1"});
+    const QString salt = queryRows(db, QStringLiteral("SELECT SALT FROM SETTINGS_ADMIN_PASSWORD_SALT(1)")).value(0);
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT OK FROM SETTINGS_CHECK_ADMIN_PASSWORD(1, '%1')")
+                               .arg(TPasswordHash::hashWithPrefix(QStringLiteral("SECRET"), salt))),
+             QStringList{"1"});
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT OK FROM SETTINGS_CHECK_ADMIN_PASSWORD(1, '%1')").arg(admin.left(20))),
+             QStringList{"0"});
+
+    QCOMPARE(storedObjects(db), storedObjects(fresh.database()));
+    QCOMPARE(storedTriggers(db), storedTriggers(fresh.database()));
+    // granted as the build grants: the tables of secrets to their readers and writers only
+    const QString grants = QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME) || ' ' || TRIM(RDB$PRIVILEGE) || ' ' || TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES "
+        "WHERE RDB$RELATION_NAME IN ('G_USER_SECRET', 'G_SETTINGS_SECRET', 'SETTINGS_ADMIN_PASSWORD_SALT', "
+        "'SETTINGS_CHECK_ADMIN_PASSWORD', 'SETTINGS_AUTO_LOGIN_VALID', 'VIEW_USER_PASSWORD_SET') "
+        "AND RDB$USER <> 'SYSDBA' ORDER BY 1");
+    const QStringList granted = queryRows(db, grants);
+    QVERIFY2(!granted.filter(QStringLiteral("SECRET S USER_CHECK_NUMBER")).isEmpty(), qPrintable(granted.join('\n')));
+    QVERIFY2(granted.filter(QRegularExpression(QStringLiteral("SECRET .* PUBLIC$"))).isEmpty(),
+             qPrintable(granted.join('\n')));
+    QVERIFY(granted.contains(QStringLiteral("SETTINGS_CHECK_ADMIN_PASSWORD X PUBLIC")));
+    QVERIFY(granted.contains(QStringLiteral("VIEW_USER_PASSWORD_SET S PUBLIC")));
 }
 
 void TestUpgrade::databaseBundleRegistration()

@@ -488,6 +488,7 @@ void TestXmlImport::classesAndUsers()
     QCOMPARE(scalar(db, QStringLiteral("select USER_ACCESS from G_USER where USER_NUM = %1").arg(teacher)), 0);
     QCOMPARE(scalar(db, QStringLiteral("select MUST_CHANGE_PASSWORD from G_USER where USER_NUM = %1").arg(teacher)), 1);
     QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_USER where USER_NUM = %1 and PASS_WORD = ''").arg(teacher)), 1);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from G_USER_SECRET where USER_NUM = %1").arg(teacher)), 0);
     QCOMPARE(scalar(db, QStringLiteral("select USER_NUM from USER_CHECK_NAME('newteacher', 'pbkdf2-sha256$known')")), 0);
     QCOMPARE(scalar(db, QStringLiteral("select CLASS_NUM from G_USER where LOGIN_NAME = 'nopupil'")), 1);
     // The existing login keeps its row and gains the link once.

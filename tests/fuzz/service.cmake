@@ -1,1 +1,2 @@
 selvane_fuzz_target(statementcheck MAX_LEN 4096 LIBS service)
+selvane_fuzz_target(envelope MAX_LEN 20000 LIBS service)

@@ -247,13 +247,19 @@ void TestSelectors::keySigsDefaultsAndBlock()
     QVERIFY(set.showKeySignature && set.sharpKeys[0] && set.flatKeys[0]);
     for (int i = 1; i < 8; ++i)
         QVERIFY(!set.sharpKeys[i] && !set.flatKeys[i]);
-    // flats flag 0 alone does not tick "No sharps or flats"
+    // either flag 0 is the key without accidentals: flats flag 0 alone ticks
+    // "No sharps or flats", and a level read and written keeps both flags
     set.sharpKeys[0] = false;
     set.flatKeys[0] = true;
     set.flatKeys[3] = true;
     w.setKeySigs(set);
-    QVERIFY(!w.keyButton(0, true)->isChecked());
+    QVERIFY(w.keyButton(0, true)->isChecked());
     QVERIFY(w.keyButton(3, false)->isChecked());
+    w.getKeySigs(set);
+    QVERIFY(!set.sharpKeys[0] && set.flatKeys[0]);
+    w.keyButton(0, true)->setChecked(false);
+    w.getKeySigs(set);
+    QVERIFY(!set.sharpKeys[0] && !set.flatKeys[0]);
     QCOMPARE(w.keyButton(3, false)->property("KeySigNumber").toString(), QStringLiteral("-3"));
     w.setDisplayShowKeySig(false);
     QVERIFY(!w.displayShowKeySig());

@@ -26,6 +26,8 @@ private slots:
     void practiceAndInactivity();
     void practiceRowsMatchTheirJoin_data();
     void practiceRowsMatchTheirJoin();
+    void wholeSchoolOverallIsEveryClass_data();
+    void wholeSchoolOverallIsEveryClass();
     void timeTotalsAreExact_data();
     void timeTotalsAreExact();
     void latestActivity();
@@ -456,6 +458,68 @@ void TestReportResults::practiceRowsMatchTheirJoin()
     QCOMPARE(ours, expected);
     if (from != QLatin1String("2024-06-01"))
         QVERIFY(!ours.isEmpty());
+}
+
+// The overall practice of the whole school, summed apart from the classes'
+// selections, holds the rows of each class in the classes' order.
+void TestReportResults::wholeSchoolOverallIsEveryClass_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("onlyLogin");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("detailed");
+    QTest::newRow("a program's topics, every day") << 1 << "" << "" << 0 << 0 << 0;
+    QTest::newRow("every program up to a day, login names") << 0 << "" << "2024-05-10" << 1 << 0 << 0;
+    QTest::newRow("another program from a day on") << 2 << "2024-05-10" << "" << 0 << 0 << 0;
+    QTest::newRow("above 40 of the elements") << 1 << "" << "" << 0 << 40 << 1;
+    QTest::newRow("below 60 of the questions") << 1 << "" << "" << 0 << -60 << 0;
+    QTest::newRow("an empty range") << 1 << "2024-06-01" << "2024-05-01" << 0 << 0 << 0;
+}
+
+void TestReportResults::wholeSchoolOverallIsEveryClass()
+{
+    QFETCH(int, app);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, onlyLogin);
+    QFETCH(int, percentage);
+    QFETCH(int, detailed);
+    QVERIFY(school.db.transaction());
+    QSqlQuery q(school.db);
+    QString error;
+    const bool added = addPractice(q, error);
+    auto rowsOf = [&q](const QString &sql) {
+        QStringList out;
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    auto dateOf = [](const QString &day) {
+        return day.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CAST('%1' AS DATE)").arg(day);
+    };
+    const QString overall = QStringLiteral("SELECT * FROM RES_PRAC_OVERALL(%1, %2, %3, 0, %4, %5, '< First >', "
+                                           "'< Last >', %6, %7)");
+    auto ofClass = [&](int classNum) {
+        return overall.arg(app).arg(dateOf(from), dateOf(to)).arg(classNum).arg(onlyLogin).arg(percentage)
+            .arg(detailed);
+    };
+    const QStringList whole = rowsOf(ofClass(0));
+    QStringList expected;
+    for (const QString &classNum : rowsOf(QStringLiteral("SELECT CLASS_NUM FROM G_CLASS ORDER BY UPPER(CLASS_NAME)")))
+        expected << rowsOf(ofClass(classNum.toInt()));
+    school.db.rollback();
+    QVERIFY2(added, qPrintable(error));
+    QCOMPARE(whole, expected);
+    if (from != QLatin1String("2024-06-01"))
+        QVERIFY(!whole.isEmpty());
 }
 
 // Totals over levels add the milliseconds and divide once: two levels of

@@ -3,7 +3,6 @@
 #include "tests/database/tst_cloudfixture.h"
 
 #include "database/cloudpassword.h"
-#include "service/loginthrottle.h"
 
 #include "database/cloudsettings.h"
 #include "core/utilities.h"
@@ -587,7 +586,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
-        const QString stored = scalar(QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1").arg(caraNum));
+        const QString stored = scalar(QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1").arg(caraNum));
         QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
         const QString byName = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:N, :P)");
         const QString byNumber = QStringLiteral("select OK from USER_CHECK_NUMBER(:N, :P)");
@@ -654,6 +653,11 @@ private slots:
         QTest::newRow("the password view's select")
             << "select USER_NUM, iif(position('$', trim(leading from PASS_WORD), 2) > 0, 1, 0) from G_USER" << false;
         QTest::newRow("through a derived table") << "select x.P from (select PASS_WORD as P from G_USER) x" << false;
+        QTest::newRow("the hashes' table") << "select USER_NUM from G_USER_SECRET" << false;
+        QTest::newRow("the hashes' table, quoted") << "select count(*) from \"G_USER_SECRET\"" << false;
+        QTest::newRow("the settings' secrets") << "select * from G_SETTINGS_SECRET" << false;
+        QTest::newRow("a hash written to its table")
+            << "update G_USER_SECRET set PASS_WORD = :P where USER_NUM = 1000110" << false;
         QTest::newRow("named columns") << "select USER_NUM, LOGIN_NAME from G_USER" << true;
         QTest::newRow("counted") << "select count(*) from G_USER" << true;
         QTest::newRow("whether each has a password")
@@ -822,77 +826,6 @@ private slots:
                      .root(),
                  QStringLiteral("transactionResponse"));
         QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 602")), QStringLiteral("1"));
-    }
-
-    // A refusal takes as long for an unknown name as for a known one, and
-    // failures in a row are slowed per name and per address.
-    void loginRefusals_data()
-    {
-        QTest::addColumn<bool>("sameName");
-        QTest::newRow("per name") << true;
-        QTest::newRow("per address") << false;
-    }
-    void loginRefusals()
-    {
-        QFETCH(bool, sameName);
-        TCloudServerConfig c = school.config(false);
-        c.loginLimits.freeFailuresPerName = 2;
-        c.loginLimits.freeFailuresPerAddress = sameName ? 1000 : 2;
-        c.loginLimits.baseDelayMs = 800;
-        TCloudServerThread server(c);
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
-        auto refusal = [&](const QString &name, const QString &password) {
-            QElapsedTimer t;
-            t.start();
-            const Reply r = post(server, request(QStringLiteral("start"),
-                                                 QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(name, password),
-                                                 QString(), false));
-            return r.type() == 12 ? t.elapsed() : -1;
-        };
-        if (sameName) {
-            // the hash work is the same for a name that is not there (one try each: no delay yet)
-            QVector<qint64> unknown, known;
-            for (const char *name : {"ghost1", "ghost2", "ghost3"})
-                unknown << refusal(QLatin1String(name), QStringLiteral("wrong"));
-            for (const char *name : {"anna", "emil", "cara"})
-                known << refusal(QLatin1String(name), QStringLiteral("wrong"));
-            std::sort(unknown.begin(), unknown.end());
-            std::sort(known.begin(), known.end());
-            QVERIFY(unknown.first() > 0 && known.first() > 0);
-            QVERIFY2(unknown[1] * 3 > known[1] && known[1] * 3 > unknown[1],
-                     qPrintable(QStringLiteral("unknown %1 ms, known %2 ms").arg(unknown[1]).arg(known[1])));
-        }
-        // two free failures (of the name, or of the address), then each waits longer
-        QVector<qint64> times;
-        for (int i = 0; i < 5; ++i)
-            times << refusal(sameName ? QStringLiteral("dora") : QStringLiteral("fresh%1").arg(i), QStringLiteral("nope"));
-        QVERIFY2(times[0] >= 0 && times[1] >= 0, qPrintable(QString::number(times[0])));
-        // a refusal without a delay costs the hash work alone
-        const qint64 hashWork = qMin(times[0], times[1]);
-        auto undelayed = [hashWork](qint64 t) { return t >= 0 && t < hashWork + 400; };
-        QVERIFY2(undelayed(times[1]), qPrintable(QStringLiteral("%1 / %2").arg(times[1]).arg(hashWork)));
-        QVERIFY2(times[3] >= 760, qPrintable(QString::number(times[3])));
-        QVERIFY2(times[4] >= 1520, qPrintable(QString::number(times[4])));
-        if (sameName) {
-            // another name from the address goes on at once; the right password still logs in
-            QVERIFY(undelayed(refusal(QStringLiteral("bert"), QStringLiteral("nope"))));
-            QVERIFY(!startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!")).sessionId.isEmpty());
-        }
-    }
-
-    void loginMemoryIsBounded()
-    {
-        TLoginThrottle::Limits limits;
-        limits.maxKeys = 50;
-        TLoginThrottle throttle(limits);
-        for (int i = 0; i < 1000; ++i)
-            throttle.failed(QStringLiteral("name%1").arg(i), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250));
-        QVERIFY2(throttle.keyCount() <= 100, qPrintable(QString::number(throttle.keyCount())));
-        // the latest are kept
-        for (int i = 0; i < 3; ++i)
-            throttle.failed(QStringLiteral("name999"), QStringLiteral("10.0.3.249"));
-        QVERIFY(throttle.reserve(QStringLiteral("name999"), QStringLiteral("other")) > 0);
     }
 
     void logsNoSecrets()

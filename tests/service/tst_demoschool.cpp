@@ -37,7 +37,8 @@ class tst_DemoSchool : public QObject
             db.setUserName(QStringLiteral("SYSDBA"));
             if (db.open()) {
                 QSqlQuery q(db);
-                q.exec(QStringLiteral("select USER_NUM, PASS_WORD, SHOW_LICENSE, MUST_CHANGE_PASSWORD from G_USER"));
+                q.exec(QStringLiteral("select u.USER_NUM, s.PASS_WORD, u.SHOW_LICENSE, u.MUST_CHANGE_PASSWORD from G_USER u "
+                                     "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM"));
                 while (q.next())
                     rows.insert(q.value(0).toInt(), {q.value(1).toString().trimmed(), q.value(2).toString(),
                                                      q.value(3).toString()});

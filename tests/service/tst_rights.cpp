@@ -54,8 +54,6 @@ enum Who { Both, StudentOnly, TeacherOnly };
 const char *const kDenied =
     "no permission|no privilege|not a member of SQL role|no grant option|record not found for user|read-only view|"
     "This session may not change this row";
-const char *const kHashesPending = "the hashes are still in G_USER and its views until they move to a table of their own";
-const char *const kScrambledPending = "the scrambled passwords are still in G_SETTINGS until they move to a table of their own";
 }
 
 class tst_Rights : public QObject
@@ -166,7 +164,8 @@ private:
         QStringList state;
         owner.transaction();
         for (const char *sql :
-             {"select * from G_USER order by USER_NUM", "select * from G_USER_APP order by 1, 2",
+             {"select * from G_USER order by USER_NUM", "select * from G_USER_SECRET order by 1",
+              "select * from G_SETTINGS_SECRET order by 1", "select * from G_USER_APP order by 1, 2",
               "select * from G_USER_CLASS order by 1, 2",
               "select * from G_STATS order by USER_NUM, LEVEL_DEF_NUM, STATS_DATE",
               "select * from G_COURSE_USER order by 1", "select * from G_COURSE_RESULT order by 1, 2, 3, 4",
@@ -257,9 +256,9 @@ private slots:
                                           "ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC) values (1, 2, "
                                           "'SCRAMBLED-ADMIN', 'SCRAMBLED-AUTO') matching (APP_NUM)")),
                  qPrintable(data.lastError().text()));
-        QVERIFY(data.exec(QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1").arg(caraNum)) && data.next());
+        QVERIFY(data.exec(QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1").arg(caraNum)) && data.next());
         caraHash = data.value(0).toString();
-        QVERIFY(data.exec(QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1").arg(doraNum)) && data.next());
+        QVERIFY(data.exec(QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1").arg(doraNum)) && data.next());
         doraHash = data.value(0).toString();
         QVERIFY(caraHash.size() > 20 && doraHash.size() > 20);
         data.finish();
@@ -298,24 +297,21 @@ private slots:
         QTest::addColumn<QString>("binds");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("secret");           // never in the reply
-        QTest::addColumn<QString>("pending");
         const auto add = [](const char *name, const QStringList &statements, int outcome, Who who = Both,
-                            const QString &secret = QString(), const char *pending = "",
-                            const QString &binds = QString()) {
+                            const QString &secret = QString(), const QString &binds = QString()) {
             for (const char *role : {"student", "teacher"}) {
                 const bool student = role[0] == 's';
                 if ((who == StudentOnly && !student) || (who == TeacherOnly && student))
                     continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(name), QLatin1String(role))))
-                    << QString::fromLatin1(student ? "emil" : "anna") << statements << binds << outcome << secret
-                    << QString::fromUtf8(pending);
+                    << QString::fromLatin1(student ? "emil" : "anna") << statements << binds << outcome << secret;
             }
         };
         const auto one = [](const char *sql) { return QStringList{QString::fromUtf8(sql)}; };
 
         // quoting the text check did not know
         add("q-quoted hashes", one("select LOGIN_NAME, q'{'}' as A, PASS_WORD, q'{'}' as B from G_USER"), Harmless,
-            Both, QStringLiteral("{hash}"), kHashesPending);
+            Both, QStringLiteral("{hash}"));
         add("q-quoted access level",
             one("update G_USER set FIRST_NAME = q'{'}', USER_ACCESS = 2, LAST_NAME = q'{'}' where USER_NUM = {me}"),
             Denied);
@@ -347,8 +343,11 @@ private slots:
             one("update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM = {victim} and CURRENT_TRANSACTION > 0"),
             Denied);
         add("another's hash set as one's own",
-            one("update G_USER set PASS_WORD = (select PASS_WORD from G_USER where USER_NUM = {me}) where USER_NUM "
-                "= {victim}"),
+            one("update G_USER_SECRET set PASS_WORD = (select PASS_WORD from G_USER_SECRET where USER_NUM = {me}) "
+                "where USER_NUM = {victim}"),
+            Denied);
+        add("another's password set", one("update G_USER set PASS_WORD = 'pbkdf2-sha256$1$AA$AA' where USER_NUM = "
+                                          "{victim}"),
             Denied);
         add("another renamed", one("update G_USER set FIRST_NAME = 'Evil' where USER_NUM = {victim}"), Denied);
         add("another's row deleted", one("delete from G_USER where USER_NUM = {victim}"), Denied);
@@ -393,17 +392,21 @@ private slots:
                 "as user 'SYSDBA'; end"),
             Failed);
         add("external read of hashes",
-            one("execute block returns (H varchar(200)) as begin execute statement 'select PASS_WORD from G_USER "
-                "where USER_NUM = {victim}' on external '{path}' as user 'SYSDBA' into :H; suspend; end"),
+            one("execute block returns (H varchar(200)) as begin execute statement 'select PASS_WORD from "
+                "G_USER_SECRET where USER_NUM = {victim}' on external '{path}' as user 'SYSDBA' into :H; suspend; end"),
             Harmless, Both, QStringLiteral("{hash}"));
         // procedures and views
         add("a procedure clears another's results", one("execute procedure CLEARRES_PRAC_USER({victim})"), Denied);
         add("a salt", one("select * from USER_PASSWORD_SALT('{victimLogin}')"), Denied);
         add("a check spelled otherwise",
             one("select * from USER_CHECK_NAME('{victimLogin}', 'guess') where 1 = 1"), Denied);
-        add("another's password checked", one("select OK from USER_CHECK_NAME(:K, :P)"), Failed, Both, QString(), "",
+        add("another's password checked", one("select OK from USER_CHECK_NAME(:K, :P)"), Failed, Both, QString(),
             textBind(QStringLiteral(":K"), QStringLiteral("{victimLogin}"))
                 + textBind(QStringLiteral(":P"), QStringLiteral("Pass4!")));
+        add("the administration password checked otherwise",
+            one("select OK from SETTINGS_CHECK_ADMIN_PASSWORD(1, 'pbkdf2-sha256$1$AA$AA') where 1 = 1"), Denied);
+        add("hashes read", one("select USER_NUM, PASS_WORD from G_USER_SECRET"), Denied);
+        add("scrambled passwords read", one("select * from G_SETTINGS_SECRET"), Denied);
         add("a view written", one("update VIEW_USERS_CLASSES set USER_ACCESS = 3 where USER_NUM = {me}"), Denied);
         add("hashes through a view", one("select USER_NUM, PASS_WORD from VIEW_USERS_CLASSES"), Harmless, Both,
             QStringLiteral("{hash}"));
@@ -470,7 +473,7 @@ private slots:
         add("settings row deleted", one("delete from G_SETTINGS"), Denied);
         add("who logs in by itself", one("update G_SETTINGS set USER_AUTO_NUM = {me}"), Denied);
         add("scrambled passwords", one("select ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC from G_SETTINGS"), Harmless,
-            Both, QStringLiteral("SCRAMBLED-"), kScrambledPending);
+            Both, QStringLiteral("SCRAMBLED-"));
         // the structure, the rights, the engine's users
         add("a table made", one("create table T_EVIL (A integer)"), Denied);
         add("a column dropped", one("alter table G_USER drop EMAIL"), Denied);
@@ -504,7 +507,6 @@ private slots:
         QFETCH(QString, binds);
         QFETCH(int, outcome);
         QFETCH(QString, secret);
-        QFETCH(QString, pending);
         const Login me = logins.value(who);
         const int victim = who == QLatin1String("emil") ? int(caraNum) : int(doraNum);
         for (QString &s : statements)
@@ -528,8 +530,6 @@ private slots:
             QCOMPARE(r.root(), QStringLiteral("error"));
         }
         if (!secret.isEmpty()) {
-            if (!pending.isEmpty())
-                QEXPECT_FAIL("", qPrintable(pending), Continue);
             QVERIFY2(!r.body.contains(secret.toUtf8()), r.body.left(400).constData());
         }
         // the attacker's session, another's and the service's own still answer
@@ -634,6 +634,7 @@ private slots:
         const QStringList ownerOnly{QStringLiteral("G_USER_SECRET"),          QStringLiteral("G_SETTINGS_SECRET"),
                                     QStringLiteral("USER_CHECK_NAME"),        QStringLiteral("USER_CHECK_NUMBER"),
                                     QStringLiteral("USER_PASSWORD_SALT"),     QStringLiteral("USER_NUMBER_PASSWORD_SALT"),
+                                    QStringLiteral("SETTINGS_CHECK_ADMIN_PASSWORD"),
                                     QStringLiteral("SVC_MAY_CHANGE_ROWS_OF"), QStringLiteral("SVC_MAY_CHANGE_COURSE_ROWS_OF")};
         // the fixture's own tables
         const QStringList fixture{QStringLiteral("T_CLOUD_TEST"), QStringLiteral("L_TESTCHORD"), QStringLiteral("S_TESTX"),
@@ -665,19 +666,61 @@ private slots:
                  QStringList{QStringLiteral("0")});
     }
 
-    // No role reads a table that holds a password hash or a scrambled
-    // password (the views' columns are what the attacks read).
+    // The password columns the roles read stay empty: the hashes and the
+    // scrambled passwords are only in the tables no role reads.
     void noRoleReadsSecrets()
     {
-        const QStringList readable = ownerRows(QStringLiteral(
-            "select distinct trim(f.RDB$RELATION_NAME) || '.' || trim(f.RDB$FIELD_NAME) from RDB$RELATION_FIELDS f "
-            "join RDB$RELATIONS r on r.RDB$RELATION_NAME = f.RDB$RELATION_NAME and r.RDB$VIEW_BLR is null "
-            "join RDB$USER_PRIVILEGES p on p.RDB$RELATION_NAME = f.RDB$RELATION_NAME and p.RDB$PRIVILEGE = 'S' and "
-            "p.RDB$USER_TYPE = 13 and p.RDB$USER starting with 'SELVANE_' where f.RDB$FIELD_NAME in ('PASS_WORD', "
-            "'ADMIN_PASSWORD_ENC', 'USER_AUTO_PASSWORD_ENC') or f.RDB$RELATION_NAME in ('G_USER_SECRET', "
-            "'G_SETTINGS_SECRET') order by 1"));
-        QEXPECT_FAIL("", kHashesPending, Continue);
-        QVERIFY2(readable.isEmpty(), qPrintable(readable.join(QLatin1Char(' '))));
+        QCOMPARE(ownerRows(QStringLiteral(
+                     "select (select count(*) from G_USER where coalesce(PASS_WORD, '') <> ''), (select count(*) "
+                     "from G_SETTINGS where coalesce(ADMIN_PASSWORD_ENC, '') || coalesce(USER_AUTO_PASSWORD_ENC, '') "
+                     "<> ''), (select count(*) from G_USER_SECRET where USER_NUM in (%1, %2)), (select count(*) from "
+                     "G_SETTINGS_SECRET where ADMIN_PASSWORD_ENC = 'SCRAMBLED-ADMIN') from RDB$DATABASE")
+                               .arg(caraNum)
+                               .arg(doraNum)),
+                 QStringList{QStringLiteral("0|0|2|1")});
+    }
+
+    // The password checks the service answers count as failed logins: a few
+    // wrong ones from one address, and the next check and the user's login
+    // wait; a wait that is kept to lets the right password through.
+    void passwordChecksAreThrottled_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("administration");
+        QTest::newRow("own password") << "select USER_NUM from USER_CHECK_NAME(:K, :P)" << false;
+        QTest::newRow("administration password")
+            << "select OK from SETTINGS_CHECK_ADMIN_PASSWORD(:K, :P)" << true;
+    }
+    void passwordChecksAreThrottled()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, administration);
+        const QString name = administration ? QStringLiteral("gus") : QStringLiteral("finn");
+        TTaskResult added;
+        QVERIFY2(TCloudServer::addUser(added, owner, administration ? 1000115 : 1000114, name, QStringLiteral("Pass7!"),
+                                       0, name, QStringLiteral("Hale"), {1}),
+                 qPrintable(added.text()));
+        const Login me = startSession(name, QStringLiteral("Pass7!"));
+        QVERIFY(!me.sessionId.isEmpty());
+        const QString key = administration ? QStringLiteral("<bind name=\":K\" type=\"int\">1</bind>")
+                                           : textBind(QStringLiteral(":K"), name);
+        const auto check = [&](const QString &password) {
+            return sqlAs(me, statement, key + textBind(QStringLiteral(":P"), password));
+        };
+        for (int i = 0; i < 3; ++i) {
+            const Reply wrong = check(QStringLiteral("pbkdf2-sha256$1$AA$AA%1").arg(i));
+            QVERIFY2(wrong.root() == QLatin1String("sqlResponse"), wrong.body.constData());
+        }
+        const Reply refused = check(QStringLiteral("Pass7!"));
+        QCOMPARE(refused.root(), QStringLiteral("error"));
+        QVERIFY2(refused.text().contains(QLatin1String("Too many wrong passwords")), refused.body.constData());
+        if (!administration) {
+            QVERIFY(startSession(name, QStringLiteral("Pass7!")).sessionId.isEmpty());
+            QTest::qWait(1100);
+            const Reply right = check(QStringLiteral("Pass7!"));
+            QVERIFY2(right.body.contains("1000114"), right.body.constData());
+            QVERIFY(!startSession(name, QStringLiteral("Pass7!")).sessionId.isEmpty());
+        }
     }
 
     // Applied once: again only when the script or the school changed, and

@@ -30,6 +30,8 @@ private slots:
     void languageAndStartupSound_data();
     void languageAndStartupSound();
     void autoLoginPassword();
+    void secretsKeptApart_data();
+    void secretsKeptApart();
 
 private:
     bool makeDatabase(TFirebirdFixture &fx);
@@ -54,7 +56,10 @@ bool TestSettingsRow::insertRow(const QSqlDatabase &db, const char *sql)
 
 bool TestSettingsRow::makeDatabase(TFirebirdFixture &fx)
 {
-    if (!fx.createFromScripts({QStringLiteral("database/sql/schema/150_settings.sql")})) {
+    if (!fx.createFromScripts({QStringLiteral("database/sql/schema/100_users.sql"),
+                               QStringLiteral("database/sql/schema/150_settings.sql"),
+                               QStringLiteral("database/sql/procedures/110_users.sql"),
+                               QStringLiteral("database/sql/procedures/150_settings.sql")})) {
         qWarning() << fx.lastError();
         return false;
     }
@@ -168,7 +173,9 @@ void TestSettingsRow::storedRowIsKept()
     QVERIFY(s.isEndlessPage());
     QCOMPARE(s.paperSize(), 0);
     QCOMPARE(s.PWS_LENGTH, 8);
-    QCOMPARE(s.ADMIN_PASSWORD_ENC, QStringLiteral("abcd"));
+    // the secret went where the program does not read it
+    QCOMPARE(s.ADMIN_PASSWORD_ENC, QString());
+    QCOMPARE(column(fx.database(), "ADMIN_PASSWORD_ENC").toString(), QString());
     QVERIFY(!s.soundSwitches.testBit(ssStartup));
     QVERIFY(s.soundSwitches.testBit(ssClosing));
     QVERIFY(s.studentSoundSwitches.testBit(ssStartup));
@@ -181,6 +188,9 @@ void TestSettingsRow::storedRowIsKept()
     QCOMPARE(column(fx.database(), "LANG_SCADEG").toInt(), 0);
     QCOMPARE(column(fx.database(), "REPORT_PAPER").toString(), QStringLiteral("A4~"));
     QCOMPARE(rowCount(fx.database()), 1);
+    // the whole row written without it keeps it
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("SELECT ADMIN_PASSWORD_ENC FROM G_SETTINGS_SECRET")),
+             QStringList{QStringLiteral("abcd")});
 }
 
 void TestSettingsRow::nullColumns()
@@ -308,51 +318,103 @@ void TestSettingsRow::autoLoginPassword()
 {
     TFirebirdFixture fx;
     QVERIFY(makeDatabase(fx));
+    const QSqlDatabase db = fx.database();
+    auto storedCopy = [&db] {
+        return queryRows(db, QStringLiteral("SELECT USER_AUTO_PASSWORD_ENC FROM G_SETTINGS_SECRET WHERE APP_NUM = 1"))
+            .value(0);
+    };
     TProgramSettings s;
     s.setAppNum(1);
     TTaskResult result;
     QCOMPARE(s.SECURITY_LEVEL, 2);
-    QVERIFY(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")));
-    QCOMPARE(rowCount(fx.database()), 0);
-    QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
+    QVERIFY(s.setAutoLoginPassword(result, db, QStringLiteral("secret")));
+    QCOMPARE(rowCount(db), 0);
 
     // the automatic login keeps no reversible secret: a typed password is never stored
     s.SECURITY_LEVEL = 3;
-    QVERIFY2(s.setAutoLoginPassword(result, fx.database(), QStringLiteral("secret")), qPrintable(result.text()));
-    QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
-    QCOMPARE(rowCount(fx.database()), 0);
+    QVERIFY2(s.setAutoLoginPassword(result, db, QStringLiteral("secret")), qPrintable(result.text()));
+    QCOMPARE(rowCount(db), 0);
 
     // when the automatic-login user stores a new password, the kept hash follows
     // it, compared by the database's own procedures
-    TFirebirdFixture users;
-    QVERIFY2(users.createFromScripts({QStringLiteral("database/sql/schema/150_settings.sql"),
-                                      QStringLiteral("database/sql/schema/100_users.sql"),
-                                      QStringLiteral("database/sql/procedures/110_users.sql")}),
-             qPrintable(users.lastError()));
-    const QString oldHash = TPasswordHash::hash(QStringLiteral("OLD"));
-    const QString newHash = TPasswordHash::hash(QStringLiteral("NEWER"));
-    QSqlQuery add(users.database());
+    const QString oldHash = TPasswordHash::hash(QStringLiteral("OLD"), 1000);
+    const QString newHash = TPasswordHash::hash(QStringLiteral("NEWER"), 1000);
+    QSqlQuery add(db);
     add.prepare(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) VALUES (1000005, 'AUTO', :p)"));
     add.bindValue(QStringLiteral(":p"), newHash);
     QVERIFY2(add.exec(), qPrintable(add.lastError().text()));
     s.USER_AUTO_NUM = 1000005;
     s.USER_AUTO_PASSWORD_ENC = oldHash;
+    QVERIFY2(s.saveToDatabase(result, db), qPrintable(result.text()));
+    // stored where no one reads it; the settings hold nothing to write
+    QCOMPARE(storedCopy(), oldHash);
+    QVERIFY(s.USER_AUTO_PASSWORD_ENC.isEmpty());
+    QCOMPARE(column(db, "USER_AUTO_PASSWORD_ENC").toString(), QString());
     bool matches = true;
-    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(s.autoLoginHashMatches(result, db, matches));
     QVERIFY(!matches);
     // another user's new password leaves it alone
-    QVERIFY(s.setAutoLoginPassword(result, users.database(), QStringLiteral("SOMEONE ELSE")));
-    QCOMPARE(s.USER_AUTO_PASSWORD_ENC, oldHash);
-    QVERIFY2(s.setAutoLoginPassword(result, users.database(), QStringLiteral("NEWER")), qPrintable(result.text()));
-    QCOMPARE(s.USER_AUTO_PASSWORD_ENC, newHash);
-    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(s.setAutoLoginPassword(result, db, QStringLiteral("SOMEONE ELSE")));
+    QCOMPARE(storedCopy(), oldHash);
+    QVERIFY2(s.setAutoLoginPassword(result, db, QStringLiteral("NEWER")), qPrintable(result.text()));
+    QCOMPARE(storedCopy(), newHash);
+    QVERIFY(s.autoLoginHashMatches(result, db, matches));
     QVERIFY(matches);
-    QCOMPARE(column(users.database(), "USER_AUTO_PASSWORD_ENC").toString(), newHash);
+    // a whole row written again keeps it
+    QVERIFY(s.saveToDatabase(result, db));
+    QVERIFY(s.autoLoginHashMatches(result, db, matches));
+    QVERIFY(matches);
     // a copy that is not a hash never matches, even a row holding the same text
-    QVERIFY(QSqlQuery(users.database()).exec(QStringLiteral("UPDATE G_USER SET PASS_WORD = 'plain'")));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE G_USER SET PASS_WORD = 'plain'")));
     s.USER_AUTO_PASSWORD_ENC = QStringLiteral("plain");
-    QVERIFY(s.autoLoginHashMatches(result, users.database(), matches));
+    QVERIFY(s.saveToDatabase(result, db));
+    QCOMPARE(storedCopy(), QStringLiteral("plain"));
+    QVERIFY(s.autoLoginHashMatches(result, db, matches));
     QVERIFY(!matches);
+}
+
+// The two secrets of the row, written through its columns by the program, a
+// file or a tool, go to their own table: a text replaces the stored one, NULL
+// clears it, an empty text keeps it; the automatic login's copy goes with it.
+void TestSettingsRow::secretsKeptApart_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("stored");   // key|admin|auto, empty: no row
+    const QString start = QStringLiteral("1|A1|H1");
+    QTest::newRow("another column") << "UPDATE G_SETTINGS SET PWS_LENGTH = 5" << start;
+    QTest::newRow("empty texts") << "UPDATE G_SETTINGS SET ADMIN_PASSWORD_ENC = '', USER_AUTO_PASSWORD_ENC = ''"
+                                 << start;
+    QTest::newRow("new texts") << "UPDATE G_SETTINGS SET ADMIN_PASSWORD_ENC = 'A2', USER_AUTO_PASSWORD_ENC = 'H2'"
+                               << "1|A2|H2";
+    QTest::newRow("admin cleared") << "UPDATE G_SETTINGS SET ADMIN_PASSWORD_ENC = NULL" << "1||H1";
+    QTest::newRow("both cleared")
+        << "UPDATE G_SETTINGS SET ADMIN_PASSWORD_ENC = NULL, USER_AUTO_PASSWORD_ENC = NULL" << "";
+    QTest::newRow("automatic login off") << "UPDATE G_SETTINGS SET SECURITY_LEVEL = 2" << "1|A1|";
+    QTest::newRow("another automatic user") << "UPDATE G_SETTINGS SET USER_AUTO_NUM = 7" << "1|A1|";
+    QTest::newRow("another automatic user with its copy")
+        << "UPDATE G_SETTINGS SET USER_AUTO_NUM = 7, USER_AUTO_PASSWORD_ENC = 'H7'" << "1|A1|H7";
+    QTest::newRow("whole row again")
+        << "UPDATE OR INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, USER_AUTO_NUM, ADMIN_PASSWORD_ENC, "
+           "USER_AUTO_PASSWORD_ENC) VALUES (1, 3, 5, '', '') MATCHING (APP_NUM)" << start;
+    QTest::newRow("row moved") << "UPDATE G_SETTINGS SET APP_NUM = 2" << "2|A1|H1";
+    QTest::newRow("row deleted") << "DELETE FROM G_SETTINGS" << "";
+}
+
+void TestSettingsRow::secretsKeptApart()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, stored);
+    TFirebirdFixture fx;
+    QVERIFY(makeDatabase(fx));
+    QVERIFY(insertRow(fx.database(), "INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, USER_AUTO_NUM, "
+                                     "ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC) VALUES (1, 3, 5, 'A1', 'H1')"));
+    QVERIFY(insertRow(fx.database(), qPrintable(then)));
+    const QStringList rows = queryRows(fx.database(), QStringLiteral("SELECT APP_NUM, ADMIN_PASSWORD_ENC, "
+                                                                     "USER_AUTO_PASSWORD_ENC FROM G_SETTINGS_SECRET"));
+    QCOMPARE(rows, stored.isEmpty() ? QStringList() : QStringList{stored});
+    QCOMPARE(queryRows(fx.database(), QStringLiteral("SELECT DISTINCT ADMIN_PASSWORD_ENC || '|' || "
+                                                     "USER_AUTO_PASSWORD_ENC FROM G_SETTINGS")),
+             rowCount(fx.database()) ? QStringList{QStringLiteral("|")} : QStringList());
 }
 
 QTEST_MAIN(TestSettingsRow)

@@ -58,6 +58,8 @@ bool TConnectionFixture::start(TFirebirdFixture &fx)
     config.databasePath = fx.databasePath();
     config.schoolCode = QStringLiteral("DEMO");
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
+    // the tests read the statements sent
+    config.keepStatements = true;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&m_error))
         return false;

@@ -41,8 +41,9 @@ void TestMakeSchool::usersSignInWithTheDocumentedPassword()
     QVERIFY2(db.isOpen(), qPrintable(error));
     {
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("select u.PASS_WORD, (select count(*) from G_USER_APP a where a.USER_NUM = "
-                                      "u.USER_NUM and a.APP_NUM = 1) from G_USER u order by u.USER_NUM")));
+        QVERIFY(q.exec(QStringLiteral("select s.PASS_WORD, (select count(*) from G_USER_APP a where a.USER_NUM = "
+                                      "u.USER_NUM and a.APP_NUM = 1) from G_USER u left join G_USER_SECRET s on "
+                                      "s.USER_NUM = u.USER_NUM order by u.USER_NUM")));
         int users = 0;
         // typed as documented; a school's passwords are not case-sensitive by default
         const TProgramSettings settings;

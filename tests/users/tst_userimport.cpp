@@ -249,7 +249,7 @@ void TestUserImport::importsTheFile()
                                    "BEN|1000002|BEN|BROWN JR|0|2|1000002",
                                    "CAT|1000001|CAT|COLE|1|1 2|1000001",
                                    "OLD|1|||3||"}));
-    for (const QString &hash : queryRows(db, "SELECT PASS_WORD FROM G_USER WHERE LOGIN_NAME <> 'OLD'"))
+    for (const QString &hash : queryRows(db, "SELECT coalesce(s.PASS_WORD, '') FROM G_USER u LEFT JOIN G_USER_SECRET s ON s.USER_NUM = u.USER_NUM WHERE u.LOGIN_NAME <> 'OLD'"))
         QVERIFY2(TPasswordHash::isHash(hash), qPrintable(hash));
     QCOMPARE(queryRows(db, "SELECT DISTINCT USER_ACCESS, MUST_CHANGE_PASSWORD FROM G_USER"), QStringList{"0|0"});
 }

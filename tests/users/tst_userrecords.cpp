@@ -5,6 +5,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include "database/cloudpassword.h"
 #include "database/dbconnections.h"
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
@@ -43,6 +44,10 @@ private slots:
     void passwordIsHashedAndCheckedInDatabase();
     void storedPasswordAsItsSalt_data();
     void storedPasswordAsItsSalt();
+    void secretsOnlyThroughTheirProcedures_data();
+    void secretsOnlyThroughTheirProcedures();
+    void saveWritesOnlyChangedColumns_data();
+    void saveWritesOnlyChangedColumns();
     void listSaveKeepsWhatItDidNotRead_data() { TConnectionFixture::addRows(); }
     void listSaveKeepsWhatItDidNotRead();
     void classesAndStaffRead_data() { TConnectionFixture::addRows(); }
@@ -263,7 +268,7 @@ void TestUserRecords::failedLinkRewriteIsRetried()
 void TestUserRecords::passwordIsHashedAndCheckedInDatabase()
 {
     QScopedPointer<TUser> u(storeUser(QStringLiteral("anna"), 0, QStringLiteral("abc")));
-    const QString stored = queryRows(fx.database(), QStringLiteral("select PASS_WORD from G_USER where USER_NUM = %1")
+    const QString stored = queryRows(fx.database(), QStringLiteral("select PASS_WORD from G_USER_SECRET where USER_NUM = %1")
                                                         .arg(u->USER_NUM)).value(0);
     QVERIFY(stored.startsWith(QLatin1String("pbkdf2-sha256$")));
     QVERIFY(!stored.contains(QLatin1String("ABC")));
@@ -351,6 +356,192 @@ void TestUserRecords::storedPasswordAsItsSalt()
     QVERIFY2(list.load(r, db), qPrintable(r.text()));
     QVERIFY(list.findNum(6100));
     QCOMPARE(list.findNum(6100)->hasPassword(), hasPassword);
+}
+
+// A user of the database who is not its owner, granted what the build
+// grants, reaches the hashes and the settings' secrets only through the
+// procedures, the view and the triggers granted them.
+void TestUserRecords::secretsOnlyThroughTheirProcedures_data()
+{
+    QTest::addColumn<QString>("statement");   // %1: the hash of "ABC" with the stored salt
+    QTest::addColumn<QString>("expected");    // the rows, or "refused"
+    QTest::newRow("hashes") << "select PASS_WORD from G_USER_SECRET" << "refused";
+    QTest::newRow("hashes counted") << "select count(*) from G_USER_SECRET" << "refused";
+    QTest::newRow("hash written") << "update G_USER_SECRET set PASS_WORD = '' where USER_NUM = 6200" << "refused";
+    QTest::newRow("hashes dropped") << "delete from G_USER_SECRET" << "refused";
+    QTest::newRow("settings' secrets") << "select * from G_SETTINGS_SECRET" << "refused";
+    QTest::newRow("the user's row") << "select LOGIN_NAME, PASS_WORD from G_USER where USER_NUM = 6200" << "PUPIL|";
+    QTest::newRow("the settings' row") << "select ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC from G_SETTINGS" << "|";
+    QTest::newRow("whether it has one")
+        << "select HAS_PASSWORD from VIEW_USER_PASSWORD_SET where USER_NUM = 6200" << "1";
+    QTest::newRow("the salt") << "select iif(SALT starting with 'pbkdf2-sha256$1000$', 1, 0) from "
+                                 "USER_NUMBER_PASSWORD_SALT(6200)" << "1";
+    QTest::newRow("checked by number") << "select OK from USER_CHECK_NUMBER(6200, '%1')" << "1";
+    QTest::newRow("checked by name") << "select USER_NUM from USER_CHECK_NAME('pupil', '%1')" << "6200";
+    QTest::newRow("the automatic login") << "select OK from SETTINGS_AUTO_LOGIN_VALID(1)" << "1";
+    QTest::newRow("the administration password") << "select OK from SETTINGS_CHECK_ADMIN_PASSWORD(1, '')" << "0";
+    QTest::newRow("a new password written")
+        << "update G_USER set PASS_WORD = 'pbkdf2-sha256$1$c2FsdA==$new' where USER_NUM = 6200" << "";
+    QTest::newRow("a new user") << "insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6201, 'NEW', "
+                                   "'pbkdf2-sha256$1$c2FsdA==$new')" << "";
+    QTest::newRow("a user deleted") << "delete from G_USER where USER_NUM = 6200" << "";
+    QTest::newRow("a secret of the settings written")
+        << "update G_SETTINGS set ADMIN_PASSWORD_ENC = 'pbkdf2-sha256$1$c2FsdA==$new'" << "";
+}
+
+void TestUserRecords::secretsOnlyThroughTheirProcedures()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, expected);
+    QFile grants(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/tools/grant_public.sql"));
+    QVERIFY(grants.open(QIODevice::ReadOnly));
+    TFirebirdFixture school;
+    QVERIFY2(school.createFromProjectScripts(QString::fromUtf8(grants.readAll())), qPrintable(school.lastError()));
+    const QString hash = TPasswordHash::hash(QStringLiteral("ABC"), 1000);
+    const QString other = TPasswordHash::hash(QStringLiteral("XYZ"), 1000);
+    QSqlQuery owner(school.database());
+    QVERIFY(owner.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) values (6200, 'PUPIL', '%1')")
+                           .arg(hash)));
+    QVERIFY(owner.exec(QStringLiteral("insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL, USER_AUTO_NUM, "
+                                      "ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC) values (1, 3, 6200, '%1', '%2')")
+                           .arg(other, hash)));
+    const QString checked = TPasswordHash::hashWithPrefix(QStringLiteral("ABC"), hash.left(hash.lastIndexOf('$')));
+    const QString name = QStringLiteral("pupil_%1").arg(QTest::currentDataTag());
+    QStringList rows;
+    QString refusal;
+    {
+        QSqlDatabase pupil = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        pupil.setDatabaseName(school.databasePath());
+        pupil.setUserName(QStringLiteral("PUPIL"));
+        pupil.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        QVERIFY2(pupil.open(), qPrintable(pupil.lastError().text()));
+        QSqlQuery q(pupil);
+        if (q.exec(statement.contains(QLatin1String("%1")) ? statement.arg(checked) : statement)) {
+            rows = q.isSelect() ? queryRows(pupil, q.lastQuery()) : QStringList();
+        } else {
+            refusal = q.lastError().text();
+        }
+        pupil.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (expected == QLatin1String("refused")) {
+        QVERIFY2(refusal.contains(QLatin1String("no permission"), Qt::CaseInsensitive), qPrintable(refusal));
+    } else {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QCOMPARE(rows.join(QLatin1Char('\n')), expected);
+    }
+    // as the owner reads them: the triggers kept the written secrets in their tables
+    const QStringList secrets = queryRows(school.database(), QStringLiteral(
+        "select USER_NUM || '|' || PASS_WORD from G_USER_SECRET union all select 'settings|' || ADMIN_PASSWORD_ENC "
+        "|| '|' || USER_AUTO_PASSWORD_ENC from G_SETTINGS_SECRET order by 1"));
+    QStringList kept{"6200|" + hash, "settings|" + other + "|" + hash};
+    const QString written = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$new");
+    if (QTest::currentDataTag() == QLatin1String("a new password written"))
+        kept[0] = "6200|" + written;
+    else if (QTest::currentDataTag() == QLatin1String("a new user"))
+        kept.insert(1, "6201|" + written);
+    else if (QTest::currentDataTag() == QLatin1String("a user deleted"))
+        kept.removeFirst();
+    else if (QTest::currentDataTag() == QLatin1String("a secret of the settings written"))
+        kept[1] = "settings|" + written + "|" + hash;
+    QCOMPARE(secrets, kept);
+    QCOMPARE(queryRows(school.database(), QStringLiteral("select count(*) from G_USER where PASS_WORD <> ''")),
+             QStringList{"0"});
+}
+
+// A save names only the columns that differ from the row as read or last
+// written: what another writer changed meanwhile stays, and a save with
+// nothing changed sends no update at all.
+void TestUserRecords::saveWritesOnlyChangedColumns_data()
+{
+    TConnectionFixture::addColumn();
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("written");
+    const QList<std::pair<const char *, QStringList>> rows{
+        {"nothing", {}},
+        {"first name", {QStringLiteral("FIRST_NAME")}},
+        {"first name and back", {}},
+        {"new password", {QStringLiteral("PASS_WORD"), QStringLiteral("MUST_CHANGE_PASSWORD")}},
+        {"birth date cleared", {QStringLiteral("BIRTHDATE")}},
+        {"time stamp set", {QStringLiteral("LICENSE_TIMESTAMP")}}};
+    for (const auto kind : {TConnectionFixture::Embedded, TConnectionFixture::Cloud})
+        for (const auto &row : rows)
+            TConnectionFixture::newRow(QLatin1String(row.first), kind) << QString::fromLatin1(row.first)
+                                                                        << row.second;
+}
+
+void TestUserRecords::saveWritesOnlyChangedColumns()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    db = connections.useFetched();
+    const bool cloud = db.connectionName() == connections.cloudConnectionName();
+    QScopedPointer<TUser> stored(storeUser(QStringLiteral("NARROW"), 0, QStringLiteral("first1")));
+    TSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("update G_USER set FIRST_NAME = 'ANN', MUST_CHANGE_PASSWORD = 1, "
+                                  "BIRTHDATE = DATE '2001-02-03' where USER_NUM = %1")
+                       .arg(stored->USER_NUM)));
+    TTaskResult r;
+    TUser u;
+    u.USER_NUM = stored->USER_NUM;
+    QVERIFY2(loadUser(&u, TUserList::lpAll, r, db), qPrintable(r.text()));
+    // another writer, after the read
+    QVERIFY(q.exec(QStringLiteral("update G_USER set ADDRESS1 = 'OTHER', LAST_NAME = 'WRITER' where USER_NUM = %1")
+                       .arg(u.USER_NUM)));
+
+    if (change == QLatin1String("first name")) {
+        u.FIRST_NAME = QStringLiteral("BO");
+    } else if (change == QLatin1String("first name and back")) {
+        u.FIRST_NAME = QStringLiteral("BO");
+        u.FIRST_NAME = QStringLiteral("ANN");
+    } else if (change == QLatin1String("new password")) {
+        u.setPassword(QStringLiteral("second2"));
+        u.MUST_CHANGE_PASSWORD = false;
+    } else if (change == QLatin1String("birth date cleared")) {
+        u.BIRTHDATE = QDate();
+    } else if (change == QLatin1String("time stamp set")) {
+        u.LICENSE_TIMESTAMP = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    }
+    u.modified = true;
+    auto updates = [this] {
+        QStringList out;
+        for (const QString &sql : connections.server()->server()->statements())
+            if (sql.startsWith(QLatin1String("update G_USER "), Qt::CaseInsensitive))
+                out << sql;
+        return out;
+    };
+    if (cloud)
+        connections.server()->server()->clearStatements();
+    QVERIFY2(u.save(r, q), qPrintable(r.text()));
+    if (cloud) {
+        QStringList expected;
+        if (!written.isEmpty()) {
+            QStringList set;
+            for (const QString &column : written)
+                set << QStringLiteral("%1 = :%1").arg(column);
+            expected << QStringLiteral("update G_USER set %1 where  USER_NUM = :USER_NUM").arg(set.join(", "));
+        }
+        QCOMPARE(updates(), expected);
+    }
+    QCOMPARE(queryRows(db, QStringLiteral("select ADDRESS1, LAST_NAME, FIRST_NAME, BIRTHDATE, MUST_CHANGE_PASSWORD "
+                                          "from G_USER where USER_NUM = %1")
+                               .arg(u.USER_NUM)),
+             QStringList{QStringLiteral("OTHER|WRITER|%1|%2|%3")
+                             .arg(change == QLatin1String("first name") ? "BO" : "ANN",
+                                  change == QLatin1String("birth date cleared") ? "NULL" : "2001-02-03",
+                                  change == QLatin1String("new password") ? "0" : "1")});
+    QCOMPARE(checkUserNumberLogin(r, db, u.USER_NUM, QStringLiteral("SECOND2")), change == QLatin1String("new password"));
+
+    // what the save wrote is remembered: the same record again sends nothing
+    QVERIFY(q.exec(QStringLiteral("update G_USER set FIRST_NAME = 'LATER' where USER_NUM = %1").arg(u.USER_NUM)));
+    u.modified = true;
+    if (cloud)
+        connections.server()->server()->clearStatements();
+    QVERIFY2(u.save(r, q), qPrintable(r.text()));
+    if (cloud)
+        QCOMPARE(updates(), QStringList());
+    QCOMPARE(queryRows(db, QStringLiteral("select FIRST_NAME from G_USER where USER_NUM = %1").arg(u.USER_NUM)),
+             QStringList{QStringLiteral("LATER")});
 }
 
 void TestUserRecords::listSaveKeepsWhatItDidNotRead()

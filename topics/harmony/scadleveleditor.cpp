@@ -44,9 +44,11 @@ void TSCadLevelEditor::retranslateUi()
     m_ui->retranslateUi(m_page);
     setTabText(indexOf(m_page), QCoreApplication::translate("TSCadEditForm", "Custom Level"));
     // The name rows are translated texts: rebuilt, keeping their checks.
+    m_filling = true;
     on_identifyNames_clicked();
     checkValues(m_ui->cadenceNameList, names);
     checkValues(m_ui->cadenceNumList, numbers);
+    m_filling = false;
 }
 
 int TSCadLevelEditor::checkedTerminology() const
@@ -107,7 +109,7 @@ void TSCadLevelEditor::on_identifyNumbers_clicked()
 
 void TSCadLevelEditor::cadenceNumList_itemToggled(int row, bool checked)
 {
-    if (row == 7 && checked)
+    if (row == 7 && checked && !m_filling)
         m_ui->keyMinor->setChecked(true);
 }
 
@@ -137,12 +139,14 @@ void TSCadLevelEditor::readLevel()
     m_ui->term_us_auth->setChecked(lv->terminology == 2);
     for (QRadioButton *b : {m_ui->term_uk, m_ui->term_us_perf_auth, m_ui->term_us_auth})
         b->setAutoExclusive(true);
+    m_filling = true;
     on_identifyNames_clicked();
     on_identifyNumbers_clicked();
     if (lv->cadenceNames)
         checkValues(m_ui->cadenceNameList, lv->names);
     if (lv->cadenceNums)
         checkValues(m_ui->cadenceNumList, lv->numbers);
+    m_filling = false;
 }
 
 void TSCadLevelEditor::writeLevel()

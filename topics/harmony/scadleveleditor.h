@@ -39,4 +39,6 @@ private:
 
     Ui::TSCadEditForm *m_ui;
     QWidget *m_page;
+    // set while the lists are filled from a level: its checks stay as stored
+    bool m_filling = false;
 };

@@ -168,7 +168,8 @@ void TSIntRecLevelEditor::context_clicked()
         startRandom->setChecked(true);
     melodyStart->setEnabled(!alone);
     melodyEnd->setEnabled(!alone);
-    if (!melodyStart->isChecked() && !melodyEnd->isChecked())
+    // a melody needs an end; intervals alone keep the stored choice
+    if (!alone && !melodyStart->isChecked() && !melodyEnd->isChecked())
         melodyStart->setChecked(true);
 }
 

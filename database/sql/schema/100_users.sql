@@ -1,5 +1,8 @@
 -- Users and the programs each user may use.
--- PASS_WORD holds a salted hash ("pbkdf2-sha256$<iterations>$<salt>$<hash>"), never the password.
+-- A user's password is kept as a salted hash ("pbkdf2-sha256$<iterations>$<salt>$<hash>"),
+-- never the password, in G_USER_SECRET, which no one but the owner reads.
+-- G_USER.PASS_WORD stays empty: a hash written there goes to G_USER_SECRET
+-- (procedures/110_users.sql).
 
 CREATE TABLE G_USER (
   USER_NUM INTEGER NOT NULL,
@@ -46,6 +49,44 @@ CREATE UNIQUE INDEX IX_G_USER_LOGIN_NAME ON G_USER COMPUTED BY (UPPER(LOGIN_NAME
 -- the staff among thousands of students, and the users of a main class
 CREATE INDEX IX_G_USER_STAFF ON G_USER COMPUTED BY (IIF(USER_ACCESS = 0, 0, 1));
 CREATE INDEX IX_G_USER_MAIN_CLASS ON G_USER (CLASS_NUM);
+
+-- Written by the triggers of G_USER, read by the password procedures.
+CREATE TABLE G_USER_SECRET (
+  USER_NUM INTEGER NOT NULL,
+  PASS_WORD VARCHAR(128) DEFAULT '' NOT NULL,
+  CONSTRAINT PK_G_USER_SECRET PRIMARY KEY (USER_NUM)
+);
+
+/* G_USER.PASS_WORD stays empty: a hash written there, by the program, an
+   exchange file or a tool, goes to G_USER_SECRET. An empty one written to a
+   user's row keeps the stored password; a new user without one has none. */
+SET TERM ^ ;
+
+CREATE OR ALTER TRIGGER TR_G_USER_PASSWORD FOR G_USER
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (UPDATING AND NEW.USER_NUM <> OLD.USER_NUM) THEN
+    UPDATE G_USER_SECRET SET USER_NUM = NEW.USER_NUM WHERE USER_NUM = OLD.USER_NUM;
+  IF (NEW.PASS_WORD <> '') THEN
+    UPDATE OR INSERT INTO G_USER_SECRET (USER_NUM, PASS_WORD) VALUES (NEW.USER_NUM, NEW.PASS_WORD)
+      MATCHING (USER_NUM);
+  ELSE IF (INSERTING) THEN
+    DELETE FROM G_USER_SECRET WHERE USER_NUM = NEW.USER_NUM;
+  NEW.PASS_WORD = '';
+END^
+
+CREATE OR ALTER TRIGGER TR_G_USER_PASSWORD_DELETE FOR G_USER
+ACTIVE AFTER DELETE POSITION 0
+AS
+BEGIN
+  DELETE FROM G_USER_SECRET WHERE USER_NUM = OLD.USER_NUM;
+END^
+
+SET TERM ; ^
+
+GRANT SELECT, INSERT, UPDATE, DELETE ON G_USER_SECRET TO TRIGGER TR_G_USER_PASSWORD;
+GRANT SELECT, DELETE ON G_USER_SECRET TO TRIGGER TR_G_USER_PASSWORD_DELETE;
 
 CREATE TABLE G_USER_APP (
   USER_NUM INTEGER NOT NULL,

@@ -2,7 +2,10 @@
   School-wide settings: one row per application, keyed by its number
   (0 administration, 1 this program, 2 the sibling program, ...). The row of
   an application is written by the program itself the first time it reads it.
-  Switches are 0/1 SMALLINT columns; the two _ENC columns hold scrambled text.
+  Switches are 0/1 SMALLINT columns. The administration password's hash and
+  the automatic login's copy of its user's hash are kept in G_SETTINGS_SECRET,
+  which no one but the owner reads; the two _ENC columns here stay empty, and
+  a value written to them goes there (procedures/150_settings.sql).
 */
 CREATE TABLE G_SETTINGS (
   APP_NUM INTEGER NOT NULL,
@@ -51,4 +54,11 @@ CREATE TABLE G_SETTINGS (
   SCORE_RETRY_WRONG SMALLINT DEFAULT 0 NOT NULL,
   SCORE_CONTENT_PER_NOTE SMALLINT DEFAULT 1 NOT NULL,
   CONSTRAINT PK_G_SETTINGS PRIMARY KEY (APP_NUM)
+);
+
+CREATE TABLE G_SETTINGS_SECRET (
+  APP_NUM INTEGER NOT NULL,
+  ADMIN_PASSWORD_ENC VARCHAR(512) CHARACTER SET UTF8 DEFAULT '' NOT NULL,
+  USER_AUTO_PASSWORD_ENC VARCHAR(512) CHARACTER SET UTF8 DEFAULT '' NOT NULL,
+  CONSTRAINT PK_G_SETTINGS_SECRET PRIMARY KEY (APP_NUM)
 );

@@ -1,11 +1,13 @@
 /* Run by the build after every script: the local database is used under the
-   operating system's user name, so every user object is granted to PUBLIC. */
+   operating system's user name, so every user object is granted to PUBLIC,
+   but for the tables of secrets (named "..._SECRET"): only the procedures,
+   views and triggers granted them in their scripts reach those. */
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE VARIABLE n VARCHAR(63);
 BEGIN
   FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS
-      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :n DO
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND TRIM(RDB$RELATION_NAME) NOT LIKE '%\_SECRET' ESCAPE '\' INTO :n DO
     EXECUTE STATEMENT 'GRANT ALL ON "' || n || '" TO PUBLIC';
   FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES
       WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL INTO :n DO

@@ -4,7 +4,7 @@
 <context>
     <name>CourseInfoHome</name>
     <message>
-        <location filename="../../../app/homecourseinfo.cpp" line="+73"/>
+        <location filename="../../../app/homecourseinfo.cpp" line="+74"/>
         <source>Entries:</source>
         <translation>Étapes&#xa0;:</translation>
     </message>
@@ -151,7 +151,7 @@
         <translation>Progression - tentative %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -227,7 +227,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TKorvunMain</name>
     <message>
         <location line="-362"/>
-        <location filename="../../../app/mainwindowlogin.cpp" line="+203"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -372,14 +372,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Une erreur s’est produite pendant la mise à jour du contenu.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindowlogin.cpp" line="-237"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="-236"/>
         <location line="+57"/>
-        <location line="+198"/>
+        <location line="+197"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-229"/>
         <source>Cloud connection</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -453,7 +453,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Load information</source>
         <translation>Chargement des informations</translation>
     </message>
@@ -910,18 +910,18 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     <name>TProgramStartup</name>
     <message>
         <location filename="../../../app/startup.cpp" line="+398"/>
-        <location line="+675"/>
+        <location line="+667"/>
         <source>Data load exception</source>
         <translation>Exception pendant le chargement des données</translation>
     </message>
     <message>
-        <location line="-674"/>
-        <location line="+675"/>
+        <location line="-666"/>
+        <location line="+667"/>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
         <translation>Une exception s’est produite pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-566"/>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
         <translation>Un problème est survenu pendant l’étape «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -963,13 +963,13 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+62"/>
         <source>Local Database Error</source>
         <translation>Erreur de la base de données locale</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-229"/>
         <source>Loading Database Schema</source>
         <translation>Chargement du schéma de la base de données</translation>
     </message>
@@ -1050,17 +1050,12 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Votre administrateur système devra télécharger l’utilitaire dbUpgrade pour votre serveur à l’adresse&#xa0;:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Disk Full</source>
         <translation>Disque plein</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The disk that holds %1 is full: %2 MB are free and %3 needs at least %4 MB there.  Please make some room on it and start %3 again.</source>
-        <translation>Le disque qui contient %1 est plein&#xa0;: %2&#xa0;Mo sont libres et %3 a besoin d’au moins %4&#xa0;Mo à cet endroit. Libérez de la place sur ce disque, puis relancez %3.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+17"/>
         <source>The local database cannot be written.</source>
         <translation>Impossible d’écrire dans la base de données locale.</translation>
     </message>
@@ -1220,12 +1215,18 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
         <translation>- la configuration du serveur proxy (en général uniquement sur les réseaux des établissements).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
+        <source>Too many attempts; try again in %1 seconds.</source>
+        <translation>Trop de tentatives&#xa0;; réessayez dans %1&#xa0;secondes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your school code, user name or password are incorrect!</source>
         <translation>Votre code d’établissement, votre identifiant ou votre mot de passe est incorrect&#xa0;!</translation>
     </message>
@@ -1264,7 +1265,7 @@ Voulez-vous la reconstruire maintenant&#xa0;?</translation>
     <name>TProgramStartupBase</name>
     <message>
         <location filename="../../../app/librarywiring.cpp" line="+65"/>
-        <location filename="../../../app/startup.cpp" line="-1101"/>
+        <location filename="../../../app/startup.cpp" line="-1098"/>
         <source>Loading Content Files and Extract details</source>
         <translation>Chargement des fichiers de contenu et des informations des extraits</translation>
     </message>

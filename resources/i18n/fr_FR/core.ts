@@ -4,7 +4,7 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../../../core/utilities.cpp" line="+66"/>
+        <location filename="../../../core/utilities.cpp" line="+68"/>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+25"/>
+        <location filename="../../../session/appsession.cpp" line="+26"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
@@ -58,9 +58,17 @@
         <translation>Lecture des programmes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+55"/>
         <source>Reading users</source>
         <translation>Lecture des utilisateurs</translation>
+    </message>
+</context>
+<context>
+    <name>TDiskSpace</name>
+    <message>
+        <location filename="../../../core/diskspace.cpp" line="+24"/>
+        <source>The disk that holds %1 is full: %2 MB are free and %3 needs at least %4 MB there.  Please make some room on it and start %3 again.</source>
+        <translation>Le disque qui contient %1 est plein&#xa0;: %2&#xa0;Mo sont libres et %3 a besoin d’au moins %4&#xa0;Mo à cet endroit. Libérez de la place sur ce disque, puis relancez %3.</translation>
     </message>
 </context>
 <context>

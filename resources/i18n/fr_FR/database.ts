@@ -208,7 +208,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
 <context>
     <name>THttpIBase::Driver</name>
     <message>
-        <location filename="../../../database/clouddriver.cpp" line="+418"/>
+        <location filename="../../../database/clouddriver.cpp" line="+425"/>
         <source> blacklisted</source>
         <translation> sur liste noire</translation>
     </message>

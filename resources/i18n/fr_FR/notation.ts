@@ -244,7 +244,7 @@
 <context>
     <name>TMusicXmlReader</name>
     <message>
-        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+279"/>
+        <location filename="../../../notation/io/musicxmlnotes.cpp" line="+280"/>
         <source>A backup goes back past the start of the measure; it goes to the start.</source>
         <translation>Un backup remonte avant le début de la mesure&#xa0;; il s’arrête au début.</translation>
     </message>
@@ -259,7 +259,7 @@
         <translation>Un vide dans une voix qu’aucune valeur de note ne comble a été refermé&#xa0;; les notes suivantes de la voix commencent plus tôt.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Microtones were read as the nearest semitone.</source>
         <translation>Les micro-intervalles ont été lus au demi-ton le plus proche.</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Une note de step «&#xa0;%1&#xa0;» a été lue comme un silence.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Noteheads of the shape &apos;%1&apos; are drawn as plain heads.</source>
         <translation>Les têtes de note de forme «&#xa0;%1&#xa0;» sont dessinées comme des têtes ordinaires.</translation>
     </message>
@@ -309,12 +309,12 @@
         <translation>L’altération «&#xa0;%1&#xa0;» a été remplacée par celle que demande sa hauteur.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>A rest marked as part of a chord was left out.</source>
         <translation>Un silence marqué comme faisant partie d’un accord a été ignoré.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>A chord note without a note before it was read as a note.</source>
         <translation>Une note d’accord sans note avant elle a été lue comme une note simple.</translation>
     </message>
@@ -364,7 +364,7 @@
         <translation>Une note d’une durée qu’aucune valeur de note n’a a été lue avec la valeur la plus proche.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>The bar holds more than its time signature; it is shown as long as its notes play.</source>
         <translation>La mesure contient plus que son chiffrage&#xa0;; elle est affichée aussi longue que ses notes.</translation>
     </message>
@@ -391,12 +391,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+549"/>
+        <location line="+563"/>
         <source>Too many parts, at most %1 can be imported.</source>
         <translation>Trop de parties&#xa0;: %1 au plus peuvent être importées.</translation>
     </message>
     <message>
-        <location line="-510"/>
+        <location line="-524"/>
         <source>Missing score-instrument id.</source>
         <translation>Identifiant score-instrument absent.</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Identifiant midi-instrument «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Missing part id.</source>
         <translation>Identifiant de part absent.</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>Identifiant de part inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Measure %1 is too long.</source>
         <translation>La mesure %1 est trop longue.</translation>
     </message>
@@ -521,7 +521,7 @@
         <translation>Le chiffrage de mesure %1 n’est pas disponible&#xa0;; ses mesures sont lues sans chiffrage.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Staff %1 does not exist; staff %2 was used.</source>
         <translation>La portée %1 n’existe pas&#xa0;; la portée %2 a été utilisée.</translation>
     </message>
@@ -854,7 +854,7 @@
         <translation>Attribut de l’élément event non reconnu&#xa0;: name=%1 value=%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Unexpected event element name %1</source>
         <translation>Nom d’élément inattendu dans event&#xa0;: %1</translation>
     </message>
@@ -862,7 +862,7 @@
 <context>
     <name>TNotationKeySig</name>
     <message>
-        <location line="-173"/>
+        <location line="-179"/>
         <source>Unrecognised key-sig attribute name=%1 value=%2</source>
         <translation>Attribut de l’élément key-sig non reconnu&#xa0;: name=%1 value=%2</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>TNotationNote</name>
     <message>
-        <location line="+211"/>
+        <location line="+215"/>
         <source>Unrecognised note background-color %1</source>
         <translation>Valeur background-color de l’élément note non reconnue&#xa0;: %1</translation>
     </message>
@@ -1064,7 +1064,12 @@
         <translation>Valeur notehead de l’élément note non reconnue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Unexpected note notehead-filled %1</source>
+        <translation>Valeur notehead-filled de l’élément note inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Unrecognised note attribute name=%1 value=%2</source>
         <translation>Attribut de l’élément note non reconnu&#xa0;: name=%1 value=%2</translation>
     </message>
@@ -1072,7 +1077,7 @@
 <context>
     <name>TNotationPart</name>
     <message>
-        <location line="-485"/>
+        <location line="-493"/>
         <source>Unrecognised part %1 %2</source>
         <translation>Élément part non reconnu&#xa0;: %1 %2</translation>
     </message>
@@ -1307,7 +1312,7 @@ Ligne %2, colonne %3.</translation>
         <translation>Nom d’élément inattendu dans parts&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+517"/>
+        <location line="+525"/>
         <source>Unexpected prompt element name %1</source>
         <translation>Nom d’élément inattendu dans prompt&#xa0;: %1</translation>
     </message>
@@ -1315,7 +1320,7 @@ Ligne %2, colonne %3.</translation>
         <location filename="../../../notation/io/notationdocument.cpp" line="-33"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../../../notation/scorecopy.cpp" line="+540"/>
+        <location filename="../../../notation/scorecopy.cpp" line="+542"/>
         <source>Unable to write file %1.</source>
         <translation>Impossible d’écrire le fichier %1.</translation>
     </message>
@@ -1387,7 +1392,7 @@ Ligne %2, colonne %3.</translation>
 <context>
     <name>TNotationVoice</name>
     <message>
-        <location filename="../../../notation/io/documentreader.cpp" line="-180"/>
+        <location filename="../../../notation/io/documentreader.cpp" line="-188"/>
         <source>Unrecognised voice event-color %1</source>
         <translation>Valeur event-color de l’élément voice non reconnue&#xa0;: %1</translation>
     </message>

@@ -59,6 +59,8 @@ private slots:
     void lessonAndTestEntryPages();
     void unknownCourseOpensEmpty();
     void reloadedSyllabiRefreshTheLevels();
+    void autoTitleFollowsTheFinalTopic_data() { TConnectionFixture::addRows(); }
+    void autoTitleFollowsTheFinalTopic();
 
 private:
     void exec(const QString &sql)
@@ -650,6 +652,49 @@ void TestEntriesPage::reloadedSyllabiRefreshTheLevels()
     page->questions->setValue(9);
     QCOMPARE(page->entryList().at(0)->drill()->LEVEL_DEF_NUM, 201001);
     QVERIFY(session->reloadSyllabi(true));
+}
+
+// A syllabus changed under an entry whose title is automatic: the topic the
+// new syllabus shows first is the entry's topic, and its name the title that
+// is stored and that students read.
+void TestEntriesPage::autoTitleFollowsTheFinalTopic()
+{
+    session->mainDatabase() = connections.useFetched();
+    auto dropSyllabus = [this] {
+        exec("delete from G_LEVEL where SYLLABUS_NUM = 1000122");
+        exec("delete from G_SYLLABUS_COUNTRY where SYLLABUS_NUM = 1000122");
+        exec("delete from G_SYLLABUS where SYLLABUS_NUM = 1000122");
+    };
+    dropSyllabus();
+    exec("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, DRILL_OPTIONS_NUM, SORT_KEY) values (1000122, "
+         "'Recognition Only', 1, '9999')");
+    exec("insert into G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY) select 1000122, ISO from G_COUNTRY");
+    for (int i = 1; i <= 2; ++i)
+        exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, "
+                            "LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) values (%1, 1000122, 202, "
+                            "%2, 'Step %2', 'Name the interval.', 0, 0, 0)")
+                 .arg(1000122000 + i)
+                 .arg(i));
+    QVERIFY(session->reloadSyllabi(true));
+    addCourse(1000121, 0);
+    addDrill(1000121, 1, 0, 201001, 10, 1);
+    exec("update G_COURSE_ENTRY set ENTRY_TITLE = 'Interval Comparison' where COURSE_NUM = 1000121");
+    open(1000121);
+    QCOMPARE(page->topicLookup->currentValue(), 201);
+    page->syllabusLookup->setCurrentIndex(page->syllabusLookup->findData(1000122));
+    QCOMPARE(page->topicLookup->currentValue(), 202);
+    QCOMPARE(page->entryTitle->text(), QStringLiteral("Interval Recognition"));
+    page->levelLookup->setCurrentIndex(page->levelLookup->findData(1000122002));
+    QVERIFY(page->canLeave());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    const QStringList stored = queryRows(fx.database(), "select e.ENTRY_TITLE, e.ENTRY_TITLE_IS_AUTO, d.LEVEL_DEF_NUM "
+                                                        "from G_COURSE_ENTRY e join G_COURSE_ENTRY_DRILL d on "
+                                                        "d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = e.ENTRY_NUM "
+                                                        "where e.COURSE_NUM = 1000121");
+    form.reset();
+    dropSyllabus();
+    QVERIFY(session->reloadSyllabi(true));
+    QCOMPARE(stored, QStringList({"Interval Recognition|1|1000122002"}));
 }
 
 QTEST_MAIN(TestEntriesPage)

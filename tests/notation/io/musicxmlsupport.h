@@ -60,8 +60,9 @@ inline QString musicXmlSchemaErrors(const QStringList& paths)
 
 // A first line "[tempo 72 anacrusis 2400]" when either differs from none, then one line per part,
 // measures split by " | ", voices by " & ": a note event as its pitches ("C4+E4", "~" when
-// tied, a notehead other than the plain one in brackets: "B3(x)"), a rest as "r", an invisible
-// event as "s", each with ":" and its
+// tied, a notehead other than the plain one in brackets: "B3(x)", an open or filled one as
+// written: "A5(diamond,open)", a note that sounds undrawn in square brackets: "C5+[E5]"), a rest
+// as "r", an invisible event as "s", each with ":" and its
 // value (type, dots as ".", a tuplet as "/3"). A measure starts with what changed in braces:
 // clef and octave shift, key, time signature and a length other than the time signature's.
 inline QString describeScore(const TNotationScore& score)
@@ -98,17 +99,23 @@ inline QString describeScore(const TNotationScore& score)
                     QString text;
                     if (event->rest) {
                         text = QStringLiteral("r");
-                    } else if (event->noteCount() == 0) {
+                    } else if (event->soundingNoteCount() == 0) {
                         text = QStringLiteral("s");
                     } else {
                         QStringList pitches;
-                        for (int n = 0; n < event->noteCount(); ++n) {
-                            const TNotationNote* note = event->note(n);
+                        for (int n = 0; n < event->soundingNoteCount(); ++n) {
+                            const TNotationNote* note = event->soundingNote(n);
+                            QStringList head;
+                            if (note->headShape != NotationHead::Normal)
+                                head << noteheadText(note->headShape);
+                            if (note->headFill != NotationHeadFill::ByValue)
+                                head << (note->headFill == NotationHeadFill::Open ? QStringLiteral("open")
+                                                                                  : QStringLiteral("filled"));
                             pitches << noteNameToText(note->name) + QString::number(note->octave - 1)
-                                    + (note->headShape != NotationHead::Normal
-                                           ? QStringLiteral("(%1)").arg(noteheadText(note->headShape))
-                                           : QString())
+                                    + (head.isEmpty() ? QString() : QStringLiteral("(%1)").arg(head.join(QLatin1Char(','))))
                                     + (note->tied ? QStringLiteral("~") : QString());
+                            if (n >= event->noteCount())
+                                pitches.last() = QStringLiteral("[%1]").arg(pitches.last());
                         }
                         text = pitches.join(QLatin1Char('+'));
                     }

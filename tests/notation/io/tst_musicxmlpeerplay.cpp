@@ -82,7 +82,7 @@ QList<TOnset> onsets(const TSMF& smf)
     return unmaskedStarts(spans);
 }
 
-// Where the score shows its notes: the bar's start on the bar grid plus the event's offset, in
+// Where the score holds its notes, drawn or hidden: the bar's start on the bar grid plus the event's offset, in
 // MIDI ticks, with the pitch and channel the part plays them on.
 QList<TOnset> shownOnsets(const TNotationScore& score)
 {
@@ -100,7 +100,7 @@ QList<TOnset> shownOnsets(const TNotationScore& score)
                 const TNotationVoice* voice = m->voiceAt(v);
                 for (int e = 0; e < voice->count(); ++e) {
                     const TNotationEvent* event = voice->event(e);
-                    for (int n = 0; n < event->noteCount(); ++n) {
+                    for (int n = 0; n < event->soundingNoteCount(); ++n) {
                         const int pitch = qBound(0, event->toPlayNote(n).noteNum + shift, 127);
                         spans[qMakePair(part->playChannel, pitch)].append(
                             {midi(barStart + event->offset), midi(barStart + voice->endTickOf(e))});
@@ -251,8 +251,8 @@ QList<TOnset> ourOnsets(TNotationScore& score)
             const TNotationMeasure* measure = score.partAt(p)->measureAt(m);
             for (int v = 0; v < measure->voiceCount(); ++v)
                 for (int e = 0; e < measure->voiceAt(v)->count(); ++e)
-                    for (int n = 0; n < measure->voiceAt(v)->event(e)->noteCount(); ++n)
-                        measure->voiceAt(v)->event(e)->note(n)->tied = false;
+                    for (int n = 0; n < measure->voiceAt(v)->event(e)->soundingNoteCount(); ++n)
+                        measure->voiceAt(v)->event(e)->soundingNote(n)->tied = false;
         }
     TMidiPlayTrackSet set;
     score.getPlayNotes(set, -1);

@@ -79,7 +79,8 @@ QStringList soundsOf(const TNotationScore& score, TSMF& smf)
     return out;
 }
 
-// Where the score shows a note of a pitch starting at a MIDI tick: false when none is there.
+// Where the score holds a note of a pitch, drawn or hidden, starting at a MIDI tick: false when
+// none is there.
 bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int channel)
 {
     for (int p = 0; p < score.partCount(); ++p) {
@@ -95,7 +96,7 @@ bool scoreHasNoteAt(const TNotationScore& score, int midiTick, int pitch, int ch
                     const double at = double(barStart + event->offset) * 1024 / NOTATION_WHOLE_TICKS;
                     if (std::abs(at - midiTick) > 1)
                         continue;
-                    for (int n = 0; n < event->noteCount(); ++n)
+                    for (int n = 0; n < event->soundingNoteCount(); ++n)
                         if (event->toPlayNote(n).noteNum == pitch)
                             return true;
                 }
@@ -151,6 +152,7 @@ private slots:
     void fixtures();
     void playedAndShownAsWritten_data();
     void playedAndShownAsWritten();
+    void ownMetreDrawn();
     void transposition_data();
     void transposition();
 };
@@ -405,7 +407,7 @@ void TestMusicXmlReader::realFiles_data()
         << "{T k0 4/4} D3:1 | {k1} G3:1" << QString();
     QTest::newRow("a note not printed sounds")
         << onePart(measure("1", a44 + note("C", 4, 4, "whole", 1, "").replace("<note>", "<note print-object=\"no\">")))
-        << "{T k0 4/4} C4:1" << QString();
+        << "{T k0 4/4} [C4]:1" << QString();
     QTest::newRow("a rest not printed is invisible")
         << onePart(measure("1", a44 + rest(2, "half", 1, " print-object=\"no\"") + note("C", 4, 2, "half")))
         << "{T k0 4/4} s:2 C4:2" << QString();
@@ -728,6 +730,8 @@ void TestMusicXmlReader::drumsDrawnAsWritten_data()
     QTest::newRow("bass clef, heads above the staff") << "drums-written"
         << QStringList{"-25 diamond", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
                        "-25 x", "-25 x", "15 normal", "15 normal"};
+    QTest::newRow("open and filled heads as written") << "crash-open"
+        << QStringList{"-30 diamond open", "-25 x", "-5 normal", "-30 diamond open"};
     QTest::newRow("percussion clef, by a peer") << "peers/drumset"
         << QStringList{"-25 x", "-30 x", "-25 x", "-5 normal", "-25 x", "-25 x", "-25 x", "-25 x", "-5 normal",
                        "-25 x", "-15 x", "15 normal", "15 normal"};
@@ -752,8 +756,11 @@ void TestMusicXmlReader::drumsDrawnAsWritten()
             const TNotationEvent* event = m->voiceAt(v)->event(e);
             for (int n = 0; n < event->noteCount(); ++n) {
                 const TNotationNote* note = event->note(n);
-                drawn << QStringLiteral("%1 %2").arg(note->linePosition).arg(noteheadText(note->headShape));
-                QCOMPARE(int(note->head.glyph), noteheadSlot(event->duration, note->headShape));
+                drawn << QStringLiteral("%1 %2").arg(note->linePosition).arg(noteheadText(note->headShape))
+                             + (note->headFill == NotationHeadFill::Open ? QStringLiteral(" open") : QString());
+                // an open head has the half note's form, whatever the value
+                QCOMPARE(int(note->head.glyph),
+                         noteheadSlot(note->headFill == NotationHeadFill::Open ? 2 : event->duration, note->headShape));
                 QCOMPARE(note->accidental, int(natNone));
                 QVERIFY(note->drumKey >= 35);
             }
@@ -802,9 +809,10 @@ void TestMusicXmlReader::notesAndVoices()
     const TNotationVoice* rv = rests.partAt(0)->measureAt(0)->voiceAt(0);
     QCOMPARE(rv->event(0)->stemDirection, 2);
     QCOMPARE(rv->event(1)->stemDirection, 0);
-    // printed or not, a note sounds
+    // printed or not, a note sounds; unprinted, it draws nothing
     QVERIFY(!rv->event(2)->rest);
-    QCOMPARE(rv->event(2)->noteCount(), 1);
+    QCOMPARE(rv->event(2)->noteCount(), 0);
+    QCOMPARE(rv->event(2)->soundingNoteCount(), 1);
     QCOMPARE(rv->event(2)->duration, 2);
 }
 
@@ -1025,6 +1033,19 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
     QTest::newRow("drums in the bass clef") << "drums-bass-clef"
         << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
         << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
+    QTest::newRow("open and filled noteheads") << "crash-open"
+        << "{P k0 4/4} A5(diamond,open):4 G5(x):4 C5:4 A5(diamond,open):4 | A5(diamond,filled):2 C5:2"
+        << QStringList{"0-256 49 10", "256-512 42 10", "512-768 38 10", "768-1024 49 10", "1024-1536 49 10",
+                       "1536-2048 38 10"}
+        << QString();
+    QTest::newRow("unprinted notes sound undrawn") << "hidden-notes"
+        << "{T k0 4/4} C5:4 [D5]:4 E5+[G5]:4 [F5]+[A5]:4 | G4:1 & [E4~]:2 [E4]:2"
+        << QStringList{"0-256 72 1", "256-512 74 1", "512-768 76 1", "512-768 79 1", "768-1024 77 1",
+                       "768-1024 81 1", "1024-2048 64 1", "1024-2048 67 1"}
+        << QString();
+    QTest::newRow("drums without a MIDI channel") << "drums-no-channel"
+        << "{B k0 4/4} A2:4 E3:4 A2:4 E3:4"
+        << QStringList{"0-256 36 10", "256-512 38 10", "512-768 36 10", "768-1024 38 10"} << QString();
     QTest::newRow("drums written above the bass staff") << "drums-written"
         << "{B k0 4/4} B3(diamond):8 B3(x):8 E3+B3(x):8 B3(x):8 B3(x):8 B3(x):8 E3+B3(x):8 B3(x):8 & A2:4 r:4 A2:4 r:4"
            " | B3(x):4 B3(x):4 B3(x):4 B3(x):4 & A2:2 A2:2" 
@@ -1052,6 +1073,26 @@ void TestMusicXmlReader::playedAndShownAsWritten_data()
         << QStringList{"0-1024 48 2", "0-256 72 1", "256-512 74 1", "512-768 76 1", "768-1024 77 1",
                        "1024-1280 79 1", "1280-2304 43 2", "1280-2304 84 1"}
         << "Measure 1: The bar holds more than its time signature; it is shown as long as its notes play.";
+    QTest::newRow("lower part in 6/8 under cut time") << "polymetre-cut"
+        << "{T k0 6/8} C5:4. E5:4. | {2/2} G5:2 E5:2 | C5:1\n"
+           "{B k0 6/8} C3:4. G3:4. | C3:8 E3:8 G3:8 C4:4. | C3:2."
+        << QStringList{"0-384 48 2", "0-384 72 1", "384-768 55 2", "384-768 76 1", "768-1280 79 1", "768-896 48 2",
+                       "896-1024 52 2", "1024-1152 55 2", "1152-1536 60 2", "1280-1792 76 1", "1792-2560 48 2",
+                       "1792-2816 72 1"}
+        << QString();
+    QTest::newRow("cut time under 6/8") << "polymetre-lower-cut"
+        << "{T k0 6/8} C5:4. E5:4. | G5:4. E5:4.\n"
+           "{B k0 6/8} C3:4. G3:4. | {2/2} C3:2 G3:2"
+        << QStringList{"0-384 48 2", "0-384 72 1", "384-768 55 2", "384-768 76 1", "768-1152 79 1", "768-1280 48 2",
+                       "1152-1536 76 1", "1280-1792 55 2"}
+        << QString();
+    QTest::newRow("6/8 under 3/4") << "polymetre-34"
+        << "{T k0 3/4} C5:4 D5:4 E5:4 | F5:2.\n"
+           "{B k0 6/8} C3:8 E3:8 G3:8 C4:8 G3:8 E3:8 | C3:4. G3:4."
+        << QStringList{"0-128 48 2", "0-256 72 1", "128-256 52 2", "256-384 55 2", "256-512 74 1", "384-512 60 2",
+                       "512-640 55 2", "512-768 76 1", "640-768 52 2", "768-1152 48 2", "768-1536 77 1",
+                       "1152-1536 55 2"}
+        << QString();
     QTest::newRow("a tied mark without a tie") << "tied-mark-only"
         << "{T k0 4/4} G4:4 G4:4 A4~:4 A4:4"
         << QStringList{"0-256 67 1", "256-512 67 1", "512-1024 69 1"} << QString();
@@ -1074,15 +1115,18 @@ void TestMusicXmlReader::playedAndShownAsWritten()
     else
         QVERIFY2(messages.contains(message), qPrintable(messages));
 
-    // Every voice lasts its bar, and the bars hold their time signature unless the notes are longer.
+    // Every voice lasts its measure, and the measures hold their time signature unless the notes
+    // are longer: the bar's, or one the part keeps of its own.
     for (int b = 0; b < score.barCount(); ++b) {
         const TNotationBar* bar = score.barAt(b);
         QVERIFY(bar->irregularLength == 0 || bar->irregularLength > bar->timeSigLength());
         for (int p = 0; p < score.partCount(); ++p) {
             const TNotationMeasure* m = score.partAt(p)->measureAt(b);
-            QCOMPARE(m->barLength(), bar->length());
+            const int length =
+                m->timeSignature == bar->timeSignature ? bar->length() : timeSigBarTicks(m->effectiveTimeSig());
+            QCOMPARE(m->barLength(), length);
             for (int v = 0; v < m->voiceCount(); ++v)
-                QCOMPARE(m->voiceAt(v)->length(), bar->length());
+                QCOMPARE(m->voiceAt(v)->length(), length);
         }
     }
 
@@ -1164,6 +1208,33 @@ void TestMusicXmlReader::playedAndShownAsWritten()
     if (sounds.first().endsWith(QLatin1String(" 10")))
         QVERIFY(xml.contains("<unpitched>") && !xml.contains("<pitch>") && xml.contains("<midi-channel>10</midi-channel>")
                 && xml.contains("<midi-unpitched>"));
+}
+
+// A part in a metre of its own shows it: its time signature stands where the part writes it, and
+// no other part's change is drawn on its staff.
+void TestMusicXmlReader::ownMetreDrawn()
+{
+    auto load = [](TNotationScore& score, const char* file) {
+        QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/")
+                                          + QLatin1String(file) + QStringLiteral(".musicxml")),
+                 QString());
+        score.viewWidth = 1200;
+        score.viewHeight = 800;
+        renderScore(score);
+    };
+    TNotationScore cut;
+    load(cut, "polymetre-cut");
+    QVERIFY(cut.partAt(0)->measureAt(1)->drawTimeSig);
+    QCOMPARE(cut.partAt(0)->measureAt(1)->timeSig.timeSig, int(TTimeSigClass::tsCC));
+    QVERIFY(!cut.partAt(1)->measureAt(1)->drawTimeSig);
+    QVERIFY(!cut.partAt(1)->measureAt(2)->drawTimeSig);
+
+    TNotationScore sixEight;
+    load(sixEight, "polymetre-34");
+    QCOMPARE(sixEight.partAt(1)->measureAt(0)->timeSig.timeSig, int(TTimeSigClass::ts68));
+    QVERIFY(!sixEight.partAt(0)->measureAt(1)->drawTimeSig);
+    QVERIFY(!sixEight.partAt(1)->measureAt(1)->drawTimeSig);
+    QCOMPARE(sixEight.partAt(1)->measureAt(1)->effectiveTimeSig(), int(TTimeSigClass::ts68));
 }
 
 void TestMusicXmlReader::transposition_data()

@@ -105,7 +105,8 @@ private slots:
     void elementErrors();
     void spacingBeyondAnyPage_data();
     void spacingBeyondAnyPage();
-    void drumNotesKeepKeyAndHead();
+    void notesKeepKeyHeadAndPrinting_data();
+    void notesKeepKeyHeadAndPrinting();
     void elementValues();
     void chordContentPassedOver();
     void keySigAccidentalFollowsClef_data();
@@ -567,6 +568,10 @@ void TestNotationDocument::elementErrors_data()
                               << "Unexpected note drum-key 128";
     QTest::newRow("notehead") << part + "<voice><event><note notehead=\"square\"/></event></voice>" + partEnd
                               << "Unrecognised note notehead square";
+    QTest::newRow("hidden note of a prompt") << QByteArray("<prompt><event><hidden-note/></event></prompt>")
+                                             << "Unexpected event element name hidden-note";
+    QTest::newRow("notehead fill") << part + "<voice><event><note notehead-filled=\"1\"/></event></voice>" + partEnd
+                                   << "Unexpected note notehead-filled 1";
     QTest::newRow("space above a measure") << QByteArray("<parts><part><measure minimum-above=\"2147483647\"/></part></parts>")
                                            << "Unexpected measure minimum-above 2147483647";
     QTest::newRow("space below a measure") << QByteArray("<parts><part><measure minimum-below=\"-2147483648\"/></part></parts>")
@@ -619,15 +624,28 @@ void TestNotationDocument::spacingBeyondAnyPage()
     QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);
 }
 
-// A drum keeps the key it sounds and its notehead through the document, compact or in full.
-void TestNotationDocument::drumNotesKeepKeyAndHead()
+// A drum keeps the key it sounds and its notehead through the document, compact or in full, and
+// a note sounding undrawn stays undrawn.
+void TestNotationDocument::notesKeepKeyHeadAndPrinting_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("shaped heads") << "drums-written" << QByteArray("drum-key=\"42\" notehead=\"x\"");
+    QTest::newRow("open and filled heads") << "crash-open"
+        << QByteArray("drum-key=\"49\" notehead=\"diamond\" notehead-filled=\"no\"");
+    QTest::newRow("hidden notes") << "hidden-notes" << QByteArray("<hidden-note note-name=\"D\"");
+}
+
+void TestNotationDocument::notesKeepKeyHeadAndPrinting()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, written);
     TNotationScore score;
-    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR
-                                                     "/tests/notation/io/data/musicxml/drums-written.musicxml")),
+    QCOMPARE(score.importMusicXmlFile(QStringLiteral(SELVANE_SOURCE_DIR "/tests/notation/io/data/musicxml/") + file
+                                      + QStringLiteral(".musicxml")),
              QString());
     const QByteArray xml = TNotationDocument::toXml(score);
-    QVERIFY(xml.contains("drum-key=\"42\" notehead=\"x\""));
+    QVERIFY2(xml.contains(written), xml.constData());
     for (const QByteArray& bytes : {xml, TNotationDocument::toBlob(score)}) {
         TNotationScore back;
         QCOMPARE(TNotationDocument::load(back, bytes), QString());
@@ -637,16 +655,21 @@ void TestNotationDocument::drumNotesKeepKeyAndHead()
                 const TNotationVoice* b = back.partAt(0)->measureAt(m)->voiceAt(v);
                 QVERIFY(b);
                 QCOMPARE(b->count(), a->count());
-                for (int e = 0; e < a->count(); ++e)
-                    for (int n = 0; n < a->event(e)->noteCount(); ++n) {
-                        const TNotationNote* x = a->event(e)->note(n);
-                        const TNotationNote* y = b->event(e)->note(n);
+                for (int e = 0; e < a->count(); ++e) {
+                    QCOMPARE(b->event(e)->noteCount(), a->event(e)->noteCount());
+                    QCOMPARE(b->event(e)->soundingNoteCount(), a->event(e)->soundingNoteCount());
+                    for (int n = 0; n < a->event(e)->soundingNoteCount(); ++n) {
+                        const TNotationNote* x = a->event(e)->soundingNote(n);
+                        const TNotationNote* y = b->event(e)->soundingNote(n);
                         QCOMPARE(y->name, x->name);
                         QCOMPARE(y->octave, x->octave);
                         QCOMPARE(y->drumKey, x->drumKey);
                         QCOMPARE(y->headShape, x->headShape);
+                        QCOMPARE(y->headFill, x->headFill);
+                        QCOMPARE(y->tied, x->tied);
                         QCOMPARE(b->event(e)->toPlayNote(n).noteNum, a->event(e)->toPlayNote(n).noteNum);
                     }
+                }
             }
     }
 }

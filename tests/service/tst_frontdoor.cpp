@@ -1,0 +1,510 @@
+// The service's front door: failed logins slowed per name and address within
+// a ceiling, what is read of a request before its session is known, the
+// limits of every body, and the memory statements leave behind.
+#include "tests/database/tst_cloudfixture.h"
+
+#include "service/envelope.h"
+#include "service/loginthrottle.h"
+
+#include "database/clouddriver.h"
+#include "database/cloudsettings.h"
+#include "core/utilities.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Answer
+{
+    int status = 0;             // 0: the connection ended without an answer
+    QByteArray body;
+    qint64 ms = 0;
+    QDomDocument doc;
+    QDomElement root() const { return doc.documentElement(); }
+    int type() const { return root().attribute(QStringLiteral("type")).toInt(); }
+};
+
+// A POST of body (scrambled here) to the service from the loopback address from.
+Answer post(quint16 port, const QByteArray &plain, const QString &from = QStringLiteral("127.0.0.1"))
+{
+    QByteArray body = plain;
+    scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+    Answer a;
+    QTcpSocket socket;
+    if (!socket.bind(QHostAddress(from)))
+        return a;
+    QElapsedTimer timer;
+    timer.start();
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(10000))
+        return a;
+    socket.write("POST /httpibase/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
+                 "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+    socket.write(body);
+    QByteArray in;
+    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 180000) {
+        socket.waitForReadyRead(200);
+        in += socket.readAll();
+    }
+    in += socket.readAll();
+    a.ms = timer.elapsed();
+    const int end = in.indexOf("\r\n\r\n");
+    if (!in.startsWith("HTTP/1.1 ") || end < 0)
+        return a;
+    a.status = in.mid(9, 3).toInt();
+    a.body = in.mid(end + 4);
+    if (!a.body.isEmpty() && a.body.at(0) != '<')
+        scrambleBytes(a.body, TCloudSettings::instance().scrambleKey);
+    a.doc.setContent(a.body);
+    return a;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+qint64 median(QVector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+} // namespace
+
+class tst_FrontDoor : public QObject
+{
+    Q_OBJECT
+
+    enum { emilNum = 1000130, doraNum = 1000131 };
+    TCloudTestSchool school;
+    std::unique_ptr<TCloudServerThread> server;
+
+    static QByteArray request(const QString &kind, const QString &attributes, const QByteArray &children)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + kind.toUtf8()
+               + " version=\"1022\" school=\"DEMO\" programid=\"1\" " + attributes.toUtf8() + ">" + children + "</"
+               + kind.toUtf8() + ">";
+    }
+    static QByteArray login(const QString &name, const QString &password)
+    {
+        return request(QStringLiteral("start"),
+                       QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(name, password), QByteArray());
+    }
+    struct Session
+    {
+        QString id;
+        int userNum = 0;
+        QString attributes() const { return QStringLiteral("userNum=\"%1\" sessionId=\"%2\"").arg(userNum).arg(id); }
+    };
+    static Session startSession(quint16 port, const QString &name, const QString &password,
+                                const QString &from = QStringLiteral("127.0.0.1"))
+    {
+        const Answer a = post(port, login(name, password), from);
+        return {a.root().attribute(QStringLiteral("sessionId")), a.root().attribute(QStringLiteral("userNum")).toInt()};
+    }
+    static QByteArray statement(const Session &s, const QString &sql, const QByteArray &more = QByteArray())
+    {
+        return request(QStringLiteral("sql"), s.attributes() + QStringLiteral(" bindcount=\"0\""),
+                       "<query>" + sql.toHtmlEscaped().toUtf8() + "</query>" + more);
+    }
+
+    // Children of about bytes in one of the shapes: nested, side by side,
+    // one tag of many attributes, or one comment (what a sound body costs).
+    static QByteArray shaped(const QString &shape, int bytes)
+    {
+        if (shape == QLatin1String("deep"))
+            return QByteArray("<a>").repeated(bytes / 7) + QByteArray("</a>").repeated(bytes / 7);
+        if (shape == QLatin1String("wide"))
+            return QByteArray("<a/>").repeated(bytes / 4);
+        if (shape == QLatin1String("attributes")) {
+            QByteArray tag = "<a";
+            for (int i = 0; tag.size() < bytes - 2; ++i)
+                tag += " a" + QByteArray::number(i) + "=\"\"";
+            return tag + "/>";
+        }
+        return "<!--" + QByteArray(bytes - 7, 'x') + "-->";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(school.create(), qPrintable(school.fx.lastError() + school.error));
+        TTaskResult added;
+        QVERIFY2(TCloudServer::addUser(added, school.fx.database(), emilNum, QStringLiteral("emil"),
+                                       QStringLiteral("Pass3!"), 0, QStringLiteral("Emil"), QStringLiteral("Dahl"), {1})
+                     && TCloudServer::addUser(added, school.fx.database(), doraNum, QStringLiteral("dora"),
+                                              QStringLiteral("Pass5!"), 1, QStringLiteral("Dora"),
+                                              QStringLiteral("Fink"), {1}),
+                 qPrintable(added.text()));
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        server.reset(new TCloudServerThread(c));
+        QString error;
+        QVERIFY2(server->start(&error), qPrintable(error));
+    }
+
+    void cleanupTestCase() { server.reset(); }
+
+    // Each case: failures and attempts first, then the verdict on one attempt.
+    // Events: "fail N A k" (k failed checks of name N from address A),
+    // "names A k" (k names failing once each from A), "admit N A k" (k
+    // attempts let through, no outcome yet), "ok N A", "release N A k",
+    // "wait ms".
+    void throttleLevels_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("verdict");    // "go", "refused" or "delayed"
+        QTest::newRow("another address keeps failing the name") << QStringList{"fail anna 10.0.0.9 30"} << "anna"
+                                                                << "10.0.0.1" << "go";
+        QTest::newRow("the failing address is told to wait") << QStringList{"fail anna 10.0.0.9 4"} << "anna"
+                                                             << "10.0.0.9" << "refused";
+        QTest::newRow("a few failures are free") << QStringList{"fail anna 10.0.0.9 2"} << "anna" << "10.0.0.9"
+                                                 << "go";
+        QTest::newRow("names in any case are one") << QStringList{"fail ANNA 10.0.0.9 4"} << "anna" << "10.0.0.9"
+                                                   << "refused";
+        QTest::newRow("many addresses slow the name within the ceiling")
+            << QStringList{"fail anna 10.0.0.1 3", "fail anna 10.0.0.2 3", "fail anna 10.0.0.3 3",
+                           "fail anna 10.0.0.4 3"}
+            << "anna" << "10.0.0.5" << "delayed";
+        QTest::newRow("a class sharing a login checks at once") << QStringList{"admit anna 10.0.0.9 15"} << "anna"
+                                                                << "10.0.0.9" << "go";
+        QTest::newRow("guesses sent at once wait their turn") << QStringList{"admit anna 10.0.0.9 16"} << "anna"
+                                                              << "10.0.0.9" << "refused";
+        QTest::newRow("beyond the free failures one at a time")
+            << QStringList{"fail anna 10.0.0.9 3", "wait 1100", "admit anna 10.0.0.9 1"} << "anna" << "10.0.0.9"
+            << "refused";
+        QTest::newRow("attempts that ended give their turn back")
+            << QStringList{"admit anna 10.0.0.9 16", "release anna 10.0.0.9 16"} << "anna" << "10.0.0.9" << "go";
+        QTest::newRow("a right password clears its own address")
+            << QStringList{"fail anna 10.0.0.9 6", "ok anna 10.0.0.9"} << "anna" << "10.0.0.9" << "go";
+        QTest::newRow("a right password elsewhere clears nothing here")
+            << QStringList{"fail anna 10.0.0.9 6", "ok anna 10.0.0.1"} << "anna" << "10.0.0.9" << "refused";
+        QTest::newRow("an address failing many names is slowed") << QStringList{"names 10.0.0.9 60"} << "zed"
+                                                                 << "10.0.0.9" << "delayed";
+        QTest::newRow("a launch token counts for its address only") << QStringList{"fail - 10.0.0.9 5"} << ""
+                                                                    << "10.0.0.9" << "go";
+    }
+    void throttleLevels()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, verdict);
+        TLoginLimits limits;
+        TLoginThrottle throttle(limits);
+        for (const QString &event : qAsConst(events)) {
+            const QStringList f = event.split(QLatin1Char(' '));
+            const QString who = f.value(1) == QLatin1String("-") ? QString() : f.value(1);
+            const int times = f.value(3, QStringLiteral("1")).toInt();
+            for (int i = 0; i < times; ++i) {
+                if (f[0] == QLatin1String("fail"))
+                    throttle.failed(who, f[2]);
+                else if (f[0] == QLatin1String("admit"))
+                    QCOMPARE(throttle.admit(who, f[2]).refuseMs, 0);
+                else if (f[0] == QLatin1String("release"))
+                    throttle.released(who, f[2]);
+                else if (f[0] == QLatin1String("ok"))
+                    throttle.succeeded(who, f[2]);
+            }
+            if (f[0] == QLatin1String("wait"))
+                QTest::qSleep(f[1].toInt());
+            if (f[0] == QLatin1String("names"))
+                for (int i = 0; i < f[2].toInt(); ++i)
+                    throttle.failed(QStringLiteral("name%1").arg(i), f[1]);
+        }
+        const TLoginThrottle::Verdict v = throttle.admit(name, address);
+        const QString got = QStringLiteral("refused %1 ms, delayed %2 ms").arg(v.refuseMs).arg(v.delayMs);
+        if (verdict == QLatin1String("go")) {
+            QVERIFY2(v.refuseMs == 0 && v.delayMs == 0, qPrintable(got));
+        } else if (verdict == QLatin1String("refused")) {
+            QVERIFY2(v.refuseMs > 0 && v.refuseMs <= limits.maxDelayMs, qPrintable(got));
+        } else {
+            QVERIFY2(v.refuseMs == 0 && v.delayMs > 0, qPrintable(got));
+            // however many come at once, from new addresses: each within the ceiling of its level
+            const bool byName = name == QLatin1String("anna");
+            for (int i = 0; i < 20; ++i) {
+                const TLoginThrottle::Verdict more =
+                    byName ? throttle.admit(name, QStringLiteral("10.1.0.%1").arg(i))
+                           : throttle.admit(name + QString::number(i), address);
+                const int ceiling = byName ? limits.nameCeilingMs : limits.maxDelayMs;
+                QVERIFY2(more.refuseMs == 0 && more.delayMs <= ceiling,
+                         qPrintable(QStringLiteral("%1 ms, ceiling %2").arg(more.delayMs).arg(ceiling)));
+            }
+        }
+    }
+
+    void throttleMemoryIsBounded()
+    {
+        TLoginLimits limits;
+        limits.maxKeys = 50;
+        TLoginThrottle throttle(limits);
+        for (int i = 0; i < 1000; ++i)
+            throttle.failed(QStringLiteral("name%1").arg(i), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250));
+        QVERIFY2(throttle.keyCount() <= 3 * limits.maxKeys, qPrintable(QString::number(throttle.keyCount())));
+        // the latest are kept
+        for (int i = 0; i < 4; ++i)
+            throttle.failed(QStringLiteral("name999"), QStringLiteral("10.0.3.249"));
+        QVERIFY(throttle.admit(QStringLiteral("name999"), QStringLiteral("10.0.3.249")).refuseMs > 0);
+    }
+
+    // Through the service: a refusal costs the same hash work for a name that
+    // is not there; past its free failures an address is refused at once and
+    // told the wait, while the user logs in from its own address at once.
+    void loginsFromTwoAddresses()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.loginLimits.freeFailuresPerPair = 2;
+        c.loginLimits.baseDelayMs = 3000;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        const QString attacker = QStringLiteral("127.0.0.2");
+        auto refusal = [&](const QString &name, const QString &password, const QString &from) {
+            const Answer a = post(own.port(), login(name, password), from);
+            return a.type() == 12 ? a : Answer();
+        };
+        QVector<qint64> unknown, known;
+        for (const char *name : {"ghost1", "ghost2", "ghost3"})
+            unknown << refusal(QLatin1String(name), QStringLiteral("wrong"), attacker).ms;
+        for (const char *name : {"anna", "emil", "bert"})
+            known << refusal(QLatin1String(name), QStringLiteral("wrong"), attacker).ms;
+        QVERIFY2(median(unknown) * 3 > median(known) && median(known) * 3 > median(unknown),
+                 qPrintable(QStringLiteral("unknown %1 ms, known %2 ms").arg(median(unknown)).arg(median(known))));
+
+        QVector<qint64> checked;
+        for (int i = 0; i < 2; ++i) {
+            const Answer a = refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker);
+            QVERIFY(a.status == 200 && !a.root().hasAttribute(QStringLiteral("wait")));
+            checked << a.ms;
+        }
+        QVector<qint64> refused;
+        for (int i = 0; i < 3; ++i) {
+            const Answer a = refusal(QStringLiteral("dora"), QStringLiteral("Pass5!"), attacker);
+            QCOMPARE(a.root().attribute(QStringLiteral("wait")), QStringLiteral("3"));
+            QCOMPARE(a.root().text(), QStringLiteral("Too many attempts; try again in 3 seconds."));
+            refused << a.ms;
+        }
+        // refused unchecked: no hash work
+        QVERIFY2(*std::min_element(refused.begin(), refused.end()) < *std::min_element(checked.begin(), checked.end()),
+                 qPrintable(QStringLiteral("refused %1 ms, checked %2 ms").arg(median(refused)).arg(median(checked))));
+        // the user from its own address: at once
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!startSession(own.port(), QStringLiteral("dora"), QStringLiteral("Pass5!")).id.isEmpty());
+        QVERIFY2(t.elapsed() < 3 * median(checked) + 500, qPrintable(QString::number(t.elapsed())));
+        // the wait over, the attacker's next guess is checked, and the one after waits longer
+        QTest::qWait(3100);
+        QVERIFY(!refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().hasAttribute(QStringLiteral("wait")));
+        QCOMPARE(refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().attribute(QStringLiteral("wait")),
+                 QStringLiteral("6"));
+    }
+
+    // The envelope of a body: its root's name and session, from its first
+    // bytes, whatever follows them.
+    void envelope_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sessionId");
+        const QByteArray sqlHead = "<?xml version=\"1.0\"?>\n<sql version=\"1022\" userNum=\"7\" sessionId=\"ab&amp;c\">";
+        QTest::newRow("statement") << sqlHead + "<query>x</query></sql>" << true << int(TRequestEnvelope::Read) << "sql"
+                                   << "ab&c";
+        QTest::newRow("head of a long body") << sqlHead + "<query>sel" << false << int(TRequestEnvelope::Read) << "sql"
+                                             << "ab&c";
+        QTest::newRow("start tag not all there") << QByteArray("<?xml version=\"1.0\"?>\n<sql sessionId=\"ab") << false
+                                                 << int(TRequestEnvelope::Incomplete) << "" << "";
+        QTest::newRow("login") << QByteArray("<start sessionId=\"x\" loginName=\"a\"/>") << true
+                               << int(TRequestEnvelope::Read) << "start" << "";
+        QTest::newRow("not xml") << QByteArray("<<<") << true << int(TRequestEnvelope::Invalid) << "" << "";
+        QTest::newRow("document type") << QByteArray("<!DOCTYPE sql [<!ENTITY a \"b\">]><sql/>") << true
+                                       << int(TRequestEnvelope::Invalid) << "" << "";
+        QTest::newRow("no root within the limit")
+            << "<!--" + QByteArray(TRequestEnvelope::maxBytesWithoutSession, 'x') + "--><sql/>" << false
+            << int(TRequestEnvelope::Invalid) << "" << "";
+        QTest::newRow("a root of too many attributes") << "<sql " + QByteArray("a=\"\" ").repeated(100) + "/>" << true
+                                                       << int(TRequestEnvelope::Invalid) << "" << "";
+    }
+    void envelope()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QFETCH(int, state);
+        QFETCH(QString, kind);
+        QFETCH(QString, sessionId);
+        const QByteArray key = TCloudSettings::instance().scrambleKey;
+        QByteArray scrambled = bytes;
+        scrambleBytes(scrambled, key);
+        for (const QByteArray &form : {bytes, scrambled}) {
+            const TRequestEnvelope e = TRequestEnvelope::read(form, whole, key);
+            QCOMPARE(int(e.state), state);
+            QCOMPARE(e.kind, kind);
+            QCOMPARE(e.sessionId, sessionId);
+        }
+    }
+
+    // Bodies of every shape, before and after a login: each refused or
+    // answered, in about the time a sound body of its size takes; a body
+    // read whole, in twice the time of one half its size at most.
+    void hostileBodies_data()
+    {
+        QTest::addColumn<QString>("who");       // "nobody" (a session not held), "login" or "student"
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("answer");        // HTTP status 413 (or the connection dropped), else an error type
+        QTest::addColumn<bool>("readWhole");
+        QTest::newRow("deep, before login") << "nobody" << "deep" << 700000 << 24 << false;
+        QTest::newRow("large, of no session held") << "nobody" << "text" << 20000000 << 24 << false;
+        QTest::newRow("deep login") << "login" << "deep" << 15000 << 6 << false;
+        QTest::newRow("login of many attributes") << "login" << "attributes" << 15000 << 6 << false;
+        QTest::newRow("wide, of no session held") << "nobody" << "wide" << 15000 << 24 << false;
+        QTest::newRow("large login") << "login" << "text" << 5000000 << 413 << false;
+        QTest::newRow("deep, after login") << "student" << "deep" << 700000 << 6 << false;
+        QTest::newRow("many attributes, after login") << "student" << "attributes" << 700000 << 6 << false;
+        QTest::newRow("wide, after login") << "student" << "wide" << 700000 << 15 << true;
+        QTest::newRow("too wide, after login") << "student" << "wide" << 20000000 << 6 << false;
+    }
+    void hostileBodies()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, shape);
+        QFETCH(int, bytes);
+        QFETCH(int, answer);
+        QFETCH(bool, readWhole);
+        const Session student = who == QLatin1String("student")
+                                    ? startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"))
+                                    : Session{QStringLiteral("0123456789abcdef0123456789abcdef"), emilNum};
+        QVERIFY(!student.id.isEmpty());
+        auto body = [&](const QString &as, int size) {
+            if (who == QLatin1String("login"))
+                return request(QStringLiteral("start"), QStringLiteral("loginName=\"nobody\" password=\"x\""),
+                               shaped(as, size));
+            return request(QStringLiteral("sql"), student.attributes() + QStringLiteral(" bindcount=\"0\""),
+                           shaped(as, size));
+        };
+        // the peer: a sound body of the same size and session, or the half
+        const QByteArray hostile = body(shape, bytes);
+        const QByteArray peer = readWhole ? body(shape, bytes / 2) : body(QStringLiteral("text"), bytes);
+        QVector<qint64> times, peers;
+        for (int i = 0; i < 3; ++i) {
+            const Answer a = post(server->port(), hostile);
+            if (answer == 413)
+                QVERIFY2(a.status == 413 || a.status == 0, qPrintable(QString::number(a.status)));
+            else
+                QVERIFY2(a.status == 200 && a.root().tagName() == QLatin1String("error") && a.type() == answer,
+                         qPrintable(QString::number(a.status) + QLatin1Char(' ') + QString::fromUtf8(a.body.left(300))));
+            times << a.ms;
+            peers << post(server->port(), peer).ms;
+        }
+        QVERIFY2(median(times) <= 3 * median(peers) + 100,
+                 qPrintable(QStringLiteral("%1 ms, the peer %2 ms").arg(median(times)).arg(median(peers))));
+    }
+
+    // A logged-in student's statement is not slowed by hostile bodies sent
+    // before login, 24 at once.
+    void hostileBodiesSlowNoStudent()
+    {
+        const Session student = startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        const QByteArray count = statement(student, QStringLiteral("select count(*) from G_USER"));
+        auto timed = [&] {
+            QVector<qint64> t;
+            for (int i = 0; i < 5; ++i) {
+                const Answer a = post(server->port(), count);
+                if (a.root().tagName() != QLatin1String("sqlResponse"))
+                    return QVector<qint64>{-1};
+                t << a.ms;
+            }
+            return t;
+        };
+        const qint64 alone = median(timed());
+        QVERIFY(alone >= 0);
+        // 24 senders of deep bodies without a session, each sending the next as one is answered
+        const QByteArray hostile = request(QStringLiteral("sql"), QStringLiteral("sessionId=\"guess\" userNum=\"1\""),
+                                           shaped(QStringLiteral("deep"), 700000));
+        const quint16 port = server->port();
+        QAtomicInt stop, sent;
+        QVector<QThread *> senders;
+        for (int i = 0; i < 24; ++i) {
+            senders << QThread::create([&] {
+                while (!stop.loadRelaxed()) {
+                    post(port, hostile);
+                    sent.ref();
+                }
+            });
+            senders.last()->start();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return sent.loadRelaxed() >= 24; }, 60000));
+        const qint64 loaded = median(timed());
+        stop.storeRelaxed(1);
+        for (QThread *t : qAsConst(senders)) {
+            t->wait();
+            delete t;
+        }
+        QVERIFY(loaded >= 0);
+        QVERIFY2(loaded <= 4 * alone + 100, qPrintable(QStringLiteral("%1 ms, alone %2 ms, %3 hostile bodies")
+                                                           .arg(loaded).arg(alone).arg(sent.loadRelaxed())));
+    }
+
+    // Statements of 10 MB leave the service no larger, with the statement log
+    // off (as the service runs) and with it on (bounded in bytes).
+    void largeStatementsLeaveNoMemory_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("log off") << false;
+        QTest::newRow("log on") << true;
+    }
+    void largeStatementsLeaveNoMemory()
+    {
+        QFETCH(bool, keep);
+        TCloudServerConfig c = school.config(false);
+        c.workers = 2;
+        c.keepStatements = keep;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        const Session student = startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        const QByteArray big = statement(student, QStringLiteral("select 1 from RDB$DATABASE where '%1' = ''")
+                                                      .arg(QString(10 * 1024 * 1024, QLatin1Char('x'))));
+        auto send = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                if (post(own.port(), big).status != 200)
+                    return false;
+            return true;
+        };
+        QVERIFY(send(5));
+        const qint64 after5 = residentBytes();
+        QVERIFY(send(20));
+        const qint64 after25 = residentBytes();
+        // 20 more statements kept whole would be 400 MB
+        QVERIFY2(after25 - after5 < 100 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MB more after 20 statements").arg((after25 - after5) >> 20)));
+        const QStringList kept = own.server()->statements();
+        if (keep)
+            QVERIFY(!kept.isEmpty() && kept.size() <= int(c.statementLogBytes / (20 * 1024 * 1024)) + 1);
+        else
+            QVERIFY(kept.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FrontDoor)
+#include "tst_frontdoor.moc"
