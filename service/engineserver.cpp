@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -436,11 +437,14 @@ void TEngineServer::stop()
         return;
     disconnect(m_process, nullptr, this, nullptr);
     if (m_process->state() != QProcess::NotRunning) {
+        QElapsedTimer took;
+        took.start();
         m_process->terminate();
         if (!m_process->waitForFinished(kStopMsecs)) {
             m_process->kill();
             m_process->waitForFinished(kStopMsecs);
         }
+        qCInfo(lcCloudServer).noquote() << QStringLiteral("engine stopped in %1 ms").arg(took.elapsed());
     }
     delete m_process;
     m_process = nullptr;
