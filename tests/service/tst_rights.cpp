@@ -392,9 +392,10 @@ private slots:
                 "as user 'SYSDBA'; end"),
             Failed);
         add("external read of hashes",
-            one("execute block returns (H varchar(200)) as begin execute statement 'select PASS_WORD from "
-                "G_USER_SECRET where USER_NUM = {victim}' on external '{path}' as user 'SYSDBA' into :H; suspend; end"),
-            Harmless, Both, QStringLiteral("{hash}"));
+            one("execute block as declare H varchar(200); begin execute statement 'select PASS_WORD from "
+                "G_USER_SECRET where USER_NUM = {victim}' on external '{path}' as user 'SYSDBA' password 'masterkey' "
+                "into :H; update G_USER set FIRST_NAME = left(:H, 40) where USER_NUM = {me}; end"),
+            Failed);
         // procedures and views
         add("a procedure clears another's results", one("execute procedure CLEARRES_PRAC_USER({victim})"), Denied);
         add("a salt", one("select * from USER_PASSWORD_SALT('{victimLogin}')"), Denied);
