@@ -93,6 +93,7 @@ struct TCloudServer::Worker
     int ownerGeneration = 0;
     std::unique_ptr<TSessionAttachments> sessions;
     QElapsedTimer swept;
+    QString started;                // the session its last login made
 };
 
 TCloudServer::~TCloudServer()
@@ -204,21 +205,53 @@ void TCloudServer::stopWorkers()
     jobReady = nullptr;
 }
 
-int TCloudServer::nextJob(int worker) const
+int TCloudServer::nextJob(int worker, int &retryMs) const
 {
+    // another worker takes a session's request only once it has waited
+    // longer than opening the session's attachment there would take
+    const int stealAfterMs = qBound(20, 2 * TSessionAttachments::typicalOpenMsecs(), 2000);
     const bool loginsOnly = worker < loginWorkers;
+    int warm = -1;
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         if (loginsOnly && !job.login)
             continue;
         if (!job.sessionId.isEmpty() && busySessions.contains(job.sessionId))
             continue;
-        // the session's own worker takes it while free
-        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size() && !workerBusy.at(job.worker))
+        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
+            if (job.warm || !workerBusy.at(job.worker))
+                continue;
+            const qint64 waited = job.queued.elapsed();
+            if (waited < stealAfterMs) {
+                retryMs = qMin(retryMs, int(stealAfterMs - waited) + 1);
+                continue;
+            }
+        }
+        // an attachment opened ahead waits for every request
+        if (job.warm) {
+            if (warm < 0)
+                warm = i;
             continue;
+        }
         return i;
     }
-    return -1;
+    return warm;
+}
+
+void TCloudServer::queueWarm(const QString &sessionId, int worker)
+{
+    if (worker < 0)
+        return;
+    Job job;
+    job.sessionId = sessionId;
+    job.worker = worker;
+    job.warm = true;
+    job.queued.start();
+    {
+        QMutexLocker lock(&jobMutex);
+        jobs.append(job);
+    }
+    jobReady->wakeAll();
 }
 
 void TCloudServer::workerLoop(Worker &worker)
@@ -230,13 +263,24 @@ void TCloudServer::workerLoop(Worker &worker)
         bool sweep = false;
         {
             QMutexLocker lock(&jobMutex);
+            const int idleMs = 30000;
             int at = -1;
-            while (!stopping && (at = nextJob(index)) < 0 && !sweep)
-                sweep = !jobReady->wait(&jobMutex, 30000);
+            for (;;) {
+                int retryMs = idleMs;
+                if (stopping || (at = nextJob(index, retryMs)) >= 0 || sweep)
+                    break;
+                if (!jobReady->wait(&jobMutex, retryMs) && retryMs == idleMs)
+                    sweep = true;
+            }
             if (stopping)
                 return;
             if (at >= 0) {
                 job = jobs.takeAt(at);
+                // the request opens the attachment itself
+                if (!job.warm && !job.sessionId.isEmpty())
+                    for (int i = jobs.size() - 1; i >= 0; --i)
+                        if (jobs.at(i).warm && jobs.at(i).sessionId == job.sessionId && jobs.at(i).worker == index)
+                            jobs.removeAt(i);
                 if (!job.sessionId.isEmpty())
                     busySessions.insert(job.sessionId);
                 workerBusy[index] = true;
@@ -246,6 +290,21 @@ void TCloudServer::workerLoop(Worker &worker)
         if (sweep || worker.swept.elapsed() > 10000) {
             worker.sessions->sweep([this](const QString &id) { return sessionAlive(id); });
             worker.swept.restart();
+        }
+        if (job.warm) {
+            Session session;
+            {
+                QMutexLocker lock(&sessionMutex);
+                session = sessions.value(job.sessionId);
+            }
+            QString why;
+            if (session.login.isValid())
+                worker.sessions->attachment(job.sessionId, session.login, why);
+            QMutexLocker lock(&jobMutex);
+            busySessions.remove(job.sessionId);
+            workerBusy[index] = false;
+            jobReady->wakeAll();
+            continue;
         }
         if (job.serial == 0)
             continue;
@@ -259,19 +318,43 @@ void TCloudServer::workerLoop(Worker &worker)
                 qCWarning(lcCloudServer).noquote() << "cannot attach again:" << why;
         }
         int delayMs = 0;
+        worker.started.clear();
         QByteArray reply = process(worker, job.body, &delayMs, job.peer);
         if (!isSsl() && reply.startsWith('<'))
             scrambleBytes(reply, config.scrambleKey);
+        // a session this login made on this worker has its attachment opened
+        // here once the reply is on its way; its first request waits for it
+        Session made;
+        if (!worker.started.isEmpty()) {
+            QMutexLocker lock(&sessionMutex);
+            made = sessions.value(worker.started);
+        }
+        const bool warmHere = made.login.isValid() && made.worker == index;
         {
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
-            workerBusy[index] = false;
+            if (warmHere)
+                busySessions.insert(worker.started);
+            else
+                workerBusy[index] = false;
         }
         // the session's next request may go
         jobReady->wakeAll();
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
+        if (warmHere) {
+            QString why;
+            worker.sessions->attachment(worker.started, made.login, why);
+            {
+                QMutexLocker lock(&jobMutex);
+                busySessions.remove(worker.started);
+                workerBusy[index] = false;
+            }
+            jobReady->wakeAll();
+        } else if (made.login.isValid()) {
+            queueWarm(worker.started, made.worker);
+        }
     }
 }
 
@@ -604,6 +687,7 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     job.body = body;
     job.peer = socket->peerAddress().toString();
     job.serial = ++nextSerial;
+    job.queued.start();
     waiting.insert(job.serial, socket);
     readHead(body, job);
     {
@@ -721,12 +805,13 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
             return waitReply(verdict.refuseMs);
         }
         *delayMs = qMax(*delayMs, verdict.delayMs);
-        const bool started = handleStart(worker.owner, root, replyRoot, errorType, error);
+        const bool started = handleStart(worker.owner, worker.index, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
             return errorReply(errorType, error);
         }
+        worker.started = replyRoot.attribute(QStringLiteral("sessionId"));
         if (!redirect.isEmpty())
             replyRoot.setAttribute(QStringLiteral("redirecturl"), redirect);
         qCInfo(lcCloudServer) << "session started";
@@ -950,7 +1035,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
     return true;
 }
 
-bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
                                QString &error)
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
@@ -1018,7 +1103,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        session.worker = leastLoadedWorker();
+        // the worker answering the login, unless it answers logins only
+        session.worker = answering >= loginWorkers ? answering : leastLoadedWorker();
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock

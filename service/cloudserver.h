@@ -197,11 +197,16 @@ private:
         QString sessionId;          // as the request names it; empty for none
         int worker = -1;            // the session's own; -1 for none
         bool login = false;
+        bool warm = false;          // opens the session's attachment on its worker ahead of its requests
+        QElapsedTimer queued;
     };
     // The kind and session of the request's root element.
     void readHead(const QByteArray &body, Job &job);
-    // The first job the worker may take (jobMutex held); -1 for none.
-    int nextJob(int worker) const;
+    // The first job the worker may take (jobMutex held); -1 for none, with
+    // retryMs lowered to when one it skipped may be taken.
+    int nextJob(int worker, int &retryMs) const;
+    // Has the session's worker open its attachment before its first request.
+    void queueWarm(const QString &sessionId, int worker);
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
@@ -224,7 +229,9 @@ private:
     bool sessionKnown(const QString &id);
     bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
-    bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+    // answering: the worker answering it, which serves the session unless
+    // it answers logins only.
+    bool handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
     bool mayUseProgram(QSqlDatabase &db, int userNum, int appNum);

@@ -2,7 +2,10 @@
 
 #include "service/engineserver.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
+
+#include <atomic>
 
 TSessionAttachments::TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs)
     : m_prefix(prefix)
@@ -55,6 +58,16 @@ void TSessionAttachments::close(const Open &open)
     QSqlDatabase::removeDatabase(open.connection);
 }
 
+namespace {
+// a running mean of the last opens' times, in ms
+std::atomic<int> g_openMsecs{20};
+}
+
+int TSessionAttachments::typicalOpenMsecs()
+{
+    return g_openMsecs.load(std::memory_order_relaxed);
+}
+
 QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error)
 {
     auto it = m_open.find(sessionId);
@@ -84,7 +97,11 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     made.role = login.role;
     made.generation = m_engine->generation();
     made.used.start();
+    QElapsedTimer took;
+    took.start();
     QSqlDatabase db = open(made.connection, m_engine, login.user, login.password, login.role, error);
+    const int ms = int(qMin<qint64>(took.elapsed(), 10000));
+    g_openMsecs.store((g_openMsecs.load(std::memory_order_relaxed) * 7 + ms) / 8, std::memory_order_relaxed);
     if (!db.isOpen()) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(made.connection);

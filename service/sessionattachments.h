@@ -39,6 +39,8 @@ public:
                              const QString &password, const QString &role, QString &error);
     // Whether an error tells that the attachment itself is gone.
     static bool isLost(const QSqlError &error);
+    // How long opening one took of late, in ms.
+    static int typicalOpenMsecs();
 
 private:
     struct Open
