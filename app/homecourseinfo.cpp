@@ -167,11 +167,16 @@ void TCourseInfoHome::setCourse(const TCourse *course, const TCourseSummaries *s
     m_progress->setVisible(progress);
     if (progress && latest) {
         int value = 0;
-        for (const TCourseEntryResult &r : latest->entryResults) {
-            if (course->COURSE_TYPE == 1)
-                value += r.attempted;
-            else if (r.completed)
-                value = qMax(value, r.entryNum);
+        for (int i = 0; i < latest->entryResults.size(); ++i) {
+            const TCourseEntryResult &r = latest->entryResults.at(i);
+            if (course->COURSE_TYPE != 1) {
+                if (r.completed)
+                    value = qMax(value, r.entryNum);
+                continue;
+            }
+            // a test entry that ended, its questions answered or its time run out, counts whole
+            const int asked = i < summaries->entrySummaries.size() ? summaries->entrySummaries.at(i).questions : 0;
+            value += r.completed ? qMax(asked, r.attempted) : r.attempted;
         }
         value = qMin(value, total);
         m_progress->setRange(0, total);

@@ -1,5 +1,7 @@
 #include "app/homedata.h"
 
+#include "core/localetext.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -55,7 +57,7 @@ bool homeTaskLessThan(const THomeTaskEntry &a, const THomeTaskEntry &b)
         return a.windowEnd < b.windowEnd;
     if (a.windowStart != b.windowStart)
         return a.windowStart < b.windowStart;
-    const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+    const int byName = TLocaleText::compare(a.name, b.name);
     if (byName != 0)
         return byName < 0;
     return a.number < b.number;
@@ -243,7 +245,7 @@ bool readPracticeRows(TTaskResult &result, TSqlQuery &q, QList<THomePracticeRow>
     const int topicNum = col("TOPIC_NUM"), topicName = col("TOPIC_NAME"), syllabusNum = col("SYLLABUS_NUM"),
               syllabusName = col("SYLLABUS_NAME"), levelName = col("LEVEL_NAME"), cc = col("COMPLEX_CORRECT"),
               ct = col("COMPLEX_TOTAL"), pc = col("PRAC_CORRECT"), pa = col("PRAC_ATTEMPTED"),
-              minutes = col("TIME_SPENT_MINUTES");
+              seconds = col("TIME_SPENT_SECS");
     while (q.next()) {
         THomePracticeRow r;
         r.topicNum = q.valueInt(topicNum);
@@ -255,7 +257,7 @@ bool readPracticeRows(TTaskResult &result, TSqlQuery &q, QList<THomePracticeRow>
         r.complexTotal = q.valueInt(ct);
         r.pracCorrect = q.valueInt(pc);
         r.pracAttempted = q.valueInt(pa);
-        r.minutes = q.valueInt(minutes);
+        r.seconds = q.valueInt(seconds);
         rows.append(r);
     }
     if (queryFailed(q))

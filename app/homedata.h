@@ -73,7 +73,7 @@ struct THomePracticeRow
     int complexTotal = 0;
     int pracCorrect = 0;
     int pracAttempted = 0;
-    int minutes = 0;
+    int seconds = 0;
 };
 
 struct THomePracticeFilter

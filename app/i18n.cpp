@@ -1,10 +1,12 @@
 #include "app/i18n.h"
 
+#include "core/localetext.h"
 #include "core/resources.h"
 #include "widgets/helpsystem.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
 #include "theory/harmonydata.h"
+#include "theory/rhythmfragment.h"
 #include "core/taskresult.h"
 
 #include <QApplication>
@@ -172,6 +174,8 @@ bool Ti18nSystem::setLanguage(const QString &languageCode, bool force, const QSt
         QLocale::setDefault(displayLocale(languageCode));
         applyLocaleToWindows();
         THarData::instance().translateChordNames();
+        // before the windows retranslate: the style drill's buttons read these
+        TRhythmStyleData::instance().translateNames();
         refreshLanguageNames();
         emit languageInstalled();
     }
@@ -236,7 +240,7 @@ void Ti18nSystem::refreshLanguageNames()
                                                                language.databaseName.toUtf8().constData());
     }
     std::stable_sort(m_languages.begin(), m_languages.end(), [](const Ti18nLanguage &a, const Ti18nLanguage &b) {
-        return a.displayName.compare(b.displayName, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a.displayName, b.displayName);
     });
 }
 

@@ -874,7 +874,7 @@ bool TMainPageStudentHome::loadPracticeTopics(TTaskResult &result)
 bool TMainPageStudentHome::loadPracticeLevels(TTaskResult &result)
 {
     THomePracticeFilter f = practiceFilter();
-    f.topicNum = m_pracTopics->currentRowValue();
+    f.topicNum = m_pracTopics->currentRowValue(0);
     QList<THomePracticeRow> rows;
     if (!m_source->readPracticeLevels(result, f, rows)) {
         result.addContext(tr("Error running practice levels"));

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <limits>
 
 #include "app/homedata.h"
 #include "courses/courselist.h"
@@ -11,12 +11,13 @@
 #include "courses/syllabus.h"
 #include "settings/programsettings.h"
 #include "theory/duration.h"
-#include "theory/scoretally.h"
+#include "widgets/tablewidget.h"
 #include "widgets/widgetutilities.h"
 
 namespace {
-const char *const kQuestionBackground = "#D7ECFA";
-const char *const kScoreBackground = "#F0F0F0";
+const int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+const int kCentre = Qt::AlignCenter;
+const QColor kPlain(Qt::transparent);
 
 QString contentName(const char *context, const QString &text)
 {
@@ -46,187 +47,97 @@ QString countOrNA(int value)
 }
 } // namespace
 
-TStudentHomeGrid::TStudentHomeGrid(QWidget *parent) : QFrame(parent)
+TStudentHomeGrid::TStudentHomeGrid(QWidget *parent) : TReportGrid(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_body = new TTableWidget(this);
-    m_body->setObjectName(QStringLiteral("body"));
-    m_body->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_body->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_body->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_body->verticalHeader()->hide();
-    m_body->setWordWrap(true);
-    m_body->setAlternatingRowColors(true);
-    m_summary = new QTableWidget(1, 0, this);
-    m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_summary->setSelectionMode(QAbstractItemView::NoSelection);
-    m_summary->horizontalHeader()->hide();
-    m_summary->setVerticalHeaderLabels({tr("Total")});
-    m_summary->verticalHeader()->hide();
-    m_summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_summary->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(m_body, 1);
-    layout->addWidget(m_summary);
-    connect(m_body, &QTableWidget::itemSelectionChanged, this, &TStudentHomeGrid::itemSelectionChanged);
-    connect(m_body->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int index, int, int size) { m_summary->setColumnWidth(index, size); });
-    connect(m_body, &TTableWidget::resized, this, [this] { syncSummaryWidths(); });
+    setObjectName(QStringLiteral("StudentHomeGrid"));
+    bodyTable()->setAlternatingRowColors(true);
+    bodyTable()->setWordWrap(true);
 }
 
-QString TStudentHomeGrid::timeText(int value)
+int TStudentHomeGrid::practiceMinutes(qint64 seconds)
 {
-    if (value <= 0)
-        return QString();
-    if (value > 60000)
-        return QStringLiteral("******");
-    return QStringLiteral("%1:%2").arg(value / 60).arg(value % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString TStudentHomeGrid::fractionText(int correct, int total)
-{
-    return QStringLiteral("%1 / %2").arg(correct).arg(total);
-}
-
-QString TStudentHomeGrid::percentText(int correct, int total)
-{
-    // the report grids' percentage
-    return formatScoreValue(correct, total, true);
+    return seconds <= 0 ? 0 : int(qMin<qint64>((seconds + 59) / 60, std::numeric_limits<int>::max()));
 }
 
 bool TStudentHomeGrid::hasRows() const
 {
-    return m_body->rowCount() > 0;
+    return bodyTable()->rowCount() > 0;
 }
 
-int TStudentHomeGrid::currentRowValue() const
+void TStudentHomeGrid::begin(int columns, bool withSummary)
 {
-    return m_body->currentRowValue(0);
+    bodyTable()->setRowCount(0);
+    setColumnCount(columns);
+    bodyTable()->horizontalHeader()->setStretchLastSection(false);
+    summaryTable()->setVisible(withSummary);
 }
 
-void TStudentHomeGrid::begin(int columns)
+void TStudentHomeGrid::end(int currentRow)
 {
-    m_body->clear();
-    m_summary->clear();
-    m_body->setRowCount(0);
-    m_body->setColumnCount(columns);
-    m_summary->setColumnCount(columns);
-    m_summary->setRowCount(1);
-    m_align.clear();
-    m_background.clear();
-    for (int c = 0; c < columns; ++c) {
-        m_align.append(Left);
-        m_background.append(QString());
-    }
-    m_body->horizontalHeader()->setStretchLastSection(false);
-}
-
-void TStudentHomeGrid::syncSummaryWidths()
-{
-    for (int c = 0; c < m_body->columnCount(); ++c)
-        m_summary->setColumnWidth(c, m_body->columnWidth(c));
-}
-
-void TStudentHomeGrid::end(bool wrap)
-{
-    syncSummaryWidths();
-    if (wrap)
-        m_body->resizeRowsToContents();
-    m_summary->setMaximumHeight(m_summary->rowHeight(0) + 4);
-    m_summary->setMinimumHeight(m_summary->rowHeight(0) + 4);
-    if (m_body->rowCount() > 0)
-        m_body->setCurrentCell(0, 0);
+    if (bodyTable()->rowCount() > 0)
+        bodyTable()->setCurrentCell(qBound(0, currentRow, bodyTable()->rowCount() - 1), 0);
+    setUpdating(false);
     emit itemSelectionChanged();
 }
 
-void TStudentHomeGrid::header(int column, const QString &caption, int width, Align align, const char *background)
+QTableWidgetItem *TStudentHomeGrid::cell(int row, int column, QTableWidgetItem *item)
 {
-    auto *item = new QTableWidgetItem(caption);
-    item->setTextAlignment((align == Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
-    if (background)
-        item->setBackground(QColor(QLatin1String(background)));
-    m_body->setHorizontalHeaderItem(column, item);
-    QHeaderView *h = m_body->horizontalHeader();
-    if (width == 0) {
-        h->setSectionResizeMode(column, QHeaderView::Stretch);
-    } else if (width < 0) {
-        h->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    } else {
-        int widest = 0;
-        for (const QString &line : caption.split(QLatin1Char('\n')))
-            widest = qMax(widest, h->fontMetrics().horizontalAdvance(line));
-        h->setSectionResizeMode(column, QHeaderView::Fixed);
-        m_body->QTableWidget::setColumnWidth(column, qMax(width, widest + 20));
-    }
-    m_summary->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
-    m_summary->setColumnWidth(column, m_body->columnWidth(column));
-    m_align[column] = align;
-    m_background[column] = background ? QString::fromLatin1(background) : QString();
-}
-
-int TStudentHomeGrid::addQuestionColumns(int start, bool plain, bool marks, bool percent)
-{
-    int c = start;
-    header(c++, plain ? tr("Questions") : tr("Questions\nScore"), 90, Centre, kQuestionBackground);
-    if (marks)
-        header(c++, tr("Marks"), 90, Centre, kQuestionBackground);
-    if (percent)
-        header(c++, tr("%"), 60, Right, kQuestionBackground);
-    return c;
-}
-
-int TStudentHomeGrid::addScoreColumns(int start, bool plain, bool marks, bool percent)
-{
-    int c = start;
-    header(c++, plain ? tr("Score") : tr("Detailed\nScore"), 110, Centre, kScoreBackground);
-    if (marks)
-        header(c++, tr("Marks"), 90, Centre, kScoreBackground);
-    if (percent)
-        header(c++, tr("%"), 60, Right, kScoreBackground);
-    return c;
-}
-
-QTableWidgetItem *TStudentHomeGrid::cell(QTableWidget *table, int row, int column, const QString &text, Align align)
-{
-    auto *item = new QTableWidgetItem(text);
-    Qt::Alignment a = align == Left ? Qt::AlignLeft : align == Right ? Qt::AlignRight : Qt::AlignHCenter;
-    item->setTextAlignment(a | Qt::AlignVCenter);
-    if (column < m_background.size() && !m_background.at(column).isEmpty())
-        item->setBackground(QColor(m_background.at(column)));
-    table->setItem(row, column, item);
+    // a score block's cells take its header's colour
+    if (const QTableWidgetItem *header = bodyTable()->horizontalHeaderItem(column))
+        if (header->background().style() != Qt::NoBrush)
+            item->setBackground(header->background());
+    bodyTable()->setItem(row, column, item);
     return item;
 }
 
-void TStudentHomeGrid::fillBlock(QTableWidget *table, int row, const Block &block, int correct, int total,
-                                 int marks, int totalMarks, bool notScored)
+QTableWidgetItem *TStudentHomeGrid::cell(int row, int column, const QString &text, int alignment)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    return cell(row, column, item);
+}
+
+void TStudentHomeGrid::fillBlock(int row, const Block &block, int correct, int total, int marks, int totalMarks,
+                                 bool notScored)
 {
     if (block.start < 0)
         return;
-    const QString dash = QStringLiteral("-");
     int c = block.start;
-    cell(table, row, c++, notScored ? dash : fractionText(correct, total), Centre);
+    cell(row, c++, fractionItem(correct, total, notScored));
     if (block.marks) {
-        cell(table, row, c++, notScored ? dash : fractionText(marks, totalMarks), Centre);
+        cell(row, c++, fractionItem(marks, totalMarks, notScored));
         if (block.percent)
-            cell(table, row, c++, notScored ? dash : percentText(marks, totalMarks), Right);
+            cell(row, c++, decimalItem(marks, totalMarks, notScored));
     } else if (block.percent) {
-        cell(table, row, c++, notScored ? dash : percentText(correct, total), Right);
+        cell(row, c++, decimalItem(correct, total, notScored));
+    }
+}
+
+void TStudentHomeGrid::totalBlock(const Block &block, int correct, int total, int marks, int totalMarks)
+{
+    if (block.start < 0)
+        return;
+    int c = block.start;
+    setTotalItem(c++, fractionItem(correct, total, false));
+    if (block.marks) {
+        setTotalItem(c++, fractionItem(marks, totalMarks, false));
+        if (block.percent)
+            setTotalItem(c++, decimalItem(marks, totalMarks, false));
+    } else if (block.percent) {
+        setTotalItem(c++, decimalItem(correct, total, false));
     }
 }
 
 void TStudentHomeGrid::showActivity(const QList<THomeActivityEntry *> &activity)
 {
+    begin(4, false);
+    setColumnHeader(0, tr("Date"), 140, kLeft, kPlain);
+    setColumnHeader(1, tr("Activity"), 60, kLeft, kPlain);
+    setColumnHeader(2, tr("Description"), 0, kLeft, kPlain);
+    setColumnHeader(3, tr("Time"), 60, kCentre, kPlain);
     TUpdatesLock lock(this);
-    begin(4);
-    header(0, tr("Date"), 140, Left);
-    header(1, tr("Activity"), 60, Left);
-    header(2, tr("Description"), 0, Left);
-    header(3, tr("Time"), 60, Centre);
-    m_summary->hide();
-    m_body->setRowCount(activity.size());
+    setUpdating(true);
+    bodyTable()->setRowCount(activity.size());
     for (int row = 0; row < activity.size(); ++row) {
         const THomeActivityEntry *e = activity.at(row);
         QString date, kind, description;
@@ -255,25 +166,26 @@ void TStudentHomeGrid::showActivity(const QList<THomeActivityEntry *> &activity)
         default:
             continue;
         }
-        cell(m_body, row, 0, date, Left);
-        cell(m_body, row, 1, kind, Left);
-        cell(m_body, row, 2, description, Left);
-        cell(m_body, row, 3, timeText(e->minutes), Centre);
+        cell(row, 0, date, kLeft);
+        cell(row, 1, kind, kLeft);
+        cell(row, 2, description, kLeft);
+        cell(row, 3, timeItem(e->minutes, false));
     }
-    end(true);
+    wrapRows();
+    end(0);
 }
 
 void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries &summaries,
                                          const TSyllabusList *syllabi)
 {
+    begin(3, true);
+    setColumnHeader(0, tr("Entry"), -1, kLeft, kPlain);
+    setColumnHeader(1, tr("Description"), 0, kLeft, kPlain);
+    setColumnHeader(2, tr("Details"), 0, kLeft, kPlain);
     TUpdatesLock lock(this);
-    begin(3);
-    header(0, tr("Entry"), -1, Left);
-    header(1, tr("Description"), 0, Left);
-    header(2, tr("Details"), 0, Left);
-    m_summary->show();
+    setUpdating(true);
     const int schoolStyle = qMax(0, programSettings()->LANG_RHYTHM);
-    m_body->setRowCount(summaries.entrySummaries.size());
+    bodyTable()->setRowCount(summaries.entrySummaries.size());
     for (int row = 0; row < summaries.entrySummaries.size(); ++row) {
         const TCourseEntrySummary &s = summaries.entrySummaries.at(row);
         const TSyllabus *syllabus = syllabi && s.syllabusNum > 0 ? syllabi->findNum(s.syllabusNum) : nullptr;
@@ -287,126 +199,127 @@ void TStudentHomeGrid::showCourseEntries(const TCourse &, const TCourseSummaries
             details = tr("Test: %1 - Entries: %2 - Questions: %3").arg(s.testName).arg(s.testEntryCount).arg(s.questions);
         if (!details.isEmpty())
             details = TDuration::expandDurationTags(details, style);
-        cell(m_body, row, 0, QString::number(s.entryNum) + QLatin1String(" - ") + s.entryTypeText, Left);
-        cell(m_body, row, 1, s.title, Left);
-        cell(m_body, row, 2, details, Left);
+        cell(row, 0, QString::number(s.entryNum) + QLatin1String(" - ") + s.entryTypeText, kLeft);
+        cell(row, 1, s.title, kLeft);
+        cell(row, 2, details, kLeft);
     }
-    cell(m_summary, 0, 0, tr("Total"), Left);
     const int entries = summaries.entrySummaries.size();
-    cell(m_summary, 0, 1, entries == 1 ? tr("1 entry") : tr("%1 entries").arg(entries), Left);
-    end(true);
+    auto *count = new QTableWidgetItem(entries == 1 ? tr("1 entry") : tr("%1 entries").arg(entries));
+    count->setTextAlignment(kLeft);
+    setTotalItem(1, count);
+    wrapRows();
+    end(0);
 }
 
 void TStudentHomeGrid::showCourseResults(const TCourse &course, const TCourseSummaries &summaries, int attemptCount)
 {
-    TUpdatesLock lock(this);
     const int mode = course.SCORE_DISPLAY;
     const int columns = mode == 0 ? 5 : mode == 1 ? 7 : mode == 2 ? 5 : 3;
-    begin(columns);
-    header(0, tr("Entry"), -1, Left);
-    header(1, tr("Description"), 0, Left);
-    header(2, tr("Questions"), 80, Centre);
+    begin(columns, true);
+    setColumnHeader(0, tr("Entry"), -1, kLeft, kPlain);
+    setColumnHeader(1, tr("Description"), 0, kLeft, kPlain);
+    setColumnHeader(2, tr("Questions"), 80, kCentre, kPlain);
     Block q, s;
-    int next = 3;
     if (mode == 0 || mode == 1) {
-        q.start = next;
-        next = addQuestionColumns(next, false, false, true);
+        q.start = 3;
+        addQuestionColumns(q.start, false, false, true);
     }
     if (mode == 1 || mode == 2) {
-        s.start = next;
-        next = addScoreColumns(next, mode == 2, false, true);
+        s.start = mode == 1 ? 5 : 3;
+        addScoreColumns(s.start, false, mode == 2);
     }
-    m_summary->show();
+    TUpdatesLock lock(this);
+    setUpdating(true);
     const TCourseAttemptResult *attempt =
         attemptCount > 0 && attemptCount <= summaries.attempts.size() ? &summaries.attempts.at(attemptCount - 1) : nullptr;
     int questions = 0, sumCorrect = 0, sumAttempted = 0, sumCc = 0, sumCt = 0;
-    m_body->setRowCount(summaries.entrySummaries.size());
+    bodyTable()->setRowCount(summaries.entrySummaries.size());
     for (int row = 0; row < summaries.entrySummaries.size(); ++row) {
         const TCourseEntrySummary &e = summaries.entrySummaries.at(row);
         const TCourseEntryResult none;
         const TCourseEntryResult &r = attempt && row < attempt->entryResults.size() ? attempt->entryResults.at(row) : none;
         const bool notScored = e.entryType == 1 || e.entryType == 3;
-        cell(m_body, row, 0, QString::number(e.entryNum) + QLatin1String(" - ") + e.entryTypeText, Left);
-        cell(m_body, row, 1, e.title, Left);
-        cell(m_body, row, 2, e.questions < 1 ? QString() : QString::number(e.questions), Centre);
-        fillBlock(m_body, row, q, r.correct, r.attempted, 0, 0, notScored);
-        fillBlock(m_body, row, s, r.complexCorrect, r.complexTotal, 0, 0, notScored);
+        cell(row, 0, QString::number(e.entryNum) + QLatin1String(" - ") + e.entryTypeText, kLeft);
+        cell(row, 1, e.title, kLeft);
+        cell(row, 2, e.questions < 1 ? QString() : QString::number(e.questions), kCentre);
+        fillBlock(row, q, r.correct, r.attempted, 0, 0, notScored);
+        fillBlock(row, s, r.complexCorrect, r.complexTotal, 0, 0, notScored);
         questions += qMax(0, e.questions);
         sumCorrect += r.correct;
         sumAttempted += r.attempted;
         sumCc += r.complexCorrect;
         sumCt += r.complexTotal;
     }
-    cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, 2, QString::number(questions), Centre);
-    fillBlock(m_summary, 0, q, sumCorrect, sumAttempted, 0, 0, false);
-    fillBlock(m_summary, 0, s, sumCc, sumCt, 0, 0, false);
-    end(true);
+    auto *total = new QTableWidgetItem(QString::number(questions));
+    total->setTextAlignment(kCentre);
+    setTotalItem(2, total);
+    totalBlock(q, sumCorrect, sumAttempted, 0, 0);
+    totalBlock(s, sumCc, sumCt, 0, 0);
+    wrapRows();
+    end(0);
 }
 
 void TStudentHomeGrid::showTestEntries(const TCourse &, const TCourseSummaries &summaries)
 {
+    begin(5, true);
+    setColumnHeader(0, tr("Entry"), 0, kLeft, kPlain);
+    setColumnHeader(1, tr("Questions"), 80, kCentre, kPlain);
+    setColumnHeader(2, tr("Plays"), 60, kCentre, kPlain);
+    setColumnHeader(3, tr("Secondary\nPlays"), 80, kCentre, kPlain);
+    setColumnHeader(4, tr("Time"), 60, kCentre, kPlain);
     TUpdatesLock lock(this);
-    begin(5);
-    header(0, tr("Entry"), 0, Left);
-    header(1, tr("Questions"), 80, Centre);
-    header(2, tr("Plays"), 60, Centre);
-    header(3, tr("Secondary\nPlays"), 80, Centre);
-    header(4, tr("Time"), 60, Centre);
-    m_summary->show();
+    setUpdating(true);
     int questions = 0;
-    m_body->setRowCount(summaries.entrySummaries.size());
+    bodyTable()->setRowCount(summaries.entrySummaries.size());
     for (int row = 0; row < summaries.entrySummaries.size(); ++row) {
         const TCourseEntrySummary &e = summaries.entrySummaries.at(row);
-        cell(m_body, row, 0, testEntryText(e), Left);
-        cell(m_body, row, 1, QString::number(e.questions), Centre);
-        cell(m_body, row, 2, countOrNA(e.plays), Centre);
-        cell(m_body, row, 3, countOrNA(e.plays2), Centre);
-        cell(m_body, row, 4, e.timeLimitSecs < 1 ? tr("N/A") : QString::number((e.timeLimitSecs + 59) / 60), Centre);
+        cell(row, 0, testEntryText(e), kLeft);
+        cell(row, 1, QString::number(e.questions), kCentre);
+        cell(row, 2, countOrNA(e.plays), kCentre);
+        cell(row, 3, countOrNA(e.plays2), kCentre);
+        cell(row, 4, e.timeLimitSecs < 1 ? tr("N/A") : QString::number((e.timeLimitSecs + 59) / 60), kCentre);
         questions += e.questions;
     }
-    cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, 1, QString::number(questions), Centre);
-    end(true);
+    auto *total = new QTableWidgetItem(QString::number(questions));
+    total->setTextAlignment(kCentre);
+    setTotalItem(1, total);
+    wrapRows();
+    end(0);
 }
 
 void TStudentHomeGrid::showTestResults(const TCourse &test, const TCourseSummaries &summaries, int attemptCount)
 {
-    TUpdatesLock lock(this);
     const int mode = test.SCORE_DISPLAY;
     const int columns = mode == 0 ? 6 : mode == 1 ? 9 : mode == 2 ? 6 : 3;
-    begin(columns);
-    header(0, tr("Entry"), 0, Left);
-    header(1, tr("Questions"), 80, Centre);
-    header(2, tr("Minutes"), 80, Centre);
+    begin(columns, true);
+    setColumnHeader(0, tr("Entry"), 0, kLeft, kPlain);
+    setColumnHeader(1, tr("Questions"), 80, kCentre, kPlain);
+    setColumnHeader(2, tr("Minutes"), 80, kCentre, kPlain);
     Block q, s;
     q.marks = s.marks = true;
-    int next = 3;
     if (mode == 0 || mode == 1) {
-        q.start = next;
-        next = addQuestionColumns(next, false, true, true);
+        q.start = 3;
+        addQuestionColumns(q.start, true, false, true);
     }
     if (mode == 1 || mode == 2) {
-        s.start = next;
-        next = addScoreColumns(next, mode == 2, true, true);
+        s.start = mode == 1 ? 6 : 3;
+        addScoreColumns(s.start, true, mode == 2);
     }
-    m_summary->show();
+    TUpdatesLock lock(this);
+    setUpdating(true);
     const TCourseAttemptResult *attempt =
         attemptCount > 0 && attemptCount <= summaries.attempts.size() ? &summaries.attempts.at(attemptCount - 1) : nullptr;
     int questions = 0, spent = 0, sc = 0, sa = 0, sm = 0, scc = 0, sct = 0, scm = 0, tm = 0;
-    m_body->setRowCount(summaries.entrySummaries.size());
+    bodyTable()->setRowCount(summaries.entrySummaries.size());
     for (int row = 0; row < summaries.entrySummaries.size(); ++row) {
         const TCourseEntrySummary &e = summaries.entrySummaries.at(row);
         const TCourseEntryResult none;
         const TCourseEntryResult &r = attempt && row < attempt->entryResults.size() ? attempt->entryResults.at(row) : none;
-        QString minutes = timeText(r.timeSpentSecs);
-        if (e.timeLimitSecs > 0)
-            minutes += QLatin1String(" / ") + timeText(e.timeLimitSecs);
-        cell(m_body, row, 0, testEntryText(e), Left);
-        cell(m_body, row, 1, QString::number(e.questions), Centre);
-        cell(m_body, row, 2, minutes, Centre);
-        fillBlock(m_body, row, q, r.correct, r.attempted, r.correctMarks, e.totalMarks, false);
-        fillBlock(m_body, row, s, r.complexCorrect, r.complexTotal, r.complexMarks, e.totalMarks, false);
+        cell(row, 0, testEntryText(e), kLeft);
+        cell(row, 1, QString::number(e.questions), kCentre);
+        cell(row, 2, timeLimitItem(r.timeSpentSecs, e.timeLimitSecs, false));
+        fillBlock(row, q, r.correct, r.attempted, r.correctMarks, e.totalMarks, false);
+        fillBlock(row, s, r.complexCorrect, r.complexTotal, r.complexMarks, e.totalMarks, false);
         questions += e.questions;
         spent += r.timeSpentSecs;
         sc += r.correct;
@@ -417,12 +330,14 @@ void TStudentHomeGrid::showTestResults(const TCourse &test, const TCourseSummari
         scm += r.complexMarks;
         tm += e.totalMarks;
     }
-    cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, 1, QString::number(questions), Centre);
-    cell(m_summary, 0, 2, timeText(spent), Centre);
-    fillBlock(m_summary, 0, q, sc, sa, sm, tm, false);
-    fillBlock(m_summary, 0, s, scc, sct, scm, tm, false);
-    end(true);
+    auto *total = new QTableWidgetItem(QString::number(questions));
+    total->setTextAlignment(kCentre);
+    setTotalItem(1, total);
+    setTotalItem(2, timeItem(spent, false));
+    totalBlock(q, sc, sa, sm, tm);
+    totalBlock(s, scc, sct, scm, tm);
+    wrapRows();
+    end(0);
 }
 
 void TStudentHomeGrid::showPracticeTopics(const QList<THomePracticeRow> &rows, int scoreDisplay)
@@ -437,38 +352,41 @@ void TStudentHomeGrid::showPracticeLevels(const QList<THomePracticeRow> &rows, i
 
 void TStudentHomeGrid::showPractice(const QList<THomePracticeRow> &rows, int mode, bool topics)
 {
-    const int remembered = topics ? currentRowValue() : 0;
+    const int remembered = topics ? currentRowValue(0) : 0;
     const int fixed = topics ? 2 : 3;
     const int columns = fixed + (mode == 0 ? 2 : mode == 1 ? 4 : mode == 2 ? 3 : 0);
-    TUpdatesLock lock(this);
-    begin(columns);
+    begin(columns, true);
     int c = 0;
     if (topics) {
-        header(c++, tr("Topic"), 0, Left);
+        setColumnHeader(c++, tr("Topic"), 0, kLeft, kPlain);
     } else {
-        header(c++, tr("Syllabus"), 0, Left);
-        header(c++, tr("Level"), 0, Left);
+        setColumnHeader(c++, tr("Syllabus"), 0, kLeft, kPlain);
+        setColumnHeader(c++, tr("Level"), 0, kLeft, kPlain);
     }
     const int minutesColumn = c;
-    header(c++, tr("Minutes"), 60, Centre);
+    setColumnHeader(c++, tr("Minutes"), 60, kCentre, kPlain);
     Block q, s;
     if (mode != 3) {
         q.start = c;
         q.percent = mode != 2;
-        c = addQuestionColumns(c, mode == 2, false, q.percent);
+        addQuestionColumns(c, false, mode == 2, q.percent);
+        c += q.percent ? 2 : 1;
     }
     if (mode == 1 || mode == 2) {
         s.start = c;
-        c = addScoreColumns(c, mode == 2, false, true);
+        addScoreColumns(c, false, mode == 2);
     }
-    m_summary->show();
-    int minutes = 0, pc = 0, pa = 0, cc = 0, ct = 0;
-    m_body->setRowCount(rows.size());
+    summaryTable()->setMaximumHeight(bodyTable()->horizontalHeader()->height() + 4);
+    TUpdatesLock lock(this);
+    setUpdating(true);
+    qint64 seconds = 0;
+    int pc = 0, pa = 0, cc = 0, ct = 0;
+    bodyTable()->setRowCount(rows.size());
     for (int row = 0; row < rows.size(); ++row) {
         const THomePracticeRow &r = rows.at(row);
         if (topics) {
             const QString name = contentName("g_topics.topic_name", r.topicName);
-            QTableWidgetItem *item = cell(m_body, row, 0, name, Left);
+            QTableWidgetItem *item = cell(row, 0, name, kLeft);
             item->setData(Qt::UserRole, r.topicNum);
             if (name.size() > 30)
                 item->setToolTip(name);
@@ -476,40 +394,38 @@ void TStudentHomeGrid::showPractice(const QList<THomePracticeRow> &rows, int mod
             const bool translate = translatableSyllabi.contains(r.syllabusNum);
             const QString syllabus = translate ? contentName("g_syllabus.syllabus_name", r.syllabusName) : r.syllabusName;
             const QString level = translate ? contentName("g_level.level_name", r.levelName) : r.levelName;
-            QTableWidgetItem *a = cell(m_body, row, 0, syllabus, Left);
-            QTableWidgetItem *b = cell(m_body, row, 1, level, Left);
+            QTableWidgetItem *a = cell(row, 0, syllabus, kLeft);
+            QTableWidgetItem *b = cell(row, 1, level, kLeft);
             if (syllabus.size() > 30)
                 a->setToolTip(syllabus);
             if (level.size() > 30)
                 b->setToolTip(level);
         }
-        cell(m_body, row, minutesColumn, timeText(r.minutes), Centre);
+        // hours and minutes
+        cell(row, minutesColumn, timeItem(practiceMinutes(r.seconds), false));
         if (mode == 2)
-            cell(m_body, row, q.start, QString::number(r.pracAttempted), Centre);
+            cell(row, q.start, QString::number(r.pracAttempted), kCentre);
         else
-            fillBlock(m_body, row, q, r.pracCorrect, r.pracAttempted, 0, 0, false);
-        fillBlock(m_body, row, s, r.complexCorrect, r.complexTotal, 0, 0, false);
-        minutes += r.minutes;
+            fillBlock(row, q, r.pracCorrect, r.pracAttempted, 0, 0, false);
+        fillBlock(row, s, r.complexCorrect, r.complexTotal, 0, 0, false);
+        seconds += qMax(0, r.seconds);
         pc += r.pracCorrect;
         pa += r.pracAttempted;
         cc += r.complexCorrect;
         ct += r.complexTotal;
     }
-    cell(m_summary, 0, 0, tr("Total"), Left);
-    cell(m_summary, 0, minutesColumn, timeText(minutes), Centre);
-    if (mode == 2)
-        cell(m_summary, 0, q.start, QString::number(pa), Centre);
-    else
-        fillBlock(m_summary, 0, q, pc, pa, 0, 0, false);
-    fillBlock(m_summary, 0, s, cc, ct, 0, 0, false);
-    m_summary->setMaximumHeight(m_body->horizontalHeader()->height() + 4);
-    m_summary->resizeRowsToContents();
-    syncSummaryWidths();
-    if (m_body->rowCount() > 0) {
-        int row = topics ? m_body->rowOfValue(remembered, 0) : 0;
-        if (row < 0)
-            row = 0;
-        m_body->setCurrentCell(row, 0);
+    // the time practised, rounded once
+    setTotalItem(minutesColumn, timeItem(practiceMinutes(seconds), false));
+    if (mode == 2) {
+        auto *count = new QTableWidgetItem(QString::number(pa));
+        count->setTextAlignment(kCentre);
+        setTotalItem(q.start, count);
+    } else {
+        totalBlock(q, pc, pa, 0, 0);
     }
-    emit itemSelectionChanged();
+    totalBlock(s, cc, ct, 0, 0);
+    int row = 0;
+    if (topics && bodyTable()->rowCount() > 0)
+        row = qMax(0, bodyTable()->rowOfValue(remembered, 0));
+    end(row);
 }

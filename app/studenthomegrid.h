@@ -2,11 +2,11 @@
 
 // The tables of the student home page: recent activity, a course's or
 // test's entries or latest results, and practice results by topic and by
-// syllabus level. A body table over a one-row "Total" table.
+// syllabus level. A report grid: the body over a "Total" strip.
 
-#include <QFrame>
 #include <QList>
 
+#include "reports/reportgrid.h"
 #include "widgets/tablewidget.h"
 
 class QTableWidget;
@@ -17,7 +17,7 @@ struct TCourseSummaries;
 struct THomeActivityEntry;
 struct THomePracticeRow;
 
-class TStudentHomeGrid : public QFrame
+class TStudentHomeGrid : public TReportGrid
 {
     Q_OBJECT
 public:
@@ -35,41 +35,25 @@ public:
     void showPracticeTopics(const QList<THomePracticeRow> &rows, int scoreDisplay);
     void showPracticeLevels(const QList<THomePracticeRow> &rows, int scoreDisplay);
 
-    TTableWidget *body() const { return m_body; }
-    QTableWidget *summary() const { return m_summary; }
+    TTableWidget *body() const { return bodyTable(); }
+    TTableWidget *summary() const { return summaryTable(); }
     bool hasRows() const;
-    int currentRowValue() const;
     QList<int> translatableSyllabi;
 
-    // Hours and minutes of a number of minutes (or minutes and seconds of
-    // seconds): "1:15"; empty for 0 or less, "******" above 60000.
-    static QString timeText(int value);
-    static QString fractionText(int correct, int total);
-    static QString percentText(int correct, int total);
-
-signals:
-    void itemSelectionChanged();
+    // Whole minutes of practice, rounded up as the practice reports round them.
+    static int practiceMinutes(qint64 seconds);
 
 private:
-    enum Align { Left, Centre, Right };
     struct Block {
         int start = -1;
         bool marks = false;
         bool percent = true;
     };
-    void begin(int columns);
-    void end(bool wrap);
-    void syncSummaryWidths();
-    void header(int column, const QString &caption, int width, Align align, const char *background = nullptr);
-    int addQuestionColumns(int start, bool plain, bool marks, bool percent);
-    int addScoreColumns(int start, bool plain, bool marks, bool percent);
-    QTableWidgetItem *cell(QTableWidget *table, int row, int column, const QString &text, Align align);
-    void fillBlock(QTableWidget *table, int row, const Block &block, int correct, int total, int marks,
-                   int totalMarks, bool notScored);
+    void begin(int columns, bool withSummary);
+    void end(int currentRow);
+    QTableWidgetItem *cell(int row, int column, QTableWidgetItem *item);
+    QTableWidgetItem *cell(int row, int column, const QString &text, int alignment);
+    void fillBlock(int row, const Block &block, int correct, int total, int marks, int totalMarks, bool notScored);
+    void totalBlock(const Block &block, int correct, int total, int marks, int totalMarks);
     void showPractice(const QList<THomePracticeRow> &rows, int scoreDisplay, bool topics);
-
-    TTableWidget *m_body;
-    QTableWidget *m_summary;
-    QList<Align> m_align;
-    QList<QString> m_background;
 };

@@ -1,5 +1,10 @@
 #include "core/localetext.h"
 
+#include <QCollator>
+
+#include <algorithm>
+#include <memory>
+
 namespace {
 bool spaceBeforePercent(const QLocale &locale)
 {
@@ -70,5 +75,34 @@ QString pitch(const QString &noteName, int octave, const QLocale &locale)
 QString keyboardPitch(const QString &noteName, int octave, const QLocale &locale)
 {
     return withOctave(noteName, frenchOctaves(locale) ? octave - 2 : octave - 1, locale);
+}
+namespace {
+// One collator per thread, made again when the language changes.
+const QCollator &collatorFor(const QLocale &locale)
+{
+    thread_local std::unique_ptr<QCollator> collator;
+    if (!collator || collator->locale() != locale) {
+        collator.reset(new QCollator(locale));
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return *collator;
+}
+}
+
+int compare(const QString &a, const QString &b, const QLocale &locale)
+{
+    return collatorFor(locale).compare(a, b);
+}
+
+bool lessThan(const QString &a, const QString &b, const QLocale &locale)
+{
+    return compare(a, b, locale) < 0;
+}
+
+void sort(QStringList &texts, const QLocale &locale)
+{
+    const QCollator &collator = collatorFor(locale);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
 }
 }

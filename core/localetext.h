@@ -1,13 +1,14 @@
 #pragma once
 
 // Numbers, percentages, dates and pitches as the program's language writes
-// them. The language's locale is the default QLocale (set on every language
+// them, and texts in the order it sorts them. The language's locale is the default QLocale (set on every language
 // switch); each function also takes one explicitly.
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace TLocaleText
 {
@@ -31,4 +32,9 @@ QString pitch(const QString &noteName, int octave, const QLocale &locale = QLoca
 // The same on a keyboard's keys: English numbers them from C0 (middle C is
 // C4), French as in its texts (do3).
 QString keyboardPitch(const QString &noteName, int octave, const QLocale &locale = QLocale());
+// Texts in the language's alphabetical order (its collation), letter case
+// aside: every list a user reads is sorted with these.
+int compare(const QString &a, const QString &b, const QLocale &locale = QLocale());
+bool lessThan(const QString &a, const QString &b, const QLocale &locale = QLocale());
+void sort(QStringList &texts, const QLocale &locale = QLocale());
 }

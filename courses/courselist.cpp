@@ -1,5 +1,7 @@
 #include "courses/courselist.h"
 
+#include "core/localetext.h"
+
 #include "core/utilities.h"
 #include "courses/syllabus.h"
 #include "database/savesnapshot.h"
@@ -883,11 +885,11 @@ void TCourseList::sort()
         const bool aStock = isStockRecordNum(a->COURSE_NUM), bStock = isStockRecordNum(b->COURSE_NUM);
         if (aStock != bStock)
             return !aStock;
-        int c = a->GROUP_NAME.compare(b->GROUP_NAME, Qt::CaseInsensitive);
+        int c = TLocaleText::compare(a->GROUP_NAME, b->GROUP_NAME);
         if (c == 0)
-            c = a->SORT_KEY.compare(b->SORT_KEY, Qt::CaseInsensitive);
+            c = TLocaleText::compare(a->SORT_KEY, b->SORT_KEY);
         if (c == 0)
-            c = a->COURSE_NAME.compare(b->COURSE_NAME, Qt::CaseInsensitive);
+            c = TLocaleText::compare(a->COURSE_NAME, b->COURSE_NAME);
         if (c != 0)
             return c < 0;
         return a->COURSE_NUM < b->COURSE_NUM;

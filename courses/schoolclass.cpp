@@ -1,5 +1,7 @@
 #include "courses/schoolclass.h"
 
+#include "core/localetext.h"
+
 #include "widgets/instruments/answerdevices.h"
 
 #include <QSqlError>
@@ -24,7 +26,7 @@ QString defaultClassName()
 
 bool classNameLess(const TClass *a, const TClass *b)
 {
-    return a->CLASS_NAME.compare(b->CLASS_NAME, Qt::CaseInsensitive) < 0;
+    return TLocaleText::lessThan(a->CLASS_NAME, b->CLASS_NAME);
 }
 
 QString numberList(const QList<int> &numbers)

@@ -1,5 +1,7 @@
 #include "courses/syllabus.h"
 
+#include "core/localetext.h"
+
 #include <QSqlRecord>
 #include <QTranslator>
 
@@ -708,7 +710,7 @@ QString TSyllabusList::firstSyllabusNameForTopic(int topicNum) const
 void TSyllabusList::sort()
 {
     std::stable_sort(items.begin(), items.end(), [](TSyllabus *a, TSyllabus *b) {
-        return a->SORT_KEY.compare(b->SORT_KEY, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->SORT_KEY, b->SORT_KEY);
     });
 }
 

@@ -42,8 +42,16 @@ public:
     bool question_create_notation = true;
     bool question_create_tapping = true;
 
+    // Any import or question at all; then each kind: its own switch or the "all" one.
     bool canImportLibrary() const;
+    bool canImportAudio() const { return library_import_all || library_import_audio; }
+    bool canImportImages() const { return library_import_all || library_import_image; }
+    bool canImportNotation() const { return library_import_all || library_import_notation; }
+    bool canImportMidi() const { return library_import_all || library_import_midi; }
     bool canCreateQuestions() const;
+    bool canCreateMultipleChoice() const { return question_create_all || question_create_multi; }
+    bool canCreateNotationQuestions() const { return question_create_all || question_create_notation; }
+    bool canCreateTapping() const { return question_create_all || question_create_tapping; }
 
     // Fills a record from one "program" element of a start reply; a missing
     // or empty attribute keeps the record's default.

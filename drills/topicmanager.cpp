@@ -1,5 +1,7 @@
 #include "drills/topicmanager.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QSqlRecord>
@@ -284,7 +286,7 @@ TTopicPtr TTopicManager::topicNumberOrNull(int number) const
 void TTopicManager::sortTopics()
 {
     auto byName = [](const TTopicPtr &a, const TTopicPtr &b) {
-        return a->topicName.compare(b->topicName, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->topicName, b->topicName);
     };
     std::sort(registeredTopics.begin(), registeredTopics.end(), byName);
     std::sort(allTopics.begin(), allTopics.end(), byName);

@@ -1,5 +1,7 @@
 #include "lessons/lessonlist.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "database/contenttext.h"
 #include "database/sqlquery.h"
@@ -75,7 +77,7 @@ void TLessonList::retranslate()
         lesson->description = translateContentText(lessonDescColumn, lesson->storedDescription);
     }
     std::stable_sort(m_lessons.begin(), m_lessons.end(), [](const TLesson *a, const TLesson *b) {
-        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->name, b->name);
     });
 }
 

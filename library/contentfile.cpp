@@ -1,5 +1,7 @@
 #include "library/contentfile.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlRecord>
@@ -686,7 +688,7 @@ int typeRank(int type)
 bool TContentFileList::lessThan(const TContentFile *a, const TContentFile *b)
 {
     if (a->composerNum != b->composerNum) {
-        const int c = a->composerName(true).compare(b->composerName(true), Qt::CaseInsensitive);
+        const int c = TLocaleText::compare(a->composerName(true), b->composerName(true));
         if (c != 0)
             return c < 0;
         return a->composerNum < b->composerNum;
@@ -696,7 +698,7 @@ bool TContentFileList::lessThan(const TContentFile *a, const TContentFile *b)
         if (ai != bi)
             return ai;
     }
-    const int t = a->title().compare(b->title(), Qt::CaseInsensitive);
+    const int t = TLocaleText::compare(a->title(), b->title());
     if (t != 0)
         return t < 0;
     if (a->contentType == b->contentType)
@@ -921,7 +923,7 @@ void TContentFileData::retranslate()
     m_typeNames.insert(ctImage, tr("Image"));
     m_typeNames.insert(ctNotation, tr("Notation"));
     m_typeNames.insert(ctMidi, tr("MIDI"));
-    auto byName = [](const auto &a, const auto &b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; };
+    auto byName = [](const auto &a, const auto &b) { return TLocaleText::lessThan(a.name, b.name); };
     for (TLibraryListItem &e : ensembles)
         e.name = translateContentIn("c_ensemble.ensemble_name", e.storedName);
     for (TLibraryListItem &g : genres)
@@ -1017,6 +1019,33 @@ int contentTypeOfExtension(const QString &extension)
     return table.value(extension.toLower(), ctUnknown);
 }
 
+bool libraryImportAllows(int contentType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    switch (contentType) {
+    case ctAudio: return rights.canImportAudio();
+    case ctImage: return rights.canImportImages();
+    case ctNotation: return rights.canImportNotation();
+    case ctMidi: return rights.canImportMidi();
+    default: return false;
+    }
+}
+
+bool libraryCreatesNotation()
+{
+    return programSettings()->cloudRights.library_create_notation;
+}
+
+bool libraryCreatesExtractsOf(int contentType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    if (contentType == ctAudio)
+        return rights.library_create_extract_audio;
+    if (contentType == ctNotation)
+        return rights.library_create_extract_notation;
+    return false;
+}
+
 QStringList importFileFilters()
 {
     const QStringList images = patterns({QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("ico"),
@@ -1025,13 +1054,19 @@ QStringList importFileFilters()
     const QStringList midi = patterns({QStringLiteral("mid"), QStringLiteral("midi"), QStringLiteral("kar")});
     const QStringList notation = patterns({QStringLiteral("mxl"), QStringLiteral("korml"), QStringLiteral("xml")});
     const QStringList audio = patterns(audioExtensions());
-    QStringList all = images + midi + notation + audio;
+    QStringList all, kinds;
+    auto offer = [&](int type, const QStringList &list, const QString &filter) {
+        if (!libraryImportAllows(type))
+            return;
+        all += list;
+        kinds << filter.arg(list.join(QLatin1Char(' ')));
+    };
+    offer(ctMidi, midi, TContentFile::tr("MIDI (%1)"));
+    offer(ctAudio, audio, TContentFile::tr("Sound (%1)"));
+    offer(ctImage, images, TContentFile::tr("Image (%1)"));
+    offer(ctNotation, notation, TContentFile::tr("Notation (%1)"));
     all.sort(Qt::CaseSensitive);
-    return {TContentFile::tr("All supported files (%1)").arg(all.join(QLatin1Char(' '))),
-            TContentFile::tr("MIDI (%1)").arg(midi.join(QLatin1Char(' '))),
-            TContentFile::tr("Sound (%1)").arg(audio.join(QLatin1Char(' '))),
-            TContentFile::tr("Image (%1)").arg(images.join(QLatin1Char(' '))),
-            TContentFile::tr("Notation (%1)").arg(notation.join(QLatin1Char(' ')))};
+    return QStringList{TContentFile::tr("All supported files (%1)").arg(all.join(QLatin1Char(' ')))} + kinds;
 }
 
 QString formatPosition(int ms)

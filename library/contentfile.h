@@ -269,6 +269,12 @@ inline TContentFileData &contentFileData() { return TContentFileData::instance()
 
 QString contentTypeString(int type);
 int contentTypeOfExtension(const QString &extension);
+// Whether the school's service lets files of the type be imported, new
+// notation be made, or new extracts be cut from a file of the type.
+bool libraryImportAllows(int contentType);
+bool libraryCreatesNotation();
+bool libraryCreatesExtractsOf(int contentType);
+// The file dialog's filters: only the types the school lets in.
 QStringList importFileFilters();
 QString formatPosition(int ms);
 QString formatDuration(int ms);

@@ -1,5 +1,7 @@
 #include "library/contentquestion.h"
 
+#include "core/localetext.h"
+
 #include <QDebug>
 #include <QIcon>
 #include <algorithm>
@@ -709,7 +711,7 @@ int TContentQuestionList::indexOfNum(int num) const
 void TContentQuestionList::sortByName()
 {
     std::stable_sort(items.begin(), items.end(), [](const TContentQuestion *a, const TContentQuestion *b) {
-        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->name, b->name);
     });
 }
 
@@ -751,11 +753,21 @@ void TContentCategoryList::sortByName()
 {
     auto &list = TOwnedPointerList<TContentCategory>::items;
     std::stable_sort(list.begin(), list.end(), [](const TContentCategory *a, const TContentCategory *b) {
-        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->name, b->name);
     });
 }
 
 // ---------------------------------------------------------------- numbers
+
+bool questionCreationAllows(int questionType)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    if (questionType == qtMultipleChoice)
+        return rights.canCreateMultipleChoice();
+    if (questionType == qtTapping)
+        return rights.canCreateTapping();
+    return rights.canCreateNotationQuestions();
+}
 
 int newQuestionNumber(TTaskResult &result, const QSqlDatabase &db)
 {

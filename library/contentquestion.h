@@ -237,6 +237,9 @@ struct TContentRating
     QString nameUs, storedNameUs;
 };
 
+// Whether the school's service lets new questions of the type be made
+// (multiple choice, tapping, the notation and text kinds).
+bool questionCreationAllows(int questionType);
 int newQuestionNumber(TTaskResult &result, const QSqlDatabase &db);
 int newCategoryNumber(TTaskResult &result, const QSqlDatabase &db);
 int copyQuestion(int sourceNum, TTaskResult &result, const QSqlDatabase &db);

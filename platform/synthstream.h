@@ -15,8 +15,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVector>
+
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 struct TRenderFormat
 {
@@ -47,6 +51,36 @@ struct TRenderFormat
 // them is silent. Called on the stream's thread only.
 using TRenderFunction = std::function<bool(float *out, int frames)>;
 
+// What a stream did, for finding the cause of a hole: the server's requests
+// for frames and how long they took to render, and its underruns.
+struct TStreamEvent
+{
+    enum Kind { Request, Underflow, Starved };
+    qint64 us = 0;          // since tracing started, on the monotonic clock
+    Kind kind = Request;
+    int frames = 0;         // asked for (requests), or short (starved)
+    int renderUs = 0;       // the request's render and write
+};
+
+// A record of stream events, kept while tracing is on; a few thousand
+// at most.
+class TStreamTrace
+{
+public:
+    void setTracing(bool on);
+    bool isTracing() const { return m_on; }
+    QVector<TStreamEvent> events() const;
+    // From the stream's thread; the time since tracing started.
+    qint64 nowUs() const;
+    void add(TStreamEvent::Kind kind, int frames, qint64 startUs = -1);
+
+private:
+    std::atomic<bool> m_on{false};
+    mutable std::mutex m_mutex;
+    QVector<TStreamEvent> m_events;
+    qint64 m_startNs = 0;
+};
+
 class IRenderStream
 {
 public:
@@ -71,6 +105,8 @@ public:
     bool isLost() const { return m_lost; }
     // Underruns that cut into sound, since open.
     int underruns() const { return m_underruns; }
+
+    TStreamTrace &trace() { return m_trace; }
 
     // The server or the device went away (from the stream's thread).
     std::function<void()> lost;
@@ -99,6 +135,7 @@ protected:
     std::atomic<bool> m_paused{true};
     std::atomic<bool> m_lost{false};
     std::atomic<int> m_underruns{0};
+    TStreamTrace m_trace;
 };
 
 // The back ends to try for a wave device id, best first: the configured one
@@ -119,3 +156,88 @@ bool raiseToRealtime();
 bool realtimeAllowed();
 // The periods a stream of that format starts with.
 int startingPeriods(const TRenderFormat &format);
+
+// ---- sound rendered ahead of time ----
+
+// Interleaved stereo float frames that one thread renders ahead while a
+// stream plays them on another: each frame is written once, before it is
+// published, and read only after.
+class TAheadSound
+{
+public:
+    explicit TAheadSound(qint64 capacityFrames);
+    TAheadSound(const TAheadSound &) = delete;
+    TAheadSound &operator=(const TAheadSound &) = delete;
+
+    qint64 capacity() const { return m_capacity; }
+    // The writer's: where the next frames go (capacity() - ready() of them).
+    float *next() { return m_frames.get() + size_t(m_ready.load(std::memory_order_relaxed)) * 2; }
+    void publish(int frames) { m_ready.fetch_add(frames, std::memory_order_release); }
+    // No frames follow.
+    void finish() { m_finished.store(true, std::memory_order_release); }
+    // The readers'.
+    qint64 ready() const { return m_ready.load(std::memory_order_acquire); }
+    bool isFinished() const { return m_finished.load(std::memory_order_acquire); }
+    const float *frame(qint64 at) const { return m_frames.get() + size_t(at) * 2; }
+    // Nobody will play it: the writer may stop.
+    void abandon() { m_abandoned = true; }
+    bool isAbandoned() const { return m_abandoned; }
+
+private:
+    qint64 m_capacity;
+    std::unique_ptr<float[]> m_frames;
+    std::atomic<qint64> m_ready{0};
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_abandoned{false};
+};
+
+// Plays sounds rendered ahead through a deep buffer of its own: the frames
+// go to the server up to two seconds ahead of the time played (as a sound
+// file player keeps them), so that a busy machine that holds up the program
+// or the sound server's client side for a while loses nothing, while the
+// sink runs at the synthesizer's short latency. Corked at rest: it costs
+// nothing between sounds.
+class IAheadStream
+{
+public:
+    virtual ~IAheadStream() = default;
+    virtual QString open(int sampleRate) = 0;
+    virtual void close() = 0;
+    // Cuts what plays and plays the sound from its first frame: the frames
+    // ready now at once, the others as they come. Any thread but the
+    // stream's.
+    virtual void play(const std::shared_ptr<TAheadSound> &sound) = 0;
+    // More frames of the sound playing are ready: written now, as far as
+    // the buffer takes them.
+    virtual void feed(const std::shared_ptr<TAheadSound> &sound) = 0;
+    // Cuts what plays.
+    virtual void stop() = 0;
+    virtual QString backendName() const = 0;
+
+    // From play until its last frame has been handed over and played, or stop.
+    bool isPlaying() const { return m_playing; }
+    bool isLost() const { return m_lost; }
+    // Underruns while a sound played, since open.
+    int underruns() const { return m_underruns; }
+    // The server's latency measured at the last start, microseconds; -1
+    // before it is known.
+    qint64 startLatencyUs() const { return m_startLatencyUs; }
+    TStreamTrace &trace() { return m_trace; }
+
+    std::function<void()> lost;
+
+protected:
+    std::atomic<bool> m_playing{false};
+    std::atomic<bool> m_lost{false};
+    std::atomic<int> m_underruns{0};
+    std::atomic<qint64> m_startLatencyUs{-1};
+    TStreamTrace m_trace;
+};
+
+// A stream for sound rendered ahead on that back end ("pulseaudio" or
+// "alsa") and device; null for a name it does not know.
+IAheadStream *createAheadStream(const QString &backend, const QString &device);
+// Frames of the deep buffer: two seconds.
+int aheadBufferFrames(int sampleRate);
+// Frames a sound has rendered before it is played (46 ms at 44.1 kHz).
+int aheadStartFrames();

@@ -169,6 +169,21 @@ QTableWidgetItem *TReportGrid::decimalItem(int value, int total, bool notAttempt
     return item;
 }
 
+void TReportGrid::setTotalItem(int column, QTableWidgetItem *item)
+{
+    if (column < 0 || column >= summary->columnCount()) {
+        delete item;
+        return;
+    }
+    summary->setHorizontalHeaderItem(column, item);
+}
+
+QString TReportGrid::totalText(int column) const
+{
+    const QTableWidgetItem *item = summary->horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+}
+
 int TReportGrid::rowValue(int row, int n) const
 {
     if (row < 0)

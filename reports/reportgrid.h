@@ -36,6 +36,9 @@ public:
     QTableWidgetItem *timeLimitItem(int seconds, int limit, bool notAttempted) const;
     QTableWidgetItem *fractionItem(int part, int whole, bool notAttempted) const;
     QTableWidgetItem *decimalItem(int value, int total, bool notAttempted) const;
+    // The summary's totals are its header items; a column below 0 drops the item.
+    void setTotalItem(int column, QTableWidgetItem *item);
+    QString totalText(int column) const;
     int rowValue(int row, int n) const;
     int currentRowValue(int n) const;
     void wrapRows();

@@ -1,5 +1,7 @@
 #include "session/appsession.h"
 
+#include "core/localetext.h"
+
 #include "core/utilities.h"
 #include "courses/courselist.h"
 #include "courses/schoolclass.h"
@@ -127,8 +129,9 @@ bool TAppSession::isStudentLogin() const
 
 bool TAppSession::hasAccessLevel(int level) const
 {
-    const int security = programSettings()->SECURITY_LEVEL;
-    if (security != 2 && security != 3)
+    // only full security asks who the user is: without logins and with the
+    // automatic login of one user the school keeps its way to the settings
+    if (programSettings()->SECURITY_LEVEL != 2)
         return true;
     return m_currentUser && m_currentUser->USER_ACCESS >= level;
 }
@@ -575,7 +578,7 @@ TNumberNameList TAppSession::userNameList(bool loginOnly, bool omitLogin, int cl
         list.append(qMakePair(u->USER_NUM, u->displayName(loginOnly, omitLogin)));
     }
     std::stable_sort(list.begin(), list.end(), [](const QPair<int, QString> &a, const QPair<int, QString> &b) {
-        const int c = a.second.compare(b.second, Qt::CaseInsensitive);
+        const int c = TLocaleText::compare(a.second, b.second);
         return c != 0 ? c < 0 : a.first < b.first;
     });
     return list;

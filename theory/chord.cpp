@@ -1,5 +1,7 @@
 #include "theory/chord.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
@@ -542,7 +544,7 @@ QList<int> TChordList::chordNumbers() const
 void TChordList::sortByName()
 {
     std::sort(items.begin(), items.end(), [](const TChord *a, const TChord *b) {
-        return a->chordName.compare(b->chordName, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->chordName, b->chordName);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "theory/composers.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
 #include "theory/contentcontext.h"
@@ -98,11 +100,11 @@ void TComposerData::sort(bool byLastName)
     auto less = [byLastName](const TComposerItem *a, const TComposerItem *b) {
         const QString &a1 = byLastName ? a->lastName : a->firstName;
         const QString &b1 = byLastName ? b->lastName : b->firstName;
-        int c = a1.compare(b1, Qt::CaseInsensitive);
+        int c = TLocaleText::compare(a1, b1);
         if (c == 0) {
             const QString &a2 = byLastName ? a->firstName : a->lastName;
             const QString &b2 = byLastName ? b->firstName : b->lastName;
-            c = a2.compare(b2, Qt::CaseInsensitive);
+            c = TLocaleText::compare(a2, b2);
         }
         if (c != 0)
             return c < 0;

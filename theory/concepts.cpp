@@ -1,5 +1,7 @@
 #include "theory/concepts.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "core/utilities.h"
 #include "database/sqlquery.h"
@@ -118,7 +120,7 @@ void TConceptList::translateAndSort()
             c->answers[i] = translateContentIn("c_concept.answer_1", c->storedAnswers[i]);
     }
     std::sort(items.begin(), items.end(), [](const TConcept *a, const TConcept *b) {
-        return a->question.compare(b->question, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->question, b->question);
     });
 }
 

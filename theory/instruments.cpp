@@ -1,5 +1,7 @@
 #include "theory/instruments.h"
 
+#include "core/localetext.h"
+
 #include "core/random.h"
 #include "core/resources.h"
 #include "core/taskresult.h"
@@ -18,7 +20,7 @@ namespace {
 
 bool nameLess(const TInstrument *a, const TInstrument *b)
 {
-    return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+    return TLocaleText::lessThan(a->name, b->name);
 }
 
 TResourceFile &sampleBundle()

@@ -1,5 +1,7 @@
 #include "theory/intlist.h"
 
+#include "core/localetext.h"
+
 #include <QAction>
 #include <algorithm>
 
@@ -26,7 +28,7 @@ void fillTempoItems(TIntTextList &list, int start, int end, const QString &patte
 void sortItemsByText(TIntTextList &list)
 {
     std::stable_sort(list.begin(), list.end(), [](const TIntText &a, const TIntText &b) {
-        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        const int c = TLocaleText::compare(a.text, b.text);
         if (c != 0)
             return c < 0;
         return a.value < b.value;

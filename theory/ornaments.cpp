@@ -1,5 +1,7 @@
 #include "theory/ornaments.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
 #include "theory/contentcontext.h"
@@ -52,6 +54,6 @@ void TOrnamentList::translateAndSort()
         o->description = translateContentIn("c_ornament.orn_desc", o->storedDescription);
     }
     std::stable_sort(items.begin(), items.end(), [](const TOrnament *a, const TOrnament *b) {
-        return a->questionText.compare(b->questionText, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->questionText, b->questionText);
     });
 }

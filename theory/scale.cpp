@@ -1,5 +1,7 @@
 #include "theory/scale.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -178,7 +180,7 @@ void TScaleList::translateAndSort()
 void TScaleList::sortByName()
 {
     std::sort(items.begin(), items.end(), [](const TScale *a, const TScale *b) {
-        return a->scaleName.compare(b->scaleName, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->scaleName, b->scaleName);
     });
 }
 

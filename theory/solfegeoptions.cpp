@@ -4,6 +4,7 @@
 #include "database/sqlquery.h"
 #include "theory/interval.h"
 #include "theory/key.h"
+#include "theory/notename.h"
 #include "theory/scadeg.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,15 @@ const int degreeIntervals[7][3] = {
     {I::intMaj3, I::intAug3, I::intMin3},   {I::intPer4, I::intAug4, I::intDim4},
     {I::intPer5, I::intAug5, I::intDim5},   {I::intMaj6, I::intAug6, I::intMin6},
     {I::intMaj7, I::intAug7, I::intMin7}};
+
+// Whether the language names its notes with the fixed-do syllables (French
+// "do", "ré"): its built-in fixed-do syllables are then its note names.
+bool syllablesAreNoteNames()
+{
+    const QString syllable = translateContentText(ccSolfegeSyllable, QStringLiteral("Do"));
+    return !syllable.isEmpty()
+           && syllable.compare(noteNameToText(TNoteNameClass::nnC), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -105,6 +115,10 @@ QString TSolfegeOptions::shownSyllable(int table, int degree, int variant, const
     if (table < 0 || table > 1 || degree < 1 || degree > 7 || variant < 0 || variant > 2 || stored.isEmpty()
         || stored != QLatin1String(builtIn[table][degree - 1][variant]))
         return stored;
+    if (table == 0 && syllablesAreNoteNames()) {
+        const int shift = variant == 1 ? 1 : variant == 2 ? -1 : 0;
+        return noteNameToText(TNoteNameClass::nnC + 5 * (degree - 1) + shift);
+    }
     const QString translated = translateContentText(ccSolfegeSyllable, stored);
     return translated.isEmpty() ? stored : translated;
 }

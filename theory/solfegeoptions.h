@@ -44,7 +44,8 @@ public:
     QString shownSyllable(int degree, int variant) const;
     QString shownSyllableOfNote(TNoteName note) const;
     // A stored syllable of the table as shown: translated when it is the
-    // supplied one of its degree and variant.
+    // supplied one of its degree and variant; a supplied fixed-do syllable is
+    // the note's name in a language that names notes so.
     static QString shownSyllable(int table, int degree, int variant, const QString &stored);
     // The sharps (shift > 0) or flats after the natural syllable of a spelling
     // that has none of its own.

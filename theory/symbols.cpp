@@ -1,5 +1,7 @@
 #include "theory/symbols.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
 #include "theory/contentcontext.h"
@@ -100,7 +102,7 @@ void TSymbolList::translateAndSort()
             s->answers[i] = translateContentIn("c_symbol.answer_1", s->storedAnswers[i]);
     }
     std::stable_sort(items.begin(), items.end(), [](const TSymbol *a, const TSymbol *b) {
-        return a->questionText.compare(b->questionText, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->questionText, b->questionText);
     });
 }
 

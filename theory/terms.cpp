@@ -1,5 +1,7 @@
 #include "theory/terms.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "core/utilities.h"
 #include "database/sqlquery.h"
@@ -124,7 +126,7 @@ void TTermList::translateAndSort()
             t->answers[i] = translateContentIn("c_term.answer_1", t->storedAnswers[i]);
     }
     std::sort(items.begin(), items.end(), [](const TTerm *a, const TTerm *b) {
-        return a->question.compare(b->question, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->question, b->question);
     });
 }
 

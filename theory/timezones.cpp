@@ -1,5 +1,7 @@
 #include "theory/timezones.h"
 
+#include "core/localetext.h"
+
 #include "core/taskresult.h"
 #include "database/sqlquery.h"
 #include "theory/contentcontext.h"
@@ -46,7 +48,7 @@ void TTimeZoneList::translateAndSort()
     std::stable_sort(zones.begin(), zones.end(), [](const TTimeZone *a, const TTimeZone *b) {
         if (a->utcOffset != b->utcOffset)
             return a->utcOffset < b->utcOffset;
-        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a->name, b->name);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "users/userlist.h"
 
+#include "core/localetext.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -96,7 +98,7 @@ bool TUserList::loadClassesAndStaff(TTaskResult &result, QSqlDatabase db, const 
     if (!loadWhere(result, db, sql, QString(), false, lpAll, nullptr))
         return false;
     std::stable_sort(items.begin(), items.end(), [](const TUser *a, const TUser *b) {
-        return a->LOGIN_NAME.toUpper() < b->LOGIN_NAME.toUpper();
+        return TLocaleText::lessThan(a->LOGIN_NAME, b->LOGIN_NAME);
     });
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLayout>
@@ -169,4 +170,20 @@ QSize scaledSize(const QSize &size, qreal factor)
     if (factor <= 0)
         return size;
     return QSize(int(std::round(size.width() / factor)), int(std::round(size.height() / factor)));
+}
+
+void setSwitchedEnabled(QAction *action, bool applies, bool allowed, const QString &toolTip, const QString &reason)
+{
+    if (!action)
+        return;
+    action->setEnabled(applies && allowed);
+    action->setToolTip(allowed ? toolTip : reason);
+}
+
+void setSwitchedEnabled(QWidget *widget, bool applies, bool allowed, const QString &toolTip, const QString &reason)
+{
+    if (!widget)
+        return;
+    widget->setEnabled(applies && allowed);
+    widget->setToolTip(allowed ? toolTip : reason);
 }

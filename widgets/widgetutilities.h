@@ -1,12 +1,14 @@
 #pragma once
 
 // Small widget helpers: an updates lock, fitting and relayout, device pixel
-// ratios, scroll-bar extents, resolved fonts and wizard button texts.
+// ratios, scroll-bar extents, resolved fonts, wizard button texts and the
+// controls a school's switches turn off.
 
 #include <QPointer>
 #include <QSize>
 #include <QString>
 
+class QAction;
 class QFont;
 class QScrollBar;
 class QWidget;
@@ -36,6 +38,10 @@ bool isHighDpi(const QWidget *widget);
 int scrollBarExtent(const QScrollBar *scrollBar);
 QFont resolvedFont(const QFont &font);
 bool isForceDisabled(const QWidget *widget);
+// An action or control the school's service may turn off: enabled when it
+// applies and is allowed; while not allowed its tool tip gives the reason.
+void setSwitchedEnabled(QAction *action, bool applies, bool allowed, const QString &toolTip, const QString &reason);
+void setSwitchedEnabled(QWidget *widget, bool applies, bool allowed, const QString &toolTip, const QString &reason);
 void translateWizardButtons(QWizard *wizard, QString *nextText = nullptr, QString *finishText = nullptr);
 
 // Sets a page's "updating" flag for the life of the scope and restores it,

@@ -537,8 +537,6 @@ void TAdminCoursesPage::applyPageTexts()
     setWindowTitle(pageId() == ADMIN_COURSE_FULL ? TCoursesFormTexts::tr("Course Editor")
                                                  : pick(TCoursesFormTexts::tr("Course Administration"),
                                                         TCoursesFormTexts::tr("Test Administration")));
-    btnInsertCourse->setToolTip(pick(TCoursesFormTexts::tr("New Course"), TCoursesFormTexts::tr("New Test")));
-    btnCopyCourse->setToolTip(pick(TCoursesFormTexts::tr("Copy Course"), TCoursesFormTexts::tr("Copy Test")));
     btnDeleteCourse->setToolTip(pick(TCoursesFormTexts::tr("Delete Course"), TCoursesFormTexts::tr("Delete Test")));
     btnRunCourse->setToolTip(pick(TCoursesFormTexts::tr("Preview Course"), TCoursesFormTexts::tr("Preview Test")));
     btnSettingsCourse->setToolTip(
@@ -566,6 +564,7 @@ void TAdminCoursesPage::applyPageTexts()
                                          TCoursesFormTexts::tr("Show tests from all countries")));
     courseAllowResume->setText(pick(TCoursesFormTexts::tr("Allow course to be resumed later"),
                                     TCoursesFormTexts::tr("Allow test to be resumed later")));
+    applySchoolSwitches();
 }
 
 QString TAdminCoursesPage::helpPath() const

@@ -112,6 +112,11 @@ private:
     void refreshAttachedCourse();
     void checkCourseClasses();
     bool isTestPage() const;
+    // The kind the New button makes: what the filter shows.
+    int newCourseKind() const;
+    // New, copied, imported and retyped courses and tests as the school's service allows them.
+    void applySchoolSwitches();
+    static bool schoolAllowsKind(int kind);
     TCourse *currentCourse() const;
     TCourse *findCourse(int courseNum) const;
     QString chooseFile(const QString &title, const QString &start, bool save);

@@ -50,18 +50,16 @@ bool runLtiCheck(TSqlQuery &query, int courseNum, bool &found, TTaskResult &resu
 
 void TAdminCoursesPage::on_btnInsertCourse_clicked()
 {
-    if (!canLeave())
+    const int kind = newCourseKind();
+    if (!schoolAllowsKind(kind) || !canLeave())
         return;
     saveCourses();
-    int kind = TCourse::ckCourse;
     QString name = tr(" < NEW COURSE > ");
     QString caption = tr("Creating new course");
-    if (cbFilterTest->isChecked()) {
-        kind = TCourse::ckTest;
+    if (kind == TCourse::ckTest) {
         name = tr(" < NEW TEST > ");
         caption = tr("Creating new test");
-    } else if (cbFilterLessons->isChecked()) {
-        kind = TCourse::ckLesson;
+    } else if (kind == TCourse::ckLesson) {
         name = tr(" < NEW LESSON > ");
         caption = tr("Creating new lesson");
     }
@@ -80,7 +78,7 @@ void TAdminCoursesPage::on_btnInsertCourse_clicked()
 
 void TAdminCoursesPage::on_btnCopyCourse_clicked()
 {
-    if (!currentCourse() || !canLeave())
+    if (!currentCourse() || !schoolAllowsKind(currentCourse()->COURSE_TYPE) || !canLeave())
         return;
     saveCourses();
     const QString question =
@@ -368,7 +366,7 @@ void TAdminCoursesPage::on_actionExportCourse_triggered()
 
 void TAdminCoursesPage::on_actionImportCourse_triggered()
 {
-    if (!canLeave())
+    if (!schoolAllowsKind(isTestPage() ? TCourse::ckTest : TCourse::ckCourse) || !canLeave())
         return;
     saveCourses();
     int newNumber = 0;

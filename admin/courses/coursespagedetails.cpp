@@ -25,6 +25,7 @@
 #include "widgets/lineedit.h"
 #include "widgets/textedit.h"
 #include "widgets/treewidget.h"
+#include "widgets/widgetutilities.h"
 
 void TAdminCoursesPage::showSelectedCourse()
 {
@@ -162,10 +163,8 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
     courseDetails->setEnabled(course != nullptr);
     btnSettingsCourse->setEnabled(course != nullptr);
     actionResClearCourseAll->setEnabled(course && level2);
-    btnInsertCourse->setEnabled(!several);
-    actionImportCourse->setEnabled(!several);
     btnDeleteCourse->setEnabled((several || deletable) && level2);
-    for (QWidget *w : std::initializer_list<QWidget *>{btnCopyCourse, btnEditEntries, btnTimeslots, labelTimeslotStatus})
+    for (QWidget *w : std::initializer_list<QWidget *>{btnEditEntries, btnTimeslots, labelTimeslotStatus})
         w->setEnabled(editable && !several);
     actionExportCourse->setEnabled(editable && !several);
     for (QWidget *w : std::initializer_list<QWidget *>{courseName, courseCopyright, courseDesc, groupName, lockWhenImported})
@@ -178,11 +177,59 @@ void TAdminCoursesPage::updateControls(const TCourse *course, bool &hasResults)
     btnTimeLimit->setEnabled(editable && !several && desktop);
     labelTimeLimitInfo->setEnabled(editable && !several && desktop);
     groupCourseType->setEnabled(!hasEntries && !several);
+    applySchoolSwitches();
     for (QWidget *w : std::initializer_list<QWidget *>{comboApplication, comboLessonTopic, classList})
         w->setEnabled(!several);
     for (QAction *a : {actionSelectAllClasses, actionSelectNoClasses, actionDisableClassCourses})
         a->setEnabled(!several);
     updateLti(course);
+}
+
+bool TAdminCoursesPage::schoolAllowsKind(int kind)
+{
+    const TCloudProgramRights &rights = programSettings()->cloudRights;
+    if (kind == TCourse::ckTest)
+        return rights.custom_tests;
+    return kind != TCourse::ckCourse || rights.custom_courses;
+}
+
+namespace {
+QString refusedKindText(int kind)
+{
+    return kind == TCourse::ckTest ? TCoursesFormTexts::tr("Your school does not allow new tests.")
+                                   : TCoursesFormTexts::tr("Your school does not allow new courses.");
+}
+} // namespace
+
+int TAdminCoursesPage::newCourseKind() const
+{
+    if (cbFilterTest->isChecked())
+        return TCourse::ckTest;
+    return cbFilterLessons->isChecked() ? int(TCourse::ckLesson) : int(TCourse::ckCourse);
+}
+
+void TAdminCoursesPage::applySchoolSwitches()
+{
+    const TCourse *course = currentCourse();
+    const bool several = selectedNums.size() > 1;
+    const bool editable = editAll || (course && !course->isLockedImport());
+    const bool t = isTestPage();
+    const int kind = newCourseKind();
+    setSwitchedEnabled(btnInsertCourse, !several, schoolAllowsKind(kind),
+                       t ? TCoursesFormTexts::tr("New Test") : TCoursesFormTexts::tr("New Course"),
+                       refusedKindText(kind));
+    const int copied = course ? course->COURSE_TYPE : kind;
+    setSwitchedEnabled(btnCopyCourse, editable && !several, schoolAllowsKind(copied),
+                       t ? TCoursesFormTexts::tr("Copy Test") : TCoursesFormTexts::tr("Copy Course"),
+                       refusedKindText(copied));
+    const int imported = t ? TCourse::ckTest : TCourse::ckCourse;
+    setSwitchedEnabled(actionImportCourse, !several, schoolAllowsKind(imported), QString(), refusedKindText(imported));
+    // a course turned into a test is a new test, and the other way round
+    const int own = course ? course->COURSE_TYPE : -1;
+    for (QRadioButton *rb : {rbTypeCourse, rbTypeTest}) {
+        const int type = rb == rbTypeTest ? TCourse::ckTest : TCourse::ckCourse;
+        setSwitchedEnabled(rb, true, type == own || schoolAllowsKind(type), QString(), refusedKindText(type));
+    }
 }
 
 bool TAdminCoursesPage::storeDetails(bool validate)

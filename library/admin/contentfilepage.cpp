@@ -19,6 +19,7 @@
 #include "widgets/instruments/playcontrols.h"
 #include "widgets/lineedit.h"
 #include "widgets/progress.h"
+#include "widgets/widgetutilities.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -283,6 +284,7 @@ void TAdminContentFilePage::retranslate()
     playControls->setPlayToolTip(TAdminContentFilePageTexts::tr("Play"));
     if (m_questionList)
         m_questionList->retranslate();
+    applySchoolSwitches();
     // a tree already shown takes the library's names in the new language
     if (fileTree->columnCount() == 5)
         refreshFileTree();
@@ -540,7 +542,6 @@ void TAdminContentFilePage::updateControls()
     const bool sound = single && m_file->isSound() && m_extract != m_blankExtract.get();
     playControls->setSource(sound ? m_extract : nullptr);
     playControls->setVisible(sound);
-    actionNewExtract->setEnabled(sound && type != ctMidi);
     btnEyeImagePreview->setVisible(single && type == ctImage);
     btnCopy->setVisible(single
                         && ((type == ctNotation && (m_current.first == itFile || m_current.first == itExtract))
@@ -582,7 +583,31 @@ void TAdminContentFilePage::updateControls()
         btnEdit->setMenu(nullptr);
         btnEdit->setEnabled(anyItem && single && actionEditDetails->isEnabled());
     }
+    applySchoolSwitches();
     m_treeUpdating = false;
+}
+
+void TAdminContentFilePage::applySchoolSwitches()
+{
+    const bool single = m_selected.size() <= 1;
+    const int type = m_file->contentType;
+    const bool sound = single && m_file->isSound() && m_extract != m_blankExtract.get();
+    const QString noNotation = TAdminContentFilePageTexts::tr("Your school does not allow new notation in the library.");
+    const QString noExtracts = TAdminContentFilePageTexts::tr("Your school does not allow new extracts of this kind.");
+    setSwitchedEnabled(
+        actionImportFiles, true, programSettings()->cloudRights.canImportLibrary(),
+        TAdminContentFilePageTexts::tr("Import one or more files and create extracts"),
+        TAdminContentFilePageTexts::tr("Your school does not allow files to be imported into the library."));
+    setSwitchedEnabled(actionNewNotation, true, libraryCreatesNotation(),
+                       TAdminContentFilePageTexts::tr("Enter some notation directly into the library"), noNotation);
+    setSwitchedEnabled(actionNewExtract, sound && type != ctMidi, type == ctMidi || libraryCreatesExtractsOf(type),
+                       TAdminContentFilePageTexts::tr("New extract on current file"), noExtracts);
+    // a copy of a notation file is new notation, of an extract a new extract
+    const bool extract = m_current.first == itExtract;
+    setSwitchedEnabled(btnCopy, true, extract ? libraryCreatesExtractsOf(type) : libraryCreatesNotation(),
+                       TAdminContentFilePageTexts::tr("Copy"), extract ? noExtracts : noNotation);
+    btnNew->setEnabled(actionImportFiles->isEnabled() || actionNewNotation->isEnabled()
+                       || actionNewExtract->isEnabled());
 }
 
 void TAdminContentFilePage::on_fileTree_scrapeCurrentItem(bool &scrapeResult) { scrapeResult = canLeave(); }

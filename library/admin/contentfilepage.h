@@ -93,6 +93,8 @@ public slots:
 
 private:
     void updateControls();
+    // New files, notation, extracts and copies as the school's service allows them.
+    void applySchoolSwitches();
     void setFilterChecks();
     QTreeWidgetItem *addFileItem(QTreeWidgetItem *parent, TContentFile *file);
     void fillItemColumns(QTreeWidgetItem *item, TContentFile *file, TContentExtract *extract, bool isFile);

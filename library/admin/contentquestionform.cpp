@@ -649,7 +649,18 @@ void TAdminContentQuestion::retranslateUi()
     if (m_question) {
         questionNumber->setText(tr("ID: %1").arg(m_question->questionNum));
         updateChoiceCounts();
+        applyQuestionTypeSwitches();
     }
+}
+
+void TAdminContentQuestion::applyQuestionTypeSwitches()
+{
+    const int stored = m_question ? m_question->questionType : -1;
+    const int own = stored == qtMultipleChoice || stored == qtTapping ? stored : qtEnterNotation;
+    for (int type : {qtMultipleChoice, qtTapping, qtEnterNotation})
+        if (QAbstractButton *button = m_questionTypeGroup->button(type))
+            setSwitchedEnabled(button, true, type == own || questionCreationAllows(type), QString(),
+                               TAdminContentQuestionTexts::tr("Your school does not allow new questions of this kind."));
 }
 
 int TAdminContentQuestion::effectiveQuestionType() const
@@ -695,6 +706,7 @@ void TAdminContentQuestion::showQuestion()
         if (m_notationModeGroup->button(q->questionType))
             m_notationModeGroup->setCheckedId(q->questionType);
     }
+    applyQuestionTypeSwitches();
     playTypeRow->setEnabled(m_canEdit);
     m_playTypeGroup->setCheckedId(q->promptPlayType);
     playType_clicked();

@@ -80,6 +80,8 @@ protected:
 private:
     void buildForm();
     void showQuestion();
+    // Types other than the question's own only where the school allows new questions of them.
+    void applyQuestionTypeSwitches();
     void updateForApplication(int appNum);
     void updatePromptGroups();
     void updateAssessmentForType();

@@ -11,6 +11,7 @@
 #include "settings/programsettings.h"
 #include "widgets/progress.h"
 #include "widgets/treewidget.h"
+#include "widgets/widgetutilities.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -184,9 +185,13 @@ void TAdminContentQuestionListPage::updateButtons()
     const TContentQuestion *q = m_current > 0 ? contentQuestionData().questions.findByNumber(m_current) : nullptr;
     const int n = m_selected.size();
     const bool hasRows = questions->topLevelItemCount() > 0;
-    btnNew->setEnabled(n <= 1);
+    const QString refused = tr("Your school does not allow new questions of this kind.");
+    const QString noQuestions = tr("Your school does not allow new questions.");
+    const QString newTip = QCoreApplication::translate("adminContentQuestionListPage", "New Question");
+    const QString copyTip = QCoreApplication::translate("adminContentQuestionListPage", "Copy Question");
+    setSwitchedEnabled(btnNew, n <= 1, programSettings()->cloudRights.canCreateQuestions(), newTip, noQuestions);
     btnDelete->setEnabled(q && q->canDelete() && session() && session()->hasAccessLevel(2));
-    btnCopy->setEnabled(hasRows && n <= 1);
+    setSwitchedEnabled(btnCopy, hasRows && n <= 1, !q || questionCreationAllows(q->questionType), copyTip, refused);
     btnEdit->setEnabled(hasRows && n <= 1);
     btnRunDrill->setEnabled(hasRows && n <= 1);
     btnDelete->setToolTip(n < 2 ? tr("Delete question") : tr("Delete questions"));
@@ -243,7 +248,7 @@ bool TAdminContentQuestionListPage::selectQuestion(int number, bool reload)
 void TAdminContentQuestionListPage::on_btnNew_clicked()
 {
     TAdminServices::stopAllSound();
-    if (!canLeave())
+    if (!programSettings()->cloudRights.canCreateQuestions() || !canLeave())
         return;
     const bool cloud = session() && session()->isCloudDatabase();
     TLongRunningTask task(cloud, this, tr("Creating new question"), true, progressAnimationFor(cloud));
@@ -260,6 +265,9 @@ void TAdminContentQuestionListPage::on_btnNew_clicked()
     q->name.clear();
     q->appNum = appNum() == 3 ? 0 : appNum();
     q->isNew = true;
+    // a new question starts as a kind the school allows
+    if (!questionCreationAllows(q->questionType))
+        q->questionType = questionCreationAllows(qtMultipleChoice) ? qtMultipleChoice : qtTapping;
     contentQuestionData().questions.add(q);
     if (selectQuestion(number, false))
         emit showAdmin(ADMIN_CONTENT_QUESTION, qulonglong(-1), number);
@@ -268,7 +276,8 @@ void TAdminContentQuestionListPage::on_btnNew_clicked()
 void TAdminContentQuestionListPage::on_btnCopy_clicked()
 {
     TAdminServices::stopAllSound();
-    if (m_current <= 0 || !canLeave() || !contentQuestionData().questions.findByNumber(m_current))
+    const TContentQuestion *source = m_current > 0 ? contentQuestionData().questions.findByNumber(m_current) : nullptr;
+    if (!source || !questionCreationAllows(source->questionType) || !canLeave())
         return;
     TLongRunningTask task(true, this, tr("Copying question"));
     TTaskResult result;

@@ -109,7 +109,8 @@ void TAdminContentFilePage::on_actionNewExtract_triggered()
         file = contentFileData().files.fileByNum(m_current.second);
         source = file ? file->defaultExtract() : nullptr;
     }
-    if (!file || !source || (file->contentType != ctAudio && file->contentType != ctNotation))
+    if (!file || !source || (file->contentType != ctAudio && file->contentType != ctNotation)
+        || !libraryCreatesExtractsOf(file->contentType))
         return;
     TTaskResult result;
     const int num = TContentExtract::newExtractNum(result, session() ? session()->mainDatabase() : QSqlDatabase());
@@ -156,6 +157,8 @@ bool TAdminContentFilePage::editExtract(TContentExtract *extract)
 void TAdminContentFilePage::on_actionNewNotation_triggered()
 {
     TAdminServices::stopAllSound();
+    if (!libraryCreatesNotation())
+        return;
     const bool created = !m_notationEditor;
     if (created)
         m_notationEditor = TNotationEditorUser::createEditorForm(session(), window());
@@ -319,6 +322,8 @@ void TAdminContentFilePage::on_btnCopy_clicked()
         on_actionNewExtract_triggered();
         return;
     }
+    if (!libraryCreatesNotation())
+        return;
     if (m_current.first != itFile)
         return;
     TContentFile *file = contentFileData().files.fileByNum(m_current.second);

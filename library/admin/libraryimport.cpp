@@ -147,7 +147,7 @@ bool TAdminContentFilePage::prepareImportFile(TTaskResult &result, TContentFile 
 void TAdminContentFilePage::on_actionImportFiles_triggered()
 {
     TAdminServices::stopAllSound();
-    if (!checkFileSave())
+    if (!programSettings()->cloudRights.canImportLibrary() || !checkFileSave())
         return;
     // the session's folder is shared with the other pages' file dialogs
     const QString folder = session() ? session()->lastFolder()
@@ -160,6 +160,14 @@ void TAdminContentFilePage::on_actionImportFiles_triggered()
         return;
     if (session())
         session()->setLastFolder(QFileInfo(paths.first()).absolutePath());
+    for (const QString &path : paths) {
+        const int type = contentTypeOfExtension(QFileInfo(path).suffix());
+        if (type != ctUnknown && !libraryImportAllows(type)) {
+            showWarning(tr("The file '%1' was not imported: your school does not allow files of its kind in the "
+                           "library.").arg(QFileInfo(path).fileName()));
+            return;
+        }
+    }
     TTaskResult result;
     if (!askUploadPermission(paths.size() > 1, result))
         return;

@@ -11,6 +11,8 @@
 #include "theory/playnote.h"
 #include "theory/timesig.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -1011,7 +1013,10 @@ void TNotationMeasure::setNoteNameLabels(int voiceIndex, const INotationNoteName
     const TNotationVoice* v = voiceAt(voiceIndex);
     if (!v || !noteNamer)
         return;
-    const QString separator = noteNamer->separators() ? QStringLiteral(" - ") : QString();
+    // French writes "do–mi–sol"
+    const QString separator =
+        noteNamer->separators() ? QCoreApplication::translate("TNotationMeasure", " - ", "between a chord's note names")
+                                : QString();
     for (int i = 0; i < v->count(); ++i) {
         TNotationMeasureLabel* label = labelsBelow.at(i) ? labelsBelow.at(i) : labelsBelow.append();
         label->text.clear();

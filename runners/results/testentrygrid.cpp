@@ -128,28 +128,19 @@ void TTestEntryGrid::fill(int scoreDisplay)
         spent += s;
     }
 
-    // The totals are the summary table's header items.
-    TTableWidget *sum = summaryTable();
-    auto setTotal = [sum](int column, QTableWidgetItem *item) {
-        if (column < 0) {
-            delete item;
-            return;
-        }
-        sum->setHorizontalHeaderItem(column, item);
-    };
     totalQuestionsText = QString::number(questions);
-    setTotal(2, textItem(totalQuestionsText, Qt::AlignCenter));
-    setTotal(3, timeItem(spent, false));
-    setTotal(scoreCountColumn, fractionItem(complexCorrect, complexTotal, false));
-    setTotal(scoreMarksColumn, fractionItem(complexMarks, marks, false));
+    setTotalItem(2, textItem(totalQuestionsText, Qt::AlignCenter));
+    setTotalItem(3, timeItem(spent, false));
+    setTotalItem(scoreCountColumn, fractionItem(complexCorrect, complexTotal, false));
+    setTotalItem(scoreMarksColumn, fractionItem(complexMarks, marks, false));
     QTableWidgetItem *detailed = decimalItem(complexMarks, marks, false);
     detailedPercentageText = detailed->text();
-    setTotal(scorePercentageColumn, detailed);
+    setTotalItem(scorePercentageColumn, detailed);
     QTableWidgetItem *questionPercent = decimalItem(correctMarks, marks, false);
     questionPercentageText = questionPercent->text();
-    setTotal(questionCountColumn, fractionItem(correct, attempted, false));
-    setTotal(questionMarksColumn, fractionItem(correctMarks, marks, false));
-    setTotal(questionPercentageColumn, questionPercent);
+    setTotalItem(questionCountColumn, fractionItem(correct, attempted, false));
+    setTotalItem(questionMarksColumn, fractionItem(correctMarks, marks, false));
+    setTotalItem(questionPercentageColumn, questionPercent);
 
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, 0);

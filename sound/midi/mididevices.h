@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -51,6 +52,14 @@ private:
     QByteArray m_sysEx;
 };
 
+// A short message at its time, microseconds from the start of a list.
+struct TTimedMessage
+{
+    qint64 us = 0;
+    uint message = 0;
+    bool operator==(const TTimedMessage &o) const { return us == o.us && message == o.message; }
+};
+
 class TMidiOutput : public QObject
 {
     Q_OBJECT
@@ -74,6 +83,21 @@ public:
     // before the next message sounds.
     void soundOff();
     void clearNoteTable();
+
+    // A list whose messages are all known, played from sound rendered ahead
+    // of time (what a busy machine cannot starve), cutting the last one;
+    // false where the output does not render ahead, and the caller sends
+    // the messages as they fall due. The notes end with the list, and their
+    // tails ring out.
+    virtual bool startAhead(const QVector<TTimedMessage> &messages)
+    {
+        Q_UNUSED(messages);
+        return false;
+    }
+    // Cuts the list started by startAhead.
+    virtual void stopAhead() {}
+    // Lists that play longer are sent as they fall due.
+    static const int kAheadMaxSeconds = 90;
 
 public slots:
     virtual QString open() = 0;

@@ -42,6 +42,36 @@ void TMidiOutputRecorder::clearMessages()
 {
     QMutexLocker lock(&m_lock);
     m_messages.clear();
+    m_aheadLists.clear();
+    m_aheadStops = 0;
+}
+
+QVector<QVector<TTimedMessage>> TMidiOutputRecorder::aheadLists() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_aheadLists;
+}
+
+int TMidiOutputRecorder::aheadStops() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_aheadStops;
+}
+
+bool TMidiOutputRecorder::startAhead(const QVector<TTimedMessage> &messages)
+{
+    if (!m_rendersAhead)
+        return false;
+    QMutexLocker lock(&m_lock);
+    m_aheadLists.append(messages);
+    return true;
+}
+
+void TMidiOutputRecorder::stopAhead()
+{
+    QMutexLocker lock(&m_lock);
+    if (m_rendersAhead)
+        ++m_aheadStops;
 }
 
 QString TMidiOutputRecorder::open()

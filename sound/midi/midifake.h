@@ -30,6 +30,13 @@ public:
     QVector<uint> shortMessages() const;
     void clearMessages();
     int resetCount() const { return m_resets; }
+    // Takes lists to play ahead as the built-in synthesizer does, keeping
+    // them (and the stops) instead of sounding them.
+    void setRendersAhead(bool on) { m_rendersAhead = on; }
+    QVector<QVector<TTimedMessage>> aheadLists() const;
+    int aheadStops() const;
+    bool startAhead(const QVector<TTimedMessage> &messages) override;
+    void stopAhead() override;
 
     QString open() override;
     void close() override;
@@ -47,6 +54,9 @@ private:
     mutable QMutex m_lock;
     QVector<Message> m_messages;
     int m_resets = 0;
+    bool m_rendersAhead = false;
+    QVector<QVector<TTimedMessage>> m_aheadLists;
+    int m_aheadStops = 0;
 };
 
 // The output of a session without MIDI: opens always, sends nowhere.

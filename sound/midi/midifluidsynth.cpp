@@ -5,13 +5,18 @@
 #include "platform/wavealsa.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <fluidsynth.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 QMutex settingsLock;
@@ -46,7 +51,316 @@ const float kSilence = 1e-5f;
 // MIDI channel 10, and how much quieter it plays.
 const int kPercussionChannel = 9;
 const float kPercussionTrimCentibels = 60.0f;
+
+void trimPercussionOf(fluid_synth_t *synth)
+{
+    fluid_synth_set_gen(synth, kPercussionChannel, GEN_ATTENUATION, kPercussionTrimCentibels);
+}
+
+// A short message to a synthesizer.
+void sendToSynth(fluid_synth_t *synth, uint message)
+{
+    const int status = int(message & 0xFF);
+    const int channel = status & 0x0F;
+    const int d1 = int((message >> 8) & 0x7F);
+    const int d2 = int((message >> 16) & 0x7F);
+    switch (status & 0xF0) {
+    case 0x90:
+        if (d2 > 0)
+            fluid_synth_noteon(synth, channel, d1, d2);
+        else
+            fluid_synth_noteoff(synth, channel, d1);
+        break;
+    case 0x80:
+        fluid_synth_noteoff(synth, channel, d1);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth, channel, d1, d2);
+        if (d1 == 121 && channel == kPercussionChannel)
+            trimPercussionOf(synth); // "reset all controllers" clears it
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth, channel, d1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(synth, channel, d1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth, channel, d2 * 128 + d1);
+        break;
+    default:
+        break;      // polyphonic pressure and system messages
+    }
+}
+
+// The channel state keys: kind (controllers first, then programs, bends
+// and pressures, the order the state is sent in), channel, controller.
+enum { kStateController = 0, kStateProgram = 1, kStateBend = 2, kStatePressure = 3 };
+uint stateKey(uint kind, int channel, int controller = 0)
+{
+    return (kind << 16) | (uint(channel) << 8) | uint(controller);
+}
+
+// What a reset synthesizer has: the state that need not be sent.
+bool isDefaultState(uint key, uint message)
+{
+    const uint kind = key >> 16;
+    const int controller = int(key & 0xFF);
+    const int value = int((message >> 16) & 0x7F);
+    if (kind == kStateProgram)
+        return ((message >> 8) & 0x7F) == 0;
+    if (kind == kStateBend)
+        return ((message >> 8) & 0x7F) == 0 && value == 64;
+    if (kind == kStatePressure)
+        return ((message >> 8) & 0x7F) == 0;
+    switch (controller) {
+    case 7: return value == 100;
+    case 10: return value == 64;
+    case 11: return value == 127;
+    case 100:
+    case 101: return value == 127;
+    default: return controller >= 71 && controller <= 79 ? value == 64 : value == 0;
+    }
+}
+
+// Frames of sound at the rate from microseconds.
+qint64 framesAt(qint64 us, double rate)
+{
+    return qint64(std::llround(double(us) * rate / 1e6));
+}
 } // namespace
+
+// Renders lists ahead on a worker thread, on a synthesizer of its own.
+class TAheadRenderer
+{
+public:
+    struct Job
+    {
+        QVector<TTimedMessage> messages;
+        QVector<uint> state;
+        std::shared_ptr<TAheadSound> sound;
+        // On the worker once the first frames are there (or the whole of a short sound).
+        std::function<void(const std::shared_ptr<TAheadSound> &)> started;
+        // On the worker as more frames are ready.
+        std::function<void(const std::shared_ptr<TAheadSound> &)> more;
+    };
+
+    // Frames rendered at a time, and before the stream starts.
+    static const int kChunkFrames = 512;
+
+    TAheadRenderer() { m_thread = std::thread([this] { run(); }); }
+
+    ~TAheadRenderer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+            if (m_job.sound)
+                m_job.sound->abandon();
+        }
+        m_wake.notify_all();
+        m_thread.join();
+        if (m_synth)
+            delete_fluid_synth(m_synth);
+        if (m_settings)
+            delete_fluid_settings(m_settings);
+    }
+
+    // A synthesizer with the font files, made on the worker.
+    void prepare(const QStringList &files, double rate, const TFluidSynthSettings &settings)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_files = files;
+            m_rate = rate;
+            m_soundSettings = settings;
+            m_prepare = true;
+        }
+        m_wake.notify_all();
+    }
+
+    bool isReady() const { return m_ready; }
+    double rate() const { return m_rate; }
+    int renders() const { return m_renders; }
+
+    void applySettings(const TFluidSynthSettings &s)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_soundSettings = s;
+        if (m_settings)
+            applyTo(m_settings, s);
+    }
+
+    static void applyTo(fluid_settings_t *settings, const TFluidSynthSettings &s)
+    {
+        if (fluid_settings_setnum(settings, "synth.gain", s.gain) == FLUID_OK
+            && fluid_settings_setint(settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
+            fluid_settings_setint(settings, "synth.chorus.active", s.chorus ? 1 : 0);
+    }
+
+    // Replaces a job not yet begun; one under way goes on unless its sound is abandoned.
+    void post(Job job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_job.sound)
+                m_job.sound->abandon();
+            m_job = std::move(job);
+            m_haveJob = true;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            Job job;
+            bool prepare = false;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_quit || m_haveJob || m_prepare; });
+                if (m_quit)
+                    return;
+                prepare = m_prepare;
+                m_prepare = false;
+                if (!prepare) {
+                    job = m_job;
+                    m_haveJob = false;
+                }
+            }
+            if (prepare)
+                makeSynth();
+            else if (job.sound && m_ready)
+                render(job);
+            else if (job.sound) {
+                job.sound->finish();
+                job.started(job.sound);
+            }
+        }
+    }
+
+    void makeSynth()
+    {
+        QStringList files;
+        double rate;
+        TFluidSynthSettings s;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            files = m_files;
+            rate = m_rate;
+            s = m_soundSettings;
+            m_ready = false;
+            if (m_synth)
+                delete_fluid_synth(m_synth);
+            m_synth = nullptr;
+            if (!m_settings)
+                m_settings = new_fluid_settings();
+            if (!m_settings)
+                return;
+            fluid_settings_setnum(m_settings, "synth.sample-rate", rate);
+            fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+            applyTo(m_settings, s);
+        }
+        fluid_synth_t *synth = new_fluid_synth(m_settings);
+        if (!synth)
+            return;
+        for (const QString &file : files) {
+            if (fluid_synth_sfload(synth, file.toUtf8().constData(), 1) < 0) {
+                delete_fluid_synth(synth);
+                return;
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_synth = synth;
+        m_ready = !files.isEmpty();
+    }
+
+    void render(Job &job)
+    {
+        ++m_renders;
+        fluid_synth_t *synth = m_synth;
+        TAheadSound &sound = *job.sound;
+        fluid_synth_system_reset(synth);
+        trimPercussionOf(synth);
+        for (uint message : qAsConst(job.state))
+            sendToSynth(synth, message);
+        qint64 at = 0;
+        bool started = false;
+        int sinceMore = 0;
+        bool audible = true;
+        auto renderTo = [&](qint64 end) {
+            end = qMin(end, sound.capacity());
+            while (at < end) {
+                if (sound.isAbandoned())
+                    return false;
+                const int frames = int(qMin<qint64>(kChunkFrames, end - at));
+                float *out = sound.next();
+                fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
+                audible = false;
+                for (int i = 0; i < frames * 2 && !audible; ++i)
+                    audible = std::fabs(out[i]) > kSilence;
+                sound.publish(frames);
+                at += frames;
+                sinceMore += frames;
+                if (!started && at >= aheadStartFrames()) {
+                    started = true;
+                    sinceMore = 0;
+                    job.started(job.sound);
+                } else if (started && sinceMore >= 4 * kChunkFrames) {
+                    sinceMore = 0;
+                    job.more(job.sound);
+                }
+            }
+            return true;
+        };
+        // notes held at the end, and the channels with a pedal
+        QSet<int> held;
+        QSet<int> channels;
+        for (const TTimedMessage &m : qAsConst(job.messages)) {
+            if (!renderTo(framesAt(m.us, m_rate)))
+                return;
+            sendToSynth(synth, m.message);
+            const uint kind = m.message & 0xF0;
+            const int key = int(m.message & 0x7F0F);
+            if (kind == 0x90 && ((m.message >> 16) & 0x7F) > 0) {
+                held.insert(key);
+                channels.insert(int(m.message & 0x0F));
+            } else if (kind == 0x80 || kind == 0x90) {
+                held.remove(key);
+            }
+        }
+        // the end of the list releases its notes, as at the end of a live one
+        for (int key : qAsConst(held))
+            sendToSynth(synth, 0x80 | uint(key));
+        for (int channel : qAsConst(channels))
+            sendToSynth(synth, 0xB0 | uint(channel) | (64 << 8));
+        // the tails ring out until every voice and the effects are silent
+        while (at < sound.capacity() && (fluid_synth_get_active_voice_count(synth) > 0 || audible))
+            if (!renderTo(at + kChunkFrames))
+                return;
+        sound.finish();
+        if (started)
+            job.more(job.sound);
+        else
+            job.started(job.sound);
+    }
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_quit = false;
+    bool m_prepare = false;
+    bool m_haveJob = false;
+    Job m_job;
+    QStringList m_files;
+    double m_rate = 44100;
+    TFluidSynthSettings m_soundSettings;
+    fluid_settings_t *m_settings = nullptr;
+    fluid_synth_t *m_synth = nullptr;
+    std::atomic<bool> m_ready{false};
+    std::atomic<int> m_renders{0};
+};
 
 QStringList fluidSynthAudioDrivers(const QString &configured, const QString &waveDevice, bool pulse)
 {
@@ -85,6 +399,7 @@ TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name, QObject *paren
         m_synth = new_fluid_synth(m_settings);
         trimPercussion();
     }
+    m_ahead = std::make_unique<TAheadRenderer>();
     QMutexLocker lock(&liveLock);
     liveSynths().append(this);
 }
@@ -95,9 +410,9 @@ void TMidiOutputFluidsynth::applySoundSettings(const TFluidSynthSettings &s)
         return;
     // FluidSynth 2 reports success as FLUID_OK; these three are real-time
     // settings, so a running synthesizer takes them at once.
-    if (fluid_settings_setnum(m_settings, "synth.gain", s.gain) == FLUID_OK
-        && fluid_settings_setint(m_settings, "synth.reverb.active", s.reverb ? 1 : 0) == FLUID_OK)
-        fluid_settings_setint(m_settings, "synth.chorus.active", s.chorus ? 1 : 0);
+    TAheadRenderer::applyTo(m_settings, s);
+    if (m_ahead)
+        m_ahead->applySettings(s);
 }
 
 double TMidiOutputFluidsynth::synthGain() const
@@ -128,6 +443,7 @@ TMidiOutputFluidsynth::~TMidiOutputFluidsynth()
         clearNoteTable();
         close();
     }
+    m_ahead.reset();
     if (m_synth)
         delete_fluid_synth(m_synth);
     if (m_settings)
@@ -219,6 +535,12 @@ bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
         }
     }
     m_fontId = id;
+    if (id >= 0) {
+        m_fontFiles = files;
+        double rate = 44100;
+        fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+        m_ahead->prepare(files, rate, fluidSynthSettings());
+    }
     return finish(id >= 0, QString());
 }
 
@@ -234,10 +556,17 @@ bool TMidiOutputFluidsynth::render(float *out, int frames)
 void TMidiOutputFluidsynth::stopDriver()
 {
     std::unique_ptr<IRenderStream> old;
+    std::unique_ptr<IAheadStream> oldAhead;
     {
         QMutexLocker lock(&sendLock());
+        QMutexLocker ahead(&m_aheadLock);
         old.swap(m_stream);
+        oldAhead.swap(m_aheadStream);
+        m_pendingSound = nullptr;
+        m_playingSound = nullptr;
     }
+    if (oldAhead)
+        oldAhead->close();
     if (old)
         old->close();
     if (m_driver) {
@@ -284,6 +613,8 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
                 m_stream.swap(stream);
             }
             m_driverName = driver;
+            // lists rendered ahead play beside it; without that stream they play on this one
+            startAheadStream(driver, device, int(rate));
             break;
         }
         // a driver of FluidSynth's own, named in the settings; one this
@@ -344,6 +675,8 @@ void TMidiOutputFluidsynth::reset()
     fluid_synth_system_reset(m_synth);
     trimPercussion();
     clearNoteTable();
+    QMutexLocker lock(&m_stateLock);
+    m_state.clear();
 }
 
 // The General MIDI font's drum kit sounds about 6 dB above its piano at the
@@ -356,6 +689,9 @@ void TMidiOutputFluidsynth::trimPercussion()
 
 int TMidiOutputFluidsynth::latencyMsecs() const
 {
+    // a list rendered ahead: the latency its stream started with
+    if (m_aheadStream && m_aheadStream->isPlaying() && m_aheadStream->startLatencyUs() >= 0)
+        return int((m_aheadStartUs + m_aheadStream->startLatencyUs()) / 1000);
     double rate = 1.0;
     int periods = 0;
     int size = 0;
@@ -383,35 +719,163 @@ void TMidiOutputFluidsynth::dispatch(uint message)
 {
     if (!m_synth)
         return;
+    sendToSynth(m_synth, message);
+    noteState(message);
+}
+
+void TMidiOutputFluidsynth::noteState(uint message)
+{
     const int status = int(message & 0xFF);
     const int channel = status & 0x0F;
     const int d1 = int((message >> 8) & 0x7F);
-    const int d2 = int((message >> 16) & 0x7F);
+    QMutexLocker lock(&m_stateLock);
     switch (status & 0xF0) {
-    case 0x90:
-        if (d2 > 0)
-            fluid_synth_noteon(m_synth, channel, d1, d2);
-        else
-            fluid_synth_noteoff(m_synth, channel, d1);
-        break;
-    case 0x80:
-        fluid_synth_noteoff(m_synth, channel, d1);
-        break;
     case 0xB0:
-        fluid_synth_cc(m_synth, channel, d1, d2);
-        if (d1 == 121 && channel == kPercussionChannel)
-            trimPercussion(); // "reset all controllers" clears it
+        if (d1 == 121) {
+            // "reset all controllers": what the defaults hold again
+            for (auto it = m_state.begin(); it != m_state.end();) {
+                const uint kind = it.key() >> 16;
+                if (int((it.key() >> 8) & 0xFF) == channel && kind != kStateProgram)
+                    it = m_state.erase(it);
+                else
+                    ++it;
+            }
+        } else if (d1 < 120) {
+            m_state.insert(stateKey(kStateController, channel, d1), message);
+        }
         break;
-    case 0xC0:
-        fluid_synth_program_change(m_synth, channel, d1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(m_synth, channel, d1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(m_synth, channel, d2 * 128 + d1);
-        break;
-    default:
-        break;      // polyphonic pressure and system messages
+    case 0xC0: m_state.insert(stateKey(kStateProgram, channel), message); break;
+    case 0xD0: m_state.insert(stateKey(kStatePressure, channel), message); break;
+    case 0xE0: m_state.insert(stateKey(kStateBend, channel), message); break;
+    default: break;
     }
+}
+
+QVector<uint> TMidiOutputFluidsynth::channelState() const
+{
+    QMutexLocker lock(&m_stateLock);
+    QVector<uint> messages;
+    for (auto it = m_state.cbegin(); it != m_state.cend(); ++it)
+        if (!isDefaultState(it.key(), it.value()))
+            messages.append(it.value());
+    return messages;
+}
+
+bool TMidiOutputFluidsynth::startAheadStream(const QString &backend, const QString &device, int rate)
+{
+    std::unique_ptr<IAheadStream> stream(createAheadStream(backend, device));
+    if (!stream || !stream->open(rate).isEmpty())
+        return false;
+    QMutexLocker lock(&sendLock());
+    QMutexLocker ahead(&m_aheadLock);
+    m_aheadStream.swap(stream);
+    return true;
+}
+
+bool TMidiOutputFluidsynth::aheadReady() const
+{
+    return m_ahead && m_ahead->isReady();
+}
+
+int TMidiOutputFluidsynth::aheadRenders() const
+{
+    return m_ahead ? m_ahead->renders() : 0;
+}
+
+std::shared_ptr<TAheadSound> TMidiOutputFluidsynth::prepareAhead(const QVector<TTimedMessage> &messages, bool *again)
+{
+    *again = false;
+    if (!aheadReady() || messages.isEmpty() || messages.last().us > qint64(kAheadMaxSeconds) * 1000000)
+        return nullptr;
+    // the state the list starts from, less what it sets itself before its first note
+    QVector<uint> state = channelState();
+    QSet<uint> setByList;
+    for (const TTimedMessage &m : messages) {
+        if (m.us > 0 || (m.message & 0xE0) == 0x80)
+            break;
+        setByList.insert((m.message & 0xF0) == 0xB0 ? (m.message & 0xFFFF) : (m.message & 0xFF));
+    }
+    state.erase(std::remove_if(state.begin(), state.end(),
+                               [&](uint m) {
+                                   return setByList.contains((m & 0xF0) == 0xB0 ? (m & 0xFFFF) : (m & 0xFF));
+                               }),
+                state.end());
+    const TFluidSynthSettings settings = fluidSynthSettings();
+    TAheadKey key{messages, state, settings.gain, settings.reverb, settings.chorus, m_fontId};
+    QMutexLocker lock(&m_aheadLock);
+    if (m_lastSound && !m_lastSound->isAbandoned() && key == m_lastKey) {
+        *again = true;
+        return m_lastSound;
+    }
+    const double rate = m_ahead->rate();
+    auto sound = std::make_shared<TAheadSound>(framesAt(messages.last().us, rate)
+                                               + qint64(kAheadTailSeconds) * qint64(rate));
+    if (m_lastSound)
+        m_lastSound->abandon();
+    m_lastSound = sound;
+    m_lastKey = key;
+    TAheadRenderer::Job job;
+    job.messages = messages;
+    job.state = state;
+    job.sound = sound;
+    job.started = [this](const std::shared_ptr<TAheadSound> &s) { aheadStarted(s); };
+    job.more = [this](const std::shared_ptr<TAheadSound> &s) { aheadMore(s); };
+    m_pendingSound = nullptr;
+    m_ahead->post(job);
+    return sound;
+}
+
+std::shared_ptr<TAheadSound> TMidiOutputFluidsynth::renderAhead(const QVector<TTimedMessage> &messages)
+{
+    bool again = false;
+    return prepareAhead(messages, &again);
+}
+
+bool TMidiOutputFluidsynth::startAhead(const QVector<TTimedMessage> &messages)
+{
+    if (!m_aheadStream || m_aheadStream->isLost())
+        return false;
+    m_aheadCalled.start();
+    bool again = false;
+    const std::shared_ptr<TAheadSound> sound = prepareAhead(messages, &again);
+    if (!sound)
+        return false;
+    QMutexLocker lock(&m_aheadLock);
+    // a sound rendered far enough plays at once, another once the worker has its first frames
+    m_pendingSound = sound;
+    if (again || sound->isFinished() || sound->ready() >= aheadStartFrames())
+        playAheadLocked(sound);
+    return true;
+}
+
+void TMidiOutputFluidsynth::playAheadLocked(const std::shared_ptr<TAheadSound> &sound)
+{
+    if (m_pendingSound != sound || !m_aheadStream)
+        return;
+    m_pendingSound = nullptr;
+    m_aheadStartUs = m_aheadCalled.isValid() ? m_aheadCalled.nsecsElapsed() / 1000 : 0;
+    m_playingSound = sound;
+    m_aheadStream->play(sound);
+}
+
+void TMidiOutputFluidsynth::aheadStarted(const std::shared_ptr<TAheadSound> &sound)
+{
+    QMutexLocker lock(&m_aheadLock);
+    playAheadLocked(sound);
+}
+
+void TMidiOutputFluidsynth::aheadMore(const std::shared_ptr<TAheadSound> &sound)
+{
+    QMutexLocker lock(&m_aheadLock);
+    if (m_aheadStream && m_playingSound == sound)
+        m_aheadStream->feed(sound);
+}
+
+void TMidiOutputFluidsynth::stopAhead()
+{
+    QMutexLocker lock(&m_aheadLock);
+    m_pendingSound = nullptr;
+    m_playingSound = nullptr;
+    if (m_aheadStream)
+        m_aheadStream->stop();
 }

@@ -219,8 +219,11 @@ void TMidiPlay::pauseLocked()
     m_tickOffset = m_timer && !m_timer->isNull() ? currentPosition() : 0;
     if (m_timer)
         m_timer->reset();
-    if (m_output)
+    if (m_output) {
+        if (m_ahead)
+            m_output->stopAhead();
         m_output->silenceNotes();
+    }
     m_tailRings = false;
 }
 
@@ -237,6 +240,9 @@ void TMidiPlay::resume()
         return;
     m_paused = false;
     m_catchUpIndex = 0;
+    // a list rendered ahead goes on from sound rendered from where it stopped
+    if (m_ahead)
+        startAhead(m_index, m_tickOffset, false);
     setActive(true);
 }
 
@@ -282,8 +288,81 @@ void TMidiPlay::startPlaying(int startIndex)
         m_tailRings = false;
     }
     m_paused = false;
+    m_tempoCalled = false;
+    // the metronome loops for as long as it is let: it plays as sent
+    m_ahead = false;
+    if (!m_looping)
+        startAhead(startIndex, m_tickOffset, false);
+    if (!m_ahead)
+        m_output->stopAhead();
     setActive(true);
     queue(Pending::Started);
+}
+
+QVector<TTimedMessage> TMidiPlay::timedList(int from, double fromTick, bool held) const
+{
+    QVector<TTimedMessage> list;
+    if (m_ticksPerPulse <= 0 || m_msPerPulse <= 0)
+        return list;
+    const QList<TMidiEvent> &events = m_events.events;
+    QMap<uint, int> sounding;
+    for (int i = 0; i < qMin(from, events.size()); ++i) {
+        const TMidiEvent &e = events[i];
+        if (e.type == metProgramChange || e.type == metController)
+            list.append({0, e.message});
+        const uint key = e.message & 0x7F0F;
+        if (e.type == metNoteOn && e.data2() > 0)
+            ++sounding[key];
+        else if ((e.type == metNoteOff || e.type == metNoteOn) && sounding.value(key) > 0)
+            --sounding[key];
+    }
+    if (held)
+        for (auto it = sounding.cbegin(); it != sounding.cend(); ++it)
+            if (it.value() > 0)
+                list.append({0, 0x90 | it.key() | (80u << 16)});
+    const qint64 maxUs = qint64(TMidiOutput::kAheadMaxSeconds) * 1000000;
+    double msPerTick = m_msPerPulse / m_ticksPerPulse;
+    double baseMs = 0;
+    double baseTick = fromTick;
+    for (int i = qMax(0, from); i < events.size(); ++i) {
+        const TMidiEvent &e = events[i];
+        if (e.type == metTempo) {
+            if (m_ignoreTempoEvents)
+                continue;
+            const int t = TSMF::tempoForTimeSig(TSMF::tempoFromMicroseconds(int(e.message)), m_timeSig);
+            const int tempo = t == 0 ? 90 : qBound(20, t, 360);
+            baseMs += (e.tick - baseTick) * msPerTick;
+            baseTick = e.tick;
+            msPerTick = 60000.0 / tempo / m_ticksPerPulse;
+            continue;
+        }
+        switch (e.type) {
+        case metNoteOn:
+        case metNoteOff:
+        case metProgramChange:
+        case metController:
+        case metPitchBend:
+        case metKeyPressure:
+        case metChannelPressure:
+            break;
+        default:
+            continue;
+        }
+        const qint64 us = qMax<qint64>(0, qint64(std::llround((baseMs + (e.tick - baseTick) * msPerTick) * 1000)));
+        if (us > maxUs)
+            return {};
+        list.append({us, e.message});
+    }
+    return list;
+}
+
+void TMidiPlay::startAhead(int from, double fromTick, bool held)
+{
+    m_ahead = false;
+    if (!m_output || !m_output->isOpen())
+        return;
+    const QVector<TTimedMessage> list = timedList(from, fromTick, held);
+    m_ahead = !list.isEmpty() && m_output->startAhead(list);
 }
 
 void TMidiPlay::stopPlaying(bool aborted)
@@ -292,11 +371,15 @@ void TMidiPlay::stopPlaying(bool aborted)
     // a normal end releases its notes, so that the last ones ring out; a
     // stop cuts everything at once
     if (m_output) {
-        if (aborted)
+        if (aborted) {
+            if (m_ahead)
+                m_output->stopAhead();
             m_output->reset();
-        else
+        } else {
             m_output->releaseNotes();
+        }
     }
+    m_ahead = false;
     m_tailRings = m_output && !aborted;
     clearReceiverLocked();
     m_events.clear();
@@ -347,6 +430,7 @@ void TMidiPlay::setTempo(int tempo)
 {
     {
         QMutexLocker lock(&m_lock);
+        m_tempoCalled = true;
         setTempoLocked(tempo);
     }
     flushSignals();
@@ -357,6 +441,7 @@ void TMidiPlay::setTempoAndBeat(int tempo)
     {
         QMutexLocker lock(&m_lock);
         m_beatGrouping = QStringLiteral("S");
+        m_tempoCalled = true;
         setTempoLocked(tempo);
     }
     flushSignals();
@@ -368,6 +453,7 @@ void TMidiPlay::setTimeSignature(int tempo, int timeSig, const QString &grouping
         QMutexLocker lock(&m_lock);
         m_timeSig = timeSig;
         m_beatGrouping = grouping;
+        m_tempoCalled = true;
         setTempoLocked(tempo);
     }
     flushSignals();
@@ -526,6 +612,7 @@ void TMidiPlay::silenceAllChannels()
     QMutexLocker lock(&m_lock);
     if (!m_output)
         return;
+    m_output->stopAhead();
     for (int channel = 1; channel <= 16; ++channel)
         sendShortMessage(midiAllNotesOff(channel));
 }
@@ -622,6 +709,11 @@ int TMidiPlay::step(qint64 *waitUs)
                 recomputeTiming();
                 m_timer->start();
                 fraction = 0;
+                // sound rendered at the old tempo: rendered again from here,
+                // the notes sounding struck again
+                if (m_ahead && m_tempoCalled && playingLocked())
+                    startAhead(m_index, position, true);
+                m_tempoCalled = false;
             }
             if (next < 0) {
                 wait = 100;
@@ -715,7 +807,9 @@ int TMidiPlay::dispatch(int position)
                 queue(Pending::Notation, e.tick - m_startOffset);
                 lastReported = e.tick;
             }
-            sendShortMessage(e.message);
+            // rendered ahead, the notes sound from the output's own sound
+            if (!m_ahead || (e.type != metNoteOn && e.type != metNoteOff && e.type != metKeyPressure))
+                sendShortMessage(e.message);
             break;
         }
         ++m_index;

@@ -2,6 +2,7 @@
 // Plays note lists, play strings, event lists and the metronome on one MIDI
 // output, driven by a timer thread.
 
+#include "sound/midi/mididevices.h"
 #include "sound/midi/smf.h"
 #include "sound/midi/timers.h"
 
@@ -117,6 +118,15 @@ private:
     void pauseLocked();
     void clearReceiverLocked();
     void silenceHeldNotes();
+    // The list from the event on as messages at their times from the tick
+    // at the present tempo, following its tempo events: the state events
+    // before it at time 0 (as catching up sends them) and, with held, the
+    // notes sounding there; empty when it plays longer than an output
+    // renders ahead.
+    QVector<TTimedMessage> timedList(int from, double fromTick, bool held) const;
+    // Plays the list from the event on from sound rendered ahead where the
+    // output renders ahead; m_ahead tells whether it does.
+    void startAhead(int from, double fromTick, bool held);
     bool playingLocked() const { return m_index >= 0 && m_index < m_events.count(); }
     void queue(Pending::Kind kind, int a = 0, int b = 0, int c = 0);
     // Emits what the locked part queued; called without the lock.
@@ -150,4 +160,9 @@ private:
     // The list ended with its notes released: their tails may still sound
     // until the next play cuts them.
     bool m_tailRings = false;
+    // The list plays from sound the output rendered ahead: its notes are
+    // not sent, its other messages are (they set the output's state).
+    bool m_ahead = false;
+    // The tempo was changed by a call, not by the list.
+    bool m_tempoCalled = false;
 };

@@ -1,5 +1,7 @@
 #include "sound/sources/midiinstruments.h"
 
+#include "core/localetext.h"
+
 #include "database/sqlquery.h"
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -26,7 +28,7 @@ template <typename T>
 void sortByName(QList<T> &list)
 {
     std::stable_sort(list.begin(), list.end(), [](const T &a, const T &b) {
-        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+        return TLocaleText::lessThan(a.name, b.name);
     });
 }
 } // namespace

@@ -416,7 +416,6 @@ private slots:
         screenshot(window(), QStringLiteral("11-home-practice"));
         for (TStudentHomeGrid *grid : {home->practiceTopics(), home->practiceLevels()}) {
             QTableWidget *body = grid->body();
-            QTableWidget *total = grid->summary();
             for (int c = 0; c < body->columnCount(); ++c) {
                 int sum = 0;
                 bool counts = body->rowCount() > 0;
@@ -428,11 +427,11 @@ private slots:
                 }
                 if (!counts)
                     continue;
-                QTableWidgetItem *cell = total->item(0, c);
-                QVERIFY2(cell && cell->text() == QString::number(sum),
+                const QString total = grid->totalText(c);
+                QVERIFY2(total == QString::number(sum),
                          qPrintable(QStringLiteral("column %1: total \"%2\", rows add up to %3")
                                         .arg(body->horizontalHeaderItem(c) ? body->horizontalHeaderItem(c)->text() : QString())
-                                        .arg(cell ? cell->text() : QString())
+                                        .arg(total)
                                         .arg(sum)));
             }
         }

@@ -19,6 +19,8 @@ private slots:
     void init();
     void cleanupTestCase();
     void testProgressCountsQuestions();
+    void endedTestEntriesCountWhole_data();
+    void endedTestEntriesCountWhole();
     void courseProgressIsTheFurthestCompletedEntry();
     void usedUpAttemptsDisableStart();
     void startOverAResumableAttemptAsks();
@@ -100,6 +102,7 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     // in French with its space, cut as the bar cuts it
     QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
     summaries.attempts.first().entryResults.first().attempted = 3;
+    summaries.attempts.first().entryResults.first().completed = false;
     panel->setCourse(&course(), &summaries, true);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QCOMPARE(text("latestAttempt"), QStringLiteral("15") + QChar(0x00A0) + QLatin1Char('%'));
@@ -121,6 +124,45 @@ void TestHomeCourseInfo::testProgressCountsQuestions()
     for (QLabel *label : panel->findChildren<QLabel *>())
         if (label->isVisibleTo(panel.get()))
             QVERIFY2(!label->text().contains(QStringLiteral("PLACEHOLDER")), qPrintable(label->objectName()));
+}
+
+// An entry whose time ran out is over, as the test's report and runner take
+// it: its questions count as done, answered or not.
+void TestHomeCourseInfo::endedTestEntriesCountWhole_data()
+{
+    // per entry of 5, 5 and 10 questions: answered, ended
+    QTest::addColumn<QList<int>>("answered");
+    QTest::addColumn<QList<bool>>("ended");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("last entry timed out") << QList<int>{5, 5, 2} << QList<bool>{true, true, true} << 20 << "100%";
+    QTest::newRow("only entry reached timed out") << QList<int>{1} << QList<bool>{true} << 5 << "25%";
+    QTest::newRow("first timed out, second under way") << QList<int>{0, 3} << QList<bool>{true, false} << 8 << "40%";
+    QTest::newRow("under way") << QList<int>{5, 2} << QList<bool>{true, false} << 7 << "35%";
+    QTest::newRow("every question answered") << QList<int>{5, 5, 10} << QList<bool>{true, true, true} << 20 << "100%";
+}
+
+void TestHomeCourseInfo::endedTestEntriesCountWhole()
+{
+    QFETCH(QList<int>, answered);
+    QFETCH(QList<bool>, ended);
+    QFETCH(int, value);
+    TCourseAttemptResult a;
+    a.attemptNum = 1;
+    a.completed = ended.size() == 3 && !ended.contains(false) ? 1 : 0;
+    for (int i = 0; i < answered.size(); ++i) {
+        TCourseEntryResult r;
+        r.entryNum = i + 1;
+        r.attempted = answered.at(i);
+        r.completed = ended.at(i);
+        a.entryResults << r;
+    }
+    summaries.attempts << a;
+    panel->setCourse(&course(), &summaries, true);
+    auto *bar = panel->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QCOMPARE(bar->maximum(), 20);
+    QCOMPARE(bar->value(), value);
+    QTEST(text("latestAttempt"), "shown");
 }
 
 void TestHomeCourseInfo::courseProgressIsTheFurthestCompletedEntry()

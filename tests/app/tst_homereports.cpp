@@ -3,6 +3,8 @@
 // figures equal what the reports page's report of the same type gives for
 // that student.
 #include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -11,12 +13,14 @@
 #include "tests/database/tst_cloudfixture.h"
 #include "tests/support/cloudsession.h"
 
+#include "app/homecourseinfo.h"
 #include "app/mainpagestudenthome.h"
 #include "app/studenthomegrid.h"
 #include "core/clock.h"
 #include "leveleditors/selectdaterange.h"
 #include "reports/adminreportspage.h"
 #include "reports/reportdatasource.h"
+#include "reports/reportgrid.h"
 #include "reports/reportparams.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
@@ -90,6 +94,9 @@ private slots:
     void practiceEqualsThePracticeReports();
     void courseAndTestResultsEqualTheReports_data();
     void courseAndTestResultsEqualTheReports();
+    void practiceTotalIsTheTimeRoundedOnce_data();
+    void practiceTotalIsTheTimeRoundedOnce();
+    void testWhoseEntryTimeRanOutIsComplete();
 };
 
 void TestHomeReports::seed()
@@ -164,6 +171,7 @@ void TestHomeReports::seed()
              "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, LEVEL_DEF_NUM) VALUES (1800303, 2, 4, 1800103)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800405, 1800201, 1800303, 1)",
              "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (1800406, 1800203, 1800303, 1)",
+             "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM) VALUES (1800407, 1800202, 1800302, 1)",
          })
         served(QLatin1String(sql));
     // entry results: user, attempt, entry, entry attempt, attempted, correct, expected, detailed right and wrong
@@ -177,6 +185,8 @@ void TestHomeReports::seed()
         {1800403, 1, 2, 1, 3, 1, 3, 1, 2, 4, "2026-03-06"},  {1800404, 1, 1, 1, 2, 2, 4, 3, 1, 3, "2026-03-02"},
         {1800405, 1, 1, 1, 6, 4, 12, 7, 5, 0, "2026-03-04"}, {1800405, 1, 2, 1, 4, 1, 8, 2, 6, 0, "2026-03-09"},
         {1800406, 1, 1, 1, 6, 6, 12, 12, 0, 0, "2026-03-05"},
+        // dev's test: the listening entry's time ran out after one answer, then the last entry was sung through
+        {1800407, 1, 1, 1, 1, 1, 2, 2, 0, 6, "2026-03-07"},  {1800407, 1, 2, 1, 3, 2, 3, 2, 1, 4, "2026-03-07"},
     };
     for (const auto &r : results)
         served(QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
@@ -443,6 +453,61 @@ void TestHomeReports::courseAndTestResultsEqualTheReports()
         return out;
     };
     QCOMPARE(lines(home), lines(report));
+}
+
+void TestHomeReports::practiceTotalIsTheTimeRoundedOnce_data()
+{
+    practiceEqualsThePracticeReports_data();
+}
+
+// The Total of the practised topics is the time of the report's rows summed,
+// then rounded up to the minute once.
+void TestHomeReports::practiceTotalIsTheTimeRoundedOnce()
+{
+    QFETCH(int, student);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    const TStudent &s = kStudents[student];
+    const QList<QStringList> topics = teacherRows(9, s.num, from, to, {"TIME_SPENT_SECS"});
+    QVERIFY(!topics.isEmpty());
+    int seconds = 0;
+    for (const QStringList &row : topics) {
+        bool number = false;
+        seconds += row.value(0).toInt(&number);
+        QVERIFY2(number, qPrintable(row.join(QLatin1Char(' '))));
+    }
+    std::unique_ptr<TAppSession> session = studentSession(s);
+    TMainPageStudentHome page(60, session.get());
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    setHomeDates(page, from, to);
+    QCOMPARE(page.practiceTopics()->body()->rowCount(), topics.size());
+    QCOMPARE(page.practiceTopics()->totalText(1), formatSeconds((seconds + 59) / 60));
+}
+
+// dev's entry time ran out: the report counts the attempt complete, and so
+// does the home page's progress.
+void TestHomeReports::testWhoseEntryTimeRanOutIsComplete()
+{
+    const TStudent &s = kStudents[1];
+    const QList<QStringList> report =
+        teacherRows(11, s.num, QDate(), QDate(), {"ENTRY_NUM", "ATTEMPT_COMPLETED", "ENTRY_COMPLETED"}, kTest);
+    QCOMPARE(report, (QList<QStringList>{{"1", "1", "1"}, {"2", "1", "1"}}));
+    std::unique_ptr<TAppSession> session = studentSession(s);
+    TMainPageStudentHome page(60, session.get());
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTreeWidgetItem *item = page.tasks()->findItem(kTest, 31);
+    QVERIFY(item);
+    page.tasks()->setCurrentItem(item);
+    auto *bar = page.courseInfo()->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QVERIFY(bar && bar->isVisibleTo(&page));
+    QCOMPARE(bar->maximum(), 7);
+    QCOMPARE(bar->value(), 7);
+    QCOMPARE(page.courseInfo()->findChild<QLabel *>(QStringLiteral("latestAttempt"))->text(), QStringLiteral("100%"));
+    QVERIFY(!page.courseInfo()->resumeButton()->isEnabled());
 }
 
 QTEST_MAIN(TestHomeReports)

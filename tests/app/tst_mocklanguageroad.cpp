@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -2719,9 +2720,12 @@ private slots:
         QStringList names;
         for (int i = 0; i < topics->count(); ++i)
             names << topics->item(i)->text();
+        // in the language's alphabetical order: "Écoute" among the E's
+        QCollator collator{QLocale(Ti18nSystem::instance()->currentLanguage())};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
         QStringList sorted = names;
         std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+                         [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
         QVERIFY2(names == sorted, qPrintable(phase + QStringLiteral(": ") + names.join(QStringLiteral(" | "))));
     }
 

@@ -372,8 +372,9 @@ void TestStudentHome::priorityOrder()
     std::unique_ptr<TMainPageStudentHome> page(makePage());
     QTreeWidgetItem *priority = page->taskItem(3);
     QCOMPARE(priority->childCount(), 3);
-    QCOMPARE(priority->child(0)->data(0, 256).toInt(), 1000003);
-    QCOMPARE(priority->child(1)->data(0, 256).toInt(), 1000002);
+    // same window: by name in the language's alphabetical order, "a late" before "B late"
+    QCOMPARE(priority->child(0)->data(0, 256).toInt(), 1000002);
+    QCOMPARE(priority->child(1)->data(0, 256).toInt(), 1000003);
     QCOMPARE(priority->child(2)->data(0, 256).toInt(), 1000001);
     // Action needed: the alarm; all attempts used: dimmed with its line.
     QVERIFY(!priority->child(0)->icon(1).isNull() || page->findChild<QWidget *>() );
@@ -949,7 +950,7 @@ void TestStudentHome::databaseSource()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).topicName, QStringLiteral("Interval Comparison"));
     QCOMPARE(rows.at(0).pracAttempted, 14);
-    QCOMPARE(rows.at(0).minutes, 3);
+    QCOMPARE(rows.at(0).seconds, 121);
     // the score the drill bar showed: correct items over correct and wrong ones
     QCOMPARE(rows.at(0).complexCorrect, 8);
     QCOMPARE(rows.at(0).complexTotal, 10);

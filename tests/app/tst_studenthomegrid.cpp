@@ -63,15 +63,26 @@ TCourseSummaries threeEntries(bool test)
     return s;
 }
 
+THomePracticeRow practiceRow(int topic, int seconds)
+{
+    THomePracticeRow r;
+    r.topicNum = topic;
+    r.topicName = QStringLiteral("Topic %1").arg(topic);
+    r.seconds = seconds;
+    return r;
+}
+
 } // namespace
 
 class TestStudentHomeGrid : public QObject
 {
     Q_OBJECT
 private slots:
-    void timeText_data();
-    void timeText();
-    void percentText();
+    void practiceTime_data();
+    void practiceTime();
+    void percentCells_data();
+    void percentCells();
+    void headersAndColoursOfTheReportGrid();
     void activityRows();
     void courseResultsNotScored();
     void testEntries();
@@ -81,34 +92,110 @@ private slots:
     void topicSelectionKept();
 };
 
-void TestStudentHomeGrid::timeText_data()
+// Each row shows its minutes rounded up; the total rounds the summed time once.
+void TestStudentHomeGrid::practiceTime_data()
 {
-    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("seconds");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("75 minutes") << QList<int>{4500} << QStringList{"1:15"} << "1:15";
+    QTest::newRow("none") << QList<int>{0} << QStringList{""} << "";
+    QTest::newRow("under an hour") << QList<int>{300} << QStringList{"0:05"} << "0:05";
+    QTest::newRow("a second over rounds up") << QList<int>{61} << QStringList{"0:02"} << "0:02";
+    QTest::newRow("largest") << QList<int>{3600000} << QStringList{"1000:00"} << "1000:00";
+    QTest::newRow("too large") << QList<int>{3600001} << QStringList{"******"} << "******";
+    QTest::newRow("three half minutes") << QList<int>{30, 30, 30} << QStringList{"0:01", "0:01", "0:01"} << "0:02";
+    // 13:17:43 over 37 topics: the rounded rows would add up to 13:54
+    QList<int> many;
+    QStringList shown;
+    for (int i = 0; i < 36; ++i) {
+        many << 1321;
+        shown << QStringLiteral("0:23");
+    }
+    many << 307;
+    shown << QStringLiteral("0:06");
+    QTest::newRow("a student's 13:17:43") << many << shown << "13:18";
+}
+
+void TestStudentHomeGrid::practiceTime()
+{
+    QFETCH(QList<int>, seconds);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, total);
+    QList<THomePracticeRow> practice;
+    for (int s : seconds)
+        practice << practiceRow(practice.size() + 1, s);
+    TStudentHomeGrid grid;
+    for (bool topics : {true, false}) {
+        if (topics)
+            grid.showPracticeTopics(practice, 0);
+        else
+            grid.showPracticeLevels(practice, 0);
+        const int minutes = topics ? 1 : 2;
+        QStringList shownRows;
+        for (int r = 0; r < grid.body()->rowCount(); ++r)
+            shownRows << cellText(grid.body(), r, minutes);
+        QCOMPARE(shownRows, rows);
+        QCOMPARE(grid.totalText(minutes), total);
+    }
+}
+
+void TestStudentHomeGrid::percentCells_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("total");
     QTest::addColumn<QString>("text");
-    QTest::newRow("75") << 75 << "1:15";
-    QTest::newRow("zero") << 0 << "";
-    QTest::newRow("negative") << -4 << "";
-    QTest::newRow("under an hour") << 5 << "0:05";
-    QTest::newRow("largest") << 60000 << "1000:00";
-    QTest::newRow("too large") << 60001 << "******";
-}
-
-void TestStudentHomeGrid::timeText()
-{
-    QFETCH(int, value);
-    QFETCH(QString, text);
-    QCOMPARE(TStudentHomeGrid::timeText(value), text);
-}
-
-void TestStudentHomeGrid::percentText()
-{
-    QCOMPARE(TStudentHomeGrid::percentText(1, 3), QStringLiteral("33.33"));
-    QCOMPARE(TStudentHomeGrid::percentText(2, 3), QStringLiteral("66.67"));
-    QCOMPARE(TStudentHomeGrid::percentText(1, 8), QStringLiteral("12.50"));
+    QTest::newRow("a third") << 1 << 3 << "33.33";
+    QTest::newRow("two thirds") << 2 << 3 << "66.67";
+    QTest::newRow("an eighth") << 1 << 8 << "12.50";
     // as the teachers' report grids write it: nothing to score is 0
-    QCOMPARE(TStudentHomeGrid::percentText(5, 0), QStringLiteral("0"));
-    QCOMPARE(TStudentHomeGrid::percentText(0, 7), QStringLiteral("0.00"));
-    QCOMPARE(TStudentHomeGrid::fractionText(3, 4), QStringLiteral("3 / 4"));
+    QTest::newRow("nothing to score") << 5 << 0 << "0";
+    QTest::newRow("none right") << 0 << 7 << "0.00";
+}
+
+void TestStudentHomeGrid::percentCells()
+{
+    QFETCH(int, correct);
+    QFETCH(int, total);
+    THomePracticeRow row = practiceRow(1, 60);
+    row.pracCorrect = correct;
+    row.pracAttempted = total;
+    TStudentHomeGrid grid;
+    grid.showPracticeTopics({row}, 0);
+    QCOMPARE(cellText(grid.body(), 0, 2), QStringLiteral("%1 / %2").arg(correct).arg(total));
+    QTEST(cellText(grid.body(), 0, 3), "text");
+    QCOMPARE(grid.body()->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QTEST(grid.totalText(3), "text");
+}
+
+// The blocks' captions, widths and colours and the Total strip are the
+// report grid's own.
+void TestStudentHomeGrid::headersAndColoursOfTheReportGrid()
+{
+    TCourse test;
+    test.SCORE_DISPLAY = 1;
+    const TCourseSummaries s = threeEntries(true);
+    TStudentHomeGrid grid;
+    grid.resize(1200, 300);
+    grid.showTestResults(test, s, 1);
+    TReportGrid report;
+    report.resize(1200, 300);
+    report.setColumnCount(9);
+    report.addQuestionColumns(3, true, false, true);
+    report.addScoreColumns(6, true, false);
+    for (int c = 3; c < 9; ++c) {
+        const QTableWidgetItem *mine = grid.body()->horizontalHeaderItem(c);
+        const QTableWidgetItem *theirs = report.bodyTable()->horizontalHeaderItem(c);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->text(), theirs->text());
+        QCOMPARE(mine->background(), theirs->background());
+        QCOMPARE(grid.body()->columnWidth(c), report.bodyTable()->columnWidth(c));
+        // the block's cells carry its colour
+        QCOMPARE(grid.body()->item(0, c)->background().color(), theirs->background().color());
+    }
+    QCOMPARE(grid.body()->objectName(), QStringLiteral("ReportBody"));
+    QCOMPARE(grid.totalText(0), QStringLiteral("Total"));
+    QCOMPARE(grid.totalText(2), QStringLiteral("3:45"));
 }
 
 void TestStudentHomeGrid::activityRows()
@@ -171,8 +258,8 @@ void TestStudentHomeGrid::courseResultsNotScored()
         QCOMPARE(cellText(t, 1, c), QStringLiteral("-"));
     QCOMPARE(cellText(t, 1, 2), QStringLiteral("10"));
     // The totals count every entry's questions and never show "-".
-    QCOMPARE(cellText(grid.summary(), 0, 2), QStringLiteral("30"));
-    QCOMPARE(cellText(grid.summary(), 0, 3), QStringLiteral("12 / 15"));
+    QCOMPARE(grid.totalText(2), QStringLiteral("30"));
+    QCOMPARE(grid.totalText(3), QStringLiteral("12 / 15"));
     grid.show();
     saveShot(&grid, QStringLiteral("grid-course-results"));
 }
@@ -192,7 +279,7 @@ void TestStudentHomeGrid::testEntries()
     QCOMPARE(cellText(t, 1, 4), QStringLiteral("2"));
     QCOMPARE(cellText(t, 0, 2), QStringLiteral("N/A"));
     QCOMPARE(cellText(t, 1, 2), QStringLiteral("1"));
-    QCOMPARE(cellText(grid.summary(), 0, 1), QStringLiteral("30"));
+    QCOMPARE(grid.totalText(1), QStringLiteral("30"));
     grid.show();
     saveShot(&grid, QStringLiteral("grid-test-entries"));
 
@@ -202,7 +289,7 @@ void TestStudentHomeGrid::testEntries()
     QCOMPARE(cellText(t, 0, 2), QStringLiteral("1:15"));
     QCOMPARE(cellText(t, 0, 4), QStringLiteral("8 / 10"));
     QCOMPARE(cellText(t, 0, 5), QStringLiteral("80.00"));
-    QCOMPARE(cellText(grid.summary(), 0, 2), QStringLiteral("3:45"));
+    QCOMPARE(grid.totalText(2), QStringLiteral("3:45"));
     saveShot(&grid, QStringLiteral("grid-test-results"));
 }
 
@@ -272,7 +359,7 @@ void TestStudentHomeGrid::columnCounts()
     row.topicName = QStringLiteral("Intervals");
     row.pracCorrect = 3;
     row.pracAttempted = 4;
-    row.minutes = 75;
+    row.seconds = 4500;
     THomePracticeRow second = row;
     second.pracAttempted = 14;
     grid.showPracticeLevels({row, second}, mode);
@@ -281,13 +368,13 @@ void TestStudentHomeGrid::columnCounts()
     // Where the column holds counts, the Total row adds them up as counts.
     if (mode == 2) {
         QCOMPARE(cellText(grid.body(), 0, 3), QStringLiteral("4"));
-        QCOMPARE(cellText(grid.summary(), 0, 3), QStringLiteral("18"));
+        QCOMPARE(grid.totalText(3), QStringLiteral("18"));
     }
     grid.showPracticeTopics({row, second}, mode);
     QCOMPARE(grid.body()->columnCount(), topicColumns);
     if (mode == 2) {
         QCOMPARE(cellText(grid.body(), 1, 2), QStringLiteral("14"));
-        QCOMPARE(cellText(grid.summary(), 0, 2), QStringLiteral("18"));
+        QCOMPARE(grid.totalText(2), QStringLiteral("18"));
     }
     if (mode == 3)
         QCOMPARE(grid.body()->horizontalHeaderItem(1)->text(), QStringLiteral("Minutes"));
@@ -299,20 +386,20 @@ void TestStudentHomeGrid::topicSelectionKept()
         THomePracticeRow r;
         r.topicNum = num;
         r.topicName = name;
-        r.minutes = 0;
+        r.seconds = 0;
         return r;
     };
     TStudentHomeGrid grid;
     grid.showPracticeTopics({topic(1, "A"), topic(2, "B"), topic(3, "C")}, 0);
-    QCOMPARE(grid.currentRowValue(), 1);
+    QCOMPARE(grid.currentRowValue(0), 1);
     grid.body()->setCurrentCell(2, 0);
-    QCOMPARE(grid.currentRowValue(), 3);
+    QCOMPARE(grid.currentRowValue(0), 3);
     grid.showPracticeTopics({topic(2, "B"), topic(3, "C")}, 0);
-    QCOMPARE(grid.currentRowValue(), 3);
+    QCOMPARE(grid.currentRowValue(0), 3);
     QVERIFY(cellText(grid.body(), 0, 1).isEmpty());   // no minutes
     grid.showPracticeTopics({topic(4, "D"), topic(5, "E")}, 0);
     QCOMPARE(grid.body()->currentRow(), 0);
-    QCOMPARE(grid.currentRowValue(), 4);
+    QCOMPARE(grid.currentRowValue(0), 4);
 }
 
 QTEST_MAIN(TestStudentHomeGrid)

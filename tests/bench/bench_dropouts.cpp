@@ -10,7 +10,10 @@
 // each question again, and paplay its WAV file. SELVANE_BENCH_KEEP names a
 // folder that keeps every recording (raw mono 16-bit at 44100 Hz) and each
 // question's MIDI file; SELVANE_BENCH_TOPICS (topic numbers, comma
-// separated) plays only those.
+// separated) plays only those. SELVANE_BENCH_LIVE plays the questions as
+// sent, on the synthesizer's low-latency stream (as taps and keys play),
+// instead of from sound rendered ahead; SELVANE_BENCH_TRACE prints the
+// stream's requests, their render times and its underruns beside the holes.
 #include "tests/app/programroad.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/busyload.h"
@@ -28,6 +31,7 @@
 #include "sound/midi/smf.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
@@ -68,7 +72,23 @@ public:
         QMutexLocker lock(&m_lock);
         QVector<Event> events = m_events;
         m_clock.invalidate();
+        std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.ms < b.ms; });
         return events;
+    }
+
+    bool startAhead(const QVector<TTimedMessage> &messages) override
+    {
+        static const bool live = qEnvironmentVariableIsSet("SELVANE_BENCH_LIVE");
+        if (live || !TMidiOutputFluidsynth::startAhead(messages))
+            return false;
+        // the notes never pass writeShort: note them at their times
+        QMutexLocker lock(&m_lock);
+        if (m_clock.isValid()) {
+            const qint64 now = m_clock.elapsed();
+            for (const TTimedMessage &m : messages)
+                m_events.append({now + m.us / 1000, m.message});
+        }
+        return true;
     }
 
 protected:
@@ -244,6 +264,70 @@ QByteArray recordUnderLoad(TNullSinkServer &server, int perCore, const std::func
     return done ? captured : QByteArray();
 }
 
+// With SELVANE_BENCH_TRACE set: the synthesizer's stream events beside the
+// holes of a recording (the recording starts about 300 ms before tracing).
+void startTrace(TMidiOutputFluidsynth *synth)
+{
+    if (!qEnvironmentVariableIsSet("SELVANE_BENCH_TRACE"))
+        return;
+    if (synth->renderStream())
+        synth->renderStream()->trace().setTracing(true);
+    if (synth->aheadStream())
+        synth->aheadStream()->trace().setTracing(true);
+}
+
+void printTrace(TStreamTrace &trace, const TSoundGaps &gaps, const char *what)
+{
+    if (!trace.isTracing())
+        return;
+    const QVector<TStreamEvent> events = trace.events();
+    trace.setTracing(false);
+    qint64 last = -1, longestGap = 0, longestAt = 0;
+    int longestRender = 0, underflows = 0, starved = 0;
+    for (const TStreamEvent &e : events) {
+        if (e.kind == TStreamEvent::Starved)
+            ++starved;
+        if (e.kind == TStreamEvent::Request) {
+            if (last >= 0 && e.us - last > longestGap) {
+                longestGap = e.us - last;
+                longestAt = e.us;
+            }
+            last = e.us;
+            longestRender = qMax(longestRender, e.renderUs);
+        } else if (e.kind == TStreamEvent::Underflow) {
+            ++underflows;
+        }
+    }
+    std::printf("  trace %s: %d writes, longest wait between two %.1f ms (at %.1f ms), longest render %.2f ms, "
+                "%d underflows, %d times short of rendered frames\n",
+                what, int(events.size()) - underflows - starved, longestGap / 1000.0, longestAt / 1000.0,
+                longestRender / 1000.0, underflows, starved);
+    for (const auto &hole : gaps.where)
+        std::printf("    hole at %.1f ms of the recording, %.1f ms long\n", 1000.0 * hole.first / kRate,
+                    1000.0 * (hole.second - hole.first) / kRate);
+    last = -1;
+    for (const TStreamEvent &e : events) {
+        if (e.kind == TStreamEvent::Underflow)
+            std::printf("    underflow at %.1f ms, %.1f ms after the last request\n", e.us / 1000.0,
+                        last >= 0 ? (e.us - last) / 1000.0 : -1.0);
+        else if (e.kind == TStreamEvent::Request) {
+            if (last >= 0 && e.us - last > 15000)
+                std::printf("    request at %.1f ms for %d frames, %.1f ms after the last, rendered in %.2f ms\n",
+                            e.us / 1000.0, e.frames, (e.us - last) / 1000.0, e.renderUs / 1000.0);
+            last = e.us;
+        }
+    }
+    std::fflush(stdout);
+}
+
+void printTraces(TMidiOutputFluidsynth *synth, const TSoundGaps &gaps, const char *what)
+{
+    if (synth->renderStream())
+        printTrace(synth->renderStream()->trace(), gaps, (QByteArray(what) + ", low-latency stream").constData());
+    if (synth->aheadStream())
+        printTrace(synth->aheadStream()->trace(), gaps, (QByteArray(what) + ", stream rendered ahead").constData());
+}
+
 bool runPeer(const QString &program, const QStringList &arguments)
 {
     QProcess peer;
@@ -329,21 +413,29 @@ int bench(int, char **)
         synth->startNoting();
         
         TDrillForm *form = nullptr;
+        const char *failed = "";
         const QByteArray live = recordUnderLoad(server, 2, [&] {
+            startTrace(synth);
             form = road.startLevel(choose, 0, 60000);
-            return form && TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
-                   && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
+            failed = !form ? "the drill did not open"
+                     : !TProgramRoad::waitFor([player] { return player->isPlaying(); }, 30000)
+                         ? "it did not start"
+                     : !TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000) ? "it did not end"
+                                                                                                : "";
+            return !*failed;
         });
         const QVector<TNotingSynth::Event> events = synth->noted();
         if (form)
             form->close();
         TProgramRoad::waitFor([&road] { return road.window()->mainPages()->navigationEnabled(); }, 20000);
         if (live.isEmpty() || events.isEmpty()) {
-            std::printf("%s: the question was not played\n", topic.what);
+            std::printf("%s: the question was not played: %s\n", topic.what,
+                        *failed ? failed : "no note was noted");
             continue;
         }
         const TSoundGaps ours = kept(live, topic.number, "ours2");
         ours2.add(ours);
+        printTraces(synth, ours, "2/core");
 
         const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
                                            : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
@@ -374,11 +466,13 @@ int bench(int, char **)
         const QByteArray again = recordUnderLoad(server, 1, [&] {
             if (!loadError.isEmpty())
                 return false;
+            startTrace(synth);
             player->playSMF(file, true, false);
             return TProgramRoad::waitFor([player] { return player->isPlaying(); }, 10000)
                    && TProgramRoad::waitFor([player] { return !player->isPlaying(); }, 60000);
         });
         const TSoundGaps oursAgain = kept(again, topic.number, "ours1");
+        printTraces(synth, oursAgain, "1/core");
         ours1.add(oursAgain);
         const TSoundGaps byPaplay1 =
             kept(recordUnderLoad(server, 1, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay1");

@@ -73,6 +73,46 @@ private slots:
     }
 
     void noNameNoPitch() { QCOMPARE(TLocaleText::pitch(QString(), 5), QString()); }
+
+    // Lists sort as the language orders its words, letter case aside.
+    void sortsAsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("French apostrophe") << "fr_FR" << QStringList{"Chant des voix extrêmes", "Chant d’accords"}
+                                           << QStringList{"Chant d’accords", "Chant des voix extrêmes"};
+        QTest::newRow("French accent") << "fr_FR" << QStringList{"Dictée rythmique", "Dictée à plusieurs voix"}
+                                       << QStringList{"Dictée à plusieurs voix", "Dictée rythmique"};
+        QTest::newRow("French capitals and accents")
+            << "fr_FR" << QStringList{"Zèbre", "élan", "Eau", "écoute", "ecrire"}
+            << QStringList{"Eau", "écoute", "ecrire", "élan", "Zèbre"};
+        QTest::newRow("English case aside") << "en_US" << QStringList{"banana", "Cherry", "apple", "Banjo"}
+                                            << QStringList{"apple", "banana", "Banjo", "Cherry"};
+        QTest::newRow("English accent") << "en_US" << QStringList{"Zoo", "Éclair", "Eagle"}
+                                        << QStringList{"Eagle", "Éclair", "Zoo"};
+        QTest::newRow("Swedish å after z") << "sv_SE" << QStringList{"ålder", "zebra", "apa"}
+                                           << QStringList{"apa", "zebra", "ålder"};
+        QTest::newRow("German umlaut") << "de_DE" << QStringList{"Zug", "Äpfel", "Birne"}
+                                       << QStringList{"Äpfel", "Birne", "Zug"};
+    }
+
+    void sortsAsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QLocale::setDefault(QLocale(language));
+        TLocaleText::sort(texts);
+        QTEST(texts, "sorted");
+        for (int i = 1; i < texts.size(); ++i)
+            QVERIFY(TLocaleText::lessThan(texts.at(i - 1), texts.at(i)));
+    }
+
+    void caseAloneIsATie()
+    {
+        QCOMPARE(TLocaleText::compare(QStringLiteral("Étude"), QStringLiteral("étude"), QLocale(QStringLiteral("fr_FR"))), 0);
+        QVERIFY(TLocaleText::compare(QStringLiteral("Etude"), QStringLiteral("étude"), QLocale(QStringLiteral("fr_FR"))) < 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LocaleText)

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QTranslator>
+#include "core/localetext.h"
 #include "database/dbtransaction.h"
 #include "database/sqlquery.h"
 #include "drills/drill.h"
@@ -54,6 +56,8 @@ private slots:
     void validationAndNames();
     void duplicateRegistration();
     void managerLoad();
+    void topicsInTheLanguagesOrder_data();
+    void topicsInTheLanguagesOrder();
     void customOnlyReload();
     void customLevelOnce();
     void groups();
@@ -256,7 +260,7 @@ void TestTopics::managerLoad()
 
     // Sorted by display name.
     for (int i = 1; i < manager.allTopics.size(); ++i)
-        QVERIFY(manager.allTopics.at(i - 1)->topicName.compare(manager.allTopics.at(i)->topicName, Qt::CaseInsensitive) <= 0);
+        QVERIFY(TLocaleText::compare(manager.allTopics.at(i - 1)->topicName, manager.allTopics.at(i)->topicName) <= 0);
     QVERIFY(!manager.createTopicLevel(150));
     TTopicLevel *level = manager.createTopicLevel(201);
     QVERIFY(level);
@@ -268,6 +272,43 @@ void TestTopics::managerLoad()
     QVERIFY(drill);
     QCOMPARE(drill->topicManager, &manager);
     QVERIFY(!manager.createDrill(150, nullptr));
+}
+
+void TestTopics::topicsInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("inOrder");
+    QTest::newRow("English") << "en_US" << QStringList{"Chord Singing", "Outer Voice Singing"};
+    QTest::newRow("French apostrophe") << "fr_FR" << QStringList{"Chant d’accords", "Chant des voix extrêmes"};
+    QTest::newRow("French accent") << "fr_FR" << QStringList{"Dictée à plusieurs voix", "Dictée rythmique"};
+}
+
+// The syllabus page's topic list: the manager's names in the language's order.
+void TestTopics::topicsInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, inOrder);
+    QTranslator translator;
+    if (language != QLatin1String("en_US")) {
+        QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QLocale::setDefault(QLocale(language));
+    TTopicManager manager;
+    TTaskResult r;
+    const bool loaded = manager.load(r, fx.database(), 1, false);
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QVERIFY2(loaded, qPrintable(r.text()));
+    QStringList names;
+    for (const TTopicPtr &t : manager.allTopics)
+        names << t->topicName;
+    int last = -1;
+    for (const QString &name : inOrder) {
+        const int at = names.indexOf(name);
+        QVERIFY2(at > last, qPrintable(name + QStringLiteral(" in ") + names.join(QStringLiteral(", "))));
+        last = at;
+    }
 }
 
 void TestTopics::customOnlyReload()

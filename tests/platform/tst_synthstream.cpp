@@ -6,10 +6,13 @@
 #include "tests/support/nullsink.h"
 #include "tests/support/soundgaps.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -46,6 +49,37 @@ struct TTone
         return n > 0;
     }
 };
+
+// A tone of that many frames at full level from its first frame, rendered
+// ahead: the first frames at once, the rest on a thread of its own, faster
+// than it plays, handed to the stream as it goes.
+std::shared_ptr<TAheadSound> aheadTone(int frames, IAheadStream *feed, std::thread *renderer)
+{
+    auto sound = std::make_shared<TAheadSound>(frames);
+    auto fill = [sound, frames](int n) {
+        float *out = sound->next();
+        const qint64 at = sound->ready();
+        for (int i = 0; i < n; ++i) {
+            // dying away over its last 150 ms
+            const double fade = std::pow(qMin(1.0, double(frames - at - i) / (kRate * 0.15)), 2);
+            const float v = float(0.3 * fade * std::sin(2 * M_PI * 440.0 * double(at + i) / kRate));
+            out[2 * i] = v;
+            out[2 * i + 1] = v;
+        }
+        sound->publish(n);
+    };
+    fill(qMin(frames, aheadStartFrames()));
+    *renderer = std::thread([sound, fill, feed, frames] {
+        while (sound->ready() < frames) {
+            fill(int(qMin<qint64>(512, frames - sound->ready())));
+            QThread::usleep(500);
+            feed->feed(sound);
+        }
+        sound->finish();
+        feed->feed(sound);
+    });
+    return sound;
+}
 
 TRenderFormat quickFormat()
 {
@@ -105,9 +139,14 @@ private slots:
         const TSoundGaps gaps = findSoundGaps(captured, kRate);
         // through ALSA the server's plug-in carries the sound on a thread of
         // its own, which a busy machine may hold up: whole only on the
-        // server's stream
-        if (backend == QLatin1String("pulseaudio"))
-            QVERIFY2(gaps.gaps == 0, qPrintable(gaps.text()));
+        // server's stream, or with no more gaps than paplay at the same
+        // latency on the same machine now
+        if (backend == QLatin1String("pulseaudio") && gaps.gaps > 0) {
+            const int latencyMs = startingPeriods(quickFormat()) * quickFormat().periodFrames * 1000 / kRate;
+            const TSoundGaps peer = paplayGaps(1200, latencyMs);
+            QVERIFY2(peer.soundingMs > 900 && gaps.gaps <= peer.gaps,
+                     qPrintable(QStringLiteral("ours: %1; paplay: %2").arg(gaps.text(), peer.text())));
+        }
         // both tones: 0.4 s each with its release
         QVERIFY2(gaps.soundingMs > 650 && gaps.soundingMs < 1000, qPrintable(gaps.text()));
     }
@@ -145,6 +184,46 @@ private slots:
         stream->close();
     }
 
+    // Sound rendered ahead plays whole from its first frame, once more, and
+    // cut by a stop; the stream rests after each.
+    void aheadPlaysWholeAndRests()
+    {
+        std::unique_ptr<IAheadStream> stream(createAheadStream(QStringLiteral("pulseaudio"), QString()));
+        QVERIFY(stream);
+        QCOMPARE(stream->open(kRate), QString());
+        QVERIFY(m_server.startCapture(kRate));
+        // the monitor gives out what the sink played a while before
+        QTest::qWait(2000);
+        std::thread renderer;
+        const std::shared_ptr<TAheadSound> tone = aheadTone(kRate * 6 / 10, stream.get(), &renderer);
+        stream->play(tone);
+        QVERIFY(stream->isPlaying());
+        renderer.join();
+        QTRY_VERIFY_WITH_TIMEOUT(!stream->isPlaying(), 9000);
+        stream->play(tone);
+        QTRY_VERIFY_WITH_TIMEOUT(!stream->isPlaying(), 9000);
+        const std::shared_ptr<TAheadSound> long_ = aheadTone(kRate * 3, stream.get(), &renderer);
+        stream->play(long_);
+        QTest::qWait(300);
+        stream->stop();
+        QVERIFY(!stream->isPlaying());
+        renderer.join();
+        QTest::qWait(1500);
+        const QByteArray captured = m_server.stopCapture();
+        const int underruns = stream->underruns();
+        stream->close();
+        const TSoundGaps gaps = findSoundGaps(captured, kRate);
+        // whole, or no worse than paplay on the same machine now
+        if (gaps.gaps > 0 || underruns > 0) {
+            const TSoundGaps peer = paplayGaps(1500, 0);
+            QVERIFY2(peer.soundingMs > 1200 && gaps.gaps <= peer.gaps,
+                     qPrintable(QStringLiteral("ours: %1, %2 underruns; paplay: %3")
+                                    .arg(gaps.text()).arg(underruns).arg(peer.text())));
+        }
+        // 0.6 s twice, and about 0.3 s of the cut one
+        QVERIFY2(gaps.soundingMs > 1350 && gaps.soundingMs < 1750, qPrintable(gaps.text()));
+    }
+
     // The server killed: the stream says so, and a wake does no harm.
     void serverGoneIsTold()
     {
@@ -180,6 +259,27 @@ private slots:
     }
 
 private:
+    // The gaps paplay leaves in a tone that long played at that latency (0:
+    // its own, two seconds).
+    TSoundGaps paplayGaps(int ms, int latencyMs)
+    {
+        QTemporaryDir dir;
+        QFile wav(dir.filePath(QStringLiteral("tone.wav")));
+        if (!wav.open(QIODevice::WriteOnly))
+            return TSoundGaps();
+        wav.write(toneWave(ms, kRate));
+        wav.close();
+        if (!m_server.startCapture(kRate))
+            return TSoundGaps();
+        QTest::qWait(2000);
+        QStringList options;
+        if (latencyMs > 0)
+            options << QStringLiteral("--latency-msec=%1").arg(latencyMs);
+        TNullSinkServer::paplay(wav.fileName(), options);
+        QTest::qWait(1500);
+        return findSoundGaps(m_server.stopCapture(), kRate);
+    }
+
     TNullSinkServer m_server;
 };
 

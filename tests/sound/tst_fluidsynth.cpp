@@ -3,6 +3,7 @@
 #include "sound/midi/midifluidsynth.h"
 #include "tests/support/nullsink.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
@@ -32,6 +33,33 @@ static double renderRms(TMidiOutputFluidsynth &synth, int frames)
     return std::sqrt(sum / (2.0 * frames));
 }
 
+Q_DECLARE_METATYPE(QVector<TTimedMessage>)
+
+static QVector<TTimedMessage> timed(std::initializer_list<std::pair<double, uint>> messages)
+{
+    QVector<TTimedMessage> list;
+    for (const auto &m : messages)
+        list.append({qint64(m.first * 1000), m.second});
+    return list;
+}
+
+static uint noteOn(int channel, int note, int velocity = 100)
+{
+    return 0x90 | uint(channel) | (uint(note) << 8) | (uint(velocity) << 16);
+}
+
+static uint noteOff(int channel, int note)
+{
+    return 0x80 | uint(channel) | (uint(note) << 8);
+}
+
+static void loadAhead(TMidiOutputFluidsynth &synth)
+{
+    TTaskResult result;
+    QVERIFY(synth.loadSoundFonts(result));
+    QTRY_VERIFY_WITH_TIMEOUT(synth.aheadReady(), 60000);
+}
+
 class TestFluidSynth : public QObject
 {
     Q_OBJECT
@@ -49,6 +77,10 @@ private slots:
     void playsThroughTheSoundServer();
     void restsAndWakesForSound();
     void serverLostWhilePlaying();
+    void aheadMatchesTheLiveRender_data();
+    void aheadMatchesTheLiveRender();
+    void aheadRendersOnceForAReplay();
+    void aheadPlaysBesideTheLiveStream();
 };
 
 void TestFluidSynth::initTestCase()
@@ -277,6 +309,163 @@ void TestFluidSynth::serverLostWhilePlaying()
     loudestStretch(captured, 48000 / 5, &rms);
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     synth.close();
+}
+
+void TestFluidSynth::aheadMatchesTheLiveRender_data()
+{
+    QTest::addColumn<QVector<uint>>("state");
+    QTest::addColumn<QVector<TTimedMessage>>("messages");
+    QTest::newRow("piano chord") << QVector<uint>{}
+                                 << timed({{0, noteOn(0, 60)}, {0, noteOn(0, 64)}, {0, noteOn(0, 67)},
+                                           {400, noteOff(0, 60)}, {400, noteOff(0, 64)}, {400, noteOff(0, 67)}});
+    // between two blocks of the synthesizer, on the flute the channel had
+    QTest::newRow("flute from the channel") << QVector<uint>{0xC0 | (73 << 8), 0xB0 | (7 << 8) | (90 << 16)}
+                                            << timed({{0, noteOn(0, 69)}, {300, noteOff(0, 69)},
+                                                      {310.5, noteOn(0, 72)}, {600.02, noteOff(0, 72)}});
+    QTest::newRow("drums, trimmed") << QVector<uint>{}
+                                    << timed({{0, noteOn(9, 38)}, {250, noteOn(9, 42)}, {251, noteOff(9, 38)}});
+    // released by the end of the list, the pedal up
+    QTest::newRow("held at the end") << QVector<uint>{}
+                                     << timed({{0, 0xB0 | (64 << 8) | (127 << 16)}, {0, noteOn(1, 55)},
+                                               {200, noteOn(1, 59)}, {250, noteOff(1, 59)}});
+}
+
+// The sound rendered ahead is the sound the synthesizer renders live from
+// the same messages at the same frames.
+void TestFluidSynth::aheadMatchesTheLiveRender()
+{
+    QFETCH(QVector<uint>, state);
+    QFETCH(QVector<TTimedMessage>, messages);
+    configure(QString::fromLatin1(kFont));
+    TMidiOutputFluidsynth ahead(QStringLiteral("Built-in synthesizer"));
+    TMidiOutputFluidsynth live(QStringLiteral("Built-in synthesizer"));
+    loadAhead(ahead);
+    TTaskResult result;
+    QVERIFY(live.loadSoundFonts(result));
+    for (uint m : state) {
+        ahead.dispatch(m);
+        live.dispatch(m);
+    }
+    const std::shared_ptr<TAheadSound> sound = ahead.renderAhead(messages);
+    QVERIFY(sound);
+    QTRY_VERIFY_WITH_TIMEOUT(sound->isFinished(), 30000);
+    const qint64 frames = sound->ready();
+    // it ends once the tails have died away, well before its room runs out
+    QVERIFY(frames < sound->capacity());
+    std::vector<float> reference(size_t(frames) * 2);
+    qint64 at = 0;
+    auto renderTo = [&](qint64 end) {
+        while (at < end) {
+            const int n = int(qMin<qint64>(512, end - at));
+            float *out = reference.data() + size_t(at) * 2;
+            fluid_synth_write_float(live.synth(), n, out, 0, 2, out, 1, 2);
+            at += n;
+        }
+    };
+    QSet<uint> held;
+    QSet<int> channels;
+    for (const TTimedMessage &m : messages) {
+        renderTo(std::llround(m.us * 44100.0 / 1e6));
+        live.dispatch(m.message);
+        if ((m.message & 0xF0) == 0x90) {
+            held.insert(m.message & 0x7F0F);
+            channels.insert(int(m.message & 0x0F));
+        } else if ((m.message & 0xF0) == 0x80) {
+            held.remove(m.message & 0x7F0F);
+        }
+    }
+    for (uint key : held)
+        live.dispatch(0x80 | key);
+    for (int channel : channels)
+        live.dispatch(0xB0 | uint(channel) | (64 << 8));
+    renderTo(frames);
+    float worst = 0;
+    double energy = 0;
+    for (qint64 i = 0; i < frames * 2; ++i) {
+        worst = qMax(worst, std::fabs(sound->frame(0)[i] - reference[size_t(i)]));
+        energy += double(reference[size_t(i)]) * reference[size_t(i)];
+    }
+    QVERIFY(std::sqrt(energy / double(frames * 2)) > 0.001);
+    QVERIFY2(worst <= 1e-6f, qPrintable(QString::number(double(worst))));
+    // the last frames are silent: the tails were rendered to their end
+    const float *last = sound->frame(frames - 256);
+    for (int i = 0; i < 512; ++i)
+        QVERIFY(std::fabs(last[i]) < 1e-4f);
+}
+
+// The same list from the same state plays the sound rendered last; another
+// state of the channels, another list or another gain renders anew.
+void TestFluidSynth::aheadRendersOnceForAReplay()
+{
+    configure(QString::fromLatin1(kFont));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    loadAhead(synth);
+    const QVector<TTimedMessage> chord = timed({{0, noteOn(0, 60)}, {0, noteOn(0, 64)}, {300, noteOff(0, 60)},
+                                                {300, noteOff(0, 64)}});
+    const std::shared_ptr<TAheadSound> first = synth.renderAhead(chord);
+    QVERIFY(first);
+    QCOMPARE(synth.renderAhead(chord).get(), first.get());
+    QTRY_VERIFY(first->isFinished());
+    QCOMPARE(synth.aheadRenders(), 1);
+    QCOMPARE(synth.renderAhead(chord).get(), first.get());
+    synth.dispatch(0xC0 | (73 << 8));
+    const std::shared_ptr<TAheadSound> flute = synth.renderAhead(chord);
+    QVERIFY(flute.get() != first.get());
+    // a list that sets its program itself does not depend on the channel's
+    QVector<TTimedMessage> own = chord;
+    own.prepend({0, 0xC0 | (40 << 8)});
+    const std::shared_ptr<TAheadSound> violin = synth.renderAhead(own);
+    synth.dispatch(0xC0 | (20 << 8));
+    QCOMPARE(synth.renderAhead(own).get(), violin.get());
+    TFluidSynthSettings louder = fluidSynthSettings();
+    louder.gain = 0.5;
+    setFluidSynthSettings(louder);
+    QVERIFY(synth.renderAhead(own).get() != violin.get());
+    QVERIFY(violin->isAbandoned());
+    QVERIFY(!synth.renderAhead(timed({{0, noteOn(0, 60)}, {91000, noteOff(0, 60)}})));
+}
+
+// A list rendered ahead plays on a stream of its own, which rests when it
+// has played out; the synthesizer's low-latency stream stays at rest
+// through it and plays what is sent by hand.
+void TestFluidSynth::aheadPlaysBesideTheLiveStream()
+{
+    TNullSinkServer server;
+    QString why;
+    if (!server.start(&why))
+        QSKIP(qPrintable(why));
+    configure(QLatin1String(kFont), QStringLiteral("default"));
+    TMidiOutputFluidsynth synth(QStringLiteral("Built-in synthesizer"));
+    QCOMPARE(synth.open(), QString());
+    QVERIFY(synth.aheadStream());
+    QTRY_VERIFY_WITH_TIMEOUT(synth.aheadReady(), 60000);
+    IRenderStream *live = synth.renderStream();
+    QVERIFY(live);
+    QTRY_VERIFY_WITH_TIMEOUT(live->isPaused(), 5000);
+    const int rate = 48000;
+    QVERIFY(server.startCapture(rate));
+    synth.sendShort(0xC0 | (73 << 8));
+    QVERIFY(synth.startAhead(timed({{0, noteOn(0, 69, 110)}, {800, noteOff(0, 69)}})));
+    QTRY_VERIFY_WITH_TIMEOUT(synth.aheadStream()->isPlaying(), 5000);
+    QTest::qWait(300);
+    QVERIFY(live->isPaused());
+    QTRY_VERIFY_WITH_TIMEOUT(!synth.aheadStream()->isPlaying(), 10000);
+    synth.sendShort(0x90 | (69 << 8) | (110 << 16));
+    QVERIFY(!live->isPaused());
+    QTest::qWait(600);
+    synth.sendShort(0x80 | (69 << 8));
+    QTest::qWait(1500);
+    const QByteArray captured = server.stopCapture();
+    synth.close();
+    QCOMPARE(synth.aheadStream(), nullptr);
+    // the question's A4 on the flute the channel had, then the one sent by hand
+    double rms = 0;
+    const QByteArray question = loudestStretch(captured.left(captured.size() / 2), rate / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
+    QVERIFY2(qAbs(pitchOf(question, rate) - 440.0) < 12.0, qPrintable(QString::number(pitchOf(question, rate))));
+    const QByteArray tap = loudestStretch(captured.mid(captured.size() / 2), rate / 5, &rms);
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
+    QVERIFY2(qAbs(pitchOf(tap, rate) - 440.0) < 12.0, qPrintable(QString::number(pitchOf(tap, rate))));
 }
 
 QTEST_GUILESS_MAIN(TestFluidSynth)

@@ -182,8 +182,9 @@ QByteArray TestHeard::record(const std::function<void()> &play, int waitMs)
 {
     if (!m_server.startCapture(kRate))
         return QByteArray();
-    // the monitor's stream has begun before anything plays
-    QTest::qWait(1000);
+    // the monitor's stream has begun before anything plays (it gives out
+    // nothing for the first second and a half or so)
+    QTest::qWait(2000);
     play();
     QTest::qWait(waitMs);
     // the null sink holds about a second before its monitor gives it out

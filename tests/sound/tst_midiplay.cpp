@@ -77,6 +77,16 @@ TMidiPlayNoteList notes(const QString &text)
     return list;
 }
 
+// Note-ons of a list handed over to be rendered ahead, as "ms:note".
+QStringList aheadNoteOns(const QVector<TTimedMessage> &list)
+{
+    QStringList on;
+    for (const TTimedMessage &m : list)
+        if ((m.message & 0xF0) == 0x90 && ((m.message >> 16) & 0x7F) > 0)
+            on.append(QStringLiteral("%1:%2").arg(m.us / 1000).arg((m.message >> 8) & 0x7F));
+    return on;
+}
+
 QList<int> intArgs(const QSignalSpy &spy, int index = 0)
 {
     QList<int> values;
@@ -114,6 +124,11 @@ private slots:
     void notationReceiver();
     void directMessages();
     void guiSendsDuringPlayback();
+    void aheadTakesTheWholeList();
+    void aheadReplayAndStop();
+    void aheadGoesOnAfterPause_data();
+    void aheadGoesOnAfterPause();
+    void aheadFollowsTempoEvents();
 
 private:
     QList<TMessageBoxRecord> m_boxes;
@@ -568,5 +583,115 @@ void TestMidiPlay::guiSendsDuringPlayback()
     QVERIFY(!rig.play->isPlaying());
 }
 
+
+// An output that renders ahead gets the whole list with its times at once;
+// its notes are not sent as they fall due, its program change is (the
+// output's state follows it), and what is sent by hand (a tap, a key) goes
+// out at once. The metronome plays as sent.
+void TestMidiPlay::aheadTakesTheWholeList()
+{
+    TPlayerRig rig;
+    rig.out->setRendersAhead(true);
+    rig.play->setTempo(120);
+    rig.play->setInstrument(41);
+    QSignalSpy stopped(rig.play.get(), &TMidiPlay::MidiPlayStopped);
+    rig.play->playString(QStringLiteral("L4CDE"));
+    QCOMPARE(rig.out->aheadLists().size(), 1);
+    const QVector<TTimedMessage> list = rig.out->aheadLists().first();
+    QCOMPARE(list.first().us, 0);
+    QCOMPARE(list.first().message, midiProgramChange(1, 41));
+    QCOMPARE(aheadNoteOns(list), (QStringList{"0:60", "500:62", "1000:64"}));
+    rig.stepAt(0);
+    rig.stepAt(600);
+    rig.play->sendNoteOn(10, 38);
+    QCOMPARE(rig.out->shortMessages(), (QVector<uint>{midiProgramChange(1, 41), midiNoteOn(10, 38, 80)}));
+    for (int ms = 700; ms <= 1600; ms += 100)
+        rig.stepAt(ms);
+    QCOMPARE(intArgs(stopped), QList<int>{0});
+    QCOMPARE(rig.noteOns(), QStringList{"600:38"});
+    // the end lets the tails ring out
+    QCOMPARE(rig.out->aheadStops(), 0);
+
+    rig.out->clearMessages();
+    rig.play->startMetronome(76, 77);
+    rig.stepAt(2000);
+    QVERIFY(rig.out->aheadLists().isEmpty());
+    QCOMPARE(rig.noteOns(), QStringList{"2000:76"});
+    rig.play->stopMetronome();
+}
+
+// Played again, the same notes make the same list (the output plays the
+// sound it rendered); a stop cuts it.
+void TestMidiPlay::aheadReplayAndStop()
+{
+    TPlayerRig rig;
+    rig.out->setRendersAhead(true);
+    rig.play->setTempo(100);
+    rig.play->playString(QStringLiteral("CEG"));
+    rig.stepAt(0);
+    rig.play->stop();
+    QCOMPARE(rig.out->aheadStops(), 1);
+    rig.play->playString(QStringLiteral("CEG"));
+    const QVector<QVector<TTimedMessage>> lists = rig.out->aheadLists();
+    QCOMPARE(lists.size(), 2);
+    QVERIFY(lists.at(0) == lists.at(1));
+    rig.play->playString(QStringLiteral("CEA"));      // ignored while playing
+    QCOMPARE(rig.out->aheadLists().size(), 2);
+}
+
+void TestMidiPlay::aheadGoesOnAfterPause_data()
+{
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<QStringList>("noteOns");
+    // D was due at 1000 ms, 600 ms were played
+    QTest::newRow("pause") << true << QStringList{"400:62"};
+    // at half the tempo: C still sounds, struck again, D 800 ms on
+    QTest::newRow("tempo changed") << false << QStringList{"0:60", "800:62"};
+}
+
+void TestMidiPlay::aheadGoesOnAfterPause()
+{
+    QFETCH(bool, pause);
+    QFETCH(QStringList, noteOns);
+    TPlayerRig rig;
+    rig.out->setRendersAhead(true);
+    rig.play->setTempo(120);
+    rig.play->playString(QStringLiteral("L2CD"));
+    rig.stepAt(0);
+    rig.stepAt(600);
+    if (pause) {
+        rig.play->pause();
+        QCOMPARE(rig.out->aheadStops(), 1);
+        rig.stepAt(5000);
+        rig.play->resume();
+    } else {
+        rig.play->setTempo(60);
+        rig.stepAt(600);
+        QCOMPARE(rig.out->aheadStops(), 0);
+    }
+    const QVector<QVector<TTimedMessage>> lists = rig.out->aheadLists();
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(aheadNoteOns(lists.last()), noteOns);
+    QVERIFY(rig.noteOns().isEmpty());
+}
+
+// The list's own tempo changes are in its times.
+void TestMidiPlay::aheadFollowsTempoEvents()
+{
+    TSMF file;
+    file.setTimeSig(8);
+    file.setNotes(notes(QStringLiteral("CDE")), 0);
+    file.events.prepend(TMidiEvent{500000, 0, metTempo, 0, 1, {}});          // 120
+    file.events.append(TMidiEvent{1000000, 256, metTempo, 0, 1, {}});        // 60 from the second note
+    std::stable_sort(file.events.begin(), file.events.end(),
+                     [](const TMidiEvent &a, const TMidiEvent &b) { return a.tick < b.tick; });
+    TPlayerRig rig;
+    rig.out->setRendersAhead(true);
+    rig.play->playSMF(file, true, false);
+    QCOMPARE(rig.out->aheadLists().size(), 1);
+    QCOMPARE(aheadNoteOns(rig.out->aheadLists().first()), (QStringList{"0:60", "500:62", "1500:64"}));
+}
+
 QTEST_MAIN(TestMidiPlay)
+
 #include "tst_midiplay.moc"

@@ -78,6 +78,10 @@ void TestWaveCapture::silenceIsReported()
     }
     QElapsedTimer clock;
     clock.start();
+    // a timer of the same two seconds beside it: how late this thread's
+    // timers run on this machine now
+    qint64 peerLate = 0;
+    QTimer::singleShot(2000, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - 2000); });
     failed.wait(3000);
     feeder.stop();
     if (!reported) {
@@ -88,7 +92,9 @@ void TestWaveCapture::silenceIsReported()
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No sound is coming from the microphone."));
         // about two seconds after the last block, neither much sooner nor later
-        QVERIFY2(clock.elapsed() > 1500 && clock.elapsed() < 2300, qPrintable(QString::number(clock.elapsed())));
+        const qint64 after = clock.elapsed();
+        QVERIFY2(after > 1500 && after < 2300 + peerLate,
+                 qPrintable(QStringLiteral("%1 ms, a timer %2 ms late").arg(after).arg(peerLate)));
         QVERIFY(!audio->midiHub()->isWaveInputRecording());
         QVERIFY(stopped.count() >= 1);
         QVERIFY(!microphone.backend()->started);

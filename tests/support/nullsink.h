@@ -184,6 +184,24 @@ public:
         return true;
     }
 
+    // paplay plays a file on the default sink (with options such as
+    // "--latency-msec=52"); false when it fails or is not installed.
+    static bool paplay(const QString &file, const QStringList &options = {}, int timeoutMs = 120000)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral("paplay"), options + QStringList{file});
+        if (!p.waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (p.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            p.waitForFinished(20);
+        }
+        return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     QByteArray stopCapture()
     {
         m_capture.terminate();

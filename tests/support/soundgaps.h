@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 struct TSoundGaps
@@ -74,4 +75,35 @@ inline TSoundGaps findSoundGaps(const QByteArray &pcm, int rate, int level = 300
         }
     }
     return r;
+}
+
+// A WAV file (mono 16-bit) of a 440 Hz tone that long at -10 dBFS, rising
+// and dying away over 20 ms: what a peer plays beside a recording of sound
+// of the same length.
+inline QByteArray toneWave(int ms, int rate = 44100)
+{
+    const int frames = qMax(1, rate * ms / 1000);
+    QByteArray wav;
+    auto le = [&wav](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.append(char((v >> (8 * i)) & 0xFF));
+    };
+    wav.append("RIFF");
+    le(quint32(36 + frames * 2), 4);
+    wav.append("WAVEfmt ");
+    le(16, 4);
+    le(1, 2);
+    le(1, 2);
+    le(quint32(rate), 4);
+    le(quint32(rate * 2), 4);
+    le(2, 2);
+    le(16, 2);
+    wav.append("data");
+    le(quint32(frames * 2), 4);
+    const int ramp = rate / 50;
+    for (int i = 0; i < frames; ++i) {
+        const double edge = qMin(1.0, double(qMin(i, frames - 1 - i)) / ramp);
+        le(quint32(quint16(qint16(std::lround(10362 * edge * edge * std::sin(2 * M_PI * 440.0 * i / rate))))), 2);
+    }
+    return wav;
 }

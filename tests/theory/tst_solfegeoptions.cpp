@@ -6,8 +6,8 @@
 using N = TNoteNameClass;
 
 // The syllables a person reads: the supplied ones in the program's language
-// (the French translation loaded), a school's own as typed, and the stored
-// ones left as they are.
+// (the French translation loaded: fixed do spelled as French note names), a
+// school's own as typed, and the stored ones left as they are.
 class TestSolfegeOptions : public QObject
 {
     Q_OBJECT
@@ -36,13 +36,13 @@ void TestSolfegeOptions::shown_data()
     QTest::addColumn<int>("note");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("french");
-    QTest::newRow("D") << 0 << int(N::nnC) << int(N::nnD) << "Re" << "Ré";
-    QTest::newRow("D flat") << 0 << int(N::nnC) << int(N::nnDfl) << "Reb" << "Ré♭";
-    QTest::newRow("B flat") << 0 << int(N::nnC) << int(N::nnBfl) << "Sib" << "Si♭";
-    QTest::newRow("C sharp") << 0 << int(N::nnC) << int(N::nnCsh) << "Do#" << "Do♯";
-    QTest::newRow("G") << 0 << int(N::nnC) << int(N::nnG) << "Sol" << "Sol";
-    QTest::newRow("F double sharp, composed") << 0 << int(N::nnC) << int(N::nnFshsh) << "Fa##" << "Fa♯♯";
-    QTest::newRow("D double flat, composed") << 0 << int(N::nnC) << int(N::nnDflfl) << "Rebb" << "Ré♭♭";
+    QTest::newRow("D") << 0 << int(N::nnC) << int(N::nnD) << "Re" << "ré";
+    QTest::newRow("D flat") << 0 << int(N::nnC) << int(N::nnDfl) << "Reb" << "ré♭";
+    QTest::newRow("B flat") << 0 << int(N::nnC) << int(N::nnBfl) << "Sib" << "si♭";
+    QTest::newRow("C sharp") << 0 << int(N::nnC) << int(N::nnCsh) << "Do#" << "do♯";
+    QTest::newRow("G") << 0 << int(N::nnC) << int(N::nnG) << "Sol" << "sol";
+    QTest::newRow("F double sharp, composed") << 0 << int(N::nnC) << int(N::nnFshsh) << "Fa##" << "fa♯♯";
+    QTest::newRow("D double flat, composed") << 0 << int(N::nnC) << int(N::nnDflfl) << "Rebb" << "ré♭♭";
     QTest::newRow("movable ti") << 1 << int(N::nnG) << int(N::nnFsh) << "ti" << "ti";
     QTest::newRow("movable ra") << 1 << int(N::nnC) << int(N::nnDfl) << "ra" << "ra";
     QTest::newRow("movable E sharp, composed") << 1 << int(N::nnC) << int(N::nnEsh) << "mi#" << "mi♯";
@@ -79,9 +79,9 @@ void TestSolfegeOptions::schoolSyllableShownAsTyped()
     QCoreApplication::installTranslator(&translator);
     QCOMPARE(options.shownSyllableOfNote(N::nnC), QStringLiteral("Ut"));
     QCOMPARE(options.shownSyllableOfNote(N::nnDfl), QStringLiteral("Re"));
-    QCOMPARE(options.shownSyllableOfNote(N::nnCsh), QStringLiteral("Do♯"));
-    QCOMPARE(options.shownSyllable(2, 0), QStringLiteral("Ré"));
-    QCOMPARE(TSolfegeOptions::shownSyllable(0, 2, 0, QStringLiteral("Re")), QStringLiteral("Ré"));
+    QCOMPARE(options.shownSyllableOfNote(N::nnCsh), QStringLiteral("do♯"));
+    QCOMPARE(options.shownSyllable(2, 0), QStringLiteral("ré"));
+    QCOMPARE(TSolfegeOptions::shownSyllable(0, 2, 0, QStringLiteral("Re")), QStringLiteral("ré"));
     QCOMPARE(TSolfegeOptions::shownSyllable(1, 2, 0, QStringLiteral("Re")), QStringLiteral("Re"));
     QCoreApplication::removeTranslator(&translator);
 }

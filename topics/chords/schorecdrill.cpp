@@ -314,12 +314,12 @@ TResultForm *TSChoRecDrill::createResultWidget(QWidget *parent)
     const QString chordName = chord ? chord->displayName(namingStyle) : QString();
     if (answerCorrect) {
         page->setLowerNotationVisible(false);
-        page->setNotationCaptions(tr("Correct answer - %1").arg(chordName), QString());
+        page->setNotationCaptions(tr("Correct Answer - %1").arg(chordName), QString());
     } else {
         const QString chosen = chosenChord ? tr(" - %1").arg(chosenChord->displayName(namingStyle)) : QString();
-        // Without a chosen name the caption is just "Your answer".
-        page->setNotationCaptions(tr("Correct answer - %1").arg(chordName),
-                                  tr("Your answer %1").arg(chosen).simplified());
+        // Without a chosen name the caption is just "Your Answer".
+        page->setNotationCaptions(tr("Correct Answer - %1").arg(chordName),
+                                  tr("Your Answer %1").arg(chosen).simplified());
     }
 
     const int style = reviewPlayStyle(playStyle);

@@ -93,7 +93,7 @@ void TJazzChordGrid::buildResultGrid(const TJazzProgression &correct, const TJaz
     if (!correctRowOnly) {
         QFont font(QStringLiteral("Arial"), 10, QFont::Bold);
         m_correctCaption = new QLabel(tr("Correct:"), canvas());
-        m_answerCaption = new QLabel(tr("Your answer:"), canvas());
+        m_answerCaption = new QLabel(tr("Your Answer:"), canvas());
         int width = 0;
         for (QLabel *l : {m_correctCaption, m_answerCaption}) {
             l->setFont(font);

@@ -12,6 +12,7 @@
 
 #include "drills/drillbuttonbox.h"
 #include "topics/rhythm/srhystydrill.h"
+#include "theory/rhythmfragment.h"
 #include "topics/rhythm/srhystylevel.h"
 
 TSRhyStyDrillForm::TSRhyStyDrillForm(TDrill *drill, QWidget *parent) : TDrillForm(drill, parent)
@@ -62,7 +63,7 @@ void TSRhyStyDrillForm::retranslateUi()
     m_help->setText(QStringLiteral("..."));
     m_instructions->setText(tr("Identify the rhythm style."));
     for (int i = 0; i < TSRhyStyLevel::StyleCount; ++i)
-        m_answers[i]->setText(QCoreApplication::translate("TSRhyStyDrillForm", TSRhyStyLevel::styleCaption(i)));
+        m_answers[i]->setText(TRhythmStyleData::instance().styleName(i));
     m_buttons->retranslateUi();
     updateReplayButton();
 }

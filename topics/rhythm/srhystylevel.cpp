@@ -1,17 +1,15 @@
 #include "topics/rhythm/srhystylevel.h"
 
 #include "database/sqlquery.h"
+#include "theory/rhythmfragment.h"
+
+static_assert(TSRhyStyLevel::StyleCount == TRhythmStyleData::STYLE_COUNT, "one style table");
 
 namespace {
 
 const char *const kColumns[TSRhyStyLevel::StyleCount] = {
     "ROCK_BALLAD_128", "ROCK_EVEN8", "WALTZ", "DISCO", "REGGAE", "ROCK_SHUFFLE", "EARLY_JAZZ", "RAP", "SWING",
     "BOSSA_NOVA", "CHA_CHA", "TANGO", "JAZZ_WALTZ", "SAMBA", "RHUMBA", "CARRIBBEAN", "MAMBO"};
-
-const char *const kCaptions[TSRhyStyLevel::StyleCount] = {
-    "Rock (ballad 12/8)", "Rock (even 8ths)", "Waltz", "Disco / Dance", "Reggae", "Rock (shuffle)",
-    "Early Jazz", "Rap / Hiphop", "Swing", "Bossa Nova", "Cha-Cha", "Tango", "Jazz Waltz", "Samba",
-    "Rhumba", "Carribbean", "Mambo"};
 
 } // namespace
 
@@ -24,11 +22,6 @@ TSRhyStyLevel::TSRhyStyLevel(QObject *parent) : TTopicLevel(parent)
 QString TSRhyStyLevel::styleColumn(int index)
 {
     return index >= 0 && index < StyleCount ? QLatin1String(kColumns[index]) : QString();
-}
-
-const char *TSRhyStyLevel::styleCaption(int index)
-{
-    return index >= 0 && index < StyleCount ? kCaptions[index] : "";
 }
 
 QString TSRhyStyLevel::check()

@@ -15,8 +15,6 @@ public:
 
     // The level table's column of a style index.
     static QString styleColumn(int index);
-    // The style's caption, untranslated.
-    static const char *styleCaption(int index);
 
     QString check() override;
     void bindValues(TSqlQuery &query) override;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
+#include "theory/rhythmfragment.h"
 #include "topics/rhythm/srhystylevel.h"
 
 TSRhyStyLevelEditor::TSRhyStyLevelEditor(QWidget *parent) : TLevelEditor(parent), m_page(new QWidget(this))
@@ -33,7 +34,7 @@ void TSRhyStyLevelEditor::retranslateUi()
     setTabText(indexOf(m_page), QCoreApplication::translate("TSRhyStyEditForm", "Custom Level"));
     m_group->setTitle(QCoreApplication::translate("TSRhyStyEditForm", "Rhythm Styles"));
     for (int i = 0; i < TSRhyStyLevel::StyleCount; ++i)
-        m_boxes[i]->setText(QCoreApplication::translate("TSRhyStyEditForm", TSRhyStyLevel::styleCaption(i)));
+        m_boxes[i]->setText(TRhythmStyleData::instance().styleName(i));
 }
 
 void TSRhyStyLevelEditor::readLevel()

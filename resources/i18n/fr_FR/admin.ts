@@ -142,41 +142,46 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     <name>TAdminClassesPage</name>
     <message>
         <location filename="../../../admin/adminclassespage.cpp" line="+165"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source> &lt; NEW CLASS &gt; </source>
         <translation> &lt; NOUVELLE CLASSE &gt; </translation>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-234"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+16"/>
+        <location line="+461"/>
+        <location line="+18"/>
+        <location line="+236"/>
+        <location line="+25"/>
         <source>We couldn&apos;t read user details.</source>
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+454"/>
+        <location line="-749"/>
+        <location line="+459"/>
         <source>We couldn&apos;t read class details.</source>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+187"/>
+        <location line="-258"/>
+        <location line="+189"/>
         <source>Clear results for these classes</source>
         <translation>Effacer les résultats de ces classes</translation>
     </message>
     <message>
-        <location line="-186"/>
-        <location line="+186"/>
+        <location line="-188"/>
+        <location line="+188"/>
         <source>Clear results for this class</source>
         <translation>Effacer les résultats de cette classe</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+78"/>
+        <location line="-169"/>
+        <location line="+80"/>
         <source>Not selected</source>
         <translation>Non sélectionné</translation>
     </message>
@@ -202,13 +207,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+194"/>
-        <location line="+82"/>
+        <location line="+202"/>
+        <location line="+90"/>
         <source>We couldn&apos;t save class details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de la classe.</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-114"/>
         <source>Creating new class</source>
         <translation>Création d’une nouvelle classe</translation>
     </message>
@@ -279,7 +284,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Suppression des classes</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+39"/>
         <source>PRACTICE</source>
         <translation>ENTRAÎNEMENT</translation>
     </message>
@@ -406,8 +411,8 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+392"/>
-        <location filename="../../../admin/courses/coursespageactions.cpp" line="+235"/>
+        <location line="+391"/>
+        <location filename="../../../admin/courses/coursespageactions.cpp" line="+233"/>
         <source>We couldn&apos;t read course details.</source>
         <translation>Nous n’avons pas pu lire les informations des cours.</translation>
     </message>
@@ -417,7 +422,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespageactions.cpp" line="-178"/>
+        <location filename="../../../admin/courses/coursespageactions.cpp" line="-176"/>
         <source> &lt; NEW COURSE &gt; </source>
         <translation> &lt; NOUVEAU COURS &gt; </translation>
     </message>
@@ -427,7 +432,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Création d’un nouveau cours</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> &lt; NEW TEST &gt; </source>
         <translation> &lt; NOUVELLE ÉVALUATION &gt; </translation>
     </message>
@@ -437,7 +442,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Création d’une nouvelle évaluation</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> &lt; NEW LESSON &gt; </source>
         <translation> &lt; NOUVELLE LEÇON &gt; </translation>
     </message>
@@ -510,7 +515,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
     <message>
         <location line="+6"/>
         <location line="+53"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+55"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+56"/>
         <location line="+103"/>
         <location filename="../../../admin/courses/coursespageplatform.cpp" line="+196"/>
         <location line="+41"/>
@@ -867,7 +872,7 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Impossible de rendre les cours indisponibles pour la classe.</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+93"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="+139"/>
         <source>You cannot have two tests with the same name.</source>
         <translation>Deux évaluations ne peuvent pas porter le même nom.</translation>
     </message>
@@ -1291,7 +1296,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="-842"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="-868"/>
         <source>People</source>
         <translation>Personnes</translation>
     </message>
@@ -1306,7 +1311,7 @@ Voulez-vous vraiment rattacher ce cours&#xa0;?</translation>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../../admin/courses/coursespage.cpp" line="-703"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="-702"/>
         <source>Courses
 Internal</source>
         <translation>Cours
@@ -1353,28 +1358,30 @@ internes</translation>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
         <location line="+374"/>
-        <location line="+18"/>
-        <location line="+174"/>
+        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+124"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-288"/>
         <source>You cannot have two syllabus with the same Name</source>
         <translation>Deux programmes ne peuvent pas porter le même nom.</translation>
     </message>
     <message>
         <location line="+23"/>
+        <location line="+52"/>
         <source>We couldn&apos;t save syllabus details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du programme.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-47"/>
         <source>We couldn&apos;t commit syllabus details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement du programme.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Loading syllabus details</source>
         <translation>Chargement des informations du programme</translation>
     </message>
@@ -1394,7 +1401,7 @@ internes</translation>
         <translation> &lt; NOUVEAU PROGRAMME &gt; </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+49"/>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
         <translation>Voulez-vous vraiment faire une copie du programme «&#xa0;%1&#xa0;»&#xa0;? La copie peut prendre un certain temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
@@ -1641,14 +1648,15 @@ Voulez-vous VRAIMENT supprimer ce programme&#xa0;?</translation>
         <translation>Nous n’avons pas pu lire les informations des classes.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+425"/>
+        <location line="+6"/>
+        <location line="+230"/>
+        <location line="+208"/>
         <location line="+277"/>
         <source>We couldn&apos;t read user details.</source>
         <translation>Nous n’avons pas pu lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location line="-693"/>
+        <location line="-706"/>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
@@ -1762,7 +1770,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Supprimer les utilisateurs</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>%1 of the selected users have a higher access level and were not changed.</source>
         <translation>%1 des utilisateurs choisis ont un niveau d’accès plus élevé et n’ont pas été modifiés.</translation>
     </message>
@@ -1772,7 +1780,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Création d’un nouvel utilisateur</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Unable to get new user number.</source>
         <translation>Impossible d’obtenir le numéro du nouvel utilisateur.</translation>
     </message>
@@ -1787,7 +1795,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
         <translation>Nous n’avons pas pu modifier les informations de l’utilisateur.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+23"/>
         <source>Enable security?</source>
         <translation>Activer la sécurité&#xa0;?</translation>
@@ -2659,7 +2667,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Votre mot de passe utilisateur est incorrect&#xa0;!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>We couldn&apos;t save security details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations de sécurité.</translation>
     </message>
@@ -2672,7 +2680,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TfrmAdminLanguage</name>
     <message>
-        <location filename="../../../admin/adminlanguage.cpp" line="+110"/>
+        <location filename="../../../admin/adminlanguage.cpp" line="+119"/>
         <source>Language and Terminology</source>
         <translation>Langue et terminologie</translation>
     </message>
@@ -2680,6 +2688,11 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3054,7 +3067,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
 Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il faut en général disposer des droits d’administrateur sur votre ordinateur, mais seulement pour modifier les réglages.)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <location line="+4"/>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
@@ -3081,7 +3094,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminClassesPage</name>
     <message>
-        <location filename="../../../admin/adminclassespage.cpp" line="+277"/>
+        <location filename="../../../admin/adminclassespage.cpp" line="+282"/>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -3203,18 +3216,18 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
     <name>adminCoursesPage</name>
     <message>
         <location filename="../../../admin/courses/coursespage.cpp" line="+381"/>
-        <location line="+74"/>
+        <location line="+72"/>
         <source>Courses</source>
         <translation>Cours</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+73"/>
+        <location line="-71"/>
+        <location line="+71"/>
         <source>Tests</source>
         <translation>Évaluations</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-70"/>
         <location line="+9"/>
         <source>Lessons</source>
         <translation>Leçons</translation>
@@ -3420,7 +3433,17 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Administration des évaluations</translation>
     </message>
     <message>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-271"/>
+        <source>Your school does not allow new tests.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles évaluations.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Your school does not allow new courses.</source>
+        <translation>Votre établissement n’autorise pas de nouveaux cours.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>New Course</source>
         <translation>Nouveau cours</translation>
     </message>
@@ -3430,7 +3453,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Nouvelle évaluation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Copy Course</source>
         <translation>Copier le cours</translation>
     </message>
@@ -3440,8 +3463,8 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
         <translation>Copier l’évaluation</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-274"/>
+        <location filename="../../../admin/courses/coursespage.cpp" line="+1"/>
+        <location filename="../../../admin/courses/coursespagedetails.cpp" line="-73"/>
         <source>Delete Course</source>
         <translation>Supprimer le cours</translation>
     </message>
@@ -3616,7 +3639,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-525"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-558"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>

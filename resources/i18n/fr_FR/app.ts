@@ -62,7 +62,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="+437"/>
+        <location filename="../../../app/dispatch.cpp" line="+476"/>
         <source>%1 will now close.</source>
         <translation>%1 va maintenant se fermer.</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../app/mainpagepractise.cpp" line="+36"/>
+        <location filename="../../../app/mainpagepractise.cpp" line="+38"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
@@ -151,7 +151,7 @@
         <translation>Progression - tentative %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -172,7 +172,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TFormDispatch</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-347"/>
+        <location filename="../../../app/dispatch.cpp" line="-386"/>
         <location line="+51"/>
         <source>Administration function</source>
         <translation>Fonction d’administration</translation>
@@ -193,7 +193,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>adminShow&#xa0;: numéro de formulaire inattendu %1</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+171"/>
         <source>Start practice</source>
         <translation>Commencer l’entraînement</translation>
     </message>
@@ -224,20 +224,84 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>THelpViewer</name>
+    <message>
+        <location filename="../../../app/helpviewer/helpviewer.cpp" line="+119"/>
+        <source>The help could not be opened: %1</source>
+        <translation>L’aide n’a pas pu être ouverte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Look for:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words to look for</source>
+        <translation>Mots à rechercher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Your search did not match any documents.</source>
+        <translation>Votre recherche ne correspond à aucun document.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One document found.</source>
+        <translation>Un document trouvé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 documents found.</source>
+        <translation>%1 documents trouvés.</translation>
+    </message>
+</context>
+<context>
     <name>TKorvunMain</name>
     <message>
-        <location line="-362"/>
-        <location filename="../../../app/mainwindowlogin.cpp" line="+202"/>
+        <location filename="../../../app/dispatch.cpp" line="-401"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+217"/>
         <source>This activity is not available in this program.</source>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+257"/>
+        <location filename="../../../app/mainwindow.cpp" line="+269"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -287,7 +351,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Voulez-vous vraiment fermer l’application&#xa0;?</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+157"/>
         <source>Your task cannot be started while %1 is running. Please close %1 then launch the task again.</source>
         <translation>Votre tâche ne peut pas être lancée pendant que %1 est en cours d’exécution. Veuillez fermer %1, puis relancer la tâche.</translation>
     </message>
@@ -372,14 +436,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Une erreur s’est produite pendant la mise à jour du contenu.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindowlogin.cpp" line="-236"/>
+        <location filename="../../../app/mainwindowlogin.cpp" line="-238"/>
         <location line="+57"/>
-        <location line="+197"/>
+        <location line="+199"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-231"/>
         <source>Cloud connection</source>
         <translation>Connexion au cloud</translation>
     </message>
@@ -439,7 +503,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Impossible de charger les classes</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Password strength</source>
         <translation>Sûreté du mot de passe</translation>
     </message>
@@ -479,9 +543,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPagePractise</name>
     <message>
-        <location filename="../../../app/mainpagepractise.cpp" line="+224"/>
+        <location filename="../../../app/mainpagepractise.cpp" line="+234"/>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No sound: the sound device could not be opened, so the questions play silently. Another device can be chosen in Settings, Sound.</source>
+        <translation>Pas de son&#xa0;: le périphérique audio n’a pas pu être ouvert, les questions sont donc jouées en silence. Un autre périphérique peut être choisi dans Réglages, Son.</translation>
     </message>
 </context>
 <context>
@@ -587,7 +656,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Modifier vos coordonnées</translation>
     </message>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="+223"/>
+        <location filename="../../../app/programwiring.cpp" line="+233"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
@@ -595,7 +664,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <location filename="../../../app/homedata.cpp" line="+32"/>
+        <location filename="../../../app/homedata.cpp" line="+34"/>
         <source>Due: %1 %2</source>
         <translation>Date limite&#xa0;: %1&#xa0;%2</translation>
     </message>
@@ -873,7 +942,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPages</name>
     <message>
-        <location filename="../../../app/mainpages.cpp" line="+165"/>
+        <location filename="../../../app/mainpages.cpp" line="+170"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -1571,7 +1640,7 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
 <context>
     <name>TStudentHomeGrid</name>
     <message>
-        <location filename="../../../app/studenthomegrid.cpp" line="+32"/>
+        <location filename="../../../app/studenthomegrid.cpp" line="+33"/>
         <source>%1 step %2</source>
         <translation>%1, étape %2</translation>
     </message>
@@ -1582,61 +1651,19 @@ Veuillez consulter &lt;a href=&quot;%2&quot;&gt;l’assistance Korvun Software&l
     </message>
     <message>
         <location line="+12"/>
-        <location line="+320"/>
+        <location line="+234"/>
         <source>N/A</source>
         <translation>S.O.</translation>
     </message>
     <message>
-        <location line="-298"/>
-        <location line="+227"/>
-        <location line="+46"/>
-        <location line="+28"/>
-        <location line="+52"/>
-        <location line="+78"/>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <location line="-325"/>
-        <location line="+135"/>
-        <location line="+44"/>
-        <location line="+28"/>
+        <location line="-59"/>
+        <location line="+45"/>
+        <location line="+30"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <source>Questions
-Score</source>
-        <translation>Score
-questions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+11"/>
-        <source>Marks</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+11"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Detailed
-Score</source>
-        <translation>Score
-détaillé</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="-162"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -1647,19 +1674,19 @@ détaillé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+46"/>
-        <location line="+35"/>
+        <location line="+47"/>
+        <location line="+37"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+128"/>
+        <location line="-83"/>
+        <location line="+132"/>
         <source>Time</source>
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-124"/>
         <source>(Completed)</source>
         <translation>(Terminé)</translation>
     </message>
@@ -1685,19 +1712,19 @@ détaillé</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+35"/>
-        <location line="+45"/>
-        <location line="+28"/>
+        <location line="+37"/>
+        <location line="+46"/>
+        <location line="+30"/>
         <source>Entry</source>
         <translation>Étape</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Questions: %1 - Syllabus: %2 - Level: %3</source>
         <translation>Questions&#xa0;: %1 - Programme&#xa0;: %2 - Niveau&#xa0;: %3</translation>
     </message>
@@ -1712,7 +1739,7 @@ détaillé</translation>
         <translation>Évaluation&#xa0;: %1 - Étapes&#xa0;: %2 - Questions&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 entries</source>
         <translation>%1 étapes</translation>
     </message>
@@ -1722,7 +1749,7 @@ détaillé</translation>
         <translation>1 étape</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Plays</source>
         <translation>Écoutes</translation>
     </message>
@@ -1734,8 +1761,8 @@ Plays</source>
 secondaires</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+72"/>
+        <location line="+29"/>
+        <location line="+70"/>
         <source>Minutes</source>
         <translation>Minutes</translation>
     </message>
@@ -1784,7 +1811,7 @@ secondaires</translation>
 <context>
     <name>TfrmAdminNetwork</name>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="-35"/>
+        <location filename="../../../app/programwiring.cpp" line="-42"/>
         <source>Internal error.  Unable to get main screen.</source>
         <translation>Erreur interne. Impossible d’obtenir l’écran principal.</translation>
     </message>
@@ -1956,7 +1983,7 @@ Sinon, adressez-vous à votre professeur ou à votre administrateur pour obtenir
 <context>
     <name>Ti18nSystem</name>
     <message>
-        <location filename="../../../app/i18n.cpp" line="+233"/>
+        <location filename="../../../app/i18n.cpp" line="+237"/>
         <source>Language code %1</source>
         <translation>Code de langue %1</translation>
     </message>

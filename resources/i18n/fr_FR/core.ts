@@ -12,12 +12,12 @@
 <context>
     <name>TAppSession</name>
     <message>
-        <location filename="../../../session/appsession.cpp" line="+26"/>
+        <location filename="../../../session/appsession.cpp" line="+28"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>Unable to read current user details.</source>
         <translation>Impossible de lire les informations de l’utilisateur actuel.</translation>
     </message>

@@ -233,7 +233,7 @@
 <context>
     <name>TClass</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+224"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+226"/>
         <source>Each class must have a name!</source>
         <translation>Chaque classe doit avoir un nom&#xa0;!</translation>
     </message>
@@ -345,12 +345,12 @@
         <translation>Mise en évidence et alerte</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+464"/>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l’étape numéro %1</translation>
     </message>
     <message>
-        <location filename="../../../courses/courselist.cpp" line="+490"/>
+        <location filename="../../../courses/courselist.cpp" line="+492"/>
         <source>Each %1 must have a name!</source>
         <translation>Chaque %1 doit avoir un nom&#xa0;!</translation>
     </message>
@@ -747,12 +747,12 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+499"/>
+        <location line="+503"/>
         <source>NA</source>
         <translation>s.o.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-261"/>
         <source>Test time limit: %1</source>
         <translation>Temps imparti de l’évaluation&#xa0;: %1</translation>
     </message>
@@ -767,7 +767,7 @@
         <translation>Bibliothèque</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+270"/>
         <source>No library questions chosen yet: choose one or more with &quot;Select Questions&quot;.</source>
         <translation>Aucune question de la bibliothèque n’est encore choisie&#xa0;: choisissez-en une ou plusieurs avec «&#xa0;Choisir les questions&#xa0;».</translation>
     </message>
@@ -872,7 +872,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TCourseEntry</name>
     <message>
-        <location filename="../../../courses/courseentry.cpp" line="-279"/>
+        <location filename="../../../courses/courseentry.cpp" line="-280"/>
         <source>&lt; NEW ENTRY &gt;</source>
         <translation>&lt; NOUVELLE ÉTAPE &gt;</translation>
     </message>
@@ -1298,7 +1298,7 @@ Vous devrez effacer les résultats avant de pouvoir changer l’ordre des étape
 <context>
     <name>TSyllabus</name>
     <message>
-        <location filename="../../../courses/syllabus.cpp" line="+166"/>
+        <location filename="../../../courses/syllabus.cpp" line="+168"/>
         <source>Each syllabus must have a name!</source>
         <translation>Chaque programme doit avoir un nom&#xa0;!</translation>
     </message>
@@ -1689,8 +1689,8 @@ Cochez pour l’activer selon les réglages de l’exercice. </translation>
 <context>
     <name>g_class.class_name</name>
     <message>
-        <location filename="../../../courses/schoolclass.cpp" line="+214"/>
-        <location line="+92"/>
+        <location filename="../../../courses/schoolclass.cpp" line="+225"/>
+        <location line="+98"/>
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>

@@ -120,7 +120,7 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
         <translation>Impossible de renvoyer les résultats LTI avec ce pilote</translation>
     </message>
     <message>
-        <location filename="../../../database/dbconnections.cpp" line="+300"/>
+        <location filename="../../../database/dbconnections.cpp" line="+291"/>
         <source>Database file: %1</source>
         <translation>Fichier de base de données&#xa0;: %1</translation>
     </message>
@@ -282,8 +282,8 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
 <context>
     <name>TSqlQuery</name>
     <message>
-        <location filename="../../../database/sqlquery.cpp" line="+158"/>
-        <location line="+7"/>
+        <location filename="../../../database/sqlquery.cpp" line="+197"/>
+        <location line="+9"/>
         <source>Executing query: </source>
         <translation>Exécution de la requête&#xa0;: </translation>
     </message>

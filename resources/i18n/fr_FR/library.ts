@@ -477,18 +477,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+99"/>
         <source>Edit Choices</source>
         <translation>Modifier les choix</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location line="+87"/>
+        <location line="-98"/>
+        <location line="+99"/>
         <source>View Choices</source>
         <translation>Voir les choix</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-98"/>
         <source>No options available. </source>
         <translation>Aucune option disponible. </translation>
     </message>
@@ -529,25 +529,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+141"/>
+        <location line="+153"/>
         <location line="+9"/>
         <source>Playback</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-161"/>
         <source>Starting pitch &amp;&amp; count-in</source>
         <translation>Référence de départ &amp;&amp; décompte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+161"/>
+        <location line="+173"/>
         <location line="+12"/>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-184"/>
         <source>Assessment</source>
         <translation>Correction</translation>
     </message>
@@ -572,7 +572,12 @@
         <translation>L’élève écrit la partition sur des portées vides&#xa0;; utilisez Réglages pour les préparer.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+16"/>
+        <source>Your school does not allow new questions of this kind.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles questions de ce type.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <location line="+16"/>
         <source>Display (optional)</source>
         <translation>Affichage (facultatif)</translation>
@@ -1537,7 +1542,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="+305"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="+307"/>
         <source>checkFileSave with modifications occurred while reloading!</source>
         <translation>checkFileSave avec des modifications pendant un rechargement&#xa0;!</translation>
     </message>
@@ -1626,7 +1631,7 @@ principal&#xa0;:</translation>
         <translation>Sans compositeur</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Edit notation</source>
         <translation>Modifier la partition</translation>
     </message>
@@ -1643,12 +1648,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+132"/>
+        <location line="+156"/>
         <source>Delete extract</source>
         <translation>Supprimer l’extrait</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-156"/>
         <source>Delete extracts</source>
         <translation>Supprimer les extraits</translation>
     </message>
@@ -1658,7 +1663,7 @@ principal&#xa0;:</translation>
         <translation>Écouter l’extrait</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+108"/>
         <source>Unable to prepare file details for editing.</source>
         <translation>Impossible de préparer les informations du fichier pour la modification.</translation>
     </message>
@@ -1785,7 +1790,7 @@ principal&#xa0;:</translation>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations du fichier.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Unable to get new extract number.</source>
         <translation>Impossible d’obtenir un nouveau numéro d’extrait.</translation>
     </message>
@@ -1795,7 +1800,7 @@ principal&#xa0;:</translation>
         <translation>Extrait %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Could not fetch notation</source>
         <translation>Impossible de récupérer la partition</translation>
     </message>
@@ -1835,7 +1840,7 @@ principal&#xa0;:</translation>
         <translation>Impossible d’envoyer le fichier vers le cloud ou la base de données.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Unable to save copy of notation.</source>
         <translation>Impossible d’enregistrer une copie de la partition.</translation>
     </message>
@@ -1926,7 +1931,12 @@ principal&#xa0;:</translation>
         <translation>Choisissez un ou plusieurs fichiers à importer</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
+        <source>The file &apos;%1&apos; was not imported: your school does not allow files of its kind in the library.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas été importé&#xa0;: votre établissement n’autorise pas les fichiers de ce type dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Importing files</source>
         <translation>Importation des fichiers</translation>
     </message>
@@ -1962,13 +1972,13 @@ principal&#xa0;:</translation>
         <translation>Nous n’avons pas pu valider l’enregistrement des informations de la question.</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentquestionform.cpp" line="-726"/>
+        <location filename="../../../library/admin/contentquestionform.cpp" line="-738"/>
         <source>Checking in use and has results</source>
         <translation>Vérification de l’utilisation et des résultats</translation>
     </message>
     <message>
         <location line="+429"/>
-        <location line="+89"/>
+        <location line="+101"/>
         <source>ID: %1</source>
         <translation>ID&#xa0;: %1</translation>
     </message>
@@ -2097,7 +2107,17 @@ principal&#xa0;:</translation>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+192"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="+188"/>
+        <source>Your school does not allow new questions of this kind.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles questions de ce type.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your school does not allow new questions.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles questions.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Delete question</source>
         <translation>Supprimer la question</translation>
     </message>
@@ -2132,7 +2152,7 @@ principal&#xa0;:</translation>
         <translation>Impossible d’obtenir un nouveau numéro de question.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Copying question</source>
         <translation>Copie de la question</translation>
     </message>
@@ -2190,7 +2210,7 @@ principal&#xa0;:</translation>
         <translation>Catégorie de contenu</translation>
     </message>
     <message>
-        <location filename="../../../library/admin/contentfilepage.cpp" line="-756"/>
+        <location filename="../../../library/admin/contentfilepage.cpp" line="-780"/>
         <source>Library</source>
         <translation>Bibliothèque</translation>
     </message>
@@ -2264,7 +2284,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentCategory</name>
     <message>
-        <location filename="../../../library/contentquestion.cpp" line="+730"/>
+        <location filename="../../../library/contentquestion.cpp" line="+732"/>
         <source>You must specify a category name.</source>
         <translation>Vous devez indiquer un nom de catégorie.</translation>
     </message>
@@ -2272,7 +2292,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentExtract</name>
     <message>
-        <location filename="../../../library/contentfile.cpp" line="+124"/>
+        <location filename="../../../library/contentfile.cpp" line="+126"/>
         <source>Extract with no file.</source>
         <translation>Extrait sans fichier.</translation>
     </message>
@@ -2621,12 +2641,12 @@ principal&#xa0;:</translation>
         <translation>Objet fichier sans extrait par défaut. Numéro %1. Nom de fichier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+440"/>
         <source>All supported files (%1)</source>
         <translation>Tous les fichiers pris en charge (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>MIDI (%1)</source>
         <translation>MIDI (%1)</translation>
     </message>
@@ -2649,7 +2669,7 @@ principal&#xa0;:</translation>
 <context>
     <name>TContentFileData</name>
     <message>
-        <location line="-115"/>
+        <location line="-146"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -3450,31 +3470,34 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+342"/>
         <source>Import one or more files and create extracts</source>
         <translation>Importer un ou plusieurs fichiers et créer des extraits</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-341"/>
         <source>New notation...</source>
         <translation>Nouvelle partition…</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+343"/>
         <source>Enter some notation directly into the library</source>
         <translation>Saisir une partition directement dans la bibliothèque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-342"/>
         <source>New extract...</source>
         <translation>Nouvel extrait…</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+343"/>
         <source>New extract on current file</source>
         <translation>Nouvel extrait du fichier actuel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-342"/>
         <source>Edit notation...</source>
         <translation>Modifier la partition…</translation>
     </message>
@@ -3536,11 +3559,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="-277"/>
+        <location line="+331"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-329"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -3559,11 +3583,26 @@ principal&#xa0;:</translation>
         <source>Play</source>
         <translation>Écouter</translation>
     </message>
+    <message>
+        <location line="+311"/>
+        <source>Your school does not allow new notation in the library.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles partitions dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your school does not allow new extracts of this kind.</source>
+        <translation>Votre établissement n’autorise pas de nouveaux extraits de ce type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your school does not allow files to be imported into the library.</source>
+        <translation>Votre établissement n’autorise pas l’importation de fichiers dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>adminContentQuestionListPage</name>
     <message>
-        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-242"/>
+        <location filename="../../../library/admin/contentquestionlistpage.cpp" line="-250"/>
         <source>Edit question...</source>
         <translation>Modifier la question…</translation>
     </message>
@@ -3579,11 +3618,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+89"/>
         <source>New Question</source>
         <translation>Nouvelle question</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-88"/>
         <source>Delete Question</source>
         <translation>Supprimer la question</translation>
     </message>
@@ -3594,11 +3634,12 @@ principal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+87"/>
         <source>Copy Question</source>
         <translation>Copier la question</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-86"/>
         <source>Run Drill</source>
         <translation>Lancer l’exercice</translation>
     </message>

@@ -1030,11 +1030,17 @@
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
         <translation>Attribut d’étiquette de mesure non reconnu&#xa0;: name=%1 value=%2</translation>
     </message>
+    <message>
+        <location filename="../../../notation/symbols/measure.cpp" line="+1018"/>
+        <source> - </source>
+        <comment>between a chord&apos;s note names</comment>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>TNotationNote</name>
     <message>
-        <location line="+215"/>
+        <location filename="../../../notation/io/documentreader.cpp" line="+215"/>
         <source>Unrecognised note background-color %1</source>
         <translation>Valeur background-color de l’élément note non reconnue&#xa0;: %1</translation>
     </message>

@@ -241,7 +241,7 @@
 <context>
     <name>TReportEngine</name>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="+50"/>
+        <location filename="../../../reports/reportengine.cpp" line="+51"/>
         <source>a document type declaration is not allowed</source>
         <translation>une déclaration de type de document n’est pas autorisée</translation>
     </message>
@@ -331,14 +331,14 @@
     </message>
     <message>
         <location line="+39"/>
-        <location line="+247"/>
+        <location line="+372"/>
         <location line="+16"/>
         <source>Report expression error in &apos;%1&apos;: %2</source>
         <translation>Erreur d’expression du rapport dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+349"/>
+        <location line="-291"/>
+        <location line="+468"/>
         <location line="+65"/>
         <source>Unable to open data source %1.  %2</source>
         <translation>Impossible d’ouvrir la source de données %1. %2</translation>
@@ -926,7 +926,7 @@ aux questions</translation>
         <translation>Aperçu du rapport – %1</translation>
     </message>
     <message>
-        <location filename="../../../reports/reportengine.cpp" line="-756"/>
+        <location filename="../../../reports/reportengine.cpp" line="-882"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -934,7 +934,7 @@ aux questions</translation>
 <context>
     <name>TReportSqlDataSource</name>
     <message>
-        <location filename="../../../reports/reportdatasource.cpp" line="+37"/>
+        <location filename="../../../reports/reportdatasource.cpp" line="+39"/>
         <source>No database connection %1.</source>
         <translation>Aucune connexion à la base de données %1.</translation>
     </message>

@@ -270,23 +270,23 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
-        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+202"/>
+        <location filename="../../../sound/midi/midifluidsynth.cpp" line="+518"/>
         <source>Sound font %1 is missing</source>
         <translation>La banque de sons %1 est introuvable</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+109"/>
+        <location line="+124"/>
         <source>The synthesizer could not be initialised</source>
         <translation>Le synthétiseur n’a pas pu être initialisé</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-117"/>
         <source>Sound font %1 failed to load</source>
         <translation>La banque de sons %1 n’a pas pu être chargée</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+122"/>
         <source>Could not open the audio device</source>
         <translation>Impossible d’ouvrir le périphérique audio</translation>
     </message>
@@ -315,7 +315,7 @@ Le message d’erreur est&#xa0;:
 <context>
     <name>TMidiSystem</name>
     <message>
-        <location filename="../../../sound/midi/mididevices.cpp" line="+205"/>
+        <location filename="../../../sound/midi/mididevices.cpp" line="+208"/>
         <source>Built-in synthesizer</source>
         <translation>Synthétiseur intégré</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TChord</name>
     <message>
-        <location filename="../../../theory/chord.cpp" line="+497"/>
+        <location filename="../../../theory/chord.cpp" line="+499"/>
         <source>Each chord must have a name!</source>
         <translation>Chaque accord doit avoir un nom&#xa0;!</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>TComposerData</name>
     <message>
-        <location filename="../../../theory/composers.cpp" line="+129"/>
+        <location filename="../../../theory/composers.cpp" line="+131"/>
         <source>Not applicable</source>
         <translation>Sans objet</translation>
     </message>
@@ -53,7 +53,7 @@
 <context>
     <name>TConcept</name>
     <message>
-        <location filename="../../../theory/concepts.cpp" line="+56"/>
+        <location filename="../../../theory/concepts.cpp" line="+58"/>
         <source>You must fill in the concept question text!</source>
         <translation>Vous devez saisir le texte de la question de la notion&#xa0;!</translation>
     </message>
@@ -371,7 +371,7 @@
 <context>
     <name>TInstrument</name>
     <message>
-        <location filename="../../../theory/instruments.cpp" line="+119"/>
+        <location filename="../../../theory/instruments.cpp" line="+121"/>
         <source>%1 in %2</source>
         <comment>instrument in keyname</comment>
         <translation>%1 en %2</translation>
@@ -1109,7 +1109,7 @@
 <context>
     <name>TScale</name>
     <message>
-        <location filename="../../../theory/scale.cpp" line="+107"/>
+        <location filename="../../../theory/scale.cpp" line="+109"/>
         <source>Each scale must have a name!</source>
         <translation>Chaque gamme doit avoir un nom&#xa0;!</translation>
     </message>
@@ -1132,7 +1132,7 @@
 <context>
     <name>TSolfegeOptions</name>
     <message>
-        <location filename="../../../theory/solfegeoptions.cpp" line="+115"/>
+        <location filename="../../../theory/solfegeoptions.cpp" line="+129"/>
         <source>#</source>
         <comment>sharp after a syllable</comment>
         <translation>♯</translation>
@@ -1283,7 +1283,7 @@
 <context>
     <name>TTerm</name>
     <message>
-        <location filename="../../../theory/terms.cpp" line="+57"/>
+        <location filename="../../../theory/terms.cpp" line="+59"/>
         <source>You must fill in the term question text!</source>
         <translation>Vous devez saisir le texte de la question du terme&#xa0;!</translation>
     </message>

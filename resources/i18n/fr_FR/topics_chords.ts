@@ -580,12 +580,12 @@ ambitus vocal ou personnalisé</translation>
     <message>
         <location line="+112"/>
         <location line="+4"/>
-        <source>Correct answer - %1</source>
+        <source>Correct Answer - %1</source>
         <translation>Bonne réponse&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your answer %1</source>
+        <source>Your Answer %1</source>
         <translation>Votre réponse %1</translation>
     </message>
     <message>

@@ -686,7 +686,7 @@ Vous avez peut-être choisi le même intervalle à la fois ascendant et descenda
 <context>
     <name>TSIntRecLevelEditor</name>
     <message>
-        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="+181"/>
+        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="+182"/>
         <source>Compound intervals are only asked alone, not at the start or end of a melody.
 
 Choose &quot;Alone&quot; under Context to select them.</source>
@@ -1162,7 +1162,7 @@ Vous devrez choisir une autre combinaison d’ascendant et de descendant.</trans
 <context>
     <name>frmS_IntRecLevelEdit</name>
     <message>
-        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="-96"/>
+        <location filename="../../../topics/intervals/sintrecleveleditor.cpp" line="-97"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>

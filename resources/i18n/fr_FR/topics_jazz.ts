@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your answer:</source>
+        <source>Your Answer:</source>
         <translation>Votre réponse&#xa0;:</translation>
     </message>
 </context>

@@ -717,7 +717,7 @@
 <context>
     <name>TSRhyStyDrillForm</name>
     <message>
-        <location filename="../../../topics/rhythm/srhystydrillform.cpp" line="+63"/>
+        <location filename="../../../topics/rhythm/srhystydrillform.cpp" line="+64"/>
         <source>Identify the rhythm style.</source>
         <translation>Identifiez le style rythmique.</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>TSRhyStyEditForm</name>
     <message>
-        <location filename="../../../topics/rhythm/srhystyleveleditor.cpp" line="+33"/>
+        <location filename="../../../topics/rhythm/srhystyleveleditor.cpp" line="+34"/>
         <source>Custom Level</source>
         <translation>Niveau personnalisé</translation>
     </message>
@@ -743,7 +743,7 @@
 <context>
     <name>TSRhyStyLevel</name>
     <message>
-        <location filename="../../../topics/rhythm/srhystylevel.cpp" line="+39"/>
+        <location filename="../../../topics/rhythm/srhystylevel.cpp" line="+32"/>
         <source>You must select at least two rhythm styles!</source>
         <translation>Vous devez choisir au moins deux styles rythmiques&#xa0;!</translation>
     </message>

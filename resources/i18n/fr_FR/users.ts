@@ -345,7 +345,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
         <translation>Aucun résultat renvoyé par USER_CHECK_NAME</translation>
     </message>
     <message>
-        <location filename="../../../users/user.cpp" line="+439"/>
+        <location filename="../../../users/user.cpp" line="+444"/>
         <source>Each user must have a name!</source>
         <translation>Chaque utilisateur doit avoir un nom&#xa0;!</translation>
     </message>
@@ -360,7 +360,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
         <translation>Chaque utilisateur doit appartenir à une classe&#xa0;!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source> &lt; NEW USER &gt; </source>
         <translation> &lt; NOUVEL UTILISATEUR &gt; </translation>
     </message>
@@ -455,7 +455,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
 <context>
     <name>TUserList</name>
     <message>
-        <location filename="../../../users/userlist.cpp" line="+241"/>
+        <location filename="../../../users/userlist.cpp" line="+353"/>
         <source>Unable to open file %1</source>
         <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/schoolswitches.h"
 #include "widgets/combobox.h"
 #include "widgets/forms.h"
 #include "widgets/lineedit.h"
@@ -64,6 +65,9 @@ private slots:
     void lessonTopicsOfThisProgramOnly();
     void lessonTopicsFollowTheLanguage();
     void entriesLockType();
+    void schoolSwitches_data();
+    void schoolSwitches();
+    void switchedOffMakesNothing();
     void picture();
 
 private:
@@ -470,6 +474,67 @@ void TestCoursesPage::entriesLockType()
     select({1000003});
     QVERIFY(child<QWidget>("groupCourseType")->isEnabled());
     QCOMPARE(child<QLabel>("labelEntriesStatus")->text(), QStringLiteral("No entries yet"));
+}
+
+// The school's custom_courses and custom_tests turn off the new, copied, imported and retyped
+// courses and tests they name, the reason in the tool tip.
+void TestCoursesPage::schoolSwitches_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<int>("course");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("refused");   // the tool tip of a control turned off; empty: it is on
+    const QString courses = QStringLiteral("Your school does not allow new courses.");
+    const QString tests = QStringLiteral("Your school does not allow new tests.");
+    const int course = ADMIN_COURSE_COURSE, test = ADMIN_COURSE_TEST, full = ADMIN_COURSE_FULL;
+    QTest::newRow("new course") << course << "custom_courses" << 1000001 << "btnInsertCourse" << courses;
+    QTest::newRow("copied course") << course << "custom_courses" << 1000001 << "btnCopyCourse" << courses;
+    QTest::newRow("imported course") << course << "custom_courses" << 1000001 << "actionImportCourse" << courses;
+    QTest::newRow("new course, tests off") << course << "custom_tests" << 1000001 << "btnInsertCourse" << QString();
+    QTest::newRow("new test") << test << "custom_tests" << 1000010 << "btnInsertCourse" << tests;
+    QTest::newRow("copied test") << test << "custom_tests" << 1000010 << "btnCopyCourse" << tests;
+    QTest::newRow("imported test") << test << "custom_tests" << 1000010 << "actionImportCourse" << tests;
+    QTest::newRow("new test, courses off") << test << "custom_courses" << 1000010 << "btnInsertCourse" << QString();
+    QTest::newRow("a course made a test") << full << "custom_tests" << 1000001 << "rbTypeTest" << tests;
+    QTest::newRow("a course stays one") << full << "custom_courses" << 1000001 << "rbTypeCourse" << QString();
+    QTest::newRow("a lesson, courses off") << full << "custom_courses" << 1000020 << "btnCopyCourse" << QString();
+}
+
+void TestCoursesPage::schoolSwitches()
+{
+    QFETCH(int, pageId);
+    QFETCH(QString, off);
+    QFETCH(int, course);
+    QFETCH(QString, control);
+    QFETCH(QString, refused);
+    if (course == 1000020)
+        exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_DESC, COURSE_NUM, COURSE_NAME, SORT_KEY, COURSE_TYPE, "
+                            "APP_NUM) VALUES ('About it', 1000020, 'A lesson', 'g', 2, 1)"));
+    TSchoolSwitches switches({off});
+    makePage(pageId);
+    select({course});
+    QObject *shown = control.startsWith(QLatin1String("action"))
+                         ? static_cast<QObject *>(page->findChild<QAction *>(control))
+                         : page->findChild<QWidget *>(control);
+    QVERIFY(shown);
+    QCOMPARE(shown->property("enabled").toBool(), refused.isEmpty());
+    if (!refused.isEmpty())
+        QCOMPARE(shown->property("toolTip").toString(), refused);
+}
+
+// Reached all the same, New, Copy and Import make no course the school keeps out.
+void TestCoursesPage::switchedOffMakesNothing()
+{
+    TSchoolSwitches switches({QStringLiteral("custom_courses")});
+    makePage(ADMIN_COURSE_COURSE);
+    select({1000001});
+    const QStringList before = rows(QStringLiteral("SELECT COUNT(*) FROM G_COURSE"));
+    answers = {QMessageBox::Yes, QMessageBox::Yes};
+    for (const char *slot : {"on_btnInsertCourse_clicked", "on_btnCopyCourse_clicked", "on_actionImportCourse_triggered"})
+        QVERIFY(QMetaObject::invokeMethod(page.get(), slot));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM G_COURSE")), before);
 }
 
 void TestCoursesPage::picture()

@@ -1,18 +1,22 @@
+#include <QAction>
 #include <QBuffer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
 
 #include "tests/database/tst_cloudfixture.h"
 #include "tests/support/cloudsession.h"
+#include "tests/support/schoolswitches.h"
 
 #include "database/cloudconnections.h"
 #include "database/clouddriver.h"
 #include "library/admin/contentfilepage.h"
+#include "library/admin/contentquestionlistpage.h"
 #include "library/admin/libraryhooks.h"
 #include "library/contentfile.h"
 #include "library/contentfilestore.h"
@@ -202,6 +206,86 @@ private slots:
         for (TContentFile *f : contentFileData().files)
             found += f->fileName == QLatin1String("tone.wav") || f->fileName == QLatin1String("tune.mid");
         QCOMPARE(found, 2);
+    }
+
+    // The school's switches in its service's start reply govern the import, new notation and new
+    // questions: a file of a kind it keeps out is refused before anything is uploaded.
+    void switchesOfTheSchool_data()
+    {
+        QTest::addColumn<QStringList>("off");
+        QTest::addColumn<QString>("import");        // the Import action's tool tip when it is off
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("refused");       // the box importing tone.wav and tune.mid shows
+        QTest::addColumn<bool>("newNotation");
+        QTest::addColumn<bool>("newQuestion");
+        const QString midi = QStringLiteral("*.kar *.mid *.midi");
+        QTest::newRow("only MIDI comes in")
+            << QStringList{"library_import_all", "library_import_audio", "library_import_image",
+                           "library_import_notation"}
+            << QString()
+            << QStringList{"All supported files (" + midi + ")", QStringLiteral("MIDI (*.mid *.midi *.kar)")}
+            << "The file 'tone.wav' was not imported: your school does not allow files of its kind in the library."
+            << true << true;
+        QTest::newRow("no imports, no notation, no questions")
+            << QStringList{"library_import_all", "library_import_audio", "library_import_image",
+                           "library_import_notation", "library_import_midi", "library_create_notation",
+                           "question_create_all", "question_create_multi", "question_create_notation",
+                           "question_create_tapping"}
+            << "Your school does not allow files to be imported into the library." << QStringList()
+            << QString() << false << false;
+        QTest::newRow("questions through one switch of their own")
+            << QStringList{"question_create_all", "question_create_multi", "question_create_notation"} << QString()
+            << QStringList() << QString() << true << true;
+    }
+
+    void switchesOfTheSchool()
+    {
+        QFETCH(QStringList, off);
+        QFETCH(QString, import);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, refused);
+        QFETCH(bool, newNotation);
+        QFETCH(bool, newQuestion);
+        TCloudServerConfig config = school.config(false);
+        config.programs = {programSwitchesOff(off)};
+        TCloudServerThread switched(config);
+        QString error;
+        QVERIFY2(switched.start(&error), qPrintable(error));
+        QSqlDatabase other;
+        error = openCloudTestSession(QStringLiteral("switchedcloud"), switched.url(), other);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto restore = qScopeGuard([&] {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("switchedcloud"));
+            adoptCloudTestSession(cloud);
+        });
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        QAction *importFiles = page->findChild<QAction *>(QStringLiteral("actionImportFiles"));
+        QCOMPARE(importFiles->isEnabled(), import.isEmpty());
+        QCOMPARE(importFiles->toolTip(),
+                 import.isEmpty() ? QStringLiteral("Import one or more files and create extracts") : import);
+        QCOMPARE(page->findChild<QAction *>(QStringLiteral("actionNewNotation"))->isEnabled(), newNotation);
+        if (!filters.isEmpty())
+            QCOMPARE(importFileFilters(), filters);
+        TAdminContentQuestionListPage questions(46, session.get());
+        questions.setQuestions({});
+        QCOMPARE(questions.findChild<QToolButton *>(QStringLiteral("btnNew"))->isEnabled(), newQuestion);
+        if (!newQuestion)
+            QCOMPARE(questions.findChild<QToolButton *>(QStringLiteral("btnNew"))->toolTip(),
+                     QStringLiteral("Your school does not allow new questions."));
+
+        chosen = QStringList{write(QStringLiteral("tone.wav"), toneWave(1)),
+                             write(QStringLiteral("tune.mid"), midiBytes)};
+        if (!refused.isEmpty() || !import.isEmpty()) {
+            const int uploads = server->server()->mediaRequests(QStringLiteral("upload"));
+            page->on_actionImportFiles_triggered();
+            QCOMPARE(boxes.size(), refused.isEmpty() ? 0 : 1);
+            if (!refused.isEmpty())
+                QCOMPARE(boxes.at(0).text, refused);
+            QVERIFY(serverFiles().isEmpty());
+            QCOMPARE(server->server()->mediaRequests(QStringLiteral("upload")), uploads);
+        }
     }
 };
 

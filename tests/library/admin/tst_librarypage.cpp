@@ -20,6 +20,7 @@
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/refusal.h"
+#include "tests/support/schoolswitches.h"
 #include "theory/composers.h"
 #include "widgets/buttonimages.h"
 #include "widgets/dialogs/imageviewer.h"
@@ -456,6 +457,81 @@ private slots:
         QCOMPARE(seen, shown);
         if (shown.isValid())
             QCOMPARE(title, cat->defaultExtract()->fileTitle());
+    }
+
+    // The school's switches turn off the new notation, extract, copy and import they name, the reason
+    // in the tool tip; the others stay as they were.
+    void schoolSwitches_data()
+    {
+        QTest::addColumn<QStringList>("off");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("toolTip");
+        const int file = TAdminContentFilePage::itFile, extract = TAdminContentFilePage::itExtract;
+        const QString kind = QStringLiteral("Your school does not allow new extracts of this kind.");
+        const QString notation = QStringLiteral("Your school does not allow new notation in the library.");
+        QTest::newRow("recording, its extracts off")
+            << QStringList{"library_create_extract_audio"} << file << 2002 << "actionNewExtract" << false << kind;
+        QTest::newRow("recording, notation's extracts off") << QStringList{"library_create_extract_notation"} << file
+                                                            << 2002 << "actionNewExtract" << true
+                                                            << "New extract on current file";
+        QTest::newRow("copy of a notation file, new notation off")
+            << QStringList{"library_create_notation"} << file << 2006 << "btnCopy" << false << notation;
+        QTest::newRow("copy of a notation extract, its extracts off")
+            << QStringList{"library_create_extract_notation"} << extract << 20011 << "btnCopy" << false << kind;
+        QTest::newRow("copy of a notation extract, new notation off")
+            << QStringList{"library_create_notation"} << extract << 20011 << "btnCopy" << true << "Copy";
+        QTest::newRow("new notation off")
+            << QStringList{"library_create_notation"} << file << 2004 << "actionNewNotation" << false << notation;
+        QTest::newRow("imports: the all switch alone off") << QStringList{"library_import_all"} << file << 2004
+                                                           << "actionImportFiles" << true
+                                                           << "Import one or more files and create extracts";
+        QTest::newRow("imports: every one off")
+            << QStringList{"library_import_all", "library_import_audio", "library_import_image",
+                           "library_import_notation", "library_import_midi"}
+            << file << 2004 << "actionImportFiles" << false
+            << "Your school does not allow files to be imported into the library.";
+    }
+
+    void schoolSwitches()
+    {
+        QFETCH(QStringList, off);
+        QFETCH(int, itemType);
+        QFETCH(int, value);
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        QFETCH(QString, toolTip);
+        TSchoolSwitches switches(off);
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        page->show();
+        tree()->setCurrentItem(item(itemType, value));
+        QObject *shown = control.startsWith(QLatin1String("action"))
+                             ? static_cast<QObject *>(page->findChild<QAction *>(control))
+                             : page->findChild<QToolButton *>(control);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("enabled").toBool(), enabled);
+        QCOMPARE(shown->property("toolTip").toString(), toolTip);
+    }
+
+    // What a switch turns off is not done when its slot is reached some other way.
+    void switchedOffMakesNothing()
+    {
+        TSchoolSwitches switches({QStringLiteral("library_create_notation"),
+                                  QStringLiteral("library_create_extract_audio")});
+        page.reset(new TAdminContentFilePage(30, session.get()));
+        page->show();
+        const QStringList before = schoolFileNames();
+        const QStringList extracts = queryRows(fixture.database(), QStringLiteral("select count(*) from "
+                                                                                  "C_CONTENT_EXTRACT"));
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 2006));
+        page->on_btnCopy_clicked();
+        tree()->setCurrentItem(item(TAdminContentFilePage::itFile, 2002));
+        page->on_actionNewExtract_triggered();
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(schoolFileNames(), before);
+        QCOMPARE(queryRows(fixture.database(), QStringLiteral("select count(*) from C_CONTENT_EXTRACT")), extracts);
     }
 };
 

@@ -24,6 +24,7 @@
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/refusal.h"
+#include "tests/support/schoolswitches.h"
 #include "widgets/forms.h"
 
 class TestQuestionEditor : public QObject
@@ -172,6 +173,38 @@ private slots:
         QFETCH(bool, random);
         QFETCH(QString, text);
         QCOMPARE(TAdminContentQuestion::choiceCountText(choices, correct, random), text);
+    }
+
+    // A question keeps its own type; the other types are offered where the school allows new
+    // questions of them, the reason in the tool tip of the others.
+    void typesTheSchoolAllows_data()
+    {
+        QTest::addColumn<QStringList>("off");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("multiple choice off, its own type") << QStringList{"question_create_all", "question_create_multi"}
+                                                           << 1000001 << QStringList();
+        QTest::newRow("notation and tapping off")
+            << QStringList{"question_create_all", "question_create_notation", "question_create_tapping"} << 1000001
+            << QStringList{"questionTypeTapping", "questionTypeNotation"};
+        QTest::newRow("a notation question, the others off")
+            << QStringList{"question_create_all", "question_create_multi", "question_create_tapping"} << 1000002
+            << QStringList{"questionTypeMultipleChoice", "questionTypeTapping"};
+    }
+
+    void typesTheSchoolAllows()
+    {
+        QFETCH(QStringList, off);
+        QFETCH(int, question);
+        QFETCH(QStringList, refused);
+        TSchoolSwitches switches(off);
+        TAdminContentQuestion form(31, 0, session.get(), nullptr, question);
+        for (const char *name : {"questionTypeMultipleChoice", "questionTypeTapping", "questionTypeNotation"}) {
+            const bool turnedOff = refused.contains(QLatin1String(name));
+            QCOMPARE(radio(&form, name)->isEnabled(), !turnedOff);
+            QCOMPARE(radio(&form, name)->toolTip(),
+                     turnedOff ? QStringLiteral("Your school does not allow new questions of this kind.") : QString());
+        }
     }
 
     // A text-entry question opens as a notate question without being marked modified.

@@ -11,6 +11,7 @@
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/refusal.h"
+#include "tests/support/schoolswitches.h"
 #include "widgets/buttonimages.h"
 #include "widgets/forms.h"
 #include "widgets/treewidget.h"
@@ -252,6 +253,58 @@ private slots:
         QCOMPARE(page->currentQuestion(), num);
         QVERIFY(page->shownQuestions().contains(num));
         QCOMPARE(table()->topLevelItemCount(), 5);
+    }
+
+    // The school's question switches: New and Copy turned off with the reason, a new question of a
+    // kind the school allows, nothing made when the slots are reached all the same.
+    void schoolSwitches_data()
+    {
+        QTest::addColumn<QStringList>("off");
+        QTest::addColumn<QString>("newTip");     // empty: New is on
+        QTest::addColumn<QString>("copyTip");    // the copy of "Alpha", a question of the notation kind
+        QTest::addColumn<int>("newType");        // -1: no question made
+        const QString kind = QStringLiteral("Your school does not allow new questions of this kind.");
+        QTest::newRow("all on") << QStringList() << QString() << QString() << int(qtNotate);
+        QTest::newRow("the all switch alone off") << QStringList{"question_create_all"} << QString() << QString()
+                                                  << int(qtNotate);
+        QTest::newRow("notation kinds off") << QStringList{"question_create_all", "question_create_notation"}
+                                            << QString() << kind << int(qtMultipleChoice);
+        QTest::newRow("only tapping")
+            << QStringList{"question_create_all", "question_create_multi", "question_create_notation"} << QString()
+            << kind << int(qtTapping);
+        QTest::newRow("none") << QStringList{"question_create_all", "question_create_multi",
+                                             "question_create_notation", "question_create_tapping"}
+                              << "Your school does not allow new questions." << kind << -1;
+    }
+
+    void schoolSwitches()
+    {
+        QFETCH(QStringList, off);
+        QFETCH(QString, newTip);
+        QFETCH(QString, copyTip);
+        QFETCH(int, newType);
+        TSchoolSwitches switches(off);
+        page->setQuestions(school);
+        clickRow(0);
+        QCOMPARE(button("btnNew")->isEnabled(), newTip.isEmpty());
+        QCOMPARE(button("btnNew")->toolTip(), newTip.isEmpty() ? QStringLiteral("New Question") : newTip);
+        QCOMPARE(button("btnCopy")->isEnabled(), copyTip.isEmpty());
+        QCOMPARE(button("btnCopy")->toolTip(), copyTip.isEmpty() ? QStringLiteral("Copy Question") : copyTip);
+        int made = 0;
+        connect(page.get(), &TAdminPage::showAdmin, this, [&made](int, qulonglong, int num) { made = num; });
+        if (!copyTip.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnCopy_clicked"));
+            QCOMPARE(schoolNames().size(), 4);
+        }
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnNew_clicked"));
+        QVERIFY(boxes.isEmpty());
+        if (newType < 0) {
+            QCOMPARE(made, 0);
+            QCOMPARE(schoolNames().size(), 4);
+        } else {
+            QVERIFY(made > 0);
+            QCOMPARE(contentQuestionData().questions.findByNumber(made)->questionType, newType);
+        }
     }
 
     void editRunAndCopy()

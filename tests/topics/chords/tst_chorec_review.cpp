@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QTranslator>
 
 #include "notation/editor/notation.h"
 #include "notation/symbols/measure.h"
@@ -95,8 +96,12 @@ class TestChoRecReview : public QObject
 private slots:
     void review_data();
     void review();
+    void captionsInEachLanguage_data();
+    void captionsInEachLanguage();
     void reviewNamesSolfege_data();
     void reviewNamesSolfege();
+    void fixedDoNamesInEachLanguage_data();
+    void fixedDoNamesInEachLanguage();
 };
 
 void TestChoRecReview::review_data()
@@ -114,16 +119,16 @@ void TestChoRecReview::review_data()
     const QList<int> c7{48, 58, 64, 67};
     QTest::newRow("voiced across middle C, wrong name")
         << true << c13 << c7 << true << false << Staves{{64, 69}, {48, 58}} << Staves{{64, 67}, {48, 58}}
-        << QStringLiteral("Your answer - C7");
+        << QStringLiteral("Your Answer - C7");
     QTest::newRow("voiced across middle C, right")
         << true << c13 << c13 << true << true << Staves{{64, 69}, {48, 58}} << Staves{{64, 69}, {48, 58}}
         << QString();
     QTest::newRow("voiced above middle C, wrong notes")
         << true << QList<int>{60, 64, 67, 70} << QList<int>{60, 64, 67, 71} << false << false
-        << Staves{{60, 64, 67, 70}} << Staves{{60, 64, 67, 71}} << QStringLiteral("Your answer");
+        << Staves{{60, 64, 67, 70}} << Staves{{60, 64, 67, 71}} << QStringLiteral("Your Answer");
     QTest::newRow("plain chord across middle C, wrong name")
         << false << QList<int>{55, 59, 62} << QList<int>{55, 58, 62} << true << false << Staves{{55, 59, 62}}
-        << Staves{{55, 58, 62}} << QStringLiteral("Your answer - C7");
+        << Staves{{55, 58, 62}} << QStringLiteral("Your Answer - C7");
 }
 
 void TestChoRecReview::review()
@@ -172,12 +177,59 @@ void TestChoRecReview::review()
         } else {
             QVERIFY(!page->smallCaptions());
         }
-        QCOMPARE(labelText(page, "scoreTwoTopCaption"), QStringLiteral("Correct answer - C13"));
+        QCOMPARE(labelText(page, "scoreTwoTopCaption"), QStringLiteral("Correct Answer - C13"));
         QCOMPARE(shown(page, "scoreTwoBottom"), !correct);
         QCOMPARE(shown(page, "scoreTwoBottomCaption"), !correct);
         if (!correct)
             QCOMPARE(labelText(page, "scoreTwoBottomCaption"), lowerCaption);
     }
+}
+
+void TestChoRecReview::captionsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("answer");  // 0 right, 1 a wrong name, 2 wrong notes
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    const QString colon = QString(QChar(0x00A0)) + QLatin1Char(':');
+    QTest::newRow("English, right") << "en_US" << 0 << "Correct Answer - C13" << "";
+    QTest::newRow("English, wrong name") << "en_US" << 1 << "Correct Answer - C13" << "Your Answer - C7";
+    QTest::newRow("English, wrong notes") << "en_US" << 2 << "Correct Answer - C13" << "Your Answer";
+    QTest::newRow("French, right") << "fr_FR" << 0 << QStringLiteral("Bonne réponse") + colon + " C13" << "";
+    QTest::newRow("French, wrong name") << "fr_FR" << 1 << QStringLiteral("Bonne réponse") + colon + " C13"
+                                        << QStringLiteral("Votre réponse \u2013 C7");
+    QTest::newRow("French, wrong notes") << "fr_FR" << 2 << QStringLiteral("Bonne réponse") + colon + " C13"
+                                         << QStringLiteral("Votre réponse");
+}
+
+void TestChoRecReview::captionsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, answer);
+    QTranslator translator;
+    if (language != QLatin1String("en_US")) {
+        QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    TChord asked, other;
+    asked.chordName = QStringLiteral("C13");
+    other.chordName = QStringLiteral("C7");
+    TSChoRecDrill drill(&jazzChoRecTopic());
+    drill.namingStyle = 0;
+    drill.chord = &asked;
+    drill.notes = fromNumbers({48, 58, 64, 69});
+    drill.blockList = TSChoRecDrill::asBlock(drill.notes);
+    drill.enteredNotes = fromNumbers(answer == 0 ? QList<int>{48, 58, 64, 69} : QList<int>{48, 58, 64, 67});
+    drill.answerBlockList = TSChoRecDrill::asBlock(drill.enteredNotes);
+    drill.chosenChord = answer == 0 ? &asked : answer == 1 ? &other : nullptr;
+    drill.answerCorrect = answer == 0;
+    QWidget parent;
+    TResultForm *page = drill.createResultWidget(&parent);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(page);
+    QTEST(labelText(page, "scoreTwoTopCaption"), "upper");
+    if (answer != 0)
+        QTEST(labelText(page, "scoreTwoBottomCaption"), "lower");
 }
 
 void TestChoRecReview::reviewNamesSolfege_data()
@@ -241,6 +293,53 @@ void TestChoRecReview::reviewNamesSolfege()
         QVERIFY(namesAll(partNames(top, 0), question, partNumbers(top, 0)));
         QVERIFY(namesAll(partNames(bottom, 0), keyedOnAnswer, partNumbers(bottom, 0)));
     }
+}
+
+// Fixed-do names under a chord: the syllables with " - " in English, the note names the lessons
+// and the piano use, joined with a dash, in French.
+void TestChoRecReview::fixedDoNamesInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("chord");
+    QTest::addColumn<QString>("names");
+    const QList<int> bFlatMajor{58, 62, 65}, unison{61, 61};
+    QTest::newRow("English, B flat major") << "en_US" << bFlatMajor << "Sib - Re - Fa";
+    QTest::newRow("English, D flats") << "en_US" << unison << "Reb - Reb";
+    QTest::newRow("French, B flat major") << "fr_FR" << bFlatMajor << QStringLiteral("si♭–ré–fa");
+    QTest::newRow("French, D flats") << "fr_FR" << unison << QStringLiteral("ré♭–ré♭");
+}
+
+void TestChoRecReview::fixedDoNamesInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, chord);
+    QFETCH(QString, names);
+    QTranslator translator;
+    if (language != QLatin1String("en_US")) {
+        QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TChord asked;
+    asked.chordName = QStringLiteral("Bb");
+    TSChoRecDrill drill(&jazzChoRecTopic());
+    drill.namingStyle = 0;
+    drill.chord = &asked;
+    drill.chosenChord = &asked;
+    drill.notes = fromNumbers(chord);
+    drill.blockList = TSChoRecDrill::asBlock(drill.notes);
+    drill.enteredNotes = drill.notes;
+    drill.answerBlockList = drill.blockList;
+    drill.answerCorrect = true;
+    drill.solfegeShown = true;
+    drill.startPitch = TPitch(TNoteNameClass::nnC, 4);
+    drill.drillOptions.solfege.style = 0;
+    drill.drillOptions.solfege.setKey(TNoteNameClass::nnC, drill.startPitch, true, 0, 0);
+    drill.answerTonic = TNoteNameClass::nnC;
+    QWidget parent;
+    TResultForm *page = drill.createResultWidget(&parent);
+    QVERIFY(page);
+    QCOMPARE(partNames(page->upperNotation(), 0), names);
 }
 
 QTEST_MAIN(TestChoRecReview)

@@ -357,7 +357,7 @@ private slots:
         TResultForm *wrong = drill.createResultWidget(nullptr);
         auto *grid = wrong->findChild<TJazzChordGrid *>(QStringLiteral("jazzReviewGrid"));
         QVERIFY(grid && grid->answerCaption());
-        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your answer:"));
+        QCOMPARE(grid->answerCaption()->text(), QStringLiteral("Your Answer:"));
         QVERIFY(wrong->preferredSize.width() >= 710);
         delete wrong;  // the shared form; the next review gets a fresh one
         drill.answerCorrect = true;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include "core/taskresult.h"
 #include "tests/support/firebirdfixture.h"
@@ -75,6 +76,34 @@ private slots:
             QVERIFY(!grid.cell(i)->selected());
             QCOMPARE(grid.cell(i)->frameShape(), QFrame::NoFrame);
         }
+    }
+
+    void reviewCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("answer");
+        const QString colon = QString(QChar(0x00A0)) + QLatin1Char(':');
+        QTest::newRow("English") << "en_US" << "Correct:" << "Your Answer:";
+        QTest::newRow("French") << "fr_FR" << QStringLiteral("Bonne réponse") + colon << QStringLiteral("Votre réponse") + colon;
+    }
+
+    void reviewCaptions()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("en_US")) {
+            QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TJazzProgression answer;
+        answer.copyFrom(*progression, false, false);
+        TJazzChordGrid grid;
+        grid.buildResultGrid(*progression, answer, false, 8, rhythm);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(grid.correctCaption() && grid.answerCaption());
+        QTEST(grid.correctCaption()->text(), "correct");
+        QTEST(grid.answerCaption()->text(), "answer");
     }
 
     void review()

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <fluidsynth.h>
 
@@ -70,6 +71,8 @@ private slots:
     void questionsDrawRecordedStyles();
     void marking();
     void window();
+    void oneNameOnButtonBoxAndResult_data();
+    void oneNameOnButtonBoxAndResult();
     void suppliedLevels();
     void recordings();
 
@@ -231,6 +234,45 @@ void TestRhythmStyles::window()
     QVERIFY(!form.answerButton(kWaltz)->isChecked());
     form.storeAnswer();
     QCOMPARE(d.drill.answer, -1);
+}
+
+void TestRhythmStyles::oneNameOnButtonBoxAndResult_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English early jazz") << "en_US" << 6 << "Early Jazz";
+    QTest::newRow("French early jazz") << "fr_FR" << 6 << "Jazz des origines";
+    QTest::newRow("French jazz waltz") << "fr_FR" << kJazzWaltz << "Valse jazz";
+    QTest::newRow("French rap") << "fr_FR" << 7 << "Rap / Hip-hop";
+    QTest::newRow("French carribbean") << "fr_FR" << 15 << "Caribéen";
+}
+
+// The answer button, the level editor's box and the result name a style alike.
+void TestRhythmStyles::oneNameOnButtonBoxAndResult()
+{
+    QFETCH(QString, language);
+    QFETCH(int, style);
+    QFETCH(QString, name);
+    QTranslator french;
+    if (language != QLatin1String("en_US")) {
+        QVERIFY(french.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+        QCoreApplication::installTranslator(&french);
+    }
+    TRhythmStyleData::instance().translateNames();
+    DrillWithLevel d({style, kWaltz});
+    TSRhyStyDrillForm form(&d.drill);
+    TSRhyStyLevelEditor editor;
+    d.drill.style = style;
+    d.drill.answer = style == kWaltz ? kJazzWaltz : kWaltz;
+    const QString result = d.drill.isAnswerCorrect();
+    const QString button = form.answerButton(style)->text();
+    const QString box = editor.styleBox(style)->text();
+    QCoreApplication::removeTranslator(&french);
+    TRhythmStyleData::instance().translateNames();
+    QCOMPARE(button, name);
+    QCOMPARE(box, name);
+    QVERIFY2(result.contains(name), qPrintable(result));
 }
 
 void TestRhythmStyles::suppliedLevels()
