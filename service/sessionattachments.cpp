@@ -70,15 +70,19 @@ int TSessionAttachments::typicalOpenMsecs()
 
 QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error)
 {
-    auto it = m_open.find(sessionId);
-    // one of an engine run before, or of another role or user, is not the session's
-    if (it != m_open.end()
-        && (it->generation != m_engine->generation() || it->user != login.user || it->role != login.role)) {
+    // a session whose user or role changed leaves the attachment it had
+    for (auto o = m_open.begin(); o != m_open.end(); ++o)
+        if (o.key() != keyOf(login))
+            o->sessions.remove(sessionId);
+    auto it = m_open.find(keyOf(login));
+    // one of an engine run before is gone
+    if (it != m_open.end() && it->generation != m_engine->generation()) {
         close(*it);
         m_open.erase(it);
         it = m_open.end();
     }
     if (it != m_open.end()) {
+        it->sessions.insert(sessionId);
         it->used.restart();
         return QSqlDatabase::database(it->connection, false);
     }
@@ -93,9 +97,8 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     }
     Open made;
     made.connection = m_prefix + QString::number(++m_counter);
-    made.user = login.user;
-    made.role = login.role;
     made.generation = m_engine->generation();
+    made.sessions.insert(sessionId);
     made.used.start();
     QElapsedTimer took;
     took.start();
@@ -107,23 +110,36 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         QSqlDatabase::removeDatabase(made.connection);
         return QSqlDatabase();
     }
-    m_open.insert(sessionId, made);
+    m_open.insert(keyOf(login), made);
     return db;
+}
+
+QString TSessionAttachments::keyOf(const TEngineUsers::Login &login)
+{
+    return login.user + QLatin1Char('/') + login.role;
 }
 
 void TSessionAttachments::drop(const QString &sessionId)
 {
-    const auto it = m_open.find(sessionId);
-    if (it == m_open.end())
-        return;
-    close(*it);
-    m_open.erase(it);
+    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+        if (it->sessions.contains(sessionId)) {
+            close(*it);
+            m_open.erase(it);
+            return;
+        }
+    }
 }
 
 void TSessionAttachments::sweep(const std::function<bool(const QString &)> &alive)
 {
     for (auto it = m_open.begin(); it != m_open.end();) {
-        if (!alive(it.key()) || it->used.elapsed() > m_idleMsecs || it->generation != m_engine->generation()) {
+        for (auto s = it->sessions.begin(); s != it->sessions.end();) {
+            if (alive(*s))
+                ++s;
+            else
+                s = it->sessions.erase(s);
+        }
+        if (it->sessions.isEmpty() || it->used.elapsed() > m_idleMsecs || it->generation != m_engine->generation()) {
             close(*it);
             it = m_open.erase(it);
         } else {

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,11 +12,12 @@
 
 class TEngineServer;
 
-// The attachments one worker thread holds for the sessions it serves: each
-// as the session's own engine user with its role, opened on this thread
-// (a connection belongs to the thread that made it), again when it was lost
-// or the engine started anew, and closed when its session ends, when it
-// idles or when the worker holds too many.
+// The attachments one worker thread holds for the sessions it serves: one
+// per engine user and role, used by that user's sessions on this worker only
+// (never by another user's), opened on this thread (a connection belongs to
+// the thread that made it), again when it was lost or the engine started
+// anew, and closed when none of its sessions is alive, when it idles or when
+// the worker holds too many.
 class TSessionAttachments
 {
 public:
@@ -27,7 +29,7 @@ public:
     // The session's attachment, opened when missing; invalid with error set
     // when it cannot be opened.
     QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error);
-    // Closes it (lost, or its session ended).
+    // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.
     void sweep(const std::function<bool(const QString &)> &alive);
@@ -46,11 +48,11 @@ private:
     struct Open
     {
         QString connection;
-        QString user;
-        QString role;
+        QSet<QString> sessions;     // those it served
         int generation = 0;
         QElapsedTimer used;
     };
+    static QString keyOf(const TEngineUsers::Login &login);
     void close(const Open &open);
 
     QString m_prefix;
