@@ -96,15 +96,16 @@ struct TCloudServerConfig
 // came. Logins, the service's own reads and password checks run on each
 // worker's attachment as the database's owner; a session's statements run
 // only on an attachment of the session's own engine user with the role of
-// its access level (TEngineUsers), which the worker opens for it, so the
-// engine's rights (TSchoolRights) decide what a session may do. A session's
-// requests are answered one at a time in the order sent (a transaction is
-// one request, so it runs on one attachment from its first statement to its
-// commit), by the worker the session was given at its login (whose
-// attachment keeps what the session set on it) or, while that one answers
-// another session, by whichever worker is free, on an attachment of its own
-// for the session. A request whose session is being answered waits without
-// holding up those behind it.
+// its access level (TEngineUsers), which the worker holds for that user's
+// sessions (TSessionAttachments), so the engine's rights (TSchoolRights)
+// decide what a session may do. A session's requests are answered one at a
+// time in the order sent (a transaction is one request, so it runs on one
+// attachment from its first statement to its commit), by the worker that
+// answered its login (which opens the attachment right after the reply) or,
+// once a request has waited longer than an open takes while that one
+// answers another session, by whichever worker is free, on an attachment of
+// its own. A request whose session is being answered waits without holding
+// up those behind it.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
