@@ -1,6 +1,10 @@
 #include "service/cloudserver.h"
 #include "service/envelope.h"
 
+#include "service/engineserver.h"
+#include "service/schoolrights.h"
+#include "service/sessionattachments.h"
+
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
 #include "database/cloudresult.h"
@@ -12,8 +16,10 @@
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -29,6 +35,7 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
 
@@ -76,7 +83,25 @@ TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
     connectionName = QStringLiteral("cloudserver%1").arg(g_serverCounter.fetchAndAddRelaxed(1));
 }
 
+// What a worker thread holds: its attachment as the owner and the
+// attachments of the sessions it served.
+struct TCloudServer::Worker
+{
+    int index = 0;
+    QString ownerName;
+    QSqlDatabase owner;
+    int ownerGeneration = 0;
+    std::unique_ptr<TSessionAttachments> sessions;
+    QElapsedTimer swept;
+    QString started;                // the session its last login made
+};
+
 TCloudServer::~TCloudServer()
+{
+    shutdown();
+}
+
+void TCloudServer::shutdown()
 {
     close();
     stopWorkers();
@@ -85,18 +110,32 @@ TCloudServer::~TCloudServer()
         homeDb = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
     }
+    if (m_engine) {
+        m_engine->stop();
+        delete m_engine;
+        m_engine = nullptr;
+    }
+    if (m_ownEngineFolder) {
+        QDir(config.engineFolder).removeRecursively();
+        m_ownEngineFolder = false;
+    }
 }
 
-namespace {
-QSqlDatabase openSchool(const QString &connection, const QString &path)
+bool TCloudServer::openOwner(QSqlDatabase &db, const QString &connection, QString *error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
-    db.setDatabaseName(path);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    db.open();
-    return db;
-}
+    if (db.isValid()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QString why;
+    db = TSessionAttachments::open(connection, m_engine, QStringLiteral("SYSDBA"), m_engine->ownerPassword(),
+                                   QString(), why);
+    if (db.isOpen())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool TCloudServer::startWorkers(QString *error)
@@ -111,22 +150,27 @@ bool TCloudServer::startWorkers(QString *error)
     QMutex errorMutex;
     for (int i = 0; i < count; ++i) {
         QThread *thread = QThread::create([this, i, &opened, &failures, &firstError, &errorMutex] {
-            const QString name = connectionName + QStringLiteral("_worker%1").arg(i);
-            {
-                QSqlDatabase db = openSchool(name, config.databasePath);
-                const bool ok = db.isOpen();
-                if (!ok) {
-                    failures.ref();
-                    QMutexLocker lock(&errorMutex);
-                    if (firstError.isEmpty())
-                        firstError = db.lastError().text();
-                }
-                opened.release();
-                if (ok)
-                    workerLoop(db, i);
-                db.close();
+            Worker worker;
+            worker.index = i;
+            worker.ownerName = connectionName + QStringLiteral("_worker%1").arg(i);
+            worker.sessions.reset(new TSessionAttachments(worker.ownerName + QStringLiteral("_session"), m_engine,
+                                                          config.attachmentsPerWorker, config.attachmentIdleSecs));
+            QString why;
+            worker.ownerGeneration = m_engine->generation();
+            const bool ok = openOwner(worker.owner, worker.ownerName, &why);
+            if (!ok) {
+                failures.ref();
+                QMutexLocker lock(&errorMutex);
+                if (firstError.isEmpty())
+                    firstError = why;
             }
-            QSqlDatabase::removeDatabase(name);
+            opened.release();
+            if (ok)
+                workerLoop(worker);
+            worker.sessions.reset();
+            worker.owner.close();
+            worker.owner = QSqlDatabase();
+            QSqlDatabase::removeDatabase(worker.ownerName);
         });
         thread->setObjectName(QStringLiteral("cloudworker%1").arg(i));
         workerThreads << thread;
@@ -161,56 +205,164 @@ void TCloudServer::stopWorkers()
     jobReady = nullptr;
 }
 
-int TCloudServer::nextJob(int worker) const
+int TCloudServer::nextJob(int worker, int &retryMs) const
 {
+    // another worker takes a session's request only once it has waited
+    // longer than opening the session's attachment there would take
+    const int stealAfterMs = qBound(20, 2 * TSessionAttachments::typicalOpenMsecs(), 2000);
     const bool loginsOnly = worker < loginWorkers;
+    int warm = -1;
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         if (loginsOnly && !job.login)
             continue;
         if (!job.sessionId.isEmpty() && busySessions.contains(job.sessionId))
             continue;
-        // the session's own worker takes it while free
-        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size() && !workerBusy.at(job.worker))
+        if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
+            if (job.warm || !workerBusy.at(job.worker))
+                continue;
+            const qint64 waited = job.queued.elapsed();
+            if (waited < stealAfterMs) {
+                retryMs = qMin(retryMs, int(stealAfterMs - waited) + 1);
+                continue;
+            }
+        }
+        // an attachment opened ahead waits for every request
+        if (job.warm) {
+            if (warm < 0)
+                warm = i;
             continue;
+        }
         return i;
     }
-    return -1;
+    return warm;
 }
 
-void TCloudServer::workerLoop(QSqlDatabase &db, int index)
+void TCloudServer::queueWarm(const QString &sessionId, int worker)
 {
+    if (worker < 0)
+        return;
+    Job job;
+    job.sessionId = sessionId;
+    job.worker = worker;
+    job.warm = true;
+    job.queued.start();
+    {
+        QMutexLocker lock(&jobMutex);
+        jobs.append(job);
+    }
+    jobReady->wakeAll();
+}
+
+void TCloudServer::workerLoop(Worker &worker)
+{
+    const int index = worker.index;
+    worker.swept.start();
     for (;;) {
         Job job;
+        bool sweep = false;
         {
             QMutexLocker lock(&jobMutex);
+            const int idleMs = 30000;
             int at = -1;
-            while (!stopping && (at = nextJob(index)) < 0)
-                jobReady->wait(&jobMutex);
+            for (;;) {
+                int retryMs = idleMs;
+                if (stopping || (at = nextJob(index, retryMs)) >= 0 || sweep)
+                    break;
+                if (!jobReady->wait(&jobMutex, retryMs) && retryMs == idleMs)
+                    sweep = true;
+            }
             if (stopping)
                 return;
-            job = jobs.takeAt(at);
-            if (!job.sessionId.isEmpty())
-                busySessions.insert(job.sessionId);
-            workerBusy[index] = true;
+            if (at >= 0) {
+                job = jobs.takeAt(at);
+                // the request opens the attachment itself
+                if (!job.warm && !job.sessionId.isEmpty())
+                    for (int i = jobs.size() - 1; i >= 0; --i)
+                        if (jobs.at(i).warm && jobs.at(i).sessionId == job.sessionId && jobs.at(i).worker == index)
+                            jobs.removeAt(i);
+                if (!job.sessionId.isEmpty())
+                    busySessions.insert(job.sessionId);
+                workerBusy[index] = true;
+            }
         }
-        // the sessions of this worker may go to others meanwhile
-        jobReady->wakeAll();
-        int delayMs = 0;
-        QByteArray reply = process(db, job.body, &delayMs, job.peer);
-        if (!isSsl() && reply.startsWith('<'))
-            scrambleBytes(reply, config.scrambleKey);
-        {
+        // attachments of ended and idle sessions close now and then
+        if (sweep || worker.swept.elapsed() > 10000) {
+            worker.sessions->sweep([this](const QString &id) { return sessionAlive(id); });
+            worker.swept.restart();
+        }
+        if (job.warm) {
+            Session session;
+            {
+                QMutexLocker lock(&sessionMutex);
+                session = sessions.value(job.sessionId);
+            }
+            QString why;
+            if (session.login.isValid())
+                worker.sessions->attachment(job.sessionId, session.login, why);
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
             workerBusy[index] = false;
+            jobReady->wakeAll();
+            continue;
+        }
+        if (job.serial == 0)
+            continue;
+        // the sessions of this worker may go to others meanwhile
+        jobReady->wakeAll();
+        // an engine started anew has none of the attachments of the one before
+        if (worker.ownerGeneration != m_engine->generation()) {
+            worker.ownerGeneration = m_engine->generation();
+            QString why;
+            if (!openOwner(worker.owner, worker.ownerName, &why))
+                qCWarning(lcCloudServer).noquote() << "cannot attach again:" << why;
+        }
+        int delayMs = 0;
+        worker.started.clear();
+        QByteArray reply = process(worker, job.body, &delayMs, job.peer);
+        if (!isSsl() && reply.startsWith('<'))
+            scrambleBytes(reply, config.scrambleKey);
+        // a session this login made on this worker has its attachment opened
+        // here once the reply is on its way; its first request waits for it
+        Session made;
+        if (!worker.started.isEmpty()) {
+            QMutexLocker lock(&sessionMutex);
+            made = sessions.value(worker.started);
+        }
+        const bool warmHere = made.login.isValid() && made.worker == index;
+        {
+            QMutexLocker lock(&jobMutex);
+            busySessions.remove(job.sessionId);
+            if (warmHere)
+                busySessions.insert(worker.started);
+            else
+                workerBusy[index] = false;
         }
         // the session's next request may go
         jobReady->wakeAll();
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
+        if (warmHere) {
+            QString why;
+            worker.sessions->attachment(worker.started, made.login, why);
+            {
+                QMutexLocker lock(&jobMutex);
+                busySessions.remove(worker.started);
+                workerBusy[index] = false;
+            }
+            jobReady->wakeAll();
+        } else if (made.login.isValid()) {
+            queueWarm(worker.started, made.worker);
+        }
     }
+}
+
+bool TCloudServer::sessionAlive(const QString &id)
+{
+    QMutexLocker lock(&sessionMutex);
+    const auto it = sessions.constFind(id);
+    return it != sessions.constEnd() && it->lastUsed.elapsed() <= qint64(config.sessionTimeoutSecs) * 1000;
 }
 
 bool TCloudServer::start(quint16 port, QString *error)
@@ -232,9 +384,43 @@ bool TCloudServer::start(quint16 port, QString *error)
         if (certificate.isNull() || key.isNull())
             return fail(QStringLiteral("Invalid certificate or key file"));
     }
-    homeDb = openSchool(connectionName, config.databasePath);
-    if (!homeDb.isOpen())
-        return fail(QStringLiteral("Cannot open the database: %1").arg(homeDb.lastError().text()));
+    if (!QFileInfo::exists(config.databasePath))
+        return fail(QStringLiteral("Cannot open the database: %1 is missing").arg(config.databasePath));
+    if (config.engineFolder.isEmpty()) {
+        // one of its own beside the database, gone with the server
+        const QFileInfo db(config.databasePath);
+        config.engineFolder = db.absolutePath() + QStringLiteral("/.%1.%2.engine").arg(db.fileName(), connectionName);
+        m_ownEngineFolder = true;
+    }
+    m_engine = new TEngineServer(this);
+    TEngineServer::Settings engine;
+    engine.folder = config.engineFolder;
+    engine.databasePath = config.databasePath;
+    engine.shareWithProcess = config.shareDatabase;
+    QString engineError;
+    QElapsedTimer took;
+    took.start();
+    if (!m_engine->start(engine, &engineError))
+        return fail(engineError);
+    const qint64 engineMsecs = took.restart();
+    connect(m_engine, &TEngineServer::restarted, this, [this] {
+        QString why;
+        homeGeneration = m_engine->generation();
+        if (!openOwner(homeDb, connectionName, &why))
+            qCWarning(lcCloudServer).noquote() << "cannot attach again:" << why;
+    });
+    homeGeneration = m_engine->generation();
+    QString ownerError;
+    if (!openOwner(homeDb, connectionName, &ownerError))
+        return fail(QStringLiteral("Cannot open the database: %1").arg(ownerError));
+    QString rightsError;
+    bool applied = false;
+    if (!TSchoolRights::apply(homeDb, &rightsError, &applied))
+        return fail(QStringLiteral("Cannot apply the school's rights: %1").arg(rightsError));
+    qCInfo(lcCloudServer).noquote() << QStringLiteral("engine started in %1 ms, the school's rights %2 in %3 ms")
+                                           .arg(engineMsecs)
+                                           .arg(applied ? QStringLiteral("applied") : QStringLiteral("checked"))
+                                           .arg(took.elapsed());
     QString checkError;
     if (!statementCheck.load(homeDb, &checkError))
         return fail(QStringLiteral("Cannot read the database's tables: %1").arg(checkError));
@@ -501,6 +687,7 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     job.body = body;
     job.peer = socket->peerAddress().toString();
     job.serial = ++nextSerial;
+    job.queued.start();
     waiting.insert(job.serial, socket);
     readHead(body, job);
     {
@@ -552,7 +739,7 @@ QByteArray TCloudServer::errorReply(int type, const QString &message, int waitSe
     return doc.toByteArray(1);
 }
 
-QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *delayMs, const QString &peer)
+QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *delayMs, const QString &peer)
 {
     QByteArray body = raw;
     const bool scrambled = !body.isEmpty() && body.at(0) != '<';
@@ -618,12 +805,13 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
             return waitReply(verdict.refuseMs);
         }
         *delayMs = qMax(*delayMs, verdict.delayMs);
-        const bool started = handleStart(db, root, replyRoot, errorType, error);
+        const bool started = handleStart(worker.owner, worker.index, root, replyRoot, errorType, error);
         noteLogin(root, peer, started, errorType);
         if (!started) {
             qCInfo(lcCloudServer) << "start refused, type" << errorType;
             return errorReply(errorType, error);
         }
+        worker.started = replyRoot.attribute(QStringLiteral("sessionId"));
         if (!redirect.isEmpty())
             replyRoot.setAttribute(QStringLiteral("redirecturl"), redirect);
         qCInfo(lcCloudServer) << "session started";
@@ -636,52 +824,103 @@ QByteArray TCloudServer::process(QSqlDatabase &db, const QByteArray &raw, int *d
     if (!kinds.contains(kind))
         return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("Unknown request kind '%1'").arg(kind));
     Session session;
-    if (!checkSession(db, envelope.sessionId, envelope.userNum, error, &session)) {
+    if (!checkSession(worker.owner, envelope, error, &session)) {
         qCInfo(lcCloudServer) << kind << "refused: no valid session";
         return errorReply(TTaskResult::etSessionTimeout, error);
     }
     if (!parse())
         return errorReply(TTaskResult::etInvalidRequest, error);
-    const QDomElement root = request.documentElement();
-
-    if (kind == QLatin1String("sql")) {
-        QByteArray rows;
-        if (!runStatement(db, root, &rows, replyRoot.tagName(), version, error, session))
-            return errorReply(TTaskResult::etDatabaseError, error);
-        // a select's rows are written as they are read
-        if (!rows.isEmpty()) {
-            qCInfo(lcCloudServer) << kind << "answered";
-            return rows;
-        }
-    } else if (kind == QLatin1String("transaction")) {
-        return answerTransaction(db, root, reply, session, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
-    } else if (kind == QLatin1String("topiclevels")) {
-        const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
-        if (!r.isOk())
-            return errorReply(r.errorType(), r.message());
-    } else if (kind == QLatin1String("mediaupload")) {
-        QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
-        if (uuid.isNull())
-            uuid = QUuid::createUuid();
-        const QString token = randomHex(16);
-        {
-            QMutexLocker lock(&mutex);
-            uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
-        }
-        replyRoot.setAttribute(QStringLiteral("media_item_url"),
-                               config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload") : config.mediaItemUrl);
-        replyRoot.setAttribute(QStringLiteral("media_item_token"), token);
-        replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
-    } else if (kind == QLatin1String("ltiresult")) {
-        QMutexLocker lock(&mutex);
-        ltiReceived << root.text();
-    }
-    qCInfo(lcCloudServer) << kind << "answered";
-    return reply.toByteArray(1);
+    return answerSession(worker, kind, request.documentElement(), reply, session, body, delayMs, peer, version);
 }
 
-QByteArray TCloudServer::answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                           const Session &session, const QByteArray &digest)
+QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, const QDomElement &root,
+                                       QDomDocument &reply, const Session &session, const QByteArray &body,
+                                       int *delayMs, const QString &peer, const QString &version)
+{
+    QDomElement replyRoot = reply.documentElement();
+    const QString sessionId = root.attribute(QStringLiteral("sessionId"));
+    // the session's statements run as its own engine user, nowhere else; an
+    // attachment found gone before anything ran is opened again once
+    for (int attempt = 0;; ++attempt) {
+        QString error;
+        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error);
+        if (!db.isValid() || !db.isOpen()) {
+            qCWarning(lcCloudServer).noquote() << "cannot open a session's attachment:" << error;
+            return errorReply(TTaskResult::etDatabaseError,
+                              QStringLiteral("The school's database cannot be reached: %1").arg(error));
+        }
+        Call call{worker, db, session, sessionId, peer, delayMs};
+        QByteArray out;
+        if (kind == QLatin1String("sql")) {
+            // in a transaction of its own, so that what fails only at the
+            // commit (the engine's users, deferred checks) is told as well
+            QByteArray rows;
+            if (!db.transaction()) {
+                call.lost = TSessionAttachments::isLost(db.lastError());
+                out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+            } else if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
+                db.rollback();
+                out = errorReply(TTaskResult::etDatabaseError, error);
+            } else if (!db.commit()) {
+                out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+                db.rollback();
+            } else {
+                // a select's rows are written as they are read
+                out = rows.isEmpty() ? reply.toByteArray(1) : rows;
+            }
+        } else if (kind == QLatin1String("transaction")) {
+            out = answerTransaction(call, root, reply, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+        } else if (kind == QLatin1String("topiclevels")) {
+            const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
+            out = r.isOk() ? reply.toByteArray(1) : errorReply(r.errorType(), r.message());
+        } else if (kind == QLatin1String("mediaupload")) {
+            // what the session may write, the engine tells
+            if (!mayUpload(db))
+                return errorReply(TTaskResult::etDatabaseError,
+                                  QStringLiteral("This session may not upload media items."));
+            QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
+            if (uuid.isNull())
+                uuid = QUuid::createUuid();
+            const QString token = randomHex(16);
+            {
+                QMutexLocker lock(&mutex);
+                uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
+            }
+            replyRoot.setAttribute(QStringLiteral("media_item_url"),
+                                   config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload")
+                                                         : config.mediaItemUrl);
+            replyRoot.setAttribute(QStringLiteral("media_item_token"), token);
+            replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
+            out = reply.toByteArray(1);
+        } else if (kind == QLatin1String("ltiresult")) {
+            QMutexLocker lock(&mutex);
+            ltiReceived << root.text();
+            out = reply.toByteArray(1);
+        }
+        if (call.lost) {
+            db = QSqlDatabase();
+            worker.sessions->drop(sessionId);
+            if (attempt == 0) {
+                qCInfo(lcCloudServer) << "a session's attachment was gone; opening it again";
+                continue;
+            }
+        }
+        qCInfo(lcCloudServer) << kind << "answered";
+        return out;
+    }
+}
+
+bool TCloudServer::mayUpload(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("select count(*) from RDB$USER_PRIVILEGES where RDB$USER = CURRENT_ROLE and "
+                                 "RDB$RELATION_NAME = 'C_CONTENT_FILE_DATA' and RDB$PRIVILEGE = 'I' and "
+                                 "RDB$USER_TYPE = 13"))
+           && q.next() && q.value(0).toInt() > 0;
+}
+
+QByteArray TCloudServer::answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
+                                           const QByteArray &digest)
 {
     // a copy sent again after a lost reply gets the first one's answer
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
@@ -691,24 +930,31 @@ QByteArray TCloudServer::answerTransaction(QSqlDatabase &db, const QDomElement &
         qCInfo(lcCloudServer) << "transaction sent again, answered as before";
         return out;
     }
-    out = runTransaction(db, root, reply, session);
-    if (!transId.isEmpty())
+    out = runTransaction(call, root, reply);
+    if (!transId.isEmpty() && !call.lost)
         transactions.finish(sessionId, transId, out);
     return out;
 }
 
-QByteArray TCloudServer::runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                        const Session &session)
+QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply)
 {
+    QSqlDatabase &db = call.db;
     QString error;
-    if (!db.transaction())
+    if (!db.transaction()) {
+        call.lost = TSessionAttachments::isLost(db.lastError());
         return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
+    }
+    bool first = true;
     for (QDomElement s = root.firstChildElement(QStringLiteral("sql")); !s.isNull();
          s = s.nextSiblingElement(QStringLiteral("sql"))) {
-        if (!runStatement(db, s, nullptr, QString(), QString(), error, session)) {
+        if (!runStatement(call, s, nullptr, QString(), QString(), error)) {
+            // gone before its first statement ran: the whole of it runs again
+            if (!first)
+                call.lost = false;
             db.rollback();
             return errorReply(TTaskResult::etDatabaseError, error);
         }
+        first = false;
     }
     if (!db.commit()) {
         const QString message = db.lastError().text();
@@ -740,11 +986,12 @@ void TCloudServer::noteLogin(const QDomElement &root, const QString &peer, bool 
         throttle.released(name, peer);
 }
 
-bool TCloudServer::checkSession(QSqlDatabase &db, const QString &id, const QString &userNumText, QString &error,
+bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelope, QString &error,
                                 Session *session)
 {
+    const QString &id = envelope.sessionId;
     bool ok = false;
-    const int userNum = userNumText.toInt(&ok);
+    const int userNum = envelope.userNum.toInt(&ok);
     QMutexLocker lock(&sessionMutex);
     auto it = sessions.find(id);
     TSessionStore::Entry stored;
@@ -754,6 +1001,13 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QString &id, const QStri
         Session restored;
         restored.userNum = stored.userNum;
         restored.access = accessOf(db, stored.userNum);
+        restored.appNum = envelope.programId.toInt();
+        QString why;
+        if (!mayUseProgram(db, restored.userNum, restored.appNum)
+            || !engineUsers.ensure(db, restored.userNum, restored.appNum, restored.access, restored.login, why)) {
+            error = QStringLiteral("Your cloud session is not valid. Please log in again.");
+            return false;
+        }
         restored.lastUsed.start();
         lock.relock();
         restored.worker = leastLoadedWorker();
@@ -781,7 +1035,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const QString &id, const QStri
     return true;
 }
 
-bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
                                QString &error)
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
@@ -825,11 +1079,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         }
         userNum = q.value(0).toInt();
     }
-    QSqlQuery apps(db);
-    apps.prepare(QStringLiteral("select count(*) from G_USER_APP where USER_NUM = :USER_NUM and APP_NUM = :APP_NUM"));
-    apps.bindValue(QStringLiteral(":USER_NUM"), userNum);
-    apps.bindValue(QStringLiteral(":APP_NUM"), root.attribute(QStringLiteral("programid")).toInt());
-    if (!apps.exec() || !apps.next() || apps.value(0).toInt() == 0) {
+    if (!mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt())) {
         errorType = TTaskResult::etUserNoProgram;
         error = QStringLiteral("This account may not use this program.");
         return false;
@@ -838,6 +1088,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
     Session session;
     session.userNum = userNum;
     session.access = accessOf(db, userNum);
+    session.appNum = root.attribute(QStringLiteral("programid")).toInt();
+    // the engine user its statements will run as
+    if (!engineUsers.ensure(db, userNum, session.appNum, session.access, session.login, error)) {
+        qCWarning(lcCloudServer).noquote() << "cannot make the session's engine user:" << error;
+        errorType = TTaskResult::etDatabaseError;
+        error = QStringLiteral("The school's database cannot take the session.");
+        return false;
+    }
     session.lastUsed.start();
     QString sessionId;
     {
@@ -845,7 +1103,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, const QDomElement &root, QDomEl
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        session.worker = leastLoadedWorker();
+        // the worker answering the login, unless it answers logins only
+        session.worker = answering >= loginWorkers ? answering : leastLoadedWorker();
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock
@@ -905,6 +1164,15 @@ int TCloudServer::leastLoadedWorker() const
     return best;
 }
 
+bool TCloudServer::mayUseProgram(QSqlDatabase &db, int userNum, int appNum)
+{
+    QSqlQuery apps(db);
+    apps.prepare(QStringLiteral("select count(*) from G_USER_APP where USER_NUM = :USER_NUM and APP_NUM = :APP_NUM"));
+    apps.bindValue(QStringLiteral(":USER_NUM"), userNum);
+    apps.bindValue(QStringLiteral(":APP_NUM"), appNum);
+    return apps.exec() && apps.next() && apps.value(0).toInt() > 0;
+}
+
 int TCloudServer::accessOf(QSqlDatabase &db, int userNum)
 {
     QSqlQuery q(db);
@@ -927,40 +1195,132 @@ bool TCloudServer::checkStatement(QSqlDatabase &db, const QString &sql, const TS
     return false;
 }
 
-bool TCloudServer::checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds,
-                                     QString &error)
+bool TCloudServer::storedLogin(QSqlDatabase &owner, const QVariant &key, bool byNumber, int &userNum,
+                               QString &loginName, QString &hash, QString &error)
 {
-    // The client sends the typed password; the procedure is given the stored
-    // hash when it matches, so a hash is never a password.
-    TStatementCheck::PasswordCheck call;
-    if (!TStatementCheck::findPasswordCheck(sql, binds, call, error))
-        return true;
-    if (!error.isEmpty())
-        return false;
-    QSqlQuery q(db);
-    q.prepare(call.byNumber
-                  ? QStringLiteral("select coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
-                                   "on s.USER_NUM = u.USER_NUM where u.USER_NUM = :K")
-                  : QStringLiteral("select first 1 coalesce(s.PASS_WORD, '') from G_USER u left join G_USER_SECRET s "
-                                   "on s.USER_NUM = u.USER_NUM where upper(u.LOGIN_NAME) = upper(:K)"));
-    q.bindValue(QStringLiteral(":K"), call.keyValue);
+    userNum = 0;
+    loginName.clear();
+    hash.clear();
+    QSqlQuery q(owner);
+    q.prepare(byNumber ? QStringLiteral("select u.USER_NUM, u.LOGIN_NAME, coalesce(s.PASS_WORD, '') from G_USER u "
+                                        "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM where u.USER_NUM = :K")
+                       : QStringLiteral("select first 1 u.USER_NUM, u.LOGIN_NAME, coalesce(s.PASS_WORD, '') from G_USER u "
+                                        "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+                                        "where upper(u.LOGIN_NAME) = upper(:K)"));
+    q.bindValue(QStringLiteral(":K"), key);
     if (!q.exec()) {
         error = q.lastError().text();
         return false;
     }
-    const bool found = q.next();
-    const QString stored = found ? q.value(0).toString() : QString();
-    const bool matches = TPasswordHash::verify(binds.value(call.passwordBind).toString(),
-                                               found ? stored : unknownUserHash())
-                         && found;
-    binds.insert(call.passwordBind, matches ? stored : QString());
+    if (q.next()) {
+        userNum = q.value(0).toInt();
+        loginName = q.value(1).toString();
+        hash = q.value(2).toString();
+    }
     return true;
 }
 
-bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
-                                const QString &replyName, const QString &version, QString &error,
-                                const Session &session)
+bool TCloudServer::passwordCheck(Call &call, const QString &sql, const TStatementCheck::Binds &binds,
+                                 QByteArray *selectReply, const QString &replyName, const QString &version,
+                                 QString &error, bool &ok)
 {
+    // The program's own password checks, in the only spellings the service
+    // answers: a user's typed password is checked against the stored hash
+    // here, on the owner's attachment, for a session below an administrator's
+    // only for its own user; the administration password's hash the program
+    // made is compared by its procedure, on the owner's attachment too. Both
+    // are counted by the login throttle. No role may call the procedures: any
+    // other spelling is the engine's to refuse.
+    static const QRegularExpression userForm(
+        QStringLiteral("^\\s*select\\s+(\\*|user_num|ok)\\s+from\\s+(user_check_name|user_check_number)\\s*"
+                       "\\(\\s*(:\\w+)\\s*,\\s*(:\\w+)\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adminForm(
+        QStringLiteral("^\\s*select\\s+(\\*|ok)\\s+from\\s+(settings_check_admin_password)\\s*"
+                       "\\(\\s*(:\\w+)\\s*,\\s*(:\\w+)\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = userForm.match(sql);
+    const bool administration = !m.hasMatch();
+    if (administration && !(m = adminForm.match(sql)).hasMatch())
+        return false;
+    ok = false;
+    const QString keyBind = m.captured(3);
+    const QString passwordBind = m.captured(4);
+    if (!binds.contains(keyBind) || !binds.contains(passwordBind) || keyBind == passwordBind) {
+        error = QStringLiteral("A password check needs the key and the password bound.");
+        return true;
+    }
+    const QVariant key = binds.value(keyBind);
+    QString name;
+    int userNum = 0;
+    QString stored;
+    if (administration) {
+        name = QStringLiteral("\x01administration password of program %1").arg(key.toInt());
+    } else {
+        const bool byNumber = m.captured(2).compare(QLatin1String("user_check_number"), Qt::CaseInsensitive) == 0;
+        QString loginName;
+        if (!storedLogin(call.worker.owner, key, byNumber, userNum, loginName, stored, error))
+            return true;
+        if (call.session.access < 2 && (userNum <= 0 || userNum != call.session.userNum)) {
+            error = QStringLiteral("A password can be checked only for the session's own user.");
+            qCInfo(lcCloudServer) << "password check of another user refused";
+            return true;
+        }
+        name = loginName.isEmpty() ? key.toString() : loginName;
+    }
+    const TLoginThrottle::Verdict verdict = throttle.admit(name, call.peer);
+    if (verdict.refuseMs > 0) {
+        error = QStringLiteral("Too many wrong passwords: try again in %1 s.").arg((verdict.refuseMs + 999) / 1000);
+        qCInfo(lcCloudServer) << "password check refused: too many attempts";
+        return true;
+    }
+    *call.delayMs = qMax(*call.delayMs, verdict.delayMs);
+    QVariant checked = binds.value(passwordBind);
+    if (!administration) {
+        const bool matches = TPasswordHash::verify(checked.toString(), userNum > 0 ? stored : unknownUserHash())
+                             && userNum > 0;
+        checked = matches ? stored : QString();
+    }
+    QSqlQuery q(call.worker.owner);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select %1 from %2(:K, :P)").arg(m.captured(1), m.captured(2).toUpper()))) {
+        error = q.lastError().text();
+        throttle.released(name, call.peer);
+        return true;
+    }
+    q.bindValue(QStringLiteral(":K"), key);
+    q.bindValue(QStringLiteral(":P"), checked);
+    if (!q.exec()) {
+        error = q.lastError().text();
+        throttle.released(name, call.peer);
+        return true;
+    }
+    // the reply is read whole before the outcome is booked
+    TTaskResult result;
+    QByteArray rows;
+    const bool read = D::selectReply(result, q, replyName, version, rows);
+    const bool matched = administration ? rows.contains("<value v=\"1\"/>") : !checked.toString().isEmpty();
+    if (!read)
+        throttle.released(name, call.peer);
+    else if (matched)
+        throttle.succeeded(name, call.peer);
+    else
+        throttle.failed(name, call.peer);
+    if (!read) {
+        error = result.message();
+        return true;
+    }
+    if (selectReply)
+        *selectReply = rows;
+    ok = true;
+    return true;
+}
+
+bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
+                                const QString &replyName, const QString &version, QString &error)
+{
+    QSqlDatabase &db = call.db;
+    const Session &session = call.session;
     const QString sql = statement.firstChildElement(QStringLiteral("query")).text();
     if (sql.trimmed().isEmpty()) {
         error = QStringLiteral("Empty statement");
@@ -997,12 +1357,16 @@ bool TCloudServer::runStatement(QSqlDatabase &db, const QDomElement &statement, 
         error = QStringLiteral("bindcount does not match the bind elements");
         return false;
     }
-    if (!checkStatement(db, sql, binds, session, error) || !checkPasswordBind(db, sql, binds, error))
+    bool checked = false;
+    if (passwordCheck(call, sql, binds, selectReply, replyName, version, error, checked))
+        return checked;
+    if (config.checkStatements && !checkStatement(db, sql, binds, session, error))
         return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         error = q.lastError().text();
+        call.lost = TSessionAttachments::isLost(q.lastError());
         return false;
     }
     static const QRegularExpression positional(QStringLiteral("^:(\\d+)$"));

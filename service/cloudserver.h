@@ -16,6 +16,7 @@
 #include <QUuid>
 #include <QVector>
 
+#include "service/engineusers.h"
 #include "service/loginthrottle.h"
 #include "service/sessionstore.h"
 #include "service/statementcheck.h"
@@ -23,6 +24,8 @@
 
 class QDomDocument;
 class QDomElement;
+class TEngineServer;
+struct TRequestEnvelope;
 class QTcpSocket;
 class QThread;
 class QWaitCondition;
@@ -56,7 +59,11 @@ struct TCloudServerConfig
     // "/media/upload" and answers POST "/mslocator/" with its own template;
     // the upload URL of "mediaupload" replies is then its own.
     bool ownMediaServer = false;
-    // Refuse statements that read PASS_WORD (see TStatementCheck).
+    // The text check of each statement before the engine runs it (see
+    // TStatementCheck): a first filter with clear refusals for the common
+    // cases. The engine's rights hold whether it runs or not.
+    bool checkStatements = true;
+    // Refuse statements that read PASS_WORD (a rule of the text check).
     bool refusePasswordReads = true;
     TLoginThrottle::Limits loginLimits;
     // Requests answered at once, each worker on a database attachment of its
@@ -70,18 +77,35 @@ struct TCloudServerConfig
     // statementLogBytes in all; off, nothing is kept.
     bool keepStatements = false;
     qint64 statementLogBytes = 64 * 1024 * 1024;
+    // The database engine's own folder (see TEngineServer), kept between
+    // starts; empty: one beside the database, removed when the server stops.
+    QString engineFolder;
+    // This process opens the database file itself as well (a test's
+    // fixture): the engine then shares the file with it.
+    bool shareDatabase = true;
+    // Session attachments a worker holds at most, and how long one idles
+    // before it is closed.
+    int attachmentsPerWorker = 64;
+    int attachmentIdleSecs = 300;
 };
 
-// The stand-in for the school's cloud service: HTTP/1.1 POST to "/httpibase/"
-// on 127.0.0.1 only, answering the cloud SQL protocol over a Firebird database.
-// Its thread reads and writes the sockets; a bounded pool of workers, each on
-// a database attachment of its own, answers the requests in the order they
-// came. A session's requests are answered one at a time in the order sent (a
-// transaction is one request, so it runs on one attachment from its first
-// statement to its commit), by the worker the session was given at its login
-// (whose attachment keeps what the session set on it) or, while that one
-// answers another session, by whichever worker is free. A request whose
-// session is being answered waits without holding up those behind it.
+// The school's cloud service: HTTP/1.1 POST to "/httpibase/" on 127.0.0.1
+// only, answering the cloud SQL protocol over the school's Firebird database,
+// which its own engine (TEngineServer) serves. Its thread reads and writes the
+// sockets; a bounded pool of workers answers the requests in the order they
+// came. Logins, the service's own reads and password checks run on each
+// worker's attachment as the database's owner; a session's statements run
+// only on an attachment of the session's own engine user with the role of
+// its access level (TEngineUsers), which the worker holds for that user's
+// sessions (TSessionAttachments), so the engine's rights (TSchoolRights)
+// decide what a session may do. A session's requests are answered one at a
+// time in the order sent (a transaction is one request, so it runs on one
+// attachment from its first statement to its commit), by the worker that
+// answered its login (which opens the attachment right after the reply) or,
+// once a request has waited longer than an open takes while that one
+// answers another session, by whichever worker is free, on an attachment of
+// its own. A request whose session is being answered waits without holding
+// up those behind it.
 class TCloudServer : public QTcpServer
 {
     Q_OBJECT
@@ -104,8 +128,13 @@ public:
     explicit TCloudServer(const TCloudServerConfig &config, QObject *parent = nullptr);
     ~TCloudServer() override;
 
-    // Opens the database and listens on 127.0.0.1 (port 0: a free one).
+    // Starts the engine, applies the school's rights, opens the database and
+    // listens on 127.0.0.1 (port 0: a free one).
     bool start(quint16 port, QString *error = nullptr);
+    // Stops listening, closes every attachment and stops the engine.
+    void shutdown();
+    // The engine serving the school (for tests and the service's console).
+    TEngineServer *engine() const { return m_engine; }
     bool isSsl() const { return !certificate.isNull(); }
 
     // Thread-safe: failure modes for the coming requests, and what was received.
@@ -142,8 +171,22 @@ private:
     {
         int userNum = 0;
         int access = 0;
+        int appNum = 0;
+        TEngineUsers::Login login;  // the engine user its statements run as
         int worker = -1;            // whose attachment serves the session when free
         QElapsedTimer lastUsed;
+    };
+    struct Worker;
+    // One request of a session as a worker answers it.
+    struct Call
+    {
+        Worker &worker;
+        QSqlDatabase &db;           // the session's own attachment
+        const Session &session;
+        QString sessionId;
+        QString peer;
+        int *delayMs;
+        bool lost = false;          // the attachment was gone before anything ran
     };
 
     // A request read whole, waiting for a worker.
@@ -155,11 +198,16 @@ private:
         QString sessionId;          // as the request names it; empty for none
         int worker = -1;            // the session's own; -1 for none
         bool login = false;
+        bool warm = false;          // opens the session's attachment on its worker ahead of its requests
+        QElapsedTimer queued;
     };
     // The kind and session of the request's root element.
     void readHead(const QByteArray &body, Job &job);
-    // The first job the worker may take (jobMutex held); -1 for none.
-    int nextJob(int worker) const;
+    // The first job the worker may take (jobMutex held); -1 for none, with
+    // retryMs lowered to when one it skipped may be taken.
+    int nextJob(int worker, int &retryMs) const;
+    // Has the session's worker open its attachment before its first request.
+    void queueWarm(const QString &sessionId, int worker);
 
     void readSocket(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &body);
@@ -167,33 +215,46 @@ private:
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
     bool startWorkers(QString *error);
     void stopWorkers();
-    void workerLoop(QSqlDatabase &db, int index);
-    // The reply to a request, on the worker's own attachment.
-    QByteArray process(QSqlDatabase &db, const QByteArray &body, int *delayMs, const QString &peer);
+    void workerLoop(Worker &worker);
+    // The reply to a request, on the worker's attachments.
+    QByteArray process(Worker &worker, const QByteArray &body, int *delayMs, const QString &peer);
+    QByteArray answerSession(Worker &worker, const QString &kind, const QDomElement &root, QDomDocument &reply,
+                             const Session &session, const QByteArray &body, int *delayMs, const QString &peer,
+                             const QString &version);
+    bool openOwner(QSqlDatabase &db, const QString &connection, QString *error);
     // waitSecs above 0: the "wait" of a login refused before its turn.
     QByteArray errorReply(int type, const QString &message, int waitSecs = 0) const;
     bool takeFailure(Failure &failure);
-    bool checkSession(QSqlDatabase &db, const QString &id, const QString &userNumText, QString &error,
-                      Session *session = nullptr);
+    bool checkSession(QSqlDatabase &db, const TRequestEnvelope &envelope, QString &error, Session *session = nullptr);
     // A session of this service or of the one before it on the folder (thread-safe).
     bool sessionKnown(const QString &id);
+    bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
-    bool handleStart(QSqlDatabase &db, const QDomElement &root, QDomElement &reply, int &errorType,
+    // answering: the worker answering it, which serves the session unless
+    // it answers logins only.
+    bool handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
                      QString &error);
     int accessOf(QSqlDatabase &db, int userNum);
+    bool mayUseProgram(QSqlDatabase &db, int userNum, int appNum);
     // A refusal of a login that came before its wait was over, with the wait.
     QByteArray waitReply(int waitMs) const;
     void noteLogin(const QDomElement &root, const QString &peer, bool started, int errorType);
-    QByteArray answerTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                                 const Session &session, const QByteArray &digest);
-    QByteArray runTransaction(QSqlDatabase &db, const QDomElement &root, const QDomDocument &reply,
-                              const Session &session);
+    QByteArray answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
+                                 const QByteArray &digest);
+    QByteArray runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply);
     bool checkStatement(QSqlDatabase &db, const QString &sql, const TStatementCheck::Binds &binds,
                         const Session &session, QString &error);
-    bool checkPasswordBind(QSqlDatabase &db, const QString &sql, TStatementCheck::Binds &binds, QString &error);
+    // A password check the service answers itself; false when sql is none.
+    bool passwordCheck(Call &call, const QString &sql, const TStatementCheck::Binds &binds,
+                       QByteArray *selectReply, const QString &replyName, const QString &version, QString &error,
+                       bool &ok);
+    // The stored login name and hash of a user, by number or by login name.
+    bool storedLogin(QSqlDatabase &owner, const QVariant &key, bool byNumber, int &userNum, QString &loginName,
+                     QString &hash, QString &error);
     // Runs one statement; a select's reply document goes to selectReply when given.
-    bool runStatement(QSqlDatabase &db, const QDomElement &statement, QByteArray *selectReply,
-                      const QString &replyName, const QString &version, QString &error, const Session &session);
+    bool runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
+                      const QString &replyName, const QString &version, QString &error);
+    bool mayUpload(QSqlDatabase &db);
     bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                     const QByteArray &method, const QByteArray &body);
     void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,
@@ -201,7 +262,11 @@ private:
     QString ownMediaBase() const;
 
     TCloudServerConfig config;
+    TEngineServer *m_engine = nullptr;
+    bool m_ownEngineFolder = false;
+    TEngineUsers engineUsers;
     QSqlDatabase homeDb;            // the listening thread's: metadata and media
+    int homeGeneration = 0;
     QString connectionName;
     QSslCertificate certificate;
     QSslKey key;

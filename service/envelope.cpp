@@ -60,6 +60,7 @@ TRequestEnvelope TRequestEnvelope::read(const QByteArray &bytes, bool whole, con
                 const QXmlStreamAttributes attributes = xml.attributes();
                 envelope.sessionId = attributes.value(QLatin1String("sessionId")).toString();
                 envelope.userNum = attributes.value(QLatin1String("userNum")).toString();
+                envelope.programId = attributes.value(QLatin1String("programid")).toString();
             }
             return envelope;
         case QXmlStreamReader::DTD:

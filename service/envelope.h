@@ -22,6 +22,7 @@ struct TRequestEnvelope
     QString kind;
     QString sessionId;
     QString userNum;
+    QString programId;
 
     bool isLogin() const { return state == Read && kind == QLatin1String("start"); }
 

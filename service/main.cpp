@@ -2,6 +2,7 @@
 #include "service/cloudserver.h"
 
 #include "service/demoschool.h"
+#include "service/engineserver.h"
 
 #include "core/diskspace.h"
 #include "platform/shutdownsignals.h"
@@ -149,7 +150,10 @@ int main(int argc, char **argv)
                                      QStringLiteral("Program to start against the service (plain HTTP, free port); "
                                                     "the service stops when it ends."),
                                      QStringLiteral("file"));
-    parser.addOptions({database, work, fresh, port, school, plain, certs, runFolder, program});
+    const QCommandLineOption noTextCheck(QStringLiteral("no-statement-check"),
+                                         QStringLiteral("Leave out the text check of statements: the engine's "
+                                                        "rights alone decide."));
+    parser.addOptions({database, work, fresh, port, school, plain, certs, runFolder, program, noTextCheck});
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("Arguments for the program."));
     parser.process(app);
 
@@ -176,6 +180,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString served = workDir + QStringLiteral("/school.fdb");
+    // an engine a killed service left running still holds the school
+    TEngineServer::stopStale(workDir + QStringLiteral("/engine"));
     QList<TDemoLogin> logins;
     const auto progress = [&err](const QString &line) {
         err << line << "\n";
@@ -196,6 +202,10 @@ int main(int argc, char **argv)
     config.ownMediaServer = true;
     if (onRunFolder)
         config.sessionFile = workDir + QStringLiteral("/sessions");
+    // the engine alone opens the school from here on
+    config.engineFolder = workDir + QStringLiteral("/engine");
+    config.shareDatabase = false;
+    config.checkStatements = !parser.isSet(noTextCheck);
     if (!parser.isSet(plain) && !onRunFolder) {
         config.certificateFile = parser.value(certs) + QStringLiteral("/server.crt");
         config.keyFile = parser.value(certs) + QStringLiteral("/server.key");
@@ -255,6 +265,8 @@ int main(int argc, char **argv)
         child.start(parser.value(program), parser.positionalArguments());
     }
     const int code = app.exec();
+    // its attachments closed and its engine stopped before the client library ends
+    server.shutdown();
     // The engine ends the attachments itself: a detach of its own after a
     // signal could spin in the engine's shared memory instead of ending.
     fb::shutdownEngine(kEngineShutdownMsecs);

@@ -30,6 +30,13 @@ def children(pid):
         return []
 
 
+def exe_of(pid):
+    try:
+        return os.readlink("/proc/%d/exe" % pid)
+    except OSError:
+        return ""
+
+
 def backtraces(pid):
     if not shutil.which("gdb"):
         return "(gdb is not installed)"
@@ -124,7 +131,8 @@ def main():
             return 1
         # the box comes up once the last step is done
         time.sleep(3)
-        program = children(server.pid)
+        # the service's database engine runs beside the program
+        program = [p for p in children(server.pid) if not exe_of(p).endswith("/firebird")]
         if len(program) != 1:
             print("FAIL: no program process under the service (%s)" % program)
             return 1

@@ -14,6 +14,7 @@
 #include "notation/symbols/part.h"
 #include "notation/symbols/voice.h"
 #include "service/cloudserver.h"
+#include "tests/support/firebirdfixture.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
 #include "widgets/treewidget.h"
@@ -760,6 +761,7 @@ int runRoadTest(int argc, char *argv[], const std::function<int(int, char **)> &
         qputenv(qPrintable(key), env.value(key).toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("TMPDIR", home.path().toLocal8Bit());
+    TFirebirdFixture::shareWithServedEngines(home.path() + QStringLiteral("/firebird/engine"));
     QApplication application(argc, argv);
     TProgramRun::prepareApplication(application);
     const int rc = runTests(argc, argv);

@@ -174,7 +174,15 @@ struct ProgramRun
     int program() const
     {
         QFile file(QStringLiteral("/proc/%1/task/%1/children").arg(service.processId()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ').first().toInt() : 0;
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        // the program, not the service's database engine
+        for (const QByteArray &child : file.readAll().trimmed().split(' '))
+            if (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(QString::fromLatin1(child)))
+                     .symLinkTarget()
+                     .endsWith(QLatin1String("/firebird")))
+                return child.toInt();
+        return 0;
     }
     // What the program's end looked like: false while it still runs.
     bool ended(int msecs)

@@ -122,7 +122,12 @@ private slots:
                                         "AS BEGIN IF (EXISTS (SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION "
                                         "E_SAVE_REFUSED; END"),
                          QStringLiteral("CREATE TRIGGER T_REFUSE_CLASS FOR G_CLASS BEFORE UPDATE AS BEGIN IF (EXISTS "
-                                        "(SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION E_SAVE_REFUSED; END")},
+                                        "(SELECT 1 FROM T_REFUSE_SAVE)) THEN EXCEPTION E_SAVE_REFUSED; END"),
+                         // made after the service applied the school's rights: its own
+                         QStringLiteral("GRANT SELECT ON T_REFUSE_SAVE TO TRIGGER T_REFUSE_MESSAGE, TRIGGER "
+                                        "T_REFUSE_CLASS"),
+                         QStringLiteral("GRANT USAGE ON EXCEPTION E_SAVE_REFUSED TO TRIGGER T_REFUSE_MESSAGE, "
+                                        "TRIGGER T_REFUSE_CLASS")},
                         error),
                  qPrintable(error));
         QVERIFY2(m_road.startProgram(m_road.teacher(), error), qPrintable(error));

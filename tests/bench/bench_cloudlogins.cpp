@@ -97,6 +97,8 @@ TServiceFigures measure(const QString &database, int workers)
     config.databasePath = database;
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
     config.workers = workers;
+    // the engine as a school runs it: the file its own
+    config.shareDatabase = false;
     TCloudServerThread server(config);
     if (!server.start(&out.error))
         return out;
@@ -148,6 +150,7 @@ int main(int argc, char **argv)
         }
     }
     fx.database().commit();
+    fx.database().close();
     const TServiceFigures ours = measure(fx.databasePath(), 0);
     const TServiceFigures one = measure(fx.databasePath(), 1);
     if (!ours.error.isEmpty() || !one.error.isEmpty()) {

@@ -28,6 +28,7 @@
 #include "settings/programsettings.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/cloudsession.h"
+#include "tests/support/firebirdfixture.h"
 #include "service/cloudserver.h"
 #include "users/userlist.h"
 #include "widgets/forms.h"
@@ -246,6 +247,14 @@ QString prepare(TSize &size, const QString &workDir)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("korvun5"));
+    // the service's engine opens the school alone: a copy this process's
+    // engine never attached
+    const QString served = workDir + QStringLiteral("/%1-served.fdb").arg(size.name);
+    QFile::remove(served);
+    if (!QFile::copy(size.work, served))
+        return QStringLiteral("cannot copy the school");
+    QFile::remove(size.work);
+    size.work = served;
     // the bare queries run on a copy of their own: the served copy is
     // attached by this process's engine
     const QString bareCopy = workDir + QStringLiteral("/%1-bare.fdb").arg(size.name);
@@ -303,6 +312,8 @@ QString measure(TSize &size, const QString &workDir)
     config.databasePath = size.work;
     config.schoolCode = QStringLiteral("DEMO");
     config.programs.append({{QStringLiteral("programid"), QStringLiteral("1")}});
+    // the engine as a school runs it: the file its own
+    config.shareDatabase = false;
     TCloudServerThread server(config);
     QString error;
     if (!server.start(&error))
@@ -418,6 +429,8 @@ int main(int argc, char **argv)
     const QString lock = QStringLiteral(SELVANE_BINARY_DIR "/bench-schools/lock");
     QDir().mkpath(lock);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+    // this process's engine writes each commit to the file
+    TFirebirdFixture::shareWithServedEngines(work.path() + QStringLiteral("/engine"));
     // SELVANE_BENCH_SIZES ("S,M") leaves the larger schools out
     const QStringList names = qEnvironmentVariable("SELVANE_BENCH_SIZES", QStringLiteral("S,M,L")).split(QLatin1Char(','));
     QList<TSize> sizes;

@@ -174,6 +174,7 @@ private slots:
         QString error;
         for (auto *s : {httpA.get(), httpB.get(), httpsA.get(), httpsB.get()})
             QVERIFY2(s->start(&error), qPrintable(error));
+        QVERIFY2(school.grantTestTables(), qPrintable(school.error));
         ICloudUi::install(&ui);
         const QSslCertificate ca = TCloudTestSchool::testCa();
         QVERIFY(!ca.isNull());

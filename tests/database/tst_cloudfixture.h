@@ -9,6 +9,8 @@
 #include "service/cloudserver.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSslCertificate>
 #include <QStringList>
 
@@ -55,6 +57,24 @@ public:
                                       QStringLiteral("Cole"), {2})) {
             error = r.text();
             return false;
+        }
+        return true;
+    }
+
+    // The test tables' rights on the served school, once a server has
+    // applied the school's own: every session reads them, staff write them.
+    bool grantTestTables()
+    {
+        for (const char *table : {"T_CLOUD_TEST", "L_TESTCHORD", "S_TESTX", "S_TESTEMPTY", "T_CLOUD_NUMBERS"}) {
+            QSqlQuery q(fx.database());
+            const QString name = QLatin1String(table);
+            if (!q.exec(QStringLiteral("GRANT SELECT ON %1 TO ROLE SELVANE_STUDENT, ROLE SELVANE_TEACHER, ROLE "
+                                       "SELVANE_ADMIN, ROLE SELVANE_SYSADMIN").arg(name))
+                || !q.exec(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1 TO ROLE SELVANE_TEACHER, ROLE "
+                                          "SELVANE_ADMIN, ROLE SELVANE_SYSADMIN").arg(name))) {
+                error = q.lastError().text();
+                return false;
+            }
         }
         return true;
     }

@@ -226,6 +226,7 @@ private slots:
         QString error;
         QVERIFY2(http->start(&error), qPrintable(error));
         QVERIFY2(https->start(&error), qPrintable(error));
+        QVERIFY2(school.grantTestTables(), qPrintable(school.error));
     }
 
     void cleanupTestCase()
@@ -486,7 +487,8 @@ private slots:
                                    << "" << false;
         QTest::newRow("clear other's results") << s << "execute procedure CLEARRES_PRAC_USER(:OTHER)" << other << false;
         QTest::newRow("clear through a select") << s << "select * from CLEARRES_PRAC_USER(:OTHER)" << other << false;
-        QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << true;
+        // the salts are the service's to read: no session calls the procedures
+        QTest::newRow("read a procedure") << s << "select * from USER_PASSWORD_SALT('cara')" << "" << false;
         QTest::newRow("unknown table") << s << "update T_NOWHERE set A = 1" << "" << false;
         // a student reads its own password hash only
         QTest::newRow("every hash") << s << "select LOGIN_NAME, PASS_WORD from G_USER" << "" << false;
@@ -520,8 +522,13 @@ private slots:
             QTest::newRow("student's stats" + tag) << who << "update G_STATS set PRAC_ATTEMPTED = PRAC_ATTEMPTED "
                                                              "where USER_NUM = :OTHER" << other << true;
             QTest::newRow("clear results" + tag) << who << "execute procedure CLEARRES_PRAC_USER(1)" << "" << true;
-            QTest::newRow("school's settings" + tag) << who << "update G_SETTINGS set SECURITY_LEVEL = SECURITY_LEVEL"
-                                                    << "" << true;
+            // the security settings are the system administrator's
+            const bool dora = who == QLatin1String("dora");
+            QTest::newRow("school's settings" + tag)
+                << who
+                << (dora ? "update G_SETTINGS set PWS_LENGTH = PWS_LENGTH"
+                         : "update or insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL) values (1, 0) matching (APP_NUM)")
+                << "" << dora;
         }
     }
     void sessionRights()
@@ -570,9 +577,11 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from T_CLOUD_TEST where ID = 901")), QStringLiteral("0"));
     }
 
-    // The password procedures take the typed password; the stored hash is no password.
+    // The password procedures take the typed password; the stored hash is
+    // no password. Below an administrator's, a session checks only its own.
     void passwordChecksTakeThePassword_data()
     {
+        QTest::addColumn<QString>("who");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("password");
@@ -582,22 +591,32 @@ private slots:
         const QString byName = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:N, :P)");
         const QString byNumber = QStringLiteral("select OK from USER_CHECK_NUMBER(:N, :P)");
         const QString num = QString::number(caraNum);
-        QTest::newRow("name, password") << byName << "cara" << "Pass4!" << num;
-        QTest::newRow("name, wrong") << byName << "cara" << "Pass5!" << "0";
-        QTest::newRow("name, stored hash") << byName << "cara" << stored << "0";
-        QTest::newRow("unknown name") << byName << "nobody" << "Pass4!" << "-1";
-        QTest::newRow("number, password") << byNumber << num << "Pass4!" << "1";
-        QTest::newRow("number, stored hash") << byNumber << num << stored << "0";
+        QTest::newRow("name, password") << "dora" << byName << "cara" << "Pass4!" << num;
+        QTest::newRow("name, wrong") << "dora" << byName << "cara" << "Pass5!" << "0";
+        QTest::newRow("name, stored hash") << "dora" << byName << "cara" << stored << "0";
+        QTest::newRow("unknown name") << "dora" << byName << "nobody" << "Pass4!" << "-1";
+        QTest::newRow("number, password") << "dora" << byNumber << num << "Pass4!" << "1";
+        QTest::newRow("number, stored hash") << "dora" << byNumber << num << stored << "0";
         QTest::newRow("hash as a literal")
-            << QStringLiteral("select USER_NUM from USER_CHECK_NAME('cara', '%1')").arg(stored) << "" << "" << "refused";
+            << "dora" << QStringLiteral("select USER_NUM from USER_CHECK_NAME('cara', '%1')").arg(stored) << "" << ""
+            << "refused";
+        QTest::newRow("student, own") << "emil" << byNumber << QString::number(emilNum) << "Pass3!" << "1";
+        QTest::newRow("student, own by name") << "emil" << byName << "EMIL" << "Pass3!" << QString::number(emilNum);
+        QTest::newRow("student, another's") << "emil" << byNumber << num << "Pass4!" << "refused";
+        QTest::newRow("student, another's by name") << "emil" << byName << "cara" << "Pass4!" << "refused";
+        QTest::newRow("teacher, another's") << "anna" << byName << "cara" << "Pass4!" << "refused";
     }
     void passwordChecksTakeThePassword()
     {
+        QFETCH(QString, who);
         QFETCH(QString, statement);
         QFETCH(QString, key);
         QFETCH(QString, password);
         QFETCH(QString, expected);
-        const Login l = startSession(*http, QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        static const QHash<QString, QString> passwords{{QStringLiteral("dora"), QStringLiteral("Pass5!")},
+                                                       {QStringLiteral("emil"), QStringLiteral("Pass3!")},
+                                                       {QStringLiteral("anna"), QStringLiteral("Secret1!")}};
+        const Login l = startSession(*http, who, passwords.value(who));
         logins.insert(QStringLiteral("check"), l);
         QString binds;
         int count = 0;

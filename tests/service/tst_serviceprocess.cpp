@@ -121,8 +121,11 @@ int programOf(const Service &service)
 {
     int pid = 0;
     waitFor([&] {
-        const QList<int> pids = childrenOf(service.process.processId());
-        pid = pids.isEmpty() ? 0 : pids.first();
+        // the program, not the service's database engine
+        pid = 0;
+        for (int child : childrenOf(service.process.processId()))
+            if (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget().endsWith(QLatin1String("/firebird")))
+                pid = child;
         return pid != 0;
     }, 10000);
     return pid;

@@ -32,6 +32,29 @@ void TFirebirdFixture::prepareEnvironment()
     QDir().mkpath(base + QStringLiteral("/tmp"));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(base + QStringLiteral("/lock")));
     qputenv("FIREBIRD_TMP", QFile::encodeName(base + QStringLiteral("/tmp")));
+    shareWithServedEngines(base + QStringLiteral("/engine"));
+}
+
+void TFirebirdFixture::shareWithServedEngines(const QString &root)
+{
+    // The school service's engine (a process of its own) serves the files a
+    // test opens here as well: both engines share them through the lock
+    // folder, which the engine's exclusive mode would not allow.
+    QString installed;
+    for (const char *candidate : {"/usr/lib/x86_64-linux-gnu/firebird/3.0", "/usr/lib/aarch64-linux-gnu/firebird/3.0",
+                                  "/usr/lib/firebird/3.0"})
+        if (installed.isEmpty() && QFileInfo::exists(QLatin1String(candidate) + QStringLiteral("/plugins")))
+            installed = QLatin1String(candidate);
+    if (installed.isEmpty() || !QDir().mkpath(root))
+        return;
+    for (const char *name : {"plugins", "intl", "firebird.msg"})
+        QFile::link(installed + QLatin1Char('/') + QLatin1String(name), root + QLatin1Char('/') + QLatin1String(name));
+    QFile conf(root + QStringLiteral("/firebird.conf"));
+    if (!conf.open(QIODevice::WriteOnly))
+        return;
+    conf.write("ServerMode = SuperClassic\nUdfAccess = None\n");
+    conf.close();
+    qputenv("FIREBIRD", QFile::encodeName(root));
 }
 
 QString TFirebirdFixture::isqlPath()

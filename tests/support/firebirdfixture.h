@@ -47,6 +47,9 @@ public:
     static QSqlDatabase openFile(const QString &connectionName, const QString &path, QString *error = nullptr);
 
     static void prepareEnvironment();
+    // This process's embedded engine in a mode that shares database files
+    // with a served engine using the same FIREBIRD_LOCK; before its first attachment.
+    static void shareWithServedEngines(const QString &root);
     static QString isqlPath();
 
 private:

@@ -476,7 +476,10 @@ void TestUserRecords::saveWritesOnlyChangedColumns()
     QFETCH(QStringList, written);
     db = connections.useFetched();
     const bool cloud = db.connectionName() == connections.cloudConnectionName();
-    QScopedPointer<TUser> stored(storeUser(QStringLiteral("NARROW"), 0, QStringLiteral("first1")));
+    // a login of each row's own: the service's throttle counts the wrong
+    // passwords the rows check
+    static int row = 0;
+    QScopedPointer<TUser> stored(storeUser(QStringLiteral("NARROW%1").arg(++row), 0, QStringLiteral("first1")));
     TSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("update G_USER set FIRST_NAME = 'ANN', MUST_CHANGE_PASSWORD = 1, "
                                   "BIRTHDATE = DATE '2001-02-03' where USER_NUM = %1")

@@ -1,0 +1,113 @@
+#include "service/engineusers.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+QString randomPassword()
+{
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString out;
+    for (int i = 0; i < 32; ++i)
+        out += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof(alphabet)) - 1)]);
+    return out;
+}
+
+bool run(QSqlDatabase &db, const QString &sql, QString &error)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    error = q.lastError().text();
+    return false;
+}
+} // namespace
+
+QString TEngineUsers::userName(int userNum, int appNum)
+{
+    return QStringLiteral("SELVANE_U%1_P%2").arg(userNum).arg(appNum);
+}
+
+QString TEngineUsers::roleName(int access)
+{
+    switch (access) {
+    case 3:
+        return QStringLiteral("SELVANE_SYSADMIN");
+    case 2:
+        return QStringLiteral("SELVANE_ADMIN");
+    case 1:
+        return QStringLiteral("SELVANE_TEACHER");
+    default:
+        // a level outside 0..3 has no rights beyond a student's
+        return QStringLiteral("SELVANE_STUDENT");
+    }
+}
+
+QStringList TEngineUsers::roleNames()
+{
+    return {roleName(0), roleName(1), roleName(2), roleName(3)};
+}
+
+bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int access, Login &login, QString &error)
+{
+    if (userNum <= 0 || appNum < 0) {
+        error = QStringLiteral("No engine user for user %1").arg(userNum);
+        return false;
+    }
+    const QString name = userName(userNum, appNum);
+    const QString role = roleName(access);
+    // first logins wait for each other: two of one user make one password
+    QMutexLocker lock(&m_mutex);
+    const auto known = m_known.constFind(name);
+    if (known != m_known.constEnd() && known->role == role) {
+        login = *known;
+        return true;
+    }
+    Login made;
+    made.user = name;
+    made.role = role;
+    if (known != m_known.constEnd()) {
+        made.password = known->password;
+    } else {
+        made.password = randomPassword();
+        // names and passwords are of letters, digits and underscores only
+        if (!run(owner, QStringLiteral("CREATE OR ALTER USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(name, made.password),
+                 error))
+            return false;
+    }
+    QSqlQuery granted(owner);
+    granted.prepare(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$USER_PRIVILEGES where RDB$USER = :U "
+                                   "and RDB$PRIVILEGE = 'M' and RDB$USER_TYPE = 8"));
+    granted.bindValue(QStringLiteral(":U"), name);
+    if (!granted.exec()) {
+        error = granted.lastError().text();
+        return false;
+    }
+    bool has = false;
+    QStringList others;
+    while (granted.next()) {
+        const QString r = granted.value(0).toString();
+        if (r == role)
+            has = true;
+        else
+            others << r;
+    }
+    granted.finish();
+    for (const QString &other : qAsConst(others)) {
+        if (!run(owner, QStringLiteral("REVOKE %1 FROM USER %2").arg(other, name), error))
+            return false;
+    }
+    if (!has && !run(owner, QStringLiteral("GRANT %1 TO USER %2").arg(role, name), error))
+        return false;
+    m_known.insert(name, made);
+    login = made;
+    return true;
+}
+
+void TEngineUsers::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_known.clear();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+
+// The engine users sessions run as: one per school user and program, named
+// from the user's and the program's numbers, with the role of the user's
+// access level and a random password set on its first login of each start
+// of the service and held in memory only. Thread-safe.
+class TEngineUsers
+{
+public:
+    struct Login
+    {
+        QString user;
+        QString password;
+        QString role;
+        bool isValid() const { return !user.isEmpty(); }
+    };
+
+    static QString userName(int userNum, int appNum);
+    // SELVANE_STUDENT, SELVANE_TEACHER, SELVANE_ADMIN or SELVANE_SYSADMIN.
+    static QString roleName(int access);
+    static QStringList roleNames();
+
+    // The engine user of a school user, made or given its role on the
+    // owner's attachment when this start has not done so yet.
+    bool ensure(QSqlDatabase &owner, int userNum, int appNum, int access, Login &login, QString &error);
+    // Known logins are forgotten (a new engine security database).
+    void clear();
+
+private:
+    QMutex m_mutex;
+    QHash<QString, Login> m_known;
+};

@@ -1,0 +1,156 @@
+#include "service/sessionattachments.h"
+
+#include "service/engineserver.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+
+#include <atomic>
+
+TSessionAttachments::TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs)
+    : m_prefix(prefix)
+    , m_engine(engine)
+    , m_maxOpen(qMax(1, maxOpen))
+    , m_idleMsecs(qint64(idleSecs) * 1000)
+{
+}
+
+TSessionAttachments::~TSessionAttachments()
+{
+    closeAll();
+}
+
+QSqlDatabase TSessionAttachments::open(const QString &connectionName, const TEngineServer *engine, const QString &user,
+                                       const QString &password, const QString &role, QString &error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setHostName(TEngineServer::host());
+    db.setPort(engine->port());
+    db.setDatabaseName(TEngineServer::alias());
+    db.setUserName(user);
+    db.setPassword(password);
+    QString options = QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
+    if (!role.isEmpty())
+        options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + role;
+    db.setConnectOptions(options);
+    if (!db.open())
+        error = db.lastError().text();
+    return db;
+}
+
+bool TSessionAttachments::isLost(const QSqlError &error)
+{
+    if (error.nativeErrorCode() != QLatin1String("-902"))
+        return false;
+    const QString text = error.databaseText();
+    for (const char *word : {"connection", "network", "shutdown"})
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void TSessionAttachments::close(const Open &open)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(open.connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(open.connection);
+}
+
+namespace {
+// a running mean of the last opens' times, in ms
+std::atomic<int> g_openMsecs{20};
+}
+
+int TSessionAttachments::typicalOpenMsecs()
+{
+    return g_openMsecs.load(std::memory_order_relaxed);
+}
+
+QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error)
+{
+    // a session whose user or role changed leaves the attachment it had
+    for (auto o = m_open.begin(); o != m_open.end(); ++o)
+        if (o.key() != keyOf(login))
+            o->sessions.remove(sessionId);
+    auto it = m_open.find(keyOf(login));
+    // one of an engine run before is gone
+    if (it != m_open.end() && it->generation != m_engine->generation()) {
+        close(*it);
+        m_open.erase(it);
+        it = m_open.end();
+    }
+    if (it != m_open.end()) {
+        it->sessions.insert(sessionId);
+        it->used.restart();
+        return QSqlDatabase::database(it->connection, false);
+    }
+    if (m_open.size() >= m_maxOpen) {
+        // the least recently used one goes
+        auto oldest = m_open.begin();
+        for (auto o = m_open.begin(); o != m_open.end(); ++o)
+            if (o->used.elapsed() > oldest->used.elapsed())
+                oldest = o;
+        close(*oldest);
+        m_open.erase(oldest);
+    }
+    Open made;
+    made.connection = m_prefix + QString::number(++m_counter);
+    made.generation = m_engine->generation();
+    made.sessions.insert(sessionId);
+    made.used.start();
+    QElapsedTimer took;
+    took.start();
+    QSqlDatabase db = open(made.connection, m_engine, login.user, login.password, login.role, error);
+    const int ms = int(qMin<qint64>(took.elapsed(), 10000));
+    g_openMsecs.store((g_openMsecs.load(std::memory_order_relaxed) * 7 + ms) / 8, std::memory_order_relaxed);
+    if (!db.isOpen()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(made.connection);
+        return QSqlDatabase();
+    }
+    m_open.insert(keyOf(login), made);
+    return db;
+}
+
+QString TSessionAttachments::keyOf(const TEngineUsers::Login &login)
+{
+    return login.user + QLatin1Char('/') + login.role;
+}
+
+void TSessionAttachments::drop(const QString &sessionId)
+{
+    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+        if (it->sessions.contains(sessionId)) {
+            close(*it);
+            m_open.erase(it);
+            return;
+        }
+    }
+}
+
+void TSessionAttachments::sweep(const std::function<bool(const QString &)> &alive)
+{
+    for (auto it = m_open.begin(); it != m_open.end();) {
+        for (auto s = it->sessions.begin(); s != it->sessions.end();) {
+            if (alive(*s))
+                ++s;
+            else
+                s = it->sessions.erase(s);
+        }
+        if (it->sessions.isEmpty() || it->used.elapsed() > m_idleMsecs || it->generation != m_engine->generation()) {
+            close(*it);
+            it = m_open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TSessionAttachments::closeAll()
+{
+    for (const Open &o : qAsConst(m_open))
+        close(o);
+    m_open.clear();
+}

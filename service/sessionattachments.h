@@ -1,0 +1,64 @@
+#pragma once
+
+#include "service/engineusers.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+class TEngineServer;
+
+// The attachments one worker thread holds for the sessions it serves: one
+// per engine user and role, used by that user's sessions on this worker only
+// (never by another user's), opened on this thread (a connection belongs to
+// the thread that made it), again when it was lost or the engine started
+// anew, and closed when none of its sessions is alive, when it idles or when
+// the worker holds too many.
+class TSessionAttachments
+{
+public:
+    TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs);
+    ~TSessionAttachments();
+    TSessionAttachments(const TSessionAttachments &) = delete;
+    TSessionAttachments &operator=(const TSessionAttachments &) = delete;
+
+    // The session's attachment, opened when missing; invalid with error set
+    // when it cannot be opened.
+    QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error);
+    // Closes the session's attachment (lost), for its user's other sessions too.
+    void drop(const QString &sessionId);
+    // Closes those whose session is no longer alive and those idle too long.
+    void sweep(const std::function<bool(const QString &)> &alive);
+    void closeAll();
+    int count() const { return m_open.size(); }
+
+    // Opens a connection to the engine's school on this thread.
+    static QSqlDatabase open(const QString &connectionName, const TEngineServer *engine, const QString &user,
+                             const QString &password, const QString &role, QString &error);
+    // Whether an error tells that the attachment itself is gone.
+    static bool isLost(const QSqlError &error);
+    // How long opening one took of late, in ms.
+    static int typicalOpenMsecs();
+
+private:
+    struct Open
+    {
+        QString connection;
+        QSet<QString> sessions;     // those it served
+        int generation = 0;
+        QElapsedTimer used;
+    };
+    static QString keyOf(const TEngineUsers::Login &login);
+    void close(const Open &open);
+
+    QString m_prefix;
+    const TEngineServer *m_engine;
+    int m_maxOpen;
+    qint64 m_idleMsecs;
+    quint64 m_counter = 0;
+    QHash<QString, Open> m_open;
+};
