@@ -870,7 +870,7 @@ class tst_EndToEndTeacher : public QObject
                 auto *box = static_cast<QMessageBox *>(modal);
                 discardAsked << box->text();
                 QAbstractButton *answer = box->button(discard ? QMessageBox::Yes : QMessageBox::No);
-                QTimer::singleShot(0, box, [answer] { TProgramRoad::click(answer); });
+                TProgramRoad::clickSoon(answer);
                 return true;
             });
             driver.pressDefaultOfBoxes();
@@ -1124,7 +1124,7 @@ class tst_EndToEndTeacher : public QObject
             if (!page)
                 return false;
             log << QStringLiteral("result:") + page->verdictLabel()->text();
-            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            TProgramRoad::clickSoon(page->defaultButton());
             return true;
         });
         driver.declineRetryAndAdvice();
@@ -1696,7 +1696,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box || !box->text().contains(QStringLiteral("can NOT be retrieved")))
                 return false;
-            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
             return true;
         });
         driver.pressDefaultOfBoxes();
@@ -1977,7 +1977,7 @@ private slots:
             if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
                 return false;
             questions << box->text();
-            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
             return true;
         });
         driver.pressDefaultOfBoxes();
