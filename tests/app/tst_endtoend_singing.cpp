@@ -603,9 +603,7 @@ private slots:
                 return false;
             setUp = dialog;
             if (!inSetUp)
-                QTimer::singleShot(500, dialog, [dialog] {
-                    TProgramRoad::click(dialog->findChild<QPushButton *>(QStringLiteral("btnClose")));
-                });
+                TProgramRoad::clickSoon(dialog->findChild<QPushButton *>(QStringLiteral("btnClose")), 500);
             return true;
         });
         driver.pressDefaultOfBoxes();
