@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,8 +89,15 @@ TfrmAdminLanguage::TfrmAdminLanguage(int formId, TAppSession *session, QWidget *
     terms->addLayout(row);
     layout->addWidget(grpBoxTerminology);
     layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnClose = named<QPushButton>(this, "btnClose");
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
 
     connect(btnHelp, &QToolButton::clicked, this, &TfrmAdminLanguage::on_btnHelp_clicked);
+    // the button and Escape leave as the title bar's close does, saving
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     retranslateUi();
     setWindowTitle(QStringLiteral(" "));
     btnHelp->setVisible(TAdminServices::helpShown());
@@ -109,6 +118,7 @@ void TfrmAdminLanguage::retranslateUi()
 {
     windowCaption->setText(tr("Language and Terminology"));
     btnHelp->setToolTip(tr("Help"));
+    btnClose->setText(tr("Close"));
     grpBoxLanguage->setTitle(tr("Language"));
     Label4->setText(tr("Select your language from the list below.  You will only be able to view the language "
                        "correctly in the version of your operating system that supports the chosen language."));
@@ -178,6 +188,16 @@ bool TfrmAdminLanguage::saveLanguage()
         return false;
     }
     return true;
+}
+
+void TfrmAdminLanguage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    TAdminForm::keyPressEvent(event);
 }
 
 void TfrmAdminLanguage::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class TSettingsCadence;
 class TSettingsHarmony;
@@ -29,6 +30,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_rhythm = 0;
@@ -36,6 +38,7 @@ private:
     int m_cadence = 0;
     QLabel *windowCaption, *Label4, *terminologyHeading;
     QToolButton *btnHelp;
+    QPushButton *btnClose;
     QGroupBox *grpBoxLanguage, *grpBoxTerminology;
     TSettingsLanguage *settingsLanguage;
     TSettingsNoteNames *settingsNotenames;

@@ -728,7 +728,10 @@ void TfrmAdminSoundPic::closeEvent(QCloseEvent *event)
     stopPlayer();
     stopMonitor();
     disconnect(TWaveSystem::instance(), nullptr, this, nullptr);
-    reopenAll(parentWidget());
+    // a program ending on a signal opens no device again
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!(owner && owner->property("closingDown").toBool()))
+        reopenAll(parentWidget());
     if (!saveSound()) {
         event->ignore();
         return;

@@ -172,8 +172,47 @@ void TFormDispatch::showForm(TAdminForm *form, bool owned, bool needsConnect)
         m_hooks.showCopyright();
 }
 
+bool TFormDispatch::closeOpenForms()
+{
+    m_closingForms = true;
+    m_formStack.removeAll(QPointer<TAdminForm>());
+    const bool closedAny = !m_formStack.isEmpty();
+    while (!m_formStack.isEmpty()) {
+        QPointer<TAdminForm> form = m_formStack.last();
+        if (form) {
+            // a form below the top is hidden: it closes where it can be seen
+            if (!form->isVisible()) {
+                form->show();
+                form->raise();
+            }
+            if (!form->close() && form) {
+                m_closingForms = false;
+                return false;
+            }
+        }
+        // a form that finished took itself off the stack
+        if (!m_formStack.isEmpty() && m_formStack.last() == form.data())
+            m_formStack.removeLast();
+    }
+    m_closingForms = false;
+    if (closedAny && !m_practiseRunner && !m_drillRunner && !m_courseRunner && !m_testRunner)
+        setNavigation(true);
+    return true;
+}
+
 void TFormDispatch::adminFormFinished()
 {
+    if (m_closingForms) {
+        // the window goes: nothing is shown or read again
+        auto *form = qobject_cast<TAdminForm *>(sender());
+        if (form)
+            m_formStack.removeAll(QPointer<TAdminForm>(form));
+        if (form && form->deleteWhenFinished()) {
+            disconnect(form, nullptr, this, nullptr);
+            form->deleteLater();
+        }
+        return;
+    }
     if (m_formStack.isEmpty()) {
         setNavigation(true);
         return;

@@ -55,13 +55,23 @@ public:
     IPractiseRunner *practiseRunner() const { return m_practiseRunner.get(); }
     // Has every running activity write what it has not stored yet (shutdown).
     void storeRunningActivities();
+    // Closes the shown forms as their own close does, the top one first, so
+    // that each keeps what its close keeps; nothing is read again after them.
+    // False when a form refused to close (it stays, with those below it).
+    bool closeOpenForms();
     // Sets the running activities' texts again (the language changed).
     void retranslateRunningActivities();
     ISingleDrillRunner *singleDrillRunner() const { return m_drillRunner.get(); }
     ICourseRunner *courseRunner() const { return m_courseRunner.get(); }
     ICourseRunner *testRunner() const { return m_testRunner.get(); }
-    const QVector<TAdminForm *> &formStack() const { return m_formStack; }
-    TAdminForm *topForm() const { return m_formStack.isEmpty() ? nullptr : m_formStack.last(); }
+    QVector<TAdminForm *> formStack() const
+    {
+        QVector<TAdminForm *> forms;
+        for (const QPointer<TAdminForm> &f : m_formStack)
+            forms << f.data();
+        return forms;
+    }
+    TAdminForm *topForm() const { return m_formStack.isEmpty() ? nullptr : m_formStack.last().data(); }
 
 public slots:
     void adminFormShow(int formId, qulonglong showPage, int currentNum);
@@ -92,7 +102,8 @@ private:
     TAppSession *m_session;
     QWidget *m_window;
     QPointer<TMainPages> m_pages;
-    QVector<TAdminForm *> m_formStack;
+    // a form deleted while shown leaves a null entry
+    QVector<QPointer<TAdminForm>> m_formStack;
     TWindowHooks m_hooks;
     TActivityRunnerContext runnerContext() const;
     TPractiseRunnerFactory m_practiseFactory;
@@ -107,4 +118,6 @@ private:
     std::unique_ptr<ICourseRunner> m_testRunner;
     // While a previous run ends inside a new start, closeAfterTask sees no task.
     bool m_pendingTaskSetAside = false;
+    // The window closes: a form that finishes leads to nothing more.
+    bool m_closingForms = false;
 };

@@ -10,10 +10,12 @@
 #include "drills/topicmanager.h"
 #include "reports/scorebarwidget.h"
 #include "settings/programsettings.h"
+#include "sound/audiosystem.h"
 #include "widgets/labelwidget.h"
 
 #include <QAction>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -150,6 +152,7 @@ void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
 
 void TTopicGroupLabels::repolish()
 {
+    repolishWidget(this);
     repolishWidget(m_scoreBar);
     repolishWidget(m_title);
     repolishWidget(m_scroll);
@@ -167,9 +170,16 @@ TMainPagePractise::TMainPagePractise(int pageId, TAppSession *session, QWidget *
     auto *pageLayout = new QGridLayout(this);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
+    // the word that nothing will be heard: the drills go on silently
+    m_noSound = new QLabel(this);
+    m_noSound->setObjectName(QStringLiteral("noSoundNotice"));
+    m_noSound->setProperty("style", QStringLiteral("topicInstructions"));
+    m_noSound->setWordWrap(true);
+    m_noSound->hide();
+    pageLayout->addWidget(m_noSound, 0, 0);
     m_mainFrame = new QFrame(this);
     m_mainFrame->setObjectName(QStringLiteral("mainFrame"));
-    pageLayout->addWidget(m_mainFrame, 0, 0);
+    pageLayout->addWidget(m_mainFrame, 1, 0);
     m_grid = new QGridLayout(m_mainFrame);
     m_grid->setSpacing(0);
     m_grid->setContentsMargins(0, 0, 0, 0);
@@ -179,6 +189,8 @@ TMainPagePractise::TMainPagePractise(int pageId, TAppSession *session, QWidget *
     m_grid->addWidget(m_syllabusButton, 0, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     refreshTopics();
     refreshSyllabi(true);
+    retranslateNotice();
+    updateSoundNotice();
     if (session) {
         connect(session, &TAppSession::syllabiReloaded, this, [this] { refreshSyllabi(false); });
         connect(session, &TAppSession::topicsReloaded, this, &TMainPagePractise::refreshTopics);
@@ -292,17 +304,38 @@ void TMainPagePractise::refreshTopics()
 void TMainPagePractise::refreshPage()
 {
     refreshSyllabi(false);
+    updateSoundNotice();
+}
+
+void TMainPagePractise::updateSoundNotice()
+{
+    m_noSound->setVisible(TAudioSystem::instance()->midiOutputUnavailable());
+}
+
+void TMainPagePractise::retranslateNotice()
+{
+    m_noSound->setText(tr("No sound: the sound device could not be opened, so the questions play silently. "
+                          "Another device can be chosen in Settings, Sound."));
+}
+
+void TMainPagePractise::showEvent(QShowEvent *event)
+{
+    updateSoundNotice();
+    TAdminPage::showEvent(event);
 }
 
 void TMainPagePractise::repolish()
 {
-    repolishWidget(m_syllabusButton);
-    for (TTopicGroupLabels *g : qAsConst(m_groups))
-        g->repolish();
+    // the rules that depend on the window ("[vsquash=true] ...") reach every widget of the page
+    repolishWidget(this);
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        repolishWidget(w);
 }
 
 void TMainPagePractise::retranslate()
 {
+    retranslateNotice();
     if (session() && session()->syllabi())
         session()->syllabi()->translateTexts();
     refreshSyllabi(false);

@@ -11,6 +11,7 @@
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class TLabelWidget;
@@ -59,11 +60,12 @@ public:
 
     void refreshSyllabi(bool resetSelection);
     void refreshTopics();
-    void repolish();
 
     QString helpPath() const override;
     void retranslate() override;
     bool canLeave() override { return true; }
+    // Shown while the sound device is not open: nothing of a drill is heard.
+    QLabel *noSoundNotice() const { return m_noSound; }
 
     int syllabusNum() const { return m_syllabusNum; }
     QPushButton *syllabusButton() const { return m_syllabusButton; }
@@ -74,13 +76,22 @@ public slots:
     void selectSyllabus(int syllabusNum);
     // The session changed the class or its lists: the topics shown follow.
     void refreshPage();
+    // The style of every widget of the page again (the compact look follows the screen).
+    void repolish();
 
 private slots:
     void syllabusAction_triggered(QAction *action);
     void topicLabelClicked(int topicNum);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void updateSoundNotice();
+    void retranslateNotice();
+
     QList<TTopicGroupLabels *> m_groups;
+    QLabel *m_noSound;
     QFrame *m_mainFrame;
     QGridLayout *m_grid;
     QPushButton *m_syllabusButton;

@@ -116,7 +116,7 @@ bool TMainPages::switchOn(const char *name) const
     return !m_user.pageSwitchOn || m_user.pageSwitchOn(name);
 }
 
-void TMainPages::rebuildToolBar()
+void TMainPages::clearToolBar()
 {
     m_actions.clear();
     const QList<QAction *> old = m_toolBar->actions();
@@ -125,6 +125,11 @@ void TMainPages::rebuildToolBar()
         if (action->parent() == this)
             action->deleteLater();
     }
+}
+
+void TMainPages::rebuildToolBar()
+{
+    clearToolBar();
 
     addButton(60, m_user.loggedIn && m_user.loggedIn());
     addButton(practisePageId, true);
@@ -413,8 +418,16 @@ void TMainPages::refreshPractisePage()
         QMetaObject::invokeMethod(page, "refreshPage");
 }
 
+void TMainPages::repolishPractisePage()
+{
+    if (TAdminPage *page = m_pages.value(practisePageId))
+        QMetaObject::invokeMethod(page, "repolish");
+}
+
 void TMainPages::discardPages()
 {
+    // the pages' buttons go with them: nothing of the last user shows until the next is in
+    clearToolBar();
     m_currentPage = nullptr;
     const QList<int> ids = m_pages.keys();
     QList<TAdminPage *> pages;

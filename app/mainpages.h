@@ -66,6 +66,8 @@ public:
     void rebuildToolBar();
     // Marks the practice page for a reload of its topics.
     void refreshPractisePage();
+    // The practice page, when it exists, takes its widgets' styles again.
+    void repolishPractisePage();
 
 signals:
     void showAdmin(int formId, qulonglong showPage, int currentNum);
@@ -83,6 +85,7 @@ public slots:
 
 private:
     bool doubleResolution() const;
+    void clearToolBar();
     void addButton(int pageId, bool enabled);
     // A button left for a menu or a message box keeps its hover look, as no
     // leave event reaches it: the buttons the cursor is not over lose it.

@@ -19,6 +19,7 @@
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -47,7 +48,14 @@ public:
             return;
         m_started = true;
         qApp->removeEventFilter(this);
-        m_sound->openAllDevices(m_window);
+        // a box about the devices stands over the dialog shown (the login) and
+        // gives it back the keyboard: what is typed next reaches its fields
+        QPointer<QWidget> shown(m_dialog && m_dialog->isVisible() ? m_dialog.data() : nullptr);
+        m_sound->openAllDevices(shown ? shown.data() : m_window);
+        if (shown && shown->isVisible()) {
+            shown->raise();
+            shown->activateWindow();
+        }
         if (!m_data.isEmpty())
             m_sound->playSoundData(m_data, nullptr);
         deleteLater();
@@ -59,6 +67,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_queued && qobject_cast<QDialog *>(watched)
             && static_cast<QWidget *>(watched)->isWindow()) {
             m_queued = true;
+            m_dialog = static_cast<QWidget *>(watched);
             QTimer::singleShot(0, this, &TSoundStartAtLogin::start);
         }
         return false;
@@ -66,6 +75,7 @@ protected:
 
 private:
     QWidget *m_window;
+    QPointer<QWidget> m_dialog;
     IStartupSound *m_sound;
     QByteArray m_data;
     bool m_queued = false;
@@ -125,6 +135,7 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
 
 TKorvunMain::~TKorvunMain()
 {
+    setBoxesUnattended(false);
     // The children (pages, runners, a lesson runner with its open viewer) go
     // while the session they record to is still here; QWidget would delete
     // them only after the members.
@@ -311,6 +322,10 @@ bool TKorvunMain::canClose()
         && !askYesNoBox(owner, tr("Close"), tr("Are you sure that you want to close the application?"),
                         QMessageBox::No))
         return false;
+    // the open forms (a level editor) keep what their own close keeps; one
+    // that refuses keeps the window, unless nobody is there to answer
+    if (m_dispatch && !m_dispatch->closeOpenForms() && !m_closeWithoutAsking)
+        return false;
     // the page takes what was typed and not yet left (the People page saves
     // it) or keeps the window, by the window's close and by a signal alike
     if (mainPages() && !mainPages()->canLeavePage())
@@ -337,15 +352,21 @@ void TKorvunMain::closeWithoutAsking()
     m_closeWithoutAsking = true;
     // what a dialog's return would start next sees the window closing
     setProperty("closingDown", true);
-    // each open dialog ends as by its cancel button, the innermost first
+    // nobody answers a box now: a close that would ask goes on without it
+    setBoxesUnattended(true);
+    // each open dialog ends as its title bar's close ends it, keeping what
+    // that close keeps (Change your details saves), the innermost first; one
+    // whose close refuses ends as by its cancel button; a box as by Escape
     for (int i = 0; i < 16; ++i) {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             break;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
+        QPointer<QWidget> open(modal);
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!qobject_cast<QMessageBox *>(modal))
             modal->close();
+        if (open && dialog && QApplication::activeModalWidget() == modal)
+            dialog->reject();
         if (QApplication::activeModalWidget() == modal)
             break;
     }
@@ -399,6 +420,8 @@ void TKorvunMain::applyScreenHeight(int height)
         // repolish so that the "[vsquash=true]" rules apply
         style()->unpolish(this);
         style()->polish(this);
+        if (TMainPages *pages = mainPages())
+            pages->repolishPractisePage();
     }
 }
 

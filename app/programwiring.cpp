@@ -122,6 +122,8 @@ void registerProgramParts()
     installWidgetInterfaces();
     // every dialog and modal window stays above the window it belongs to
     installWindowOwners();
+    // a window with a blank title takes its heading's text
+    installWindowTitles();
     registerIntervalTopics();
     registerPitchTopics();
     registerChordTopics();

@@ -1237,8 +1237,8 @@ bool openCloudSession(QSqlDatabase &db, QWidget *parent, const QSqlDatabase &sto
         return true;
     }
 
-    settings->cloudHost.clear();
-    settings->saveCloudSettings(false);
+    // a refused or failed session changes no setting: the service's address
+    // stays for the next attempt and the next start
     showCloudSessionError(parent, result, login.retryAfterSecs);
     return false;
 }

@@ -6,22 +6,46 @@ if(CCACHE_PROGRAM)
 endif()
 
 include(CheckCXXSourceCompiles)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -fuse-ld=gold -Wl,--version
-                OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE SELVANE_NO_GOLD)
-if(NOT SELVANE_NO_GOLD)
-  add_link_options(-fuse-ld=gold)
+# lld links a test program in half gold's time; one thread, as the build
+# keeps every core busy with links and compiles side by side
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -fuse-ld=lld -Wl,--version
+                OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE SELVANE_NO_LLD)
+if(NOT SELVANE_NO_LLD)
+  add_link_options(-fuse-ld=lld -Wl,--threads=1)
+else()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -fuse-ld=gold -Wl,--version
+                  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE SELVANE_NO_GOLD)
+  if(NOT SELVANE_NO_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
 endif()
 
 add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH)
 
+# the headers most sources include: each costs less in the shared header
+# than parsed again in every source (a tenth of the compile time)
 set(SELVANE_PCH_CORE
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
   <QtCore/QVector> <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant>
-  <QtCore/QDebug> <QtCore/QDateTime> <QtCore/QCoreApplication>)
+  <QtCore/QDebug> <QtCore/QDateTime> <QtCore/QCoreApplication>
+  <QtCore/QByteArray> <QtCore/QSet> <QtCore/QPointer> <QtCore/QTimer>
+  <QtCore/QFile> <QtCore/QDir>
+  <QtSql/QSqlDatabase> <QtSql/QSqlQuery> <QtSql/QSqlError> <QtSql/QSqlRecord>)
 set(SELVANE_PCH_WIDGETS ${SELVANE_PCH_CORE}
   <QtGui/QPainter> <QtGui/QColor> <QtGui/QFont>
   <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton>
-  <QtWidgets/QLabel> <QtWidgets/QLayout> <QtWidgets/QApplication>)
+  <QtWidgets/QLabel> <QtWidgets/QLayout> <QtWidgets/QApplication>
+  <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QGroupBox>
+  <QtWidgets/QToolButton> <QtWidgets/QCheckBox> <QtWidgets/QRadioButton>
+  <QtWidgets/QFrame> <QtWidgets/QStyle> <QtWidgets/QHeaderView>
+  <QtWidgets/QComboBox> <QtWidgets/QLineEdit> <QtWidgets/QSpinBox>
+  <QtWidgets/QAction> <QtWidgets/QMenu>)
+# and those of the tests
+set(SELVANE_PCH_TESTS <QtTest/QtTest>
+  <QtCore/QTemporaryDir> <QtCore/QProcess> <QtCore/QBuffer> <QtCore/QElapsedTimer>
+  <QtCore/QTranslator> <QtCore/QStandardPaths>
+  <QtWidgets/QListWidget> <QtWidgets/QStackedWidget> <QtWidgets/QTableWidget>
+  <functional> <memory>)
 
 # Qt modules every library and test compiles against, so that all of them
 # see the same Qt macros and can share one precompiled header each.
@@ -47,7 +71,27 @@ function(selvane_pch_providers)
   target_link_libraries(selvane_pch_test PRIVATE ${SELVANE_QT_ALL} Qt5::Test)
   target_compile_definitions(selvane_pch_test PRIVATE
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} <QtTest/QtTest>)
+  target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} ${SELVANE_PCH_TESTS})
+endfunction()
+
+# A tree without test times of its own (CTest keeps each test's in
+# Testing/Temporary/CTestCostData.txt after a run) starts from those of
+# tests/test-times.txt, so that the longest tests start first; CTest updates
+# them as the tests run.
+function(selvane_seed_test_costs)
+  set(times ${CMAKE_SOURCE_DIR}/tests/test-times.txt)
+  set(costs ${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt)
+  if(EXISTS ${costs} OR NOT EXISTS ${times})
+    return()
+  endif()
+  file(STRINGS ${times} lines REGEX "^[^#]")
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+) +([0-9.]+)$")
+      string(APPEND text "${CMAKE_MATCH_1} 1 ${CMAKE_MATCH_2}\n")
+    endif()
+  endforeach()
+  file(WRITE ${costs} "${text}---\n")
 endfunction()
 
 # selvane_read_layers(<var>): the libraries of cmake/layers.txt, bottom first.
@@ -153,12 +197,24 @@ function(selvane_library target)
   endif()
 endfunction()
 
-# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST])
+# Benchmarks (CTest label "bench") run from tools/bench.sh, in a tree of
+# their own: elsewhere they are built only when asked for by name.
+option(SELVANE_BENCHMARKS "Build the benchmarks with everything else" OFF)
+function(selvane_bench_target target)
+  if(NOT SELVANE_BENCHMARKS)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
+# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST] [LABELS ...])
 # One Qt Test executable; the CTest name begins with its folder. NO_TEST
 # builds it without adding the test (the caller adds its own runs).
 function(selvane_test name)
   cmake_parse_arguments(A "WIDGETS;NO_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(tst_${name} ${A_SOURCES})
+  if("bench" IN_LIST A_LABELS)
+    selvane_bench_target(tst_${name})
+  endif()
   selvane_link_order(libs ${A_LIBS})
   target_link_libraries(tst_${name} PRIVATE ${libs} ${SELVANE_QT_ALL} Qt5::Test)
   target_include_directories(tst_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

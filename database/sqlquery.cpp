@@ -155,8 +155,43 @@ QString TSqlQuery::driverText() const
     return e.text();
 }
 
+QStringList *&TSqlQuery::dryRunList()
+{
+    static thread_local QStringList *list = nullptr;
+    return list;
+}
+
+TSqlDryRun::TSqlDryRun(QStringList *into) : m_previous(TSqlQuery::dryRunList())
+{
+    TSqlQuery::dryRunList() = into;
+}
+
+TSqlDryRun::~TSqlDryRun()
+{
+    TSqlQuery::dryRunList() = m_previous;
+}
+
+bool TSqlQuery::listedInDryRun(const QString &sql, bool withBinds)
+{
+    QStringList *list = dryRunList();
+    if (!list)
+        return false;
+    const QString text = sql.trimmed();
+    if (text.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+        return false;
+    QString entry = text;
+    const QVariantList values = withBinds ? boundValues().values() : QVariantList();
+    for (const QVariant &v : values)
+        entry += QLatin1Char('|') + (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    list->append(entry);
+    return true;
+}
+
 bool TSqlQuery::exec(TTaskResult &result)
 {
+    if (listedInDryRun(lastQuery(), true))
+        return true;
     if (QSqlQuery::exec())
         return true;
     return result.setDatabaseError(TSqlQueryTexts::tr("Executing query: ") + driverText(), lastQuery());
@@ -164,6 +199,8 @@ bool TSqlQuery::exec(TTaskResult &result)
 
 bool TSqlQuery::exec(TTaskResult &result, const QString &sql)
 {
+    if (listedInDryRun(sql, false))
+        return true;
     if (QSqlQuery::exec(sql))
         return true;
     return result.setDatabaseError(TSqlQueryTexts::tr("Executing query: ") + driverText(), sql);

@@ -16,6 +16,21 @@
 
 class TConnectionSchema;
 
+// While one lives, statements other than reads run by TSqlQuery on this
+// thread are not run but listed (text and bound values) into the list: what
+// a save would write, seen without writing it.
+class TSqlDryRun
+{
+public:
+    explicit TSqlDryRun(QStringList *into);
+    ~TSqlDryRun();
+    TSqlDryRun(const TSqlDryRun &) = delete;
+    TSqlDryRun &operator=(const TSqlDryRun &) = delete;
+
+private:
+    QStringList *m_previous;
+};
+
 // The query every statement of the program runs through: typed getters and
 // binders with explicit NULL rules, failures reported into a TTaskResult, key
 // generation and the statement texts of the record save rule.
@@ -83,6 +98,10 @@ public:
     static TConnectionSchema *schemaOf(const QSqlDatabase &db);
 
 private:
+    friend class TSqlDryRun;
+    // the list of the innermost dry run of this thread, or null
+    static QStringList *&dryRunList();
+    bool listedInDryRun(const QString &sql, bool withBinds);
     int columnOf(const char *getter, const QString &column) const;
     // The statement's columns, read from the driver once a statement: a
     // Firebird client driver reads them in a transaction of its own.

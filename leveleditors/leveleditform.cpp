@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/forms.h"
+#include "database/sqlquery.h"
 #include "drills/drill.h"
 #include "drills/registeredtopic.h"
 #include "drills/topiclevel.h"
@@ -211,6 +212,43 @@ void TLevelEditForm::loadLevel(int index)
     m_editor->setLevel(m_drill);
     m_editor->readLevel();
     updateFirstTabText();
+    // The editor's own reading of the level as shown: closing without a
+    // change then writes nothing, whatever the editor would restate.
+    m_writesAsShownKnown = false;
+    TTopicLevel *level = m_drill->currentTopicLevel();
+    if (m_editable && level && !m_optionsEditor) {
+        const bool row = level->rowModified;
+        const bool subLevels = level->subLevelsModified;
+        m_editor->writeLevel();
+        m_writesAsShownKnown = listWrites(m_writesAsShown);
+        level->rowModified = row;
+        level->subLevelsModified = subLevels;
+    }
+}
+
+bool TLevelEditForm::listWrites(QStringList &out) const
+{
+    out.clear();
+    TTopicLevel *level = m_drill ? m_drill->currentTopicLevel() : nullptr;
+    if (!level)
+        return false;
+    const bool row = level->rowModified;
+    const bool subLevels = level->subLevelsModified;
+    const QList<int> questionsRead = level->libraryQuestionsRead;
+    level->rowModified = true;
+    level->subLevelsModified = true;
+    // the questions are compared apart
+    level->libraryQuestionsRead = level->libraryQuestions;
+    bool ok;
+    {
+        TSqlDryRun dryRun(&out);
+        TTaskResult result;
+        ok = level->write(result, m_drill->database, m_drill->topic ? m_drill->topic->databaseName : QString());
+    }
+    level->rowModified = row;
+    level->subLevelsModified = subLevels;
+    level->libraryQuestionsRead = questionsRead;
+    return ok && !out.isEmpty();
 }
 
 bool TLevelEditForm::discardAtClose(const QString &reason, const TTaskResult &detail)
@@ -238,6 +276,15 @@ bool TLevelEditForm::checkAndSave(bool closing)
     if (!level || !m_editor)
         return true;
     m_editor->writeLevel();
+    if (m_writesAsShownKnown && level->libraryQuestions == level->libraryQuestionsRead) {
+        QStringList writes;
+        if (listWrites(writes) && writes == m_writesAsShown) {
+            // nothing changed since the level was shown: the stored rows stay
+            level->rowModified = false;
+            level->subLevelsModified = false;
+            return true;
+        }
+    }
     // the drill saves these with the user's level
     if (m_optionsEditor)
         m_optionsEditor->getOptions(m_drill->drillOptions);

@@ -81,6 +81,9 @@ private:
     bool checkAndSave(bool closing = false);
     bool discardAtClose(const QString &reason, const TTaskResult &detail);
     void loadLevel(int index);
+    // What saving the current level would write, listed without writing;
+    // false when it cannot be told.
+    bool listWrites(QStringList &out) const;
     QString composedTitle() const;
     void stopPlayback();
     void addOptionsTab();
@@ -91,6 +94,9 @@ private:
     std::unique_ptr<ILevelOptionsEditor> m_optionsEditor;
     bool m_loading = true;
     bool m_editable;
+    // what the editor wrote of the level as shown, before any change
+    QStringList m_writesAsShown;
+    bool m_writesAsShownKnown = false;
     QElapsedTimer m_shownAt;
     QPoint m_newPos;
 };

@@ -15,6 +15,8 @@
 #include "widgets/combobox.h"
 
 namespace {
+// rhythm levels of the melody generator in compound time
+const int kCompoundGeneratorLevels = 4;
 struct TMelodyRhythmOptionsTexts
 {
     Q_DECLARE_TR_FUNCTIONS(melodyRhythmOptions)
@@ -192,6 +194,10 @@ TLevelEditorMelodyRhythm::TLevelEditorMelodyRhythm(QWidget *parent) : QWidget(pa
             &TLevelEditorMelodyRhythm::simpleRhythmLevelChanged);
     connect(m_compoundLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TLevelEditorMelodyRhythm::compoundRhythmLevelChanged);
+    connect(m_compoundLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() {
+        if (!m_updating)
+            m_keptCompoundLevel = 0;
+    });
     m_proviso->setText(ukNames() ? TLevelEditorMelodyRhythmTexts::tr(
                            "Please note that semi-breves and minims will always be used in the final "
                            "bar to provide a proper ending.")
@@ -220,6 +226,11 @@ void TLevelEditorMelodyRhythm::readRhythm(const TLevelMelodyRhythm &block)
     m_updating = false;
     simpleRhythmLevelChanged();
     compoundRhythmLevelChanged();
+    // the generator's compound rhythms go one level beyond the list
+    m_keptCompoundLevel = block.compoundRhythmLevel > m_compoundLevel->count()
+                                  && block.compoundRhythmLevel <= kCompoundGeneratorLevels
+                              ? block.compoundRhythmLevel
+                              : 0;
 }
 
 void TLevelEditorMelodyRhythm::writeRhythm(TLevelMelodyRhythm &block) const
@@ -235,7 +246,7 @@ void TLevelEditorMelodyRhythm::writeRhythm(TLevelMelodyRhythm &block) const
     block.simpleRhythmLevel = m_simpleLevel->currentIndex() + 1;
     block.compoundRhythmRests = m_compoundRests->isChecked();
     block.compoundTempo = m_compoundTempo->value();
-    block.compoundRhythmLevel = m_compoundLevel->currentIndex() + 1;
+    block.compoundRhythmLevel = m_keptCompoundLevel > 0 ? m_keptCompoundLevel : m_compoundLevel->currentIndex() + 1;
 }
 
 void TLevelEditorMelodyRhythm::simpleRhythmLevelChanged()

@@ -39,6 +39,8 @@ private slots:
 
 private:
     bool m_updating = true;
+    // a stored compound level the list does not show, kept until the list is changed
+    int m_keptCompoundLevel = 0;
     QCheckBox *m_timeSigs[6] = {};
     TComboBox *m_numberBar;
     QLabel *m_proviso;

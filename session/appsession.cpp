@@ -129,8 +129,9 @@ bool TAppSession::isStudentLogin() const
 
 bool TAppSession::hasAccessLevel(int level) const
 {
-    const int security = programSettings()->SECURITY_LEVEL;
-    if (security != 2 && security != 3)
+    // only full security asks who the user is: without logins and with the
+    // automatic login of one user the school keeps its way to the settings
+    if (programSettings()->SECURITY_LEVEL != 2)
         return true;
     return m_currentUser && m_currentUser->USER_ACCESS >= level;
 }

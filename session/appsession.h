@@ -83,7 +83,7 @@ public:
     void applyUserDefaults();
     bool isUserLoggedIn() const;
     bool isStudentLogin() const;
-    // At security levels 0 and 1 everyone passes; at 2 and 3 the user's access decides.
+    // Below and above full security (level 2) everyone passes; at 2 the user's access decides.
     bool hasAccessLevel(int level) const;
 
     bool reloadClasses(bool force);

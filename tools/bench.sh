@@ -28,8 +28,11 @@ if [ "${1:-}" = "--build" ]; then
   exit 0
 fi
 
+# the benchmarks are built only in this tree
 if [ ! -f "$bench/build.ninja" ]; then
-  cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSELVANE_BENCHMARKS=ON
+else
+  cmake -DSELVANE_BENCHMARKS=ON "$bench" >/dev/null
 fi
 SELVANE_BUILD_DIR="$bench" "$root/tools/build.sh"
 cd "$bench"

@@ -16,7 +16,7 @@ jobs=${SELVANE_JOBS:-$(nproc)}
 what=${1:-all}
 seconds=${2:-20}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
 # build-time programs run instrumented too: leaks there are not the readers'
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen

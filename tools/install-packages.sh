@@ -2,7 +2,8 @@
 # Installs the Debian packages listed in tools/debian-packages.txt (or in
 # $SELVANE_PACKAGE_LIST) that are missing; with every one present no apt-get
 # runs. A package lock held by another install is waited for, up to
-# $SELVANE_APT_LOCK_WAIT seconds (default 600).
+# $SELVANE_APT_LOCK_WAIT seconds (default 600); an install left half done
+# ("dpkg was interrupted") is finished with dpkg --configure -a first.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 list=${SELVANE_PACKAGE_LIST:-$here/debian-packages.txt}
@@ -27,10 +28,15 @@ apt() {
     status=0
     $sudo env DEBIAN_FRONTEND=noninteractive \
       apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>&1 | tee "$out" || status=$?
-    if [ "$status" -eq 0 ]; then break; fi
-    if ! grep -q "Could not get lock\|Unable to lock" "$out" || [ "$SECONDS" -ge "$deadline" ]; then
-      break
+    if [ "$status" -eq 0 ] || [ "$SECONDS" -ge "$deadline" ]; then break; fi
+    if grep -q "dpkg was interrupted" "$out"; then
+      echo "Finishing the install another one left half done (dpkg --configure -a)..." >&2
+      $sudo env DEBIAN_FRONTEND=noninteractive \
+        dpkg --force-confdef --force-confold --configure -a 2>&1 | tee "$out" || true
+      if grep -q "lock" "$out"; then sleep 2; fi
+      continue
     fi
+    if ! grep -q "Could not get lock\|Unable to lock" "$out"; then break; fi
     echo "Waiting for the package lock held by another install..." >&2
     sleep 2
   done

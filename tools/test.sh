@@ -11,6 +11,7 @@
 # under the sanitizers the tests whose names match $SELVANE_SANITIZE_TESTS
 # (default the database, theory, sound, notation and drills tests; "none"
 # skips them); that tree builds at the lowest priority while the tests run.
+# CTest runs three tests a core, or $SELVANE_TEST_JOBS at a time.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=normal
@@ -122,8 +123,11 @@ fi
 cd "$build"
 # benchmarks (label "bench") run only from tools/bench.sh; a test that fails
 # runs up to twice more before it counts (the tests that listen to a null sink
-# depend on the machine keeping up in real time)
-ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$jobs" --timeout 600 "$@"
+# depend on the machine keeping up in real time). Most tests wait on the
+# program's windows, its service and sound far longer than they compute:
+# three run a core ($SELVANE_TEST_JOBS at a time when set; README).
+test_jobs=${SELVANE_TEST_JOBS:-$((jobs * 3 < jobs + 16 ? jobs * 3 : jobs + 16))}
+ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$test_jobs" --timeout 600 "$@"
 [ $# -eq 0 ] || exit 0
 if [ -n "$background" ]; then
   if ! wait "$background"; then

@@ -13,13 +13,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -165,6 +169,20 @@ bool messageAdviseContact()
     return c.adviseContact ? c.adviseContact() : false;
 }
 
+namespace {
+bool g_boxesUnattended = false;
+}
+
+void setBoxesUnattended(bool unattended)
+{
+    g_boxesUnattended = unattended;
+}
+
+bool boxesUnattended()
+{
+    return g_boxesUnattended;
+}
+
 TMessageBoxHook setMessageBoxHook(TMessageBoxHook hook)
 {
     TMessageBoxHook previous = messageBoxHook();
@@ -290,7 +308,91 @@ public:
     }
 };
 
+class TWindowTitles : public QObject
+{
+public:
+    explicit TWindowTitles(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QStringLiteral("windowTitles"));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WindowTitleChange:
+        case QEvent::LanguageChange:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        if (event->type() == QEvent::Show) {
+            applyCaption(w);
+        } else {
+            // the form sets its caption and its blank title in either order
+            QPointer<QWidget> window(w);
+            QTimer::singleShot(0, this, [window] {
+                if (window && window->isVisible())
+                    applyCaption(window);
+            });
+        }
+        return false;
+    }
+
+private:
+    static void applyCaption(QWidget *w)
+    {
+        // a title taken before follows its caption (a new language); a form's own stays
+        const QString title = w->windowTitle();
+        if (!title.trimmed().isEmpty() && title != w->property("captionTitle").toString())
+            return;
+        const QString caption = formCaptionText(w);
+        if (caption.isEmpty() || caption == title)
+            return;
+        w->setProperty("captionTitle", caption);
+        w->setWindowTitle(caption);
+    }
+};
+
 } // namespace
+
+QString formCaptionText(const QWidget *window)
+{
+    if (!window)
+        return QString();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    const QLabel *caption = nullptr;
+    for (const QLabel *l : labels)
+        if (l->window() == window && l->objectName() == QLatin1String("windowCaption") && !l->text().trimmed().isEmpty()) {
+            caption = l;
+            break;
+        }
+    if (!caption)
+        for (const QLabel *l : labels)
+            if (l->window() == window && l->property("style").toString() == QLatin1String("heading1")
+                && !l->text().trimmed().isEmpty()) {
+                caption = l;
+                break;
+            }
+    if (!caption)
+        return QString();
+    QString text = caption->text();
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.simplified();
+}
+
+void installWindowTitles()
+{
+    if (!qApp || qApp->findChild<QObject *>(QStringLiteral("windowTitles"), Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new TWindowTitles(qApp));
+}
 
 QWidget *windowOwnerFor(QWidget *window)
 {
@@ -593,6 +695,16 @@ TMessageBoxRecord TMessageBox::record() const
 
 int TMessageBox::exec()
 {
+    if (g_boxesUnattended) {
+        const QMessageBox::StandardButtons buttons = standardButtons();
+        for (QMessageBox::StandardButton declining : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Close,
+                                                      QMessageBox::Abort})
+            if (buttons & declining)
+                return declining;
+        if (QPushButton *def = defaultButton())
+            return standardButton(def);
+        return QMessageBox::Ok;
+    }
     if (const TMessageBoxHook &hook = messageBoxHook())
         return hook(record());
     return QMessageBox::exec();
@@ -670,10 +782,33 @@ bool TMessageBox::event(QEvent *event)
         if (m_placed)
             liftFixedSize();
         break;
+    case QEvent::Move:
+        // a resize the toolkit sends while the window manager still places
+        // the box can carry a stale place (the screen's corner), which the
+        // manager grants: a title bar out of reach is put back
+        if (m_placed && event->spontaneous() && titleBarOutOfReach())
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && titleBarOutOfReach())
+                    keepOnScreen();
+            });
+        break;
     default:
         break;
     }
     return handled;
+}
+
+bool TMessageBox::titleBarOutOfReach() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return false;
+    const int top = s->availableGeometry().top();
+    const QRect frame = frameGeometry();
+    // the frame's margins may be unknown yet: the box's top less a title bar then
+    if (frame.top() != geometry().top())
+        return frame.top() < top;
+    return geometry().top() - style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) < top;
 }
 
 TMessageBoxCopyButton::TMessageBoxCopyButton(const QString &copyText, const QString &caption, QMessageBox *box)

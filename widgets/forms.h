@@ -49,6 +49,11 @@ struct TMessageBoxRecord
 using TMessageBoxHook = std::function<QMessageBox::StandardButton(const TMessageBoxRecord &)>;
 // An empty hook restores the real boxes. Returns the previous hook.
 TMessageBoxHook setMessageBoxHook(TMessageBoxHook hook);
+// While the program ends on a signal nobody is there to answer: each box
+// returns at once, unshown, with its declining answer (Cancel, No, Close or
+// Abort, else its default button), so that a close refused by a box goes on without it.
+void setBoxesUnattended(bool unattended);
+bool boxesUnattended();
 
 // File dialogs: title, start name, filter and whether a file is saved; the
 // chosen path, or empty when cancelled. Tests answer them through the hook.
@@ -88,6 +93,14 @@ QWidget *windowOwnerFor(QWidget *window);
 // its owner's window as transient parent, so that any window manager keeps
 // it above its owner. Once per application; later calls do nothing.
 void installWindowOwners();
+
+// The heading a form shows as its caption (a label "windowCaption", else the
+// first label styled "heading1" of the window), as plain text; empty when none.
+QString formCaptionText(const QWidget *window);
+// Installs on the application what gives every window whose title is blank
+// its caption's text as title, as it shows and when its title or language
+// changes. Once per application; later calls do nothing.
+void installWindowTitles();
 
 // Keeps the window flags a form was built with. Lets every event pass.
 class TWindowFlagsHelper : public QObject
@@ -223,6 +236,7 @@ private:
     void liftFixedSize();
     void settleBeforeShown();
     void keepOnScreen();
+    bool titleBarOutOfReach() const;
 
     bool m_placed = false;
 };

@@ -83,6 +83,9 @@ TProgressForm::TProgressForm(QWidget *parent, const QString &caption, bool busy,
     inner->addWidget(m_progressBar);
     m_btnCancel = new QPushButton(frame);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    // a key typed while the window shows is meant for the window behind: only a click cancels
+    m_btnCancel->setFocusPolicy(Qt::NoFocus);
+    m_btnCancel->setAutoDefault(false);
     inner->addWidget(m_btnCancel, 0, Qt::AlignRight);
     layout->addWidget(frame, 1, Qt::AlignVCenter);
 
@@ -103,6 +106,8 @@ TProgressForm::TProgressForm(QWidget *parent, const QString &caption, bool busy,
     m_btnCancel->setVisible(!busy);
     loadAnimation();
     setWindowModality(Qt::ApplicationModal);
+    // the keyboard stays with the window behind: what is typed meanwhile is its
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 TProgressForm::~TProgressForm() = default;
@@ -263,12 +268,19 @@ TLongRunningTask::TLongRunningTask(bool show, QWidget *parent, const QString &ca
     QGuiApplication::setOverrideCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
     if (!show)
         return;
+    m_activeBefore = QApplication::activeWindow();
     if (sharedForm().isNull())
-        sharedForm() = new TProgressForm(parent, caption, busy, animationKind);
+        sharedForm() = new TProgressForm(parent ? parent->window() : nullptr, caption, busy, animationKind);
     m_window = sharedForm();
     runningTasks().insert(this);
     TProgressForm *w = m_window;
     m_wasVisible = w->isVisible();
+    // a window not showing yet stands on this task's window, which takes the keyboard back after
+    QWidget *owner = parent ? parent->window() : nullptr;
+    if (!m_wasVisible && owner && owner != w && w->parentWidget() != owner)
+        w->setParent(owner, w->windowFlags());
+    m_previousBusy = w->isBusy();
+    w->setBusy(busy);
     m_previousCaption = w->progressMessage();
     m_previousAnimation = w->animationKind();
     w->setShowAllowed(true);
@@ -289,7 +301,9 @@ TLongRunningTask::~TLongRunningTask()
 {
     runningTasks().remove(this);
     if (m_window) {
+        bool hidden = false;
         if (!m_wasVisible) {
+            hidden = m_window->isVisible();
             m_window->setShowAllowed(false);
             m_window->hide();
         }
@@ -298,6 +312,11 @@ TLongRunningTask::~TLongRunningTask()
             m_window->setProgressMessage(m_previousCaption);
         if (m_window)
             m_window->setAnimationKind(m_previousAnimation);
+        if (m_window)
+            m_window->setBusy(m_previousBusy);
+        // the keyboard goes back where it was, not to the window manager's choice
+        if (hidden && m_activeBefore && m_activeBefore != m_window && m_activeBefore->isVisible())
+            m_activeBefore->activateWindow();
     }
     QGuiApplication::restoreOverrideCursor();
 }

@@ -106,7 +106,9 @@ public slots:
 
 private:
     QPointer<TProgressForm> m_window;
+    QPointer<QWidget> m_activeBefore;
     QString m_previousCaption;
     bool m_wasVisible = false;
+    bool m_previousBusy = true;
     int m_previousAnimation = 0;
 };

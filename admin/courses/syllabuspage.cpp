@@ -542,6 +542,18 @@ void TAdminSyllabusPage::reloadAndSelect(int syllabusNum)
         showError(tr("We couldn't read syllabus details."), session()->lastError());
 }
 
+void TAdminSyllabusPage::dropSyllabusRow(int syllabusNum)
+{
+    TSyllabus gone;
+    gone.syllabusNum = syllabusNum;
+    gone.deleted = true;
+    TDbTransaction transaction(session()->mainDatabase());
+    TSqlQuery query(session()->mainDatabase());
+    TTaskResult result;
+    if (!gone.save(result, query) || !transaction.commit(result))
+        showError(tr("We couldn't save syllabus details."), result);
+}
+
 void TAdminSyllabusPage::filterChanged()
 {
     if (m_busy)
@@ -618,12 +630,33 @@ void TAdminSyllabusPage::on_btnInsertSyllabus_clicked()
         s->drillOptions.chordSymbolsModified = true;
         s->drillOptions.groupingsModified = true;
         s->isNew = true;
-        session()->syllabi()->add(s);
-        reloadAndSelect(num);
+        const QSharedPointer<TSyllabusList> list = session()->syllabi();
+        list->add(s);
+        if (!saveSyllabi()) {
+            // nothing of it was stored: it leaves the list too
+            list->removeAt(list->indexOf(s));
+            return;
+        }
+        const int shown = m_currentSyllabus;
+        m_currentSyllabus = num;
+        if (!session()->reloadSyllabi(true)) {
+            showError(tr("We couldn't read syllabus details."), session()->lastError());
+            // stored but not read back: the row goes again, none is left that the page does not show
+            dropSyllabusRow(num);
+            m_currentSyllabus = shown;
+            session()->reloadSyllabi(true);
+            return;
+        }
     }
     edtSyllabusName->selectAll();
     edtSyllabusName->setFocus();
-    showAvailabilityNote();
+    // what was typed while the step ran reaches the name before the note takes the keyboard
+    QTimer::singleShot(0, this, [this] {
+        QPointer<TAdminSyllabusPage> page(this);
+        QCoreApplication::processEvents();
+        if (page && isVisible())
+            showAvailabilityNote();
+    });
 }
 
 void TAdminSyllabusPage::on_btnCopySyllabus_clicked()

@@ -95,6 +95,8 @@ private:
     bool canDeleteSyllabus(int syllabusNum) const;
     void showSyllabusDetails();
     void reloadAndSelect(int syllabusNum);
+    // Deletes a syllabus's row that is in no list.
+    void dropSyllabusRow(int syllabusNum);
     void showOptionsForm(int kind);
     void showAvailabilityNote();
     TSyllabus *currentSyllabus() const;

@@ -15,18 +15,31 @@ struct TLevelStartNoteRangeTexts
 
 TLevelStartNoteRange::TLevelStartNoteRange() = default;
 
+void TLevelStartNoteRange::TStoredNote::keep(const TPitch &read, const QString &stored)
+{
+    pitch = read;
+    text = read.isNone() ? QString() : stored;
+}
+
+QString TLevelStartNoteRange::TStoredNote::textFor(const TPitch &note) const
+{
+    if (!note.isNone() && !text.isEmpty() && note == pitch)
+        return text;
+    return pitchStoredText(note);
+}
+
 void TLevelStartNoteRange::bindRange(TSqlQuery &query) const
 {
     query.bindString(QStringLiteral("RANGE"), range.voiceRangeName());
     const bool custom = range.rangeKind == 3;
-    query.bindString(QStringLiteral("RANGE_START"), custom ? pitchStoredText(range.low) : QString(""));
-    query.bindString(QStringLiteral("RANGE_FINISH"), custom ? pitchStoredText(range.high) : QString(""));
+    query.bindString(QStringLiteral("RANGE_START"), custom ? m_storedLow.textFor(range.low) : QString(""));
+    query.bindString(QStringLiteral("RANGE_FINISH"), custom ? m_storedHigh.textFor(range.high) : QString(""));
 }
 
 void TLevelStartNoteRange::bindStartNote(TSqlQuery &query) const
 {
     query.bindBool(QStringLiteral("START_FIXED"), startFixed);
-    const QString text = pitchStoredText(startNote);
+    const QString text = m_storedStart.textFor(startNote);
     query.bindString(QStringLiteral("STARTING_NOTE"), text.isNull() ? QString("") : text);
 }
 
@@ -58,6 +71,8 @@ QString TLevelStartNoteRange::rangeMessage(const TSqlQuery &query)
     range.low = TPitch();
     range.high = TPitch();
     range.rangeKind = 0;
+    m_storedLow = TStoredNote();
+    m_storedHigh = TStoredNote();
     const QString code = query.valueString(QStringLiteral("RANGE")).trimmed();
     if (!range.voiceRangeIndexOfName(code)) {
         range.rangeKind = 0;
@@ -67,10 +82,12 @@ QString TLevelStartNoteRange::rangeMessage(const TSqlQuery &query)
         return QString();
     const QString start = query.valueString(QStringLiteral("RANGE_START")).trimmed();
     range.low = TPitch::fromText(start);
+    m_storedLow.keep(range.low, start);
     if (range.low.isNone())
         return TLevelStartNoteRangeTexts::tr("Unable to parse custom range_start '%1'").arg(start);
     const QString finish = query.valueString(QStringLiteral("RANGE_FINISH")).trimmed();
     range.high = TPitch::fromText(finish);
+    m_storedHigh.keep(range.high, finish);
     if (range.high.isNone())
         return TLevelStartNoteRangeTexts::tr("Unable to parse custom range_finish '%1'").arg(finish);
     if (range.isValid())
@@ -83,6 +100,7 @@ QString TLevelStartNoteRange::startNoteMessage(const TSqlQuery &query)
     startFixed = query.valueBool(QStringLiteral("START_FIXED"));
     const QString text = query.valueString(QStringLiteral("STARTING_NOTE")).trimmed();
     startNote = TPitch::fromText(text);
+    m_storedStart.keep(startNote, text);
     if (startFixed && startNote.isNone())
         return TLevelStartNoteRangeTexts::tr("Unable to parse fixed starting note '%1'").arg(text);
     return QString();

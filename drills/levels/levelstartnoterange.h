@@ -30,6 +30,20 @@ public:
     // The fixed starting note when one is set, else a random note of the
     // range leaving room for the width; no note when none fits.
     TPitch startingNote(int width, bool upward, bool sharp) const;
+
+private:
+    // A note read is written back in the form it was stored in while it is
+    // unchanged ("N48" stays "N48", not "O4C").
+    struct TStoredNote
+    {
+        TPitch pitch;
+        QString text;
+        void keep(const TPitch &read, const QString &stored);
+        QString textFor(const TPitch &note) const;
+    };
+    TStoredNote m_storedLow;
+    TStoredNote m_storedHigh;
+    TStoredNote m_storedStart;
 };
 
 // The starting-pitch option (column STARTING_PITCH) of progression and

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -119,16 +120,33 @@ private slots:
         db.close();
     }
 
-    void wrongPassword()
+    // A refused login changes no setting: the service's address stays, in
+    // the settings and in the user's settings file, for the next attempt.
+    void refusedLoginKeepsTheSettings_data()
     {
+        QTest::addColumn<QString>("school");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << QStringLiteral("A<\"B") << QStringLiteral("wrong");
+        QTest::newRow("unknown school") << QStringLiteral("NOSCHOOL") << QStringLiteral("Secret1!");
+    }
+
+    void refusedLoginKeepsTheSettings()
+    {
+        QFETCH(QString, school);
+        QFETCH(QString, password);
+        TProgramSettings *settings = programSettings();
+        QVERIFY(settings->saveCloudSettings(false));
+        const QString file = settings->iniFileAbsolutePath();
+        const QString stored = QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/cloudHost")).toString();
+        QVERIFY(!stored.isEmpty());
         BoxRecorder recorder;
         QSqlDatabase db;
-        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud3"), QStringLiteral("A<\"B"),
-                                      QStringLiteral("anna"), QStringLiteral("wrong")));
+        QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud3"), school, QStringLiteral("anna"), password));
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.first().title, QStringLiteral("Login"));
         QCOMPARE(recorder.boxes.first().text, QStringLiteral("Your school code, user name or password are incorrect!"));
-        QVERIFY(programSettings()->cloudHost.isEmpty());   // a failed connection forgets the host
+        QCOMPARE(settings->cloudHost, m_server->url());
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/cloudHost")).toString(), stored);
     }
 
     // A local copy behind the school's content is brought up to it at login, from the update server's bundle.

@@ -13,14 +13,18 @@
 #include "drills/drillbuttonbox.h"
 #include "drills/drillform.h"
 #include "runners/base/resultpage.h"
+#include "service/cloudserver.h"
 #include "session/appsession.h"
 #include "topics/intervals/sintcomdrill.h"
+#include "widgets/progress.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWindow>
@@ -57,6 +61,10 @@ class tst_DesktopRoad : public QObject
     QStringList m_ownerProblems;
     // The choice after an entry is closed by the window manager, not answered.
     bool m_closeDecisions = false;
+    // The program runs as the teacher (after the student's steps).
+    bool m_teacher = false;
+    // The requests of a new syllabus's step up to its save.
+    int m_requestsToSave = 0;
 
     TKorvunMain *window() const { return m_road.window(); }
 
@@ -202,6 +210,73 @@ private slots:
         QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
     }
 
+    // A practised drill closed by the window manager: the practice score box
+    // stands over the main window, wholly on the screen, each time (the box
+    // comes while the window manager handles the drill window's going).
+    void practiceScoreOverTheMainWindow()
+    {
+        TModalDriver driver;
+        QStringList placed;
+        int boxes = 0;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->windowTitle() != QLatin1String("Practice Score"))
+                return false;
+            // read once the window manager has placed it
+            QTimer::singleShot(500, box, [&, box] {
+                const QRect frame = box->frameGeometry();
+                const QRect main = window()->frameGeometry();
+                if (!box->screen()->availableGeometry().contains(frame))
+                    placed << QStringLiteral("the box at (%1, %2) %3 x %4 is not on the screen")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+                if (!main.contains(frame.center()))
+                    placed << QStringLiteral("the box at (%1, %2) is not over the main window at (%3, %4) %5 x %6")
+                                  .arg(frame.x()).arg(frame.y()).arg(main.x()).arg(main.y())
+                                  .arg(main.width()).arg(main.height());
+                ++boxes;
+                TDesktopInput::click(box->defaultButton());
+            });
+            return true;
+        });
+        addHandlers(driver);
+        const int misplacedBefore = TProgramRoad::placementProblems().size();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_practise")));
+        for (int round = 1; round <= 5; ++round) {
+            m_seen.clear();
+            // the level choice comes back after a drill: its Start again
+            QWidget *choice = TProgramRoad::findVisible("TfrmLevelSyllabusChoose");
+            QPointer<TDrillForm> form = m_road.startLevel(choice ? choice : m_road.openLevelChoice(201));
+            QVERIFY2(form, qPrintable(QString::number(round)));
+            QSignalSpy ended(&window()->session(), &TAppSession::activityEnded);
+            answerUntilEnded(ended, 60000, [this] { return m_seen.count(QStringLiteral("result")) >= 1; });
+            QVERIFY2(m_seen.contains(QStringLiteral("result")), qPrintable(m_seen.join(QLatin1Char('\n'))));
+            QVERIFY(TProgramRoad::waitFor([&] { return form && form->isVisible() && !QApplication::activeModalWidget(); },
+                                          10000));
+            QVERIFY(TDesktopInput::closeWindow(form));
+            QVERIFY2(TProgramRoad::waitFor([&] { return boxes == round; }, 20000),
+                     qPrintable(driver.boxes.join(QLatin1Char('\n'))));
+            QVERIFY(TProgramRoad::waitFor([this] {
+                return !QApplication::activeModalWidget() && window()->mainPages()->navigationEnabled();
+            }, 10000));
+        }
+        // the level choice back last goes by its close, for the steps after
+        if (QWidget *choice = TProgramRoad::findVisible("TfrmLevelSyllabusChoose")) {
+            QPointer<QWidget> gone(choice);
+            QVERIFY(TDesktopInput::closeWindow(choice));
+            QVERIFY(TProgramRoad::waitFor([&] {
+                return (!gone || !gone->isVisible()) && window()->mainPages()->navigationEnabled();
+            }, 10000));
+        }
+        // the home page reads the practice before the next step starts a course
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_student")));
+        auto *home = window()->findChild<TMainPageStudentHome *>();
+        QVERIFY(home);
+        QVERIFY(TProgramRoad::waitFor([home] { return !home->reloadPending() && !QApplication::activeModalWidget(); },
+                                      20000));
+        placed << TProgramRoad::placementProblems().mid(misplacedBefore) << m_ownerProblems;
+        QVERIFY2(placed.isEmpty(), qPrintable(placed.join(QLatin1Char('\n'))));
+    }
+
     // The intervals course's quiz must be passed: failed, its "Keep trying!"
     // choice closed by the window manager's close button repeats the quiz;
     // the course never reaches its closing page.
@@ -227,6 +302,98 @@ private slots:
         QCOMPARE(closing, QStringList{QStringLiteral("0")});
         QVERIFY2(m_ownerProblems.isEmpty(), qPrintable(m_ownerProblems.join(QLatin1Char('\n'))));
         m_closeDecisions = false;
+    }
+
+    // The teacher's "+" on the Syllabus page and a name typed at once, while
+    // the progress window shows: nothing the keys do cancels the step, and the
+    // name is the new syllabus's. A new syllabus whose list cannot be read
+    // back leaves no row behind.
+    void newSyllabusNamedAtOnce_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("typed while the progress window shows") << false;
+        QTest::newRow("the list not read back") << true;
+    }
+
+    void newSyllabusNamedAtOnce()
+    {
+        QFETCH(bool, readFails);
+        QString error;
+        if (!m_teacher) {
+            m_road.stopProgram();
+            QVERIFY2(m_road.startProgram(m_road.teacher(), error), qPrintable(error));
+            m_teacher = true;
+        }
+        TModalDriver driver;
+        addHandlers(driver);
+        m_seen.clear();
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_syllabus")));
+        QWidget *page = window()->mainPages()->currentPage();
+        auto *add = page ? page->findChild<QToolButton *>(QStringLiteral("btnInsertSyllabus")) : nullptr;
+        auto *name = page ? page->findChild<QLineEdit *>(QStringLiteral("edtSyllabusName")) : nullptr;
+        QVERIFY(add && name && add->isEnabled());
+        auto count = [this](const QString &where) {
+            return m_road.queryServed(QStringLiteral("select count(*) from G_SYLLABUS") + where).value(0).toInt();
+        };
+        const QString unnamed = QStringLiteral(" where SYLLABUS_NAME like '%NEW SYLLABUS%'");
+        const int before = count(QString());
+        TCloudServer *server = m_road.server();
+        QVERIFY(server);
+        const int sentBefore = server->requests().size();
+        // (keys held back while the step runs are read with the keyboard's state after it:
+        // no capitals)
+        const QString typed = QStringLiteral("our own syllabus, at once");
+        bool typing = false;
+        QTimer typer;
+        if (readFails) {
+            // the requests up to the new syllabus's save go through; the first after it fails
+            if (m_requestsToSave == 0)
+                QSKIP("the requests are counted by the row before");
+            server->addFailure({TCloudServer::fkDelay, 0, QString(), m_requestsToSave});
+            server->addFailure({TCloudServer::fkErrorType, 12});
+        } else {
+            // the service slow enough for the progress window to show
+            server->addFailure({TCloudServer::fkDelay, 700, QString(), 2});
+            connect(&typer, &QTimer::timeout, &typer, [&] {
+                TProgressForm *progress = currentProgressForm();
+                if (typing || !progress || !progress->isVisible())
+                    return;
+                typing = true;
+                TDesktopInput::typeText(typed);
+            });
+            typer.start(20);
+        }
+        QVERIFY(TDesktopInput::click(add));
+        const bool done = TProgramRoad::waitFor([&] {
+            return server->requests().size() > sentBefore && !QApplication::activeModalWidget()
+                   && window()->mainPages()->navigationEnabled() && (readFails || name->text() == typed);
+        }, 20000);
+        typer.stop();
+        server->clearFailures();
+        if (!readFails) {
+            // the requests of the step up to its save, for the row after
+            const QList<TCloudServer::RequestRecord> sent = server->requests().mid(sentBefore);
+            for (int i = 0; i < sent.size() && m_requestsToSave == 0; ++i)
+                if (sent.at(i).kind == QLatin1String("transaction"))
+                    m_requestsToSave = i + 1;
+        }
+        const QString seen = m_seen.join(QLatin1Char('\n')) + QStringLiteral("\nthe name field: ") + name->text()
+                             + QStringLiteral(", the keyboard's: ")
+                             + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        QVERIFY2(done, qPrintable(seen));
+        if (readFails) {
+            QVERIFY2(seen.contains(QStringLiteral("We couldn't read syllabus details.")), qPrintable(seen));
+            QCOMPARE(count(unnamed), 0);
+            QCOMPARE(count(QString()), before);
+            return;
+        }
+        QVERIFY2(typing, "the progress window did not show");
+        QVERIFY2(!seen.contains(QStringLiteral("couldn't")), qPrintable(seen));
+        // the page saves the name when it is left
+        QVERIFY(m_road.clickPageButton(QStringLiteral("toolbtn_people")));
+        QCOMPARE(count(QStringLiteral(" where SYLLABUS_NAME = '%1'").arg(typed)), 1);
+        QCOMPARE(count(unnamed), 0);
+        QCOMPARE(count(QString()), before + 1);
     }
 
     void cleanupTestCase() { m_road.stopProgram(); }

@@ -183,6 +183,9 @@ class tst_EndToEndTeacher : public QObject
     TProgramRoad m_road;
     QTemporaryDir m_files;
     QStringList m_clipped;
+    // the last login's licence, and the page buttons shown behind it
+    bool m_licenceSeen = false;
+    QStringList m_buttonsBehindLicence;
     int m_classNum = 0;
     int m_studentNum = 0;
     QStringList m_afterClass;
@@ -247,6 +250,16 @@ class tst_EndToEndTeacher : public QObject
                               &shown);
     }
 
+    // The page buttons of the main window's tool bar a person sees.
+    QStringList visiblePageButtons() const
+    {
+        QStringList names;
+        for (QToolButton *b : m_road.window()->findChildren<QToolButton *>())
+            if (b->objectName().startsWith(QLatin1String("toolbtn_")) && b->isVisible())
+                names << b->objectName();
+        return names;
+    }
+
     // Logs out from the home page's menu and logs in again as login through
     // the login dialog; true once that user is the session's.
     bool logOutAndIn(const TDemoLogin &login, QString &error)
@@ -271,9 +284,14 @@ class tst_EndToEndTeacher : public QObject
             return true;
         });
         // a student's first login shows the licence: read to the end, accepted
-        driver.add([](QWidget *modal) {
+        m_buttonsBehindLicence.clear();
+        m_licenceSeen = false;
+        driver.add([this](QWidget *modal) {
             if (!modal->inherits("TLicenseViewer"))
                 return false;
+            // what the main window shows behind it
+            m_licenceSeen = true;
+            m_buttonsBehindLicence = visiblePageButtons();
             QTimer::singleShot(300, modal, [modal] {
                 TProgramRoad::screenshot(modal, QStringLiteral("t-licence"));
                 for (QAbstractScrollArea *area : modal->findChildren<QAbstractScrollArea *>())
@@ -1544,6 +1562,10 @@ private slots:
         student.password = kStudentPassword;
         QString error;
         QVERIFY2(logOutAndIn(student, error), qPrintable(error));
+        // behind the new student's licence nothing is left of the teacher's pages
+        QVERIFY(m_licenceSeen);
+        for (const char *page : {"toolbtn_people", "toolbtn_syllabus", "toolbtn_courses", "toolbtn_reports"})
+            QVERIFY2(!m_buttonsBehindLicence.contains(QLatin1String(page)), qPrintable(m_buttonsBehindLicence.join(' ')));
         TProgramRoad::screenshot(m_road.window(), QStringLiteral("t-student-home"));
         QVERIFY2(logOutAndIn(m_road.teacher(), error), qPrintable(error));
 
@@ -2134,6 +2156,62 @@ private slots:
             m_road.stopProgram();
             QCOMPARE(levelRows(QStringLiteral("S_INTCOM"), level), made);
         }
+    }
+
+    // SIGTERM while a level editor holds a change its check accepts: the
+    // program ends as the editor's own close ends it, and the change is stored.
+    void signalKeepsALevelChange()
+    {
+        if (qEnvironmentVariable("SELVANE_ROAD_GROUP") != QLatin1String("levels4"))
+            QSKIP("a group of its own");
+        QString error;
+        QVERIFY2(teacherIn(error), qPrintable(error));
+        QVERIFY2(ownSyllabus(error), qPrintable(error));
+        TModalDriver driver;
+        bool down = false;
+        QStringList shownAtShutdown;
+        driver.add([&](QWidget *modal) {
+            if (!down || !qobject_cast<QMessageBox *>(modal))
+                return false;
+            shownAtShutdown << static_cast<QMessageBox *>(modal)->text();
+            return true;
+        });
+        driver.pressDefaultOfBoxes();
+        QVERIFY(clickListValue(onPage<TListWidget>("topicList"), 201));
+        auto *levels = onPage<TListWidget>("levelList");
+        const int count = levels->count();
+        QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnInsertLevel")));
+        QVERIFY(TProgramRoad::waitFor([&] { return levels->count() == count + 1 && !QApplication::activeModalWidget(); }, 20000));
+        const int level = levels->currentValue();
+        auto *form = qobject_cast<TLevelEditForm *>(openLevelEditor());
+        QVERIFY(form);
+        const QStringList made = levelRows(QStringLiteral("S_INTCOM"), level);
+        // the other direction of the intervals' notes
+        QRadioButton *choice = nullptr;
+        for (const char *name : {"dirSame", "dirEither"})
+            if (auto *radio = form->findChild<QRadioButton *>(QLatin1String(name)))
+                if (radio->isVisible() && radio->isEnabled() && !radio->isChecked())
+                    choice = radio;
+        QVERIFY(choice);
+        QVERIFY(TProgramRoad::click(choice, QPoint(8, choice->height() / 2)));
+        QVERIFY(choice->isChecked());
+        const QString ticked = choice->objectName();
+        down = true;
+        QCOMPARE(::raise(SIGTERM), 0);
+        // as in main(): the application's loop ends with the close
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        deadline.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        deadline.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
+        QVERIFY(!m_road.window()->isVisible());
+        QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
+        m_road.stopProgram();
+        QVERIFY2(levelRows(QStringLiteral("S_INTCOM"), level) != made,
+                 qPrintable(QStringLiteral("the ticked \"%1\" was not stored").arg(ticked)));
     }
 
     // Syllabus page: a supplied syllabus copied, the copy exported to an

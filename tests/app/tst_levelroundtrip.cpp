@@ -1,6 +1,7 @@
 // Stored levels of every topic opened in the topic's level editor from the
 // syllabus levels page and closed without a change, on both connections: the
-// close saves, and the rows stay as they were stored.
+// rows stay as they were stored. Closing writes nothing then; what the editor
+// itself writes back of an unchanged level is checked apart.
 #include <QPointer>
 #include <QSqlQuery>
 #include <QtTest>
@@ -14,6 +15,7 @@
 #include "drills/topiclevel.h"
 #include "drills/topicmanager.h"
 #include "leveleditors/leveleditform.h"
+#include "leveleditors/leveleditor.h"
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/connectionfixture.h"
@@ -50,6 +52,106 @@ class TestLevelRoundTrip : public QObject
     {
         QSqlQuery q(fx.database());
         QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+
+    // The first, a middle and the last level of each topic in the school's
+    // syllabus, and the cadence levels above; the cloud takes their
+    // neighbours, as the embedded rows saved these already.
+    void addLevelRows()
+    {
+        TConnectionFixture::addColumn();
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QList<int>>("levels");
+        TSyllabus *syllabus = session->syllabi()->findNum(schoolSyllabus);
+        QVERIFY(syllabus);
+        for (const TTopicPtr &t : qAsConst(session->topicManager()->registeredTopics)) {
+            if (t->customTopic || t->topicCode.isEmpty())
+                continue;
+            const TLevelList *list = syllabus->findTopic(t->topicNum);
+            if (!list || list->isEmpty())
+                continue;
+            const int n = list->count();
+            for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
+                const int step = kind == TConnectionFixture::Embedded ? 0 : 1;
+                QList<int> levels;
+                for (int i : {step, n / 2 + step, n - 1 - step})
+                    if (i >= 0 && i < n && !levels.contains(list->at(i)->levelDefNum))
+                        levels << list->at(i)->levelDefNum;
+                TConnectionFixture::newRow(t->topicCode, kind) << t->topicNum << levels;
+            }
+        }
+    }
+
+    void roundTrip(bool saveWhatEditorWrites)
+    {
+        QFETCH(int, topic);
+        QFETCH(QList<int>, levels);
+        const QSqlDatabase db = connections.useFetched();
+        session->mainDatabase() = db;
+        boxes.clear();
+        TSyllabusEntriesPage page(15, session.get());
+        page.setSyllabus(schoolSyllabus);
+        page.findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(topic);
+        QCOMPARE(page.shownTopic(), topic);
+        auto *levelList = page.findChild<TListWidget *>(QStringLiteral("levelList"));
+        QStringList changed;
+        for (int number : qAsConst(levels)) {
+            const QStringList stored = levelRows(number);
+            levelList->setCurrentValue(number);
+            QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
+            QPointer<TLevelEditForm> form = page.openLevelEditor();
+            QVERIFY2(form && form->editor(), qPrintable(boxes.join(QLatin1Char('\n'))));
+            TTopicLevel *level = form->drill()->currentTopicLevel();
+            QCOMPARE(level->levelNum, number);
+            form->show();
+            // a language change while it is open shows the same level
+            form->retranslateUi();
+            if (saveWhatEditorWrites) {
+                form->editor()->writeLevel();
+                level->rowModified = true;
+                level->subLevelsModified = true;
+                TTaskResult r;
+                QVERIFY2(form->drill()->saveLevel(r, db), qPrintable(r.text()));
+            }
+            QVERIFY2(form->close(), qPrintable(boxes.join('\n')));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList saved = levelRows(number);
+            for (const QString &row : stored)
+                if (!saved.contains(row))
+                    changed << QStringLiteral("%1 - %2").arg(number).arg(row);
+            for (const QString &row : saved)
+                if (!stored.contains(row))
+                    changed << QStringLiteral("%1 + %2").arg(number).arg(row);
+        }
+        // editors whose write restates a stored level by their own rules
+        static const QString cadences = QStringLiteral(
+            "internal cadences dropped while one cadence is asked for; a final cadence brings those of the same chords");
+        static const QString contexts = QStringLiteral("chords without contexts get their default contexts");
+        static const QString rhythm = QStringLiteral("a hidden tapping accuracy stores 0; note values the time signature does not offer are dropped");
+        static const QHash<QString, QString> restated{
+            {QStringLiteral("S_ADVCHOPRO"), cadences + QStringLiteral("; the chord count clamps to 16 to 32")},
+            {QStringLiteral("S_ADVPARDIC"), cadences + QStringLiteral("; the chord count clamps to 16 to 32")},
+            {QStringLiteral("S_CHOPRO"), cadences},
+            {QStringLiteral("S_PARDIC"), cadences},
+            {QStringLiteral("S_CHOIMI"), contexts},
+            {QStringLiteral("S_CHOREC"), contexts},
+            {QStringLiteral("S_CHOSIN"), contexts + QStringLiteral("; a hidden MIDI in row stores not allowed")},
+            {QStringLiteral("S_JAZCHO"), contexts},
+            {QStringLiteral("S_JAZCHOIMI"), contexts},
+            {QStringLiteral("S_JAZCHOSIN"), contexts + QStringLiteral("; a hidden MIDI in row stores not allowed")},
+            {QStringLiteral("S_JAZCHOPRO"), QStringLiteral("progressions stored in the list's order")},
+            {QStringLiteral("S_MELDIC"), QStringLiteral("no compound rests at compound difficulty 1")},
+            {QStringLiteral("S_PITDIC"), QStringLiteral("a largest interval below 2 stores 7")},
+            {QStringLiteral("S_METREC"), rhythm},
+            {QStringLiteral("S_RHYCOM"), rhythm},
+            {QStringLiteral("S_RHYDIC"), rhythm},
+            {QStringLiteral("S_RHYIMI"), rhythm},
+        };
+        const QString code = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char('/'), 0, 0);
+        if (saveWhatEditorWrites && restated.contains(code) && !changed.isEmpty())
+            QEXPECT_FAIL("", qPrintable(restated.value(code)), Continue);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join('\n')));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     }
 
 private slots:
@@ -124,94 +226,13 @@ private slots:
         session->mainDatabase() = fx.database();
     }
 
-    // The first, a middle and the last level of each topic in the school's
-    // syllabus, and the cadence levels above; the cloud takes their
-    // neighbours, as the embedded rows saved these already.
-    void openAndCloseChangesNothing_data()
-    {
-        TConnectionFixture::addColumn();
-        QTest::addColumn<int>("topic");
-        QTest::addColumn<QList<int>>("levels");
-        TSyllabus *syllabus = session->syllabi()->findNum(schoolSyllabus);
-        QVERIFY(syllabus);
-        for (const TTopicPtr &t : qAsConst(session->topicManager()->registeredTopics)) {
-            if (t->customTopic || t->topicCode.isEmpty())
-                continue;
-            const TLevelList *list = syllabus->findTopic(t->topicNum);
-            if (!list || list->isEmpty())
-                continue;
-            const int n = list->count();
-            for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {
-                const int step = kind == TConnectionFixture::Embedded ? 0 : 1;
-                QList<int> levels;
-                for (int i : {step, n / 2 + step, n - 1 - step})
-                    if (i >= 0 && i < n && !levels.contains(list->at(i)->levelDefNum))
-                        levels << list->at(i)->levelDefNum;
-                TConnectionFixture::newRow(t->topicCode, kind) << t->topicNum << levels;
-            }
-        }
-    }
-    void openAndCloseChangesNothing()
-    {
-        QFETCH(int, topic);
-        QFETCH(QList<int>, levels);
-        const QSqlDatabase db = connections.useFetched();
-        session->mainDatabase() = db;
-        boxes.clear();
-        TSyllabusEntriesPage page(15, session.get());
-        page.setSyllabus(schoolSyllabus);
-        page.findChild<TListWidget *>(QStringLiteral("topicList"))->setCurrentValue(topic);
-        QCOMPARE(page.shownTopic(), topic);
-        auto *levelList = page.findChild<TListWidget *>(QStringLiteral("levelList"));
-        QStringList changed;
-        for (int number : qAsConst(levels)) {
-            const QStringList stored = levelRows(number);
-            levelList->setCurrentValue(number);
-            QMetaObject::invokeMethod(&page, "on_actionEditLevel_triggered");
-            QPointer<TLevelEditForm> form = page.openLevelEditor();
-            QVERIFY2(form && form->editor(), qPrintable(boxes.join(QLatin1Char('\n'))));
-            QCOMPARE(form->drill()->currentTopicLevel()->levelNum, number);
-            form->show();
-            // a language change while it is open shows the same level
-            form->retranslateUi();
-            QVERIFY2(form->close(), qPrintable(boxes.join('\n')));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const QStringList saved = levelRows(number);
-            for (const QString &row : stored)
-                if (!saved.contains(row))
-                    changed << QStringLiteral("%1 - %2").arg(number).arg(row);
-            for (const QString &row : saved)
-                if (!stored.contains(row))
-                    changed << QStringLiteral("%1 + %2").arg(number).arg(row);
-        }
-        // editors still known to change a stored level when it is only opened and closed
-        static const QHash<QString, QString> known{
-            {QStringLiteral("S_ABSPIT"), QStringLiteral("the range is written in another form")},
-            {QStringLiteral("S_ADVCHOPRO"), QStringLiteral("internal cadences, chord count")},
-            {QStringLiteral("S_ADVPARDIC"), QStringLiteral("internal cadences, chord count")},
-            {QStringLiteral("S_CHOPRO"), QStringLiteral("internal cadences")},
-            {QStringLiteral("S_PARDIC"), QStringLiteral("internal cadences")},
-            {QStringLiteral("S_CHOIMI"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_CHOREC"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_CHOSIN"), QStringLiteral("chord contexts added, MIDI in controller")},
-            {QStringLiteral("S_JAZCHO"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_JAZCHOIMI"), QStringLiteral("chord contexts added")},
-            {QStringLiteral("S_JAZCHOSIN"), QStringLiteral("chord contexts added, MIDI in controller")},
-            {QStringLiteral("S_JAZCHOPRO"), QStringLiteral("progressions reordered")},
-            {QStringLiteral("S_MELCOM"), QStringLiteral("compound rhythm level")},
-            {QStringLiteral("S_MELDIC"), QStringLiteral("compound rhythm level")},
-            {QStringLiteral("S_PITDIC"), QStringLiteral("largest interval")},
-            {QStringLiteral("S_METREC"), QStringLiteral("tapping accuracy")},
-            {QStringLiteral("S_RHYCOM"), QStringLiteral("tapping accuracy, dotted notes")},
-            {QStringLiteral("S_RHYDIC"), QStringLiteral("tapping accuracy, dotted notes")},
-            {QStringLiteral("S_RHYIMI"), QStringLiteral("dotted notes")},
-        };
-        const QString code = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char('/'), 0, 0);
-        if (known.contains(code) && !changed.isEmpty())
-            QEXPECT_FAIL("", qPrintable(known.value(code)), Continue);
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join('\n')));
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-    }
+    void openAndCloseChangesNothing_data() { addLevelRows(); }
+    void openAndCloseChangesNothing() { roundTrip(false); }
+
+    // The editor's own write of a level it showed, saved as a change would be.
+    void editorWritesBackAsStored_data() { addLevelRows(); }
+    void editorWritesBackAsStored() { roundTrip(true); }
+
 };
 
 QTEST_MAIN(TestLevelRoundTrip)

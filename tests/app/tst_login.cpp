@@ -227,7 +227,6 @@ private slots:
         BoxRecorder recorder;
         TfrmLogin dialog(false, true, QSqlDatabase(), QSqlDatabase());
         for (int i = 0; i < 3; ++i) {
-            programSettings()->cloudHost = m_server->url();   // a failed login forgets it
             fill(dialog, QStringLiteral("carl"), QStringLiteral("wrong"), QStringLiteral("DEMO"));
             dialog.on_btnStart_clicked();
         }

@@ -9,6 +9,8 @@
 #include "app/i18n.h"
 #include "app/mainwindow.h"
 #include "app/mainpages.h"
+#include "app/mainpagepractise.h"
+#include "app/stylesheet.h"
 #include "database/cloudrights.h"
 #include "resources/resources.h"
 #include "settings/programsettings.h"
@@ -24,6 +26,7 @@
 #include <QWizard>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -425,6 +428,31 @@ private slots:
         QCOMPARE(window.property("vsquash").toBool(), true);
         window.applyScreenHeight(1000);
         QCOMPARE(window.property("vsquash").toBool(), false);
+    }
+
+    // A screen of another height restyles the practice page's widgets with
+    // the program's compact rules, and back.
+    void screenHeightRestylesThePracticePage()
+    {
+        TKorvunMain window(1, false);
+        window.initialiseMain();
+        // the program's own sheet, which the window does not load here
+        TStylesheetLoader sheet(1);
+        sheet.setFileName(QStringLiteral(":/styles/common_main.css"));
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        auto unstyled = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        window.applyScreenHeight(1200);
+        QVERIFY(window.mainPages()->showPage(61));
+        auto *page = window.findChild<TMainPagePractise *>();
+        QVERIFY(page && page->syllabusButton());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int tall = page->syllabusButton()->font().pointSize();
+        window.applyScreenHeight(900);
+        QCOMPARE(page->syllabusButton()->font().pointSize(), 11);
+        QVERIFY(tall != 11);
+        window.applyScreenHeight(1200);
+        QCOMPARE(page->syllabusButton()->font().pointSize(), tall);
     }
 
     void styleSheetSelection_data()

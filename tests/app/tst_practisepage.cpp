@@ -10,9 +10,13 @@
 #include "drills/topicmanager.h"
 #include "reports/scorebarwidget.h"
 #include "settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midifake.h"
 #include "widgets/labelwidget.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QImage>
 #include <QMenu>
@@ -85,6 +89,40 @@ private slots:
         m_session->currentClass()->SYLLABUS_NUM = 15;
     }
     void cleanup() { m_session.reset(); }
+
+    // Where the sound device did not open the page says that nothing will
+    // be heard; where it opened, it says nothing.
+    void saysWhenNothingIsHeard_data()
+    {
+        QTest::addColumn<QString>("openError");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("device opens") << QString() << false;
+        QTest::newRow("device fails") << QStringLiteral("Could not open the audio device") << true;
+    }
+    void saysWhenNothingIsHeard()
+    {
+        QFETCH(QString, openError);
+        QFETCH(bool, notice);
+        TAudioSystem::releaseInstance();
+        TMidiSystem::release();
+        TMidiSystem::setFactory([] { return new TMidiSystemFake({}, {QStringLiteral("Synth")}); });
+        // the fake devices stay for the tests after this one
+        auto release = qScopeGuard([] {
+            TAudioSystem::releaseInstance();
+            TMidiSystem::release();
+        });
+        auto *device = qobject_cast<TMidiOutputRecorder *>(TMidiSystem::instance()->output(0));
+        QVERIFY(device);
+        device->setOpenError(openError);
+        TAudioSystem::instance()->setSleepHook([](int) {});
+        TAudioSystem::instance()->openMidiOutput(nullptr);
+        m_session->syllabi()->add(syllabus(15, QStringLiteral("Complete"), {1001}));
+        TMainPagePractise page(61, m_session.get());
+        page.show();
+        QCOMPARE(page.noSoundNotice()->isVisible(), notice);
+        if (notice)
+            QVERIFY(page.noSoundNotice()->text().contains(QLatin1String("No sound")));
+    }
 
     void groupsLieInRowsOfFour()
     {

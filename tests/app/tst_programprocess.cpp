@@ -2,14 +2,20 @@
 // command starts it, on an X display with a window manager: it ends within
 // 5 s with exit status 0 on a signal at the login, with or without a sound
 // server, and when its display goes away; two programs of one user on their
-// own run folders start side by side.
+// own run folders start side by side; with no sound at all, the login typed
+// on the keyboard after the boxes about the devices logs the student in.
+#include "tests/support/desktopinput.h"
 #include "tests/support/nullsink.h"
 
 #include <QDir>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <xcb/xcb.h>
 
 #include <csignal>
 #include <sys/file.h>
@@ -37,15 +43,96 @@ bool waitFor(const std::function<bool()> &condition, int msecs)
     return true;
 }
 
+// The windows the window manager manages, as it sees them.
+struct TManagedWindow
+{
+    QString title;
+    // the title of the window it stands on (WM_TRANSIENT_FOR), empty for none
+    QString standsOn;
+    bool active = false;
+};
+
+QList<TManagedWindow> managedWindows()
+{
+    QList<TManagedWindow> found;
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return found;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, qstrlen(name), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : 0;
+        free(r);
+        return a;
+    };
+    auto window = [c](xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 1), nullptr);
+        xcb_window_t value = 0;
+        if (r && xcb_get_property_value_length(r) >= 4)
+            value = *static_cast<xcb_window_t *>(xcb_get_property_value(r));
+        free(r);
+        return value;
+    };
+    const xcb_atom_t list = atom("_NET_CLIENT_LIST"), name = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    auto title = [&](xcb_window_t w) {
+        xcb_get_property_reply_t *n = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, utf8, 0, 1024), nullptr);
+        const QString t = n ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(n)), xcb_get_property_value_length(n))
+                            : QString();
+        free(n);
+        return t;
+    };
+    const xcb_window_t active = window(root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    if (r) {
+        const auto *windows = static_cast<xcb_window_t *>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
+            TManagedWindow m;
+            m.title = title(windows[i]);
+            if (const xcb_window_t on = window(windows[i], XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW))
+                m.standsOn = title(on);
+            m.active = windows[i] == active;
+            found << m;
+        }
+        free(r);
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+QStringList managedWindowTitles()
+{
+    QStringList titles;
+    for (const TManagedWindow &w : managedWindows())
+        titles << w.title;
+    return titles;
+}
+
+QString describeWindows()
+{
+    QStringList out;
+    for (const TManagedWindow &w : managedWindows())
+        out << QStringLiteral("\"%1\"%2%3").arg(w.title, w.standsOn.isEmpty() ? QString() : QStringLiteral(" on \"%1\"").arg(w.standsOn),
+                                            w.active ? QStringLiteral(" (active)") : QString());
+    return out.join(QStringLiteral(", "));
+}
+
 // The service with its program on a run folder of its own.
 struct ProgramRun
 {
     QProcess service;
     QByteArray err;
+    QByteArray out;
+    // More of the environment (the sound devices), and whether the service's output is read.
+    QMap<QString, QString> environment;
+    bool readOutput = false;
 
     void start(const QString &run, const QString &tempFolder, const QString &display = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         env.insert(QStringLiteral("TMPDIR"), tempFolder);
         env.insert(QStringLiteral("SELVANE_STARTUP_PROFILE"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -56,8 +143,23 @@ struct ProgramRun
         service.setProgram(QStringLiteral(SELVANE_CLOUDSERVER));
         service.setArguments({QStringLiteral("--run-folder"), run, QStringLiteral("--program"),
                               QStringLiteral(SELVANE_PROGRAM)});
-        service.setStandardOutputFile(QProcess::nullDevice());
+        if (!readOutput)
+            service.setStandardOutputFile(QProcess::nullDevice());
         service.start();
+    }
+    // The demo student's login name and password the service shows, once shown.
+    bool studentLogin(QString &name, QString &password, int msecs = 60000)
+    {
+        static const QRegularExpression line(QStringLiteral("Student \\(.*\\): login name \"([^\"]+)\", password (\\S+)"));
+        QRegularExpressionMatch m;
+        waitFor([&] {
+            out += service.readAllStandardOutput();
+            m = line.match(QString::fromUtf8(out));
+            return m.hasMatch() || service.state() == QProcess::NotRunning;
+        }, msecs);
+        name = m.captured(1);
+        password = m.captured(2);
+        return m.hasMatch();
     }
     bool reached(const QByteArray &text)
     {
@@ -213,6 +315,73 @@ private slots:
         QVERIFY2(program.ended(kEndWithinMsecs), "the program still runs 5 s after the signal");
         QCOMPARE(program.service.exitCode(), 0);
         QVERIFY2(!program.reached("Reading Database Settings"), "the start-up went past the full disk");
+    }
+
+    // No sound server and no sound device: the boxes that say so are
+    // answered with Return, then the login name and password typed on the
+    // keyboard reach the login's fields and log the student in.
+    void loginTypedAfterTheSoundBoxes()
+    {
+        QString why;
+        if (!TDesktopInput::available(&why))
+            QSKIP(qPrintable(why));
+        QFile none(m_dir.filePath(QStringLiteral("asound-none.conf")));
+        QVERIFY(none.open(QIODevice::WriteOnly));
+        none.close();
+        ProgramRun program;
+        program.environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), none.fileName());
+        program.readOutput = true;
+        program.start(m_dir.filePath(QStringLiteral("typedlogin")), m_dir.path());
+        QString name, password;
+        QVERIFY2(program.studentLogin(name, password), program.out.constData());
+        const QStringList boxTitles{QStringLiteral("MIDI output"), QStringLiteral("MIDI input"), QStringLiteral("Sound input")};
+        auto boxShown = [&] {
+            for (const QString &t : managedWindowTitles())
+                if (boxTitles.contains(t))
+                    return true;
+            return false;
+        };
+        auto loginShown = [] { return managedWindowTitles().contains(QStringLiteral("Cloud Login")); };
+        QVERIFY2(waitFor([&] { return boxShown() || loginShown(); }, 120000), program.err.constData());
+        // each box, before or over the login, goes with Return as a person answers it
+        int answered = 0;
+        while (answered < 4 && waitFor(boxShown, answered == 0 ? 3000 : 2000)) {
+            QTest::qWait(400);
+            // over the login the box stands on it, so that the login has the keyboard back after it
+            if (loginShown())
+                for (const TManagedWindow &w : managedWindows())
+                    if (boxTitles.contains(w.title))
+                        QVERIFY2(w.standsOn == QLatin1String("Cloud Login"), qPrintable(describeWindows()));
+            QVERIFY(TDesktopInput::pressKey("Return"));
+            ++answered;
+            QTest::qWait(400);
+        }
+        QVERIFY2(answered > 0, "no box about the missing sound");
+        QVERIFY2(!boxShown(), qPrintable(QStringLiteral("a box stays after Return: ") + managedWindowTitles().join(QStringLiteral(", "))));
+        QVERIFY2(waitFor(loginShown, 30000), qPrintable(describeWindows()));
+        QVERIFY2(waitFor([] {
+            for (const TManagedWindow &w : managedWindows())
+                if (w.active)
+                    return w.title == QLatin1String("Cloud Login");
+            return false;
+        }, 3000), qPrintable(describeWindows()));
+        QTest::qWait(300);
+        QVERIFY(TDesktopInput::typeText(name));
+        QVERIFY(TDesktopInput::pressKey("Tab"));
+        QVERIFY(TDesktopInput::typeText(password));
+        QVERIFY(TDesktopInput::pressKey("Return"));
+        // logged in: the login has gone, the main window shows
+        auto mainShown = [] {
+            for (const QString &t : managedWindowTitles())
+                if (t.startsWith(QLatin1String("Selvane")))
+                    return true;
+            return false;
+        };
+        QVERIFY2(waitFor([&] { return !loginShown() && mainShown(); }, 60000),
+                 qPrintable(managedWindowTitles().join(QStringLiteral(", "))));
+        QCOMPARE(::kill(program.program(), SIGTERM), 0);
+        QVERIFY2(program.ended(kEndWithinMsecs), "the program still runs 5 s after the signal");
+        QCOMPARE(program.service.exitCode(), 0);
     }
 
     void endsWhenItsDisplayGoesAway()

@@ -65,6 +65,13 @@ void TestSettingsPage::visibility_data()
         << QStringList{"Microphone", "Change your details", "About"};
     QTest::newRow("teacher, cloud") << 2 << 1 << true << allButtons
         << QStringList{"Sound", "Microphone", "Check for update", "Change your details", "About"};
+    // one user logged in automatically, whoever it is, keeps the way to the school's forms
+    QTest::newRow("automatic student, local") << 3 << 0 << false << allButtons
+        << QStringList{"Security", "Users and Passwords", "Scoring", "Sound", "Microphone", "Language",
+                       "Check for update", "Change your details", "About"};
+    QTest::newRow("automatic teacher, local") << 3 << 1 << false << allButtons
+        << QStringList{"Security", "Users and Passwords", "Scoring", "Sound", "Microphone", "Language",
+                       "Check for update", "Change your details", "About"};
     QTest::newRow("administrator, local") << 2 << 2 << false << allButtons
         << QStringList{"Security", "Users and Passwords", "Scoring", "Sound", "Microphone", "Language",
                        "Check for update", "Change your details", "About"};

@@ -1,17 +1,21 @@
 // Every window a student or a teacher opens by clicks in the program as run,
 // on a real X display with a window manager, left by each way a desktop
-// offers: its own button, the window manager's close, the main window's close
-// while it is open, SIGTERM while it is open. After each the main window takes
-// input, every dialog stood on its window (WM_TRANSIENT_FOR), and a program
-// asked to end ends within 5 s with exit status 0. The two last ways run the
+// offers: its own button, the window manager's close, Alt+F4 and Escape typed
+// on the keyboard, the main window's close while it is open, SIGTERM while it
+// is open. Each window has a title; after each way out the main window takes
+// input, every dialog stood on its window (WM_TRANSIENT_FOR), what was typed
+// in the window is kept where its way out keeps it, and a program asked to
+// end ends within 5 s with exit status 0. The two last ways run the
 // program as a child process of this test (the same executable, started as
 // main() starts the program), as do two instances of one user side by side.
 
 #include "tests/app/programroad.h"
+#include "tests/support/desktopinput.h"
 
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
+#include "courses/editors/courseentriespage.h"
 #include "database/dbconnections.h"
 #include "platform/firebird/fbclient.h"
 #include "service/demoschool.h"
@@ -22,15 +26,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -148,6 +156,10 @@ struct TCensusWindow
     // served database and the answer it must give afterwards.
     QString keptSql;
     QString kept;
+    // Puts back the value read before (%1), for the rows after.
+    QString restoreSql;
+    // Escape leaves the window (most forms keep Escape from closing them).
+    bool escapeLeaves = false;
 };
 
 // the field keeps names in capitals
@@ -170,6 +182,42 @@ QToolButton *settingsButton(TProgramRoad &road)
 {
     return road.window() ? road.window()->findChild<QToolButton *>(QStringLiteral("toolbtn_settings")) : nullptr;
 }
+
+QWidget *currentPage(TProgramRoad &road)
+{
+    return road.window() && road.window()->mainPages() ? road.window()->mainPages()->currentPage() : nullptr;
+}
+
+// Clicks the row of the list on the current page whose value is value (the first row for 0).
+bool clickListRow(TProgramRoad &road, const char *list, int value)
+{
+    QWidget *page = currentPage(road);
+    auto *view = page ? page->findChild<QAbstractItemView *>(QLatin1String(list)) : nullptr;
+    if (!view || !view->model() || view->model()->rowCount() == 0)
+        return false;
+    QModelIndex index = view->model()->index(0, 0);
+    if (value > 0)
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QModelIndex at = view->model()->index(r, 0);
+            if (at.data(Qt::UserRole).toInt() == value) {
+                index = at;
+                break;
+            }
+        }
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    return TProgramRoad::waitFor([&] { return view->currentIndex().row() == index.row() && !QApplication::activeModalWidget(); },
+                                 10000);
+}
+
+QToolButton *pageButton(TProgramRoad &road, const char *name)
+{
+    QWidget *page = currentPage(road);
+    return page ? page->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+}
+
+// The teacher's own details: the last name typed into Change your details.
+const char *const kTypedOwnName = "CENSUSOWN";
 
 const QList<TCensusWindow> &censusWindows()
 {
@@ -203,6 +251,73 @@ const QList<TCensusWindow> &censusWindows()
             page(key, false);
         for (const char *entry : {"Sound", "Microphone", "Check for update", "Change your details", "About"})
             settings(entry, false);
+        {
+            // the Input tab opens the input devices again behind a progress window
+            TCensusWindow w;
+            w.name = QStringLiteral("settings Sound, its Input tab");
+            w.open = [](TProgramRoad &road) {
+                if (!TProgramRoad::clickMenuEntry(settingsButton(road), QStringLiteral("Sound")))
+                    return false;
+                QWidget *form = nullptr;
+                if (!TProgramRoad::waitFor([&] { return (form = visibleWindow("TfrmAdminSoundPic")) != nullptr; }, 20000))
+                    return false;
+                auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("adminPage"));
+                QWidget *input = form->findChild<QWidget *>(QStringLiteral("Input"));
+                if (!tabs || !input)
+                    return false;
+                TProgramRoad::waitForSteadySize(form);
+                QTabBar *bar = tabs->tabBar();
+                const QRect tab = bar->tabRect(tabs->indexOf(input));
+                return TProgramRoad::click(bar, tab.center())
+                       && TProgramRoad::waitFor([&] { return tabs->currentWidget() == input && !QApplication::activeModalWidget(); },
+                                                20000);
+            };
+            w.find = [](TProgramRoad &) -> QWidget * {
+                QWidget *form = visibleWindow("TfrmAdminSoundPic");
+                auto *tabs = form ? form->findChild<QTabWidget *>(QStringLiteral("adminPage")) : nullptr;
+                return tabs && tabs->currentWidget() && tabs->currentWidget()->objectName() == QLatin1String("Input")
+                               && !QApplication::activeModalWidget()
+                           ? form
+                           : nullptr;
+            };
+            list << w;
+        }
+        {
+            // the teacher's last name typed into own details, the field not left
+            TCensusWindow w;
+            w.name = QStringLiteral("settings Change your details, a last name typed");
+            w.teacher = true;
+            w.open = [](TProgramRoad &road) {
+                // the dialog runs its own loop: the name is typed from within it
+                auto *typing = new QTimer(qApp);
+                QObject::connect(typing, &QTimer::timeout, typing, [typing] {
+                    QWidget *form = visibleWindow("TfrmChangeDetails");
+                    auto *last = form ? form->findChild<QLineEdit *>(QStringLiteral("leLastName")) : nullptr;
+                    if (!last || !last->isVisible() || QApplication::activeModalWidget() != form)
+                        return;
+                    typing->deleteLater();
+                    if (!last->isEnabled()) {
+                        qWarning("the last name cannot be changed");
+                        return;
+                    }
+                    TProgramRoad::click(last);
+                    last->selectAll();
+                    QTest::keyClicks(last, QLatin1String(kTypedOwnName));
+                });
+                typing->start(100);
+                QTimer::singleShot(30000, typing, &QObject::deleteLater);
+                return TProgramRoad::clickMenuEntry(settingsButton(road), QStringLiteral("Change your details"));
+            };
+            w.find = [](TProgramRoad &) -> QWidget * {
+                QWidget *form = visibleWindow("TfrmChangeDetails");
+                auto *last = form ? form->findChild<QLineEdit *>(QStringLiteral("leLastName")) : nullptr;
+                return last && last->text() == QLatin1String(kTypedOwnName) ? form : nullptr;
+            };
+            w.keptSql = QStringLiteral("select LAST_NAME from G_USER where USER_NUM = %1").arg(TDemoSchool::TeacherNum);
+            w.kept = QLatin1String(kTypedOwnName);
+            w.restoreSql = QStringLiteral("update G_USER set LAST_NAME = '%1' where USER_NUM = ") + QString::number(TDemoSchool::TeacherNum);
+            list << w;
+        }
         {
             TCensusWindow w;
             w.name = QStringLiteral("level choice");
@@ -259,8 +374,63 @@ const QList<TCensusWindow> &censusWindows()
             };
             list << w;
         }
-        for (const char *entry : {"Security", "Users and Passwords", "Scoring", "Language"})
+        for (const char *entry : {"Security", "Users and Passwords", "Scoring"})
             settings(entry, true);
+        {
+            TCensusWindow w;
+            w.name = QStringLiteral("settings Language");
+            w.teacher = true;
+            w.open = [](TProgramRoad &road) { return TProgramRoad::clickMenuEntry(settingsButton(road), QStringLiteral("Language")); };
+            w.find = [](TProgramRoad &) { return visibleWindow("TfrmAdminLanguage"); };
+            w.escapeLeaves = true;
+            list << w;
+        }
+        {
+            // a supplied syllabus's level, shown for viewing after the warning that it is not saved
+            TCensusWindow w;
+            w.name = QStringLiteral("level editor");
+            w.teacher = true;
+            w.open = [](TProgramRoad &road) {
+                if (!road.clickPageButton(QStringLiteral("toolbtn_syllabus")) || !clickListRow(road, "syllabusList", 15)
+                    || !clickListRow(road, "topicList", 201) || !clickListRow(road, "levelList", 0))
+                    return false;
+                QToolButton *edit = pageButton(road, "btnEditLevel");
+                return edit && TProgramRoad::click(edit, QPoint(8, edit->height() / 2));
+            };
+            w.find = [](TProgramRoad &) { return visibleWindow("TLevelEditForm"); };
+            list << w;
+        }
+        {
+            TCensusWindow w;
+            w.name = QStringLiteral("course entries");
+            w.teacher = true;
+            w.open = [](TProgramRoad &road) {
+                if (!road.clickPageButton(QStringLiteral("toolbtn_courses")))
+                    return false;
+                QToolButton *entries = pageButton(road, "btnEditEntries");
+                QWidget *page = currentPage(road);
+                auto *list = page ? page->findChild<QTreeWidget *>(QStringLiteral("courseList")) : nullptr;
+                // the supplied courses are locked: the school's own first, else a new one
+                for (int r = 0; list && entries && r < list->topLevelItemCount() && !entries->isEnabled(); ++r) {
+                    QTreeWidgetItem *item = list->topLevelItem(r);
+                    list->scrollToItem(item);
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+                    TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+                }
+                if (entries && !entries->isEnabled()) {
+                    QToolButton *add = pageButton(road, "btnInsertCourse");
+                    if (!add || !TProgramRoad::click(add)
+                        || !TProgramRoad::waitFor([&] { return entries->isEnabled() && !QApplication::activeModalWidget(); }, 20000))
+                        return false;
+                }
+                return entries && TProgramRoad::click(entries);
+            };
+            w.find = [](TProgramRoad &) -> QWidget * {
+                QWidget *page = TProgramRoad::findVisible("TCourseEntriesPage");
+                return page ? page->window() : nullptr;
+            };
+            list << w;
+        }
         {
             // the demo student's (Robin Ashby) last name typed on the People page, the field not left
             TCensusWindow w;
@@ -310,6 +480,7 @@ const QList<TCensusWindow> &censusWindows()
             };
             w.keptSql = QStringLiteral("select LAST_NAME from G_USER where USER_NUM = %1").arg(TDemoSchool::StudentNum);
             w.kept = QLatin1String(kTypedLastName);
+            w.restoreSql = QStringLiteral("update G_USER set LAST_NAME = '%1' where USER_NUM = ") + QString::number(TDemoSchool::StudentNum);
             list << w;
         }
         return list;
@@ -451,19 +622,40 @@ int runCensusChild(int argc, char *argv[])
         TProgramRun::prepareApplication(application);
         {
             TProgramRoad road;
-            TModalDriver driver;
-            answerBoxes(driver);
             const QString row = qEnvironmentVariable("SELVANE_CENSUS_CHILD");
+            // the login dialog and the boxes before it are left to the keys the test types
+            const bool typed = qEnvironmentVariableIsSet("SELVANE_CENSUS_TYPED_LOGIN");
+            // the boxes after the login (and before it, unless typed) get their default
+            std::unique_ptr<TModalDriver> driver;
+            auto answerLater = [&driver] {
+                driver.reset(new TModalDriver);
+                answerBoxes(*driver);
+            };
+            if (!typed)
+                answerLater();
+            TModalDriver::Handler leftToKeys = [](QWidget *modal) {
+                if (modal->metaObject()->className() == QByteArray("TfrmLogin")) {
+                    std::printf("LOGIN\n");
+                } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    std::printf("BOX %s\n", qPrintable(box->text().simplified()));
+                } else {
+                    return false;
+                }
+                std::fflush(stdout);
+                return true;
+            };
             QTimer::singleShot(0, qApp, [&] {
                 TDemoLogin login;
                 login.loginName = QString::fromStdString(name);
                 login.password = QString::fromStdString(password);
                 QString error;
-                if (!road.startProgram(login, error)) {
+                if (!road.startProgram(login, error, typed ? leftToKeys : TModalDriver::Handler())) {
                     std::printf("FAILED %s\n", qPrintable(error));
                     std::fflush(stdout);
                     return;
                 }
+                if (!driver)
+                    answerLater();
                 const TCensusWindow *w = censusWindow(row);
                 auto ready = [&road](QWidget *window) {
                     std::printf("READY %llu %llu\n", static_cast<unsigned long long>(road.window()->winId()),
@@ -504,6 +696,9 @@ struct TChild
     // child took to start under the same load.
     int endBudget() const { return int(qMax<qint64>(5000, startMs)); }
 
+    // Extra environment of the program (no sound server, the login typed by the test).
+    QMap<QString, QString> environment;
+
     bool start(const TProgramRoad &road, const TDemoLogin &login, const QString &row, QString &error)
     {
         const QString run = home.path();
@@ -517,6 +712,8 @@ struct TChild
         QProcessEnvironment env = TDemoSchool::programEnvironment(run);
         env.insert(QStringLiteral("HOME"), run);
         env.insert(QStringLiteral("SELVANE_CENSUS_CHILD"), row);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] { out += process.readAllStandardOutput(); });
@@ -528,6 +725,13 @@ struct TChild
         }
         process.write((login.loginName + QLatin1Char('\n') + login.password + QLatin1Char('\n')).toUtf8());
         return true;
+    }
+
+    // Waits for a line of the child that starts with word.
+    bool reached(const QByteArray &word, int ms = 60000)
+    {
+        return TProgramRoad::waitFor([&] { return out.contains(word) || process.state() == QProcess::NotRunning; }, ms)
+               && out.contains(word);
     }
 
     // Waits for the child's READY line.
@@ -605,10 +809,8 @@ class tst_WindowCensus : public QObject
     // Puts back what a row typed, for the rows after it.
     void restoreKept(const TCensusWindow &w, const QString &before)
     {
-        if (w.keptSql.contains(QLatin1String("LAST_NAME")))
-            m_road.queryServed(QStringLiteral("update G_USER set LAST_NAME = '%1' where USER_NUM = %2")
-                                   .arg(QString(before).replace(QLatin1Char('\''), QStringLiteral("''")))
-                                   .arg(TDemoSchool::StudentNum));
+        if (!w.restoreSql.isEmpty())
+            m_road.queryServed(w.restoreSql.arg(QString(before).replace(QLatin1Char('\''), QStringLiteral("''"))));
     }
 
     // The tool-bar page the user starts on, clicked to see the main window take input.
@@ -626,11 +828,14 @@ class tst_WindowCensus : public QObject
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("way");
         const QStringList ways = quit ? QStringList{QStringLiteral("main window close"), QStringLiteral("SIGTERM")}
-                                      : QStringList{QStringLiteral("own button"), QStringLiteral("window manager close")};
+                                      : QStringList{QStringLiteral("own button"), QStringLiteral("window manager close"),
+                                                    QStringLiteral("Alt+F4"), QStringLiteral("Escape")};
         for (const TCensusWindow &w : censusWindows())
             for (const QString &way : ways) {
-                // a page's window manager close is the main window's
-                if (w.page && way == QLatin1String("window manager close"))
+                // a page's window manager close, Alt+F4 and Escape are the main window's
+                if (w.page && way != QLatin1String("own button") && !quit)
+                    continue;
+                if (way == QLatin1String("Escape") && !w.escapeLeaves)
                     continue;
                 QTest::newRow(qPrintable(w.name + QStringLiteral(", ") + way)) << w.name << way;
             }
@@ -710,6 +915,8 @@ private slots:
         const QString keptBefore = w->keptSql.isEmpty() ? QString() : m_road.queryServed(w->keptSql).value(0);
         if (!w->keptSql.isEmpty())
             QVERIFY(keptBefore != w->kept);
+        // what was typed goes for the rows after, whatever the end of this one
+        auto restore = qScopeGuard([&] { restoreKept(*w, keptBefore); });
         // the school's security level, which no close may change
         const QString securitySql = QStringLiteral("select SECURITY_LEVEL from G_SETTINGS where APP_NUM = 1");
         const QStringList security = m_road.queryServed(securitySql);
@@ -721,6 +928,16 @@ private slots:
             if (!p.isEmpty() && !problems.contains(p))
                 problems << p;
             return false;
+        });
+        // a key meant for the window that reaches the main window asks whether to close the program
+        const bool byKey = way == QLatin1String("Alt+F4") || way == QLatin1String("Escape");
+        driver.add([&problems, byKey, way](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!byKey || !box || !box->text().contains(QLatin1String("close the application")))
+                return false;
+            problems << QStringLiteral("%1 reached the main window").arg(way);
+            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::No)); });
+            return true;
         });
         answerBoxes(driver);
         const bool byWm = way == QLatin1String("window manager close");
@@ -742,7 +959,19 @@ private slots:
                     reached(w->name, className, leftBy);
                     return;
                 }
-                if (byWm) {
+                // every window says what it is in its title bar
+                if (open->windowTitle().trimmed().isEmpty())
+                    problems << QStringLiteral("%1 has no title").arg(className);
+                if (byKey) {
+                    // typed where a person types: the window has the keyboard once it is up
+                    TProgramRoad::waitFor([&] { return !target || QApplication::activeWindow() == target; }, 3000);
+                    QTest::qWait(200);
+                    leftBy = way;
+                    if (way == QLatin1String("Alt+F4"))
+                        TDesktopInput::pressKey("F4", {QStringLiteral("Alt_L")});
+                    else
+                        TDesktopInput::pressKey("Escape");
+                } else if (byWm) {
                     leftBy = QStringLiteral("WM_DELETE_WINDOW");
                     xdisplay().closeByWindowManager(xcb_window_t(open->winId()));
                 } else if (QAbstractButton *b = ownLeaveButton(open)) {
@@ -793,8 +1022,9 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(m_road.queryServed(securitySql), security);
         if (!w->keptSql.isEmpty()) {
-            QCOMPARE(m_road.queryServed(w->keptSql).value(0), w->kept);
-            restoreKept(*w, keptBefore);
+            const QString now = m_road.queryServed(w->keptSql).value(0);
+            QVERIFY2(now == w->kept, qPrintable(QStringLiteral("typed \"%1\", stored \"%2\"; boxes: %3")
+                                                   .arg(w->kept, now, driver.boxes.join(QLatin1Char('\n')))));
         }
     }
 
@@ -813,6 +1043,7 @@ private slots:
             QSKIP("another group");
         m_road.stopProgram();
         const QString keptBefore = w->keptSql.isEmpty() ? QString() : m_road.queryServed(w->keptSql).value(0);
+        auto restore = qScopeGuard([&] { restoreKept(*w, keptBefore); });
         QString error;
         TChild child;
         QVERIFY2(child.start(m_road, w->teacher ? m_road.teacher() : m_road.student(), window, error), qPrintable(error));
@@ -831,11 +1062,54 @@ private slots:
         QVERIFY2(took >= 0 && error.isEmpty(), qPrintable(w->name + QStringLiteral(", ") + way + QStringLiteral(": ") + error));
         if (!w->keptSql.isEmpty()) {
             const QString now = m_road.queryServed(w->keptSql).value(0);
-            restoreKept(*w, keptBefore);
             QVERIFY2(now == w->kept, qPrintable(QStringLiteral("typed \"%1\", stored \"%2\"").arg(w->kept, now)));
         }
         m_reached << QStringLiteral("%1 left by %2: ended in %3 ms").arg(w->name, way).arg(took);
         qInfo("census: %s", qPrintable(m_reached.last()));
+    }
+
+    // Started where no sound server answers, the program says so in a box
+    // over its login; once Return has closed the box, the name and password
+    // typed on the keyboard reach the login's fields and log the student in,
+    // and a drill starts, silently.
+    void loginTypedAfterTheSoundBox()
+    {
+        if (!inGroup("student"))
+            QSKIP("another group");
+        m_road.stopProgram();
+        QTemporaryDir quiet;
+        QFile none(quiet.filePath(QStringLiteral("asound.conf")));
+        QVERIFY(none.open(QIODevice::WriteOnly));
+        none.close();
+        TChild child;
+        child.environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + quiet.filePath(QStringLiteral("none")));
+        child.environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), none.fileName());
+        child.environment.insert(QStringLiteral("SELVANE_CENSUS_TYPED_LOGIN"), QStringLiteral("1"));
+        QString error;
+        const TDemoLogin student = m_road.student();
+        QVERIFY2(child.start(m_road, student, QStringLiteral("drill window"), error), qPrintable(error));
+        // the boxes come over the login, or just before it shows
+        QVERIFY2(child.reached("BOX", 60000), qPrintable(QStringLiteral("no box about the sound: ") + QString::fromUtf8(child.out)));
+        // as a person answers each box about the devices, then types at the login
+        int answered = 0;
+        auto soundBoxes = [&child] { return child.out.count("BOX ") - child.out.count("BOX You must enter"); };
+        while (answered < 4 && TProgramRoad::waitFor([&] { return soundBoxes() > answered; }, answered == 0 ? 20000 : 2000)) {
+            QTest::qWait(300);
+            QVERIFY(TDesktopInput::pressKey("Return"));
+            ++answered;
+        }
+        QVERIFY2(child.reached("LOGIN", 20000), child.out.constData());
+        QTest::qWait(700);
+        QVERIFY(TDesktopInput::typeText(student.loginName));
+        QVERIFY(TDesktopInput::pressKey("Tab"));
+        QVERIFY(TDesktopInput::typeText(student.password));
+        QVERIFY(TDesktopInput::pressKey("Return"));
+        QVERIFY2(child.ready(error, 60000), qPrintable(error));
+        QVERIFY2(child.window != 0, child.out.constData());
+        // the keys reached the login's fields: no box about an empty one
+        QVERIFY2(child.out.count("BOX ") == answered, child.out.constData());
+        ::kill(pid_t(child.process.processId()), SIGTERM);
+        QVERIFY2(child.waitForEnd(5000, error) >= 0 && error.isEmpty(), qPrintable(error));
     }
 
     // Two programs of one user on the same machine, each with its own run

@@ -4,7 +4,7 @@
 # groups side by side, one display each.
 if(TARGET test_programroad AND SELVANE_XDISPLAY)
   selvane_test(app_windowcensus WIDGETS NO_TEST SOURCES tst_windowcensus.cpp
-    LIBS app service resources test_programroad test_support)
+    LIBS app service resources test_programroad test_support test_desktop)
   target_compile_definitions(tst_app_windowcensus PRIVATE SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(tst_app_windowcensus PRIVATE xcb)
   foreach(group student teacher quit-student quit-teacher)

@@ -150,6 +150,40 @@ private slots:
         QCOMPARE(count(db(), QStringLiteral("SELECT SUM(V) FROM L WHERE K = 2")), 17);
     }
 
+    // A dry run lists the writes with their values and runs the reads; the
+    // rows stay as they were.
+    void dryRunListsWrites()
+    {
+        QSqlQuery setup(db());
+        QVERIFY(setup.exec(QStringLiteral("INSERT INTO L VALUES (3, 5)")));
+        TTaskResult r;
+        QStringList listed;
+        {
+            TSqlDryRun dryRun(&listed);
+            TSqlQuery q(db());
+            QVERIFY(q.replaceLinks(r, QStringLiteral("L"), QStringLiteral("K"), 3, QStringLiteral("V"), {8}));
+            QVERIFY(q.exec(r, QStringLiteral("select count(*) from L where K = 3")));
+            QVERIFY(q.next());
+            QCOMPARE(q.valueInt(0), 1);
+            QStringList inner;
+            {
+                TSqlDryRun nested(&inner);
+                QVERIFY(q.exec(r, QStringLiteral("DELETE FROM L")));
+            }
+            QCOMPARE(inner.size(), 1);
+            QVERIFY(q.exec(r, QStringLiteral("UPDATE L SET V = 1")));
+        }
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(listed.at(0), QStringLiteral("delete from L where K = :value|3"));
+        QVERIFY2(listed.at(1).endsWith(QStringLiteral("|3|8")), qPrintable(listed.at(1)));
+        QCOMPARE(listed.at(2), QStringLiteral("UPDATE L SET V = 1"));
+        QCOMPARE(count(db(), QStringLiteral("SELECT SUM(V) FROM L WHERE K = 3")), 5);
+        // and outside it the statements run again
+        TSqlQuery q(db());
+        QVERIFY(q.exec(r, QStringLiteral("DELETE FROM L WHERE K = 3")));
+        QCOMPARE(count(db(), QStringLiteral("SELECT COUNT(*) FROM L WHERE K = 3")), 0);
+    }
+
     void binders()
     {
         TTaskResult r;

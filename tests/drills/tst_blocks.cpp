@@ -20,6 +20,8 @@ private slots:
     void rangeReading_data();
     void rangeReading();
     void nonCustomRangeBindsEmptyTexts();
+    void storedNoteFormKept_data();
+    void storedNoteFormKept();
     void startingPitchExchange_data();
     void startingPitchExchange();
     void rangeChecks_data();
@@ -143,6 +145,52 @@ void TestBlocks::nonCustomRangeBindsEmptyTexts()
     QVERIFY(read.range.high == block.range.high);
     QVERIFY(read.startFixed);
     QVERIFY(read.startNote == block.startNote);
+}
+
+void TestBlocks::storedNoteFormKept_data()
+{
+    QTest::addColumn<int>("moveLow");
+    QTest::addColumn<int>("moveStart");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("start");
+    const QString d4 = pitchStoredText(TPitch(TNoteNameClass::nnD, 4));
+    QTest::newRow("unchanged") << 0 << 0 << "N48" << "N72" << "N64";
+    QTest::newRow("bottom moved") << 2 << 0 << d4 << "N72" << "N64";
+    QTest::newRow("start moved") << 0 << 1 << "N48" << "N72" << pitchStoredText(TPitch::fromText("N65"));
+}
+
+// A note stored in the number form is written back in that form until it changes.
+void TestBlocks::storedNoteFormKept()
+{
+    QFETCH(int, moveLow);
+    QFETCH(int, moveStart);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, start);
+    QSqlQuery sql(fx.database());
+    QVERIFY(sql.exec("update or insert into S_TESTRANGE values (7, 'C', 'N48', 'N72', 1, 'N64', 0) matching (ID)"));
+    TSqlQuery row;
+    QVERIFY(rowQuery(row, 7));
+    TLevelStartNoteRange block;
+    block.read(row);
+    QCOMPARE(block.readMessage, QString());
+    if (moveLow)
+        block.range.low = TPitch::fromText(QStringLiteral("N%1").arg(48 + moveLow));
+    if (moveStart)
+        block.startNote = TPitch::fromText(QStringLiteral("N%1").arg(64 + moveStart));
+    TSqlQuery q(fx.database());
+    TTaskResult r;
+    QVERIFY(q.prepare(r, QStringLiteral("update S_TESTRANGE set \"RANGE\" = :RANGE, RANGE_START = :RANGE_START,"
+                                        " RANGE_FINISH = :RANGE_FINISH, START_FIXED = :START_FIXED,"
+                                        " STARTING_NOTE = :STARTING_NOTE where ID = 7")));
+    block.bind(q);
+    QVERIFY2(q.exec(r), qPrintable(r.text()));
+    QVERIFY(sql.exec("select trim(RANGE_START), trim(RANGE_FINISH), trim(STARTING_NOTE) from S_TESTRANGE where ID = 7"));
+    QVERIFY(sql.next());
+    QCOMPARE(sql.value(0).toString(), low);
+    QCOMPARE(sql.value(1).toString(), high);
+    QCOMPARE(sql.value(2).toString(), start);
 }
 
 void TestBlocks::startingPitchExchange_data()

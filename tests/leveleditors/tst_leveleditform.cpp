@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableWidget>
@@ -306,6 +307,68 @@ private slots:
         QCOMPARE(boxes().count(), 1);
         QCOMPARE(boxes().first().text, QStringLiteral("You must select a maximum distance apart!"));
         QCOMPARE(drill->currentLevel, 0);
+    }
+
+    int writesCounted()
+    {
+        QSqlQuery q(fx.database());
+        if (!q.exec(QStringLiteral("select count(*) from T_LEVEL_WRITES")) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    // Closing writes the level only when the teacher changed what the editor
+    // would write: a change undone again writes nothing either.
+    void unchangedLevelWritesNothing_data()
+    {
+        QTest::addColumn<int>("toggles");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("opened and closed") << 0 << false;
+        QTest::newRow("changed and changed back") << 2 << false;
+        QTest::newRow("changed") << 1 << true;
+    }
+    void unchangedLevelWritesNothing()
+    {
+        QFETCH(int, toggles);
+        QFETCH(bool, written);
+        {
+            QSqlQuery ddl(fx.database());
+            if (!ddl.exec(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'T_LEVEL_WRITES'"))
+                || !ddl.next()) {
+                QVERIFY(ddl.exec(QStringLiteral("create table T_LEVEL_WRITES (N integer)")));
+                for (const char *table : {"S_INTCOM", "L_INTERVAL"})
+                    QVERIFY2(ddl.exec(QStringLiteral("create trigger T_%1_WRITES for %1 after insert or update or "
+                                                     "delete as begin insert into T_LEVEL_WRITES values (1); end")
+                                          .arg(QLatin1String(table))),
+                             qPrintable(ddl.lastError().text()));
+            }
+        }
+        QScopedPointer<TSIntComDrill> drill(makeDrill<TSIntComDrill>(intComTopic(), 4));
+        QVERIFY(drill);
+        drill->currentLevel = 3;
+        const int writes = writesCounted();
+        const int rows = intervalRows(201004);
+        TLevelEditForm form(nullptr, drill.data(), true);
+        auto *editor = qobject_cast<TSIntComLevelEditor *>(form.editor());
+        QVERIFY(editor);
+        form.show();
+        QTableWidgetItem *cell = editor->intervals->controller()->cell(1, I::intPer8);
+        QVERIFY(cell && (cell->flags() & Qt::ItemIsUserCheckable));
+        const bool on = cell->checkState() == Qt::Checked;
+        for (int i = 0; i < toggles; ++i)
+            cell->setCheckState(cell->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QVERIFY2(form.close(), qPrintable(boxes().value(0).text));
+        QCOMPARE(writesCounted() > writes, written);
+        QCOMPARE(intervalRows(201004), written ? rows + (on ? -1 : 1) : rows);
+        if (written) {
+            // and back as it was
+            TLevelEditForm again(nullptr, drill.data(), true);
+            auto *shown = qobject_cast<TSIntComLevelEditor *>(again.editor());
+            shown->intervals->controller()->cell(1, I::intPer8)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            again.show();
+            QVERIFY(again.close());
+            QCOMPARE(intervalRows(201004), rows);
+        }
     }
 
     void viewingNeverWrites()

@@ -211,7 +211,9 @@ void TestMelodyEditors::storedValuesOutOfRange_data()
     QTest::addColumn<int>("compoundTempoOut");
     QTest::newRow("in range") << 4 << 3 << 2 << 90 << 60 << 4 << 3 << 2 << 90 << 60;
     QTest::newRow("3 bars, difficulty 0") << 3 << 0 << 0 << 250 << 10 << 1 << 1 << 1 << 239 << 20;
-    QTest::newRow("difficulty above the scale") << 8 << 7 << 4 << 10 << 200 << 8 << 5 << 3 << 30 << 149;
+    // compound level 4 has rhythms of its own though the list stops at 3: kept as stored
+    QTest::newRow("compound level 4") << 8 << 7 << 4 << 10 << 200 << 8 << 5 << 4 << 30 << 149;
+    QTest::newRow("difficulty above the scale") << 8 << 7 << 5 << 10 << 200 << 8 << 5 << 3 << 30 << 149;
 }
 
 void TestMelodyEditors::storedValuesOutOfRange()
@@ -242,6 +244,11 @@ void TestMelodyEditors::storedValuesOutOfRange()
     QTEST(out.compoundRhythmLevel, "compoundOut");
     QCOMPARE(out.simpleTempo, simpleTempoOut);
     QCOMPARE(out.compoundTempo, compoundTempoOut);
+    // a level chosen in the list is written as chosen, also one chosen back
+    panel.compoundLevelBox()->setCurrentIndex(0);
+    panel.compoundLevelBox()->setCurrentIndex(2);
+    panel.writeRhythm(out);
+    QCOMPARE(out.compoundRhythmLevel, 3);
 }
 
 void TestMelodyEditors::roundTripKeepsOtherValues()

@@ -253,8 +253,9 @@ void TestSession::accessLevels_data()
     QTest::newRow("login, student") << 2 << 0 << 1 << false;
     QTest::newRow("login, teacher, admin level") << 2 << 1 << 2 << false;
     QTest::newRow("login, administrator") << 2 << 2 << 2 << true;
-    QTest::newRow("automatic login, teacher") << 3 << 1 << 2 << false;
-    QTest::newRow("automatic login, teacher level") << 3 << 1 << 1 << true;
+    QTest::newRow("automatic login, teacher") << 3 << 1 << 2 << true;
+    QTest::newRow("automatic login, student") << 3 << 0 << 2 << true;
+    QTest::newRow("automatic login, student, teacher level") << 3 << 0 << 1 << true;
 }
 
 void TestSession::accessLevels()

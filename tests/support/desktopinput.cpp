@@ -19,12 +19,17 @@ struct TX11
     int (*sendEvent)(Display *, Window, int, long, XEvent *) = nullptr;
     int (*fakeMotion)(Display *, int, int, int, unsigned long) = nullptr;
     int (*fakeButton)(Display *, unsigned int, int, unsigned long) = nullptr;
+    int (*fakeKey)(Display *, unsigned int, int, unsigned long) = nullptr;
+    KeySym (*stringToKeysym)(const char *) = nullptr;
+    KeyCode (*keysymToKeycode)(Display *, KeySym) = nullptr;
+    KeySym (*keycodeToKeysym)(Display *, KeyCode, int) = nullptr;
     Display *display = nullptr;
     QString problem;
 
     TX11()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // keys need only the display; the pointer's places are the toolkit's on xcb
+        if (QGuiApplication::platformName() != QLatin1String("xcb") && qEnvironmentVariableIsEmpty("DISPLAY")) {
             problem = QStringLiteral("not on an X display");
             return;
         }
@@ -41,7 +46,12 @@ struct TX11
         sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(x11, "XSendEvent"));
         fakeMotion = reinterpret_cast<decltype(fakeMotion)>(dlsym(xtst, "XTestFakeMotionEvent"));
         fakeButton = reinterpret_cast<decltype(fakeButton)>(dlsym(xtst, "XTestFakeButtonEvent"));
-        if (!openDisplay || !flush || !sync || !internAtom || !sendEvent || !fakeMotion || !fakeButton) {
+        fakeKey = reinterpret_cast<decltype(fakeKey)>(dlsym(xtst, "XTestFakeKeyEvent"));
+        stringToKeysym = reinterpret_cast<decltype(stringToKeysym)>(dlsym(x11, "XStringToKeysym"));
+        keysymToKeycode = reinterpret_cast<decltype(keysymToKeycode)>(dlsym(x11, "XKeysymToKeycode"));
+        keycodeToKeysym = reinterpret_cast<decltype(keycodeToKeysym)>(dlsym(x11, "XKeycodeToKeysym"));
+        if (!openDisplay || !flush || !sync || !internAtom || !sendEvent || !fakeMotion || !fakeButton || !fakeKey
+            || !stringToKeysym || !keysymToKeycode || !keycodeToKeysym) {
             problem = QStringLiteral("the X test functions are missing");
             return;
         }
@@ -106,4 +116,82 @@ bool TDesktopInput::closeWindow(QWidget *widget)
     x.sendEvent(x.display, window, False, NoEventMask, &event);
     x.sync(x.display, 0);
     return true;
+}
+
+namespace {
+
+// The X name of the key that types c, empty when none here.
+QByteArray keyName(QChar c)
+{
+    if (c.isLetterOrNumber() && c.unicode() < 128)
+        return QByteArray(1, char(c.unicode()));
+    switch (c.unicode()) {
+    case ' ': return "space";
+    case '.': return "period";
+    case ',': return "comma";
+    case '-': return "minus";
+    case '_': return "underscore";
+    case '!': return "exclam";
+    case '@': return "at";
+    case '#': return "numbersign";
+    case '<': return "less";
+    case '>': return "greater";
+    case '\n': return "Return";
+    default: return QByteArray();
+    }
+}
+
+bool press(TX11 &x, KeySym sym, const QList<KeySym> &held)
+{
+    const KeyCode code = x.keysymToKeycode(x.display, sym);
+    if (!code)
+        return false;
+    QList<KeyCode> modifiers;
+    for (KeySym m : held)
+        if (const KeyCode k = x.keysymToKeycode(x.display, m))
+            modifiers << k;
+    // a symbol on the key's second level needs Shift
+    if (x.keycodeToKeysym(x.display, code, 0) != sym && x.keycodeToKeysym(x.display, code, 1) == sym)
+        if (const KeyCode shift = x.keysymToKeycode(x.display, x.stringToKeysym("Shift_L")))
+            modifiers << shift;
+    for (KeyCode m : modifiers)
+        x.fakeKey(x.display, m, True, 0);
+    x.fakeKey(x.display, code, True, 0);
+    x.fakeKey(x.display, code, False, 10);
+    for (KeyCode m : modifiers)
+        x.fakeKey(x.display, m, False, 0);
+    x.sync(x.display, 0);
+    return true;
+}
+
+} // namespace
+
+bool TDesktopInput::typeText(const QString &text)
+{
+    TX11 &x = x11();
+    if (!x.display)
+        return false;
+    for (QChar c : text) {
+        const QByteArray name = keyName(c);
+        const KeySym sym = name.isEmpty() ? NoSymbol : x.stringToKeysym(name.constData());
+        if (sym == NoSymbol || !press(x, sym, {}))
+            return false;
+    }
+    return true;
+}
+
+bool TDesktopInput::pressKey(const char *key, const QStringList &modifiers)
+{
+    TX11 &x = x11();
+    if (!x.display)
+        return false;
+    QList<KeySym> held;
+    for (const QString &m : modifiers) {
+        const KeySym sym = x.stringToKeysym(m.toLatin1().constData());
+        if (sym == NoSymbol)
+            return false;
+        held << sym;
+    }
+    const KeySym sym = x.stringToKeysym(key);
+    return sym != NoSymbol && press(x, sym, held);
 }

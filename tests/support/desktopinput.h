@@ -3,11 +3,13 @@
 // Input as a person gives it on an X desktop: the pointer moved and its
 // button pressed through the X server's test extension, so that the window
 // system, the window manager and the program see real pointer events, and
-// a window closed by the window manager's close request (WM_DELETE_WINDOW).
+// a window closed by the window manager's close request (WM_DELETE_WINDOW),
+// keys typed through the same extension.
 // Only on the xcb platform with the extension at hand (available()).
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,4 +22,10 @@ bool moveTo(const QPoint &global);
 bool click(QWidget *widget, const QPoint &at = QPoint(-1, -1));
 // Asks the window of the widget to close, as a window manager's close button does.
 bool closeWindow(QWidget *widget);
+// Types the text (letters, digits, space and the usual punctuation) with
+// real key presses: it goes wherever the X keyboard focus is.
+bool typeText(const QString &text);
+// Presses a key by its X name ("Return", "Escape", "F4", "Tab") with the
+// given modifier keys held ("Alt_L", "Shift_L", "Control_L").
+bool pressKey(const char *key, const QStringList &modifiers = QStringList());
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tools/install-packages.sh against stand-ins for apt-get, dpkg-query and
 sudo: nothing runs when every package is there (CI or not), only the missing
-ones are installed, a held package lock is waited for and anything else fails.
+ones are installed, a held package lock is waited for, an interrupted dpkg is
+configured first and anything else fails.
 
     install-packages-check.py <source folder>
 """
@@ -31,6 +32,24 @@ if [ "$n" -gt 0 ]; then
   exit 100
 fi
 if [ -n "$FAKE_FAIL" ]; then echo "E: $FAKE_FAIL" >&2; exit 100; fi
+if [ -e "$FAKE_INTERRUPTED" ]; then
+  echo "E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem. " >&2
+  exit 100
+fi
+exit 0
+"""
+
+# dpkg --configure -a: fails with the frontend lock while $FAKE_DPKG_LOCKED
+# holds a count above zero, then clears the interrupted state.
+DPKG = """#!/bin/sh
+echo "dpkg $*" >> "$FAKE_LOG"
+n=$(cat "$FAKE_DPKG_LOCKED" 2>/dev/null || echo 0)
+if [ "$n" -gt 0 ]; then
+  echo $((n - 1)) > "$FAKE_DPKG_LOCKED"
+  echo "dpkg: error: dpkg frontend lock was locked by another process with pid 7" >&2
+  exit 2
+fi
+rm -f "$FAKE_INTERRUPTED"
 exit 0
 """
 
@@ -46,16 +65,24 @@ def tool(folder, name, text):
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
-def run(root, work, installed, locked=0, fail='', ci=False, wait=None):
+def run(root, work, installed, locked=0, fail='', ci=False, wait=None, interrupted=False, dpkg_locked=0):
     with open(os.path.join(work, 'installed'), 'w') as f:
         f.write('\n'.join(installed) + '\n')
     with open(os.path.join(work, 'locked'), 'w') as f:
         f.write('%d\n' % locked)
+    with open(os.path.join(work, 'dpkglocked'), 'w') as f:
+        f.write('%d\n' % dpkg_locked)
+    flag = os.path.join(work, 'interrupted')
+    if interrupted:
+        open(flag, 'w').close()
+    elif os.path.exists(flag):
+        os.remove(flag)
     log = os.path.join(work, 'log')
     open(log, 'w').close()
     env = dict(os.environ, PATH=os.path.join(work, 'bin') + ':' + os.environ['PATH'],
                FAKE_INSTALLED=os.path.join(work, 'installed'), FAKE_LOCKED=os.path.join(work, 'locked'),
-               FAKE_LOG=log, FAKE_FAIL=fail, SELVANE_PACKAGE_LIST=os.path.join(work, 'list'))
+               FAKE_LOG=log, FAKE_FAIL=fail, FAKE_INTERRUPTED=flag,
+               FAKE_DPKG_LOCKED=os.path.join(work, 'dpkglocked'), SELVANE_PACKAGE_LIST=os.path.join(work, 'list'))
     env.pop('CI', None)
     if ci:
         env['CI'] = 'true'
@@ -82,6 +109,7 @@ def main():
         tool(os.path.join(work, 'bin'), 'dpkg-query', DPKG_QUERY)
         tool(os.path.join(work, 'bin'), 'apt-get', APT_GET)
         tool(os.path.join(work, 'bin'), 'sudo', SUDO)
+        tool(os.path.join(work, 'bin'), 'dpkg', DPKG)
         with open(os.path.join(work, 'list'), 'w') as f:
             f.write('# packages\ncmake\nninja-build   # the builder\n\nxvfb\n')
 
@@ -103,6 +131,12 @@ def main():
 
         code, calls, err = run(root, work, ['ninja-build'], locked=100, wait=3)
         check('lock held past the wait', code != 0 and calls and 'install' not in calls[-1][2:], (code, calls, err))
+
+        # an install left half done: configured (its lock waited for), then the install again
+        code, calls, err = run(root, work, ['ninja-build'], interrupted=True, dpkg_locked=1)
+        dpkg = [c for c in calls if c[0] == 'dpkg']
+        check('interrupted dpkg configured', code == 0 and len(dpkg) == 2 and dpkg[-1][-2:] == ['--configure', '-a']
+              and calls[-1][-1] == 'xvfb' and calls[-1][0] != 'dpkg', (code, calls, err))
 
         code, calls, err = run(root, work, ['ninja-build'], fail='Unable to locate package xvfb')
         check('other errors not retried', code != 0 and len(calls) == 1, (code, calls, err))

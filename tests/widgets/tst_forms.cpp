@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QEventLoop>
@@ -467,6 +468,89 @@ private slots:
         QCoreApplication::sendEvent(&form, &change);
         QCOMPARE(form.retranslations, 1);
         QCOMPARE(form.property("mobile").toBool(), false);
+    }
+
+    // A window whose title is blank takes its heading's text as it shows, and
+    // follows it when the language changes; a title of its own stays.
+    void blankTitleTakesTheCaption_data()
+    {
+        QTest::addColumn<QString>("labelName");
+        QTest::addColumn<QString>("labelStyle");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("ownTitle");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("caption label") << "windowCaption" << "" << "Level Editor" << " " << "Level Editor";
+        QTest::newRow("first heading") << "" << "heading1" << "Course Entries" << " " << "Course Entries";
+        QTest::newRow("rich text") << "windowCaption" << "" << "<b>Select</b> a language" << " " << "Select a language";
+        QTest::newRow("a title of its own") << "windowCaption" << "" << "Caption" << "Own Title" << "Own Title";
+        QTest::newRow("no heading") << "" << "" << "Some text" << " " << " ";
+    }
+
+    void blankTitleTakesTheCaption()
+    {
+        QFETCH(QString, labelName);
+        QFETCH(QString, labelStyle);
+        QFETCH(QString, caption);
+        QFETCH(QString, ownTitle);
+        QFETCH(QString, title);
+        installWindowTitles();
+        installWindowTitles();
+        TestForm form;
+        auto *label = new QLabel(caption, &form);
+        label->setObjectName(labelName);
+        label->setProperty("style", labelStyle);
+        form.setWindowTitle(ownTitle);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.windowTitle(), title);
+        // the form puts its texts in the new language, its blank title too or not
+        label->setText(caption + QStringLiteral(" (fr)"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form, &change);
+        const QString translated = title == caption || title == QLatin1String("Select a language")
+                                       ? title + QStringLiteral(" (fr)")
+                                       : title;
+        QTRY_COMPARE(form.windowTitle(), translated);
+    }
+
+    // While nobody is there to answer, a box returns its declining answer unshown.
+    void unattendedBoxesDecline_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes or no") << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+                                   << int(QMessageBox::No);
+        QTest::newRow("save, discard or cancel")
+            << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel) << int(QMessageBox::Save)
+            << int(QMessageBox::Cancel);
+        QTest::newRow("retry or abort") << int(QMessageBox::Retry | QMessageBox::Abort) << int(QMessageBox::Retry)
+                                        << int(QMessageBox::Abort);
+        QTest::newRow("ok") << int(QMessageBox::Ok) << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+        QTest::newRow("save or discard") << int(QMessageBox::Save | QMessageBox::Discard) << int(QMessageBox::Discard)
+                                         << int(QMessageBox::Discard);
+    }
+
+    void unattendedBoxesDecline()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(int, answer);
+        setBoxesUnattended(true);
+        auto attended = qScopeGuard([] { setBoxesUnattended(false); });
+        TMessageBox box(QMessageBox::Question, QStringLiteral("Close"), QStringLiteral("Save the changes?"),
+                        QMessageBox::StandardButtons(buttons));
+        box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+        bool shown = false;
+        QTimer::singleShot(0, &box, [&] {
+            shown = box.isVisible();
+            box.done(-1);
+        });
+        QCOMPARE(box.exec(), answer);
+        QVERIFY(!shown && !box.isVisible());
+        attended.dismiss();
+        setBoxesUnattended(false);
+        QVERIFY(!boxesUnattended());
     }
 
     void centredCheckBoxTogglesOnlyOnItsIndicator()

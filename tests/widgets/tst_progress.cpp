@@ -83,15 +83,59 @@ private slots:
         }
     }
 
-    void busyAppliesOnlyAtCreation()
+    // Each task shows Cancel when it can be cancelled, whoever made the
+    // shared window; an inner task's choice ends with it.
+    void cancelFollowsEachTask_data()
     {
+        QTest::addColumn<bool>("outerBusy");
+        QTest::addColumn<bool>("innerBusy");
+        QTest::newRow("busy, then cancellable") << true << false;
+        QTest::newRow("cancellable, then busy") << false << true;
+        QTest::newRow("busy twice") << true << true;
+        QTest::newRow("cancellable twice") << false << false;
+    }
+
+    void cancelFollowsEachTask()
+    {
+        QFETCH(bool, outerBusy);
+        QFETCH(bool, innerBusy);
+        TLongRunningTask outer(true, nullptr, QStringLiteral("Outer"), outerBusy, TProgressForm::animHourglass, 0);
         TProgressForm *form = currentProgressForm();
-        QVERIFY(form);
-        const bool cancelShown = !form->cancelButton()->isHidden();
-        TLongRunningTask task(true, nullptr, QStringLiteral("Busy"), !cancelShown, TProgressForm::animHourglass, 0);
-        QCOMPARE(!form->cancelButton()->isHidden(), cancelShown);
-        form->setBusy(cancelShown);
-        QCOMPARE(form->cancelButton()->isHidden(), cancelShown);
+        QCOMPARE(form->cancelButton()->isHidden(), outerBusy);
+        {
+            TLongRunningTask inner(true, nullptr, QStringLiteral("Inner"), innerBusy, TProgressForm::animHourglass, 0);
+            QCOMPARE(form->cancelButton()->isHidden(), innerBusy);
+        }
+        QCOMPARE(form->cancelButton()->isHidden(), outerBusy);
+    }
+
+    // Keys typed while a cancellable window shows do not cancel it; a click does.
+    void typedKeysDoNotCancel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+        QTest::newRow("a letter") << int(Qt::Key_A);
+    }
+
+    void typedKeysDoNotCancel()
+    {
+        QFETCH(int, key);
+        TLongRunningTask task(true, nullptr, QStringLiteral("Cancellable"), false, TProgressForm::animHourglass, 0);
+        TProgressForm *form = currentProgressForm();
+        form->setBusy(false);
+        form->resetCancel();
+        QVERIFY(form->cancelButton()->isVisible());
+        QApplication::setActiveWindow(form);
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QWidget *typedInto = QApplication::focusWidget() ? QApplication::focusWidget() : form;
+        QTest::keyClick(typedInto, Qt::Key(key));
+        QTest::qWait(50);
+        QVERIFY(!form->isCancelled());
+        QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
+        QVERIFY(form->isCancelled());
+        form->resetCancel();
     }
 
     void cancelMarksTheWindow()

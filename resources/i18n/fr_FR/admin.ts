@@ -1358,28 +1358,30 @@ internes</translation>
     <message>
         <location filename="../../../admin/courses/syllabuspage.cpp" line="+85"/>
         <location line="+374"/>
-        <location line="+18"/>
-        <location line="+174"/>
+        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+124"/>
         <source>We couldn&apos;t read syllabus details.</source>
         <translation>Nous n’avons pas pu lire les informations des programmes.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-288"/>
         <source>You cannot have two syllabus with the same Name</source>
         <translation>Deux programmes ne peuvent pas porter le même nom.</translation>
     </message>
     <message>
         <location line="+23"/>
+        <location line="+52"/>
         <source>We couldn&apos;t save syllabus details.</source>
         <translation>Nous n’avons pas pu enregistrer les informations du programme.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-47"/>
         <source>We couldn&apos;t commit syllabus details.</source>
         <translation>Nous n’avons pas pu valider l’enregistrement du programme.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Loading syllabus details</source>
         <translation>Chargement des informations du programme</translation>
     </message>
@@ -1399,7 +1401,7 @@ internes</translation>
         <translation> &lt; NOUVEAU PROGRAMME &gt; </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+49"/>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
         <translation>Voulez-vous vraiment faire une copie du programme «&#xa0;%1&#xa0;»&#xa0;? La copie peut prendre un certain temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
@@ -2678,7 +2680,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TfrmAdminLanguage</name>
     <message>
-        <location filename="../../../admin/adminlanguage.cpp" line="+110"/>
+        <location filename="../../../admin/adminlanguage.cpp" line="+119"/>
         <source>Language and Terminology</source>
         <translation>Langue et terminologie</translation>
     </message>
@@ -2686,6 +2688,11 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3632,7 +3639,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Il f
 <context>
     <name>adminSyllabusPage</name>
     <message>
-        <location filename="../../../admin/courses/syllabuspage.cpp" line="-525"/>
+        <location filename="../../../admin/courses/syllabuspage.cpp" line="-558"/>
         <source>Syllabus List</source>
         <translation>Liste des programmes</translation>
     </message>

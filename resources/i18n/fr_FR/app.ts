@@ -62,7 +62,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="+437"/>
+        <location filename="../../../app/dispatch.cpp" line="+476"/>
         <source>%1 will now close.</source>
         <translation>%1 va maintenant se fermer.</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>TAdminPage</name>
     <message>
-        <location filename="../../../app/mainpagepractise.cpp" line="+36"/>
+        <location filename="../../../app/mainpagepractise.cpp" line="+38"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
@@ -172,7 +172,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TFormDispatch</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-347"/>
+        <location filename="../../../app/dispatch.cpp" line="-386"/>
         <location line="+51"/>
         <source>Administration function</source>
         <translation>Fonction d’administration</translation>
@@ -193,7 +193,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>adminShow&#xa0;: numéro de formulaire inattendu %1</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+171"/>
         <source>Start practice</source>
         <translation>Commencer l’entraînement</translation>
     </message>
@@ -290,18 +290,18 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TKorvunMain</name>
     <message>
-        <location filename="../../../app/dispatch.cpp" line="-362"/>
+        <location filename="../../../app/dispatch.cpp" line="-401"/>
         <location filename="../../../app/mainwindowlogin.cpp" line="+204"/>
         <source>Loading information</source>
         <translation>Chargement des informations</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+217"/>
         <source>This activity is not available in this program.</source>
         <translation>Cette activité n’est pas disponible dans ce logiciel.</translation>
     </message>
     <message>
-        <location filename="../../../app/mainwindow.cpp" line="+258"/>
+        <location filename="../../../app/mainwindow.cpp" line="+269"/>
         <source>(None)</source>
         <translation>(Aucun)</translation>
     </message>
@@ -351,7 +351,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Voulez-vous vraiment fermer l’application&#xa0;?</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+157"/>
         <source>Your task cannot be started while %1 is running. Please close %1 then launch the task again.</source>
         <translation>Votre tâche ne peut pas être lancée pendant que %1 est en cours d’exécution. Veuillez fermer %1, puis relancer la tâche.</translation>
     </message>
@@ -543,9 +543,14 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPagePractise</name>
     <message>
-        <location filename="../../../app/mainpagepractise.cpp" line="+224"/>
+        <location filename="../../../app/mainpagepractise.cpp" line="+234"/>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No sound: the sound device could not be opened, so the questions play silently. Another device can be chosen in Settings, Sound.</source>
+        <translation>Pas de son&#xa0;: le périphérique audio n’a pas pu être ouvert, les questions sont donc jouées en silence. Un autre périphérique peut être choisi dans Réglages, Son.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +656,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
         <translation>Modifier vos coordonnées</translation>
     </message>
     <message>
-        <location filename="../../../app/programwiring.cpp" line="+231"/>
+        <location filename="../../../app/programwiring.cpp" line="+233"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
@@ -937,7 +942,7 @@ Voulez-vous vraiment commencer une nouvelle tentative&#xa0;?</translation>
 <context>
     <name>TMainPages</name>
     <message>
-        <location filename="../../../app/mainpages.cpp" line="+165"/>
+        <location filename="../../../app/mainpages.cpp" line="+170"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>

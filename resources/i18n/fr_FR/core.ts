@@ -17,7 +17,7 @@
         <translation>Classe par défaut</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>Unable to read current user details.</source>
         <translation>Impossible de lire les informations de l’utilisateur actuel.</translation>
     </message>

@@ -282,8 +282,8 @@ Une exception std::exception «&#xa0;%2&#xa0;» s’est produite.</translation>
 <context>
     <name>TSqlQuery</name>
     <message>
-        <location filename="../../../database/sqlquery.cpp" line="+162"/>
-        <location line="+7"/>
+        <location filename="../../../database/sqlquery.cpp" line="+197"/>
+        <location line="+9"/>
         <source>Executing query: </source>
         <translation>Exécution de la requête&#xa0;: </translation>
     </message>

@@ -928,17 +928,17 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
 <context>
     <name>TLevelStartNoteRange</name>
     <message>
-        <location filename="../../../drills/levels/levelstartnoterange.cpp" line="+64"/>
+        <location filename="../../../drills/levels/levelstartnoterange.cpp" line="+79"/>
         <source>Invalid range type &apos;%1&apos;</source>
         <translation>Type d’ambitus «&#xa0;%1&#xa0;» non valide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
         <translation>Impossible de lire le début d’ambitus personnalisé range_start «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
         <translation>Impossible de lire la fin d’ambitus personnalisé range_finish «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -948,7 +948,7 @@ Choisissez d’autres cadences dont les accords appartiennent à vos groupes de 
         <translation>Ambitus personnalisé non valide&#xa0;: début %1, fin %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Impossible de lire la note de départ fixe «&#xa0;%1&#xa0;»</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>LevelEditForm</name>
     <message>
-        <location filename="../../../leveleditors/leveleditform.cpp" line="+184"/>
+        <location filename="../../../leveleditors/leveleditform.cpp" line="+185"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -303,7 +303,7 @@
         <translation>%1 – Consultation du niveau</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+77"/>
         <source>Close the editor without saving your changes to this level?</source>
         <translation>Fermer l’éditeur sans enregistrer vos modifications de ce niveau&#xa0;?</translation>
     </message>
@@ -313,13 +313,13 @@
         <translation>Abandonner les modifications</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>Ignore and save anyway</source>
         <translation>Ignorer et enregistrer quand même</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+37"/>
+        <location line="-45"/>
+        <location line="+46"/>
         <source>Go back to the level</source>
         <translation>Revenir au niveau</translation>
     </message>
@@ -453,7 +453,7 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
 <context>
     <name>TLevelEditorMelodyRhythm</name>
     <message>
-        <location filename="../../../leveleditors/leveleditormelodyrhythm.cpp" line="+195"/>
+        <location filename="../../../leveleditors/leveleditormelodyrhythm.cpp" line="+201"/>
         <source>Please note that semi-breves and minims will always be used in the final bar to provide a proper ending.</source>
         <translation>Notez que des rondes et des blanches sont toujours employées dans la dernière mesure, pour une vraie conclusion.</translation>
     </message>
@@ -463,7 +463,7 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
         <translation>Notez que des rondes et des blanches sont toujours employées dans la dernière mesure, pour une vraie conclusion.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>Semi-breves and minims.</source>
         <translation>Rondes et blanches.</translation>
     </message>
@@ -1239,7 +1239,7 @@ Pour CHAQUE tonalité choisie, vous devez choisir des degrés et des options.</t
 <context>
     <name>melodyRhythmOptions</name>
     <message>
-        <location filename="../../../leveleditors/leveleditormelodyrhythm.cpp" line="-204"/>
+        <location filename="../../../leveleditors/leveleditormelodyrhythm.cpp" line="-213"/>
         <source>Number of Bars</source>
         <translation>Nombre de mesures</translation>
     </message>

@@ -1072,7 +1072,7 @@
     <message>
         <location line="+3"/>
         <source>Unexpected note notehead-filled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur notehead-filled de l’élément note inattendue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -4,7 +4,7 @@
 <context>
     <name>IMessageRoutines</name>
     <message>
-        <location filename="../../../widgets/forms.cpp" line="+720"/>
+        <location filename="../../../widgets/forms.cpp" line="+855"/>
         <source>Please contact your instructor if the problem persists.</source>
         <translation>Veuillez contacter votre professeur si le problème persiste.</translation>
     </message>
@@ -242,7 +242,7 @@
 <context>
     <name>TProgressForm</name>
     <message>
-        <location filename="../../../widgets/progress.cpp" line="+110"/>
+        <location filename="../../../widgets/progress.cpp" line="+115"/>
         <source>progressLabel</source>
         <translation>progressLabel</translation>
     </message>
