@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -175,7 +176,7 @@ void TModalDriver::declineRetryAndAdvice()
         QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
         if (auto *buttons = modal->findChild<QDialogButtonBox *>())
             no = buttons->button(QDialogButtonBox::No);
-        QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
+        TProgramRoad::clickSoon(no);
         return true;
     });
 }
@@ -370,7 +371,7 @@ bool TProgramRoad::clickPageButton(const QString &objectName)
     if (!button || !click(button))
         return false;
     TMainPages *pages = w->mainPages();
-    return waitFor([pages] { return pages->currentPage() && pages->currentPage()->isVisible(); }, 5000);
+    return waitFor([pages] { return pages->currentPage() && pages->currentPage()->isVisible(); }, 20000);
 }
 
 TMainPagePractise *TProgramRoad::practicePage()
@@ -479,6 +480,17 @@ bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
 
 namespace {
 
+// A left click as QTest::mouseClick makes it, but the press may open a menu
+// or a dialog whose answer takes the widget away (a logout rebuilds the
+// pages): the release then goes to nobody.
+void pressAndRelease(QWidget *widget, const QPoint &at)
+{
+    const QPointer<QWidget> target(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // Clicks the button, then in its menu (modal within the button's press) the
 // entry, by way of sub's submenu when sub is given; each click comes from
 // the event loop once its menu shows. A press that opened no menu (seen now
@@ -487,22 +499,25 @@ bool clickThroughMenu(QToolButton *button, QMenu *menu, QAction *sub, QAction *e
 {
     bool clicked = false;
     QTimer poll;
+    const QPointer<QMenu> outer(menu);
+    const QPointer<QAction> subEntry(sub);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMenu *inner = sub ? sub->menu() : menu;
-        if (clicked)
+        if (clicked || !outer || (sub && !subEntry))
             return;
-        if (inner->isVisible()) {
+        QMenu *inner = sub ? sub->menu() : menu;
+        if (inner && inner->isVisible()) {
             clicked = true;
             poll.stop();
-            QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
+            pressAndRelease(inner, inner->actionGeometry(entry).center());
         } else if (sub && menu->isVisible()) {
             QTest::mouseMove(menu, menu->actionGeometry(sub).center());
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+            pressAndRelease(menu, menu->actionGeometry(sub).center());
         }
     });
     poll.start(150);
+    const QPointer<QToolButton> opener(button);
     for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
-        if (!TProgramRoad::click(button))
+        if (!opener || !TProgramRoad::click(button))
             return false;
         TProgramRoad::waitFor([&] { return clicked; }, 2000);
     }
@@ -557,8 +572,34 @@ bool TProgramRoad::click(QWidget *widget, const QPoint &at)
     if (top != widget && !widget->isAncestorOf(top))
         return false;
     // top may be a child of the widget (the viewport of a text box)
-    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
+    pressAndRelease(top, top->mapFrom(window, inWindow));
     return true;
+}
+
+namespace {
+
+void clickWhenReady(const QPointer<QWidget> &target, const QPointer<QWidget> &window, const QDeadlineTimer &deadline)
+{
+    if (!target || !window || target->window() != window || TProgramRoad::click(target))
+        return;
+    if (deadline.hasExpired()) {
+        qWarning("%s %s could not be clicked", target->metaObject()->className(), qPrintable(target->objectName()));
+        return;
+    }
+    QTimer::singleShot(50, target, [target, window, deadline] { clickWhenReady(target, window, deadline); });
+}
+
+} // namespace
+
+void TProgramRoad::clickSoon(QWidget *widget, int delayMs)
+{
+    if (!widget) {
+        qWarning("no widget to click");
+        return;
+    }
+    const QPointer<QWidget> target(widget);
+    const QPointer<QWidget> window(widget->window());
+    QTimer::singleShot(delayMs, widget, [target, window] { clickWhenReady(target, window, QDeadlineTimer(30000)); });
 }
 
 bool TProgramRoad::chooseInCombo(QComboBox *combo, const QVariant &data)

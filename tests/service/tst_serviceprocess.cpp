@@ -121,11 +121,15 @@ int programOf(const Service &service)
 {
     int pid = 0;
     waitFor([&] {
-        // the program, not the service's database engine
+        // the program: not the service's database engine, and past its exec
+        // (a child not yet past it is the service's copy, its files open)
         pid = 0;
-        for (int child : childrenOf(service.process.processId()))
-            if (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget().endsWith(QLatin1String("/firebird")))
+        for (int child : childrenOf(service.process.processId())) {
+            const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).canonicalFilePath();
+            if (!exe.isEmpty() && !exe.endsWith(QLatin1String("/firebird"))
+                && exe != QFileInfo(kService).canonicalFilePath())
                 pid = child;
+        }
         return pid != 0;
     }, 10000);
     return pid;
