@@ -6,6 +6,7 @@
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
+#include "database/requestgate.h"
 #include "drills/drillform.h"
 #include "notation/editor/notation.h"
 #include "notation/notenamer.h"
@@ -502,7 +503,9 @@ bool clickThroughMenu(QToolButton *button, QMenu *menu, QAction *sub, QAction *e
     const QPointer<QMenu> outer(menu);
     const QPointer<QAction> subEntry(sub);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (clicked || !outer || (sub && !subEntry))
+        // A request that began while the menu showed (a page's reload) waits
+        // for its reply taking no input: a person's click in the menu waits.
+        if (clicked || !outer || (sub && !subEntry) || TRequestGate::busy())
             return;
         QMenu *inner = sub ? sub->menu() : menu;
         if (inner && inner->isVisible()) {
