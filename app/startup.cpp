@@ -8,6 +8,7 @@
 #include "session/appsession.h"
 #include "widgets/forms.h"
 #include "widgets/progress.h"
+#include "core/inputhold.h"
 #include "core/resources.h"
 #include "core/utilities.h"
 #include "core/versioninfo.h"
@@ -81,7 +82,7 @@ struct TProgramStartupTexts
 
 void processPending()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 IStartupSound *g_sound = nullptr;

@@ -3,6 +3,7 @@
 #include "database/clouddriver.h"
 #include "database/cloudresult.h"
 
+#include "core/inputhold.h"
 #include "core/utilities.h"
 
 #include <QCoreApplication>
@@ -470,8 +471,8 @@ bool readPlainRows(const QByteArray &raw, int from, const QByteArray &rootEnd, c
         const qint64 thousands = (p - raw.constData()) / 1000;
         if (thousands != eventsAt) {
             eventsAt = thousands;
-            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                             : QEventLoop::AllEvents);
+            TUserInputHold::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                           : QEventLoop::AllEvents);
         }
         if (!result.isOk()) {
             cancelled = true;
@@ -641,8 +642,8 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
         const qint64 thousands = xml.characterOffset() / 1000;
         if (thousands != eventsAt) {
             eventsAt = thousands;
-            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                             : QEventLoop::AllEvents);
+            TUserInputHold::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                           : QEventLoop::AllEvents);
         }
         if (!result.isOk())
             return false;

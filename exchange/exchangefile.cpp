@@ -1,5 +1,7 @@
 #include "exchange/exchangefile.h"
 
+#include "core/inputhold.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +134,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
             return false;
         }
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!checkXmlLimits(bytes, error))
         return false;
     if (bytes.isEmpty() || !doc.setContent(bytes, false)) {
@@ -140,7 +142,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
         error = TXmlImportTexts::tr("LoadFile: Unable to parse XML");
         return false;
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

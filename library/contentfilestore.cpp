@@ -21,6 +21,7 @@
 #include <QXmlStreamWriter>
 #include <memory>
 
+#include "core/inputhold.h"
 #include "core/versioninfo.h"
 #include "database/clouddriver.h"
 #include "database/sqlquery.h"
@@ -362,7 +363,7 @@ QNetworkReply *TCloudContentFileStore::waitFor(QNetworkReply *reply, bool &timed
     connect(reply, &QNetworkReply::uploadProgress, this, progress);
     stall.start();
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return reply;
 }
 
@@ -669,7 +670,7 @@ bool TLocalHybridContentFileStore::locateServers(TTaskResult &result)
         connect(&stall, &QTimer::timeout, reply, &QNetworkReply::abort);
         stall.start(timeoutMs());
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         std::unique_ptr<QNetworkReply> owned(reply);
         if (reply->error() != QNetworkReply::NoError)
             continue;

@@ -1,5 +1,6 @@
 #include "reports/reportengine.h"
 
+#include "core/inputhold.h"
 #include "core/localetext.h"
 
 #include <QRegularExpression>
@@ -378,7 +379,7 @@ void TReportEngine::cancel()
 
 bool TReportEngine::checkCancel()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!m_cancelled)
         return false;
     m_result.set(TReportEngineTexts::tr("Report cancelled by user"), TTaskResult::etUserCancelled);

@@ -1,5 +1,6 @@
 #include "sound/audiosystem.h"
 
+#include "core/inputhold.h"
 #include "core/taskresult.h"
 #include "core/userinterface.h"
 #include "core/utilities.h"
@@ -615,7 +616,7 @@ bool TAudioSystem::convertMedia(TTaskResult &result, QIODevice *device, ISoundCo
                 return source->convert(output, converted);
             });
             while (!done.isFinished())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+                TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
             if (!converted.isOk())
                 result = converted;
         }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/inputhold.h"
+
 namespace {
 
 QPointer<TProgressForm> &sharedForm()
@@ -118,7 +120,7 @@ void TProgressForm::retranslateUi()
 
 void TProgressForm::processPendingEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TProgressForm::hideForm()

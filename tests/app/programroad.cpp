@@ -6,6 +6,7 @@
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
+#include "core/inputhold.h"
 #include "drills/drillform.h"
 #include "notation/editor/notation.h"
 #include "notation/notenamer.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -44,6 +46,7 @@
 #include <QToolButton>
 #include <QWizard>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <unistd.h>
 
@@ -124,6 +127,94 @@ void checkButtons(QWidget *widget)
     }
 }
 
+// A person's mouse and keys wait while the program turns its loop without
+// input (TUserInputHold): the window system keeps them until the hold ends.
+// The road's clicks and keys go straight to the widgets, from timers that
+// may fire within such a hold: they are kept here and delivered once it has
+// ended, in their order, to the widgets still shown.
+class TInputQueue : public QObject
+{
+public:
+    static void install()
+    {
+        static QPointer<TInputQueue> queue;
+        if (!queue && qApp) {
+            queue = new TInputQueue(qApp);
+            qApp->installEventFilter(queue);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_delivering || !event->spontaneous() || !watched->isWidgetType())
+            return false;
+        if (m_kept.isEmpty() && !TUserInputHold::held())
+            return false;
+        QEvent *copy = nullptr;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto *m = static_cast<QMouseEvent *>(event);
+            auto *c = new QMouseEvent(m->type(), m->localPos(), m->windowPos(), m->screenPos(), m->button(),
+                                      m->buttons(), m->modifiers(), m->source());
+            c->setTimestamp(m->timestamp());
+            copy = c;
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            copy = new QKeyEvent(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                                 k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+            break;
+        }
+        default:
+            return false;
+        }
+        QSpontaneKeyEvent::setSpontaneous(copy);
+        m_kept.append({QPointer<QWidget>(static_cast<QWidget *>(watched)), std::shared_ptr<QEvent>(copy)});
+        if (!m_timer.isActive())
+            m_timer.start();
+        return true;
+    }
+
+private:
+    explicit TInputQueue(QObject *parent) : QObject(parent)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &TInputQueue::deliver);
+    }
+
+    void deliver()
+    {
+        if (TUserInputHold::held())
+            return;
+        m_timer.stop();
+        while (!m_kept.isEmpty() && !TUserInputHold::held()) {
+            const Kept k = m_kept.takeFirst();
+            if (!k.widget || !k.widget->isVisible())
+                continue;
+            m_delivering = true;
+            QApplication::instance()->notify(k.widget, k.event.get());
+            m_delivering = false;
+        }
+        if (!m_kept.isEmpty())
+            m_timer.start();
+    }
+
+    struct Kept
+    {
+        QPointer<QWidget> widget;
+        std::shared_ptr<QEvent> event;
+    };
+    QList<Kept> m_kept;
+    QTimer m_timer;
+    bool m_delivering = false;
+};
+
 } // namespace
 
 bool TProgramRoad::fillLogin(QWidget *modal, const QString &name, const QString &password)
@@ -144,6 +235,7 @@ bool TProgramRoad::fillLogin(QWidget *modal, const QString &name, const QString 
 
 TModalDriver::TModalDriver()
 {
+    TInputQueue::install();
     connect(&m_timer, &QTimer::timeout, this, &TModalDriver::tick);
     m_timer.start(50);
 }
@@ -174,7 +266,7 @@ void TModalDriver::declineRetryAndAdvice()
         QAbstractButton *no = modal->findChild<QPushButton *>(QStringLiteral("btnNo"));
         if (auto *buttons = modal->findChild<QDialogButtonBox *>())
             no = buttons->button(QDialogButtonBox::No);
-        QTimer::singleShot(0, modal, [no] { TProgramRoad::click(no); });
+        TProgramRoad::clickSoon(no);
         return true;
     });
 }
@@ -195,6 +287,9 @@ void TModalDriver::answerBoxes(QStringList *unexpected, const QString &expectedP
 
 void TModalDriver::tick()
 {
+    // a person sees the window, and answers it once the program takes input
+    if (TUserInputHold::held())
+        return;
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || m_done.contains(modal) || !modal->isVisible())
         return;
@@ -217,7 +312,10 @@ void TModalDriver::tick()
 
 // ---- TProgramRoad
 
-TProgramRoad::TProgramRoad() = default;
+TProgramRoad::TProgramRoad()
+{
+    TInputQueue::install();
+}
 
 TProgramRoad::~TProgramRoad()
 {
@@ -478,6 +576,17 @@ bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
 
 namespace {
 
+// A left click as QTest::mouseClick makes it, but the press may open a menu
+// or a dialog whose answer takes the widget away (a logout rebuilds the
+// pages): the release then goes to nobody.
+void pressAndRelease(QWidget *widget, const QPoint &at)
+{
+    const QPointer<QWidget> target(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // Clicks the button, then in its menu (modal within the button's press) the
 // entry, by way of sub's submenu when sub is given; each click comes from
 // the event loop once its menu shows. A press that opened no menu (seen now
@@ -486,22 +595,25 @@ bool clickThroughMenu(QToolButton *button, QMenu *menu, QAction *sub, QAction *e
 {
     bool clicked = false;
     QTimer poll;
+    const QPointer<QMenu> outer(menu);
+    const QPointer<QAction> subEntry(sub);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMenu *inner = sub ? sub->menu() : menu;
-        if (clicked)
+        if (clicked || !outer || (sub && !subEntry))
             return;
-        if (inner->isVisible()) {
+        QMenu *inner = sub ? sub->menu() : menu;
+        if (inner && inner->isVisible()) {
             clicked = true;
             poll.stop();
-            QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, inner->actionGeometry(entry).center());
+            pressAndRelease(inner, inner->actionGeometry(entry).center());
         } else if (sub && menu->isVisible()) {
             QTest::mouseMove(menu, menu->actionGeometry(sub).center());
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+            pressAndRelease(menu, menu->actionGeometry(sub).center());
         }
     });
     poll.start(150);
+    const QPointer<QToolButton> opener(button);
     for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
-        if (!TProgramRoad::click(button))
+        if (!opener || !TProgramRoad::click(button))
             return false;
         TProgramRoad::waitFor([&] { return clicked; }, 2000);
     }
@@ -556,8 +668,34 @@ bool TProgramRoad::click(QWidget *widget, const QPoint &at)
     if (top != widget && !widget->isAncestorOf(top))
         return false;
     // top may be a child of the widget (the viewport of a text box)
-    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
+    pressAndRelease(top, top->mapFrom(window, inWindow));
     return true;
+}
+
+namespace {
+
+void clickWhenReady(const QPointer<QWidget> &target, const QPointer<QWidget> &window, const QDeadlineTimer &deadline)
+{
+    if (!target || !window || target->window() != window || TProgramRoad::click(target))
+        return;
+    if (deadline.hasExpired()) {
+        qWarning("%s %s could not be clicked", target->metaObject()->className(), qPrintable(target->objectName()));
+        return;
+    }
+    QTimer::singleShot(50, target, [target, window, deadline] { clickWhenReady(target, window, deadline); });
+}
+
+} // namespace
+
+void TProgramRoad::clickSoon(QWidget *widget, int delayMs)
+{
+    if (!widget) {
+        qWarning("no widget to click");
+        return;
+    }
+    const QPointer<QWidget> target(widget);
+    const QPointer<QWidget> window(widget->window());
+    QTimer::singleShot(delayMs, widget, [target, window] { clickWhenReady(target, window, QDeadlineTimer(30000)); });
 }
 
 bool TProgramRoad::chooseInCombo(QComboBox *combo, const QVariant &data)

@@ -160,6 +160,10 @@ public:
     // A left click at the point (the centre by default) where a person would
     // click: false unless the widget is visible, enabled and not covered there.
     static bool click(QWidget *widget, const QPoint &at = QPoint(-1, -1));
+    // After delayMs, the same click once it can be made: a window just shown
+    // may not have laid its buttons out. Tried for 30 s while the widget
+    // stays in the window it had, then told as a warning.
+    static void clickSoon(QWidget *widget, int delayMs = 0);
     // Opens a tool button's menu with a click and clicks its visible entry
     // (mnemonics ignored); shown gets the visible entries.
     static bool clickMenuEntry(QToolButton *button, const QString &text, QString *shown = nullptr);

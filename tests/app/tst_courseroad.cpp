@@ -91,7 +91,7 @@ class tst_CourseRoad : public QObject
                 return false;
             m_seen << QStringLiteral("page:") + modal->windowTitle();
             auto *next = modal->findChild<QToolButton *>(QStringLiteral("btnNext"));
-            QTimer::singleShot(300, modal, [next] { TProgramRoad::click(next); });
+            TProgramRoad::clickSoon(next, 300);
             return true;
         });
         driver.add([this](QWidget *modal) {
@@ -99,7 +99,7 @@ class tst_CourseRoad : public QObject
             if (!page)
                 return false;
             m_seen << QStringLiteral("result:") + page->verdictLabel()->text();
-            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            TProgramRoad::clickSoon(page->defaultButton());
             return true;
         });
         driver.add([this](QWidget *modal) {
@@ -131,7 +131,7 @@ class tst_CourseRoad : public QObject
                 QTimer::singleShot(0, modal, [modal] { modal->close(); });
                 return true;
             }
-            QTimer::singleShot(0, modal, [chosen] { TProgramRoad::click(chosen); });
+            TProgramRoad::clickSoon(chosen);
             return true;
         });
         driver.declineRetryAndAdvice();
@@ -464,7 +464,7 @@ private slots:
             if (!box || !box->text().startsWith(QStringLiteral("Are you sure that you want to close")))
                 return false;
             asked << box->text();
-            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
             return true;
         });
         addHandlers(driver);

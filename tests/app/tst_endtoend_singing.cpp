@@ -329,7 +329,7 @@ class tst_SingingRoad : public QObject
             m_reviewTexts = texts.join(QStringLiteral(" | "));
             TProgramRoad::waitForSteadySize(modal);
             TProgramRoad::screenshot(modal, shotPrefix + QStringLiteral("-review-%1").arg(m_verdicts.size()));
-            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            TProgramRoad::clickSoon(page->defaultButton());
             return true;
         });
         driver.add([this](QWidget *modal) {
@@ -603,9 +603,7 @@ private slots:
                 return false;
             setUp = dialog;
             if (!inSetUp)
-                QTimer::singleShot(500, dialog, [dialog] {
-                    TProgramRoad::click(dialog->findChild<QPushButton *>(QStringLiteral("btnClose")));
-                });
+                TProgramRoad::clickSoon(dialog->findChild<QPushButton *>(QStringLiteral("btnClose")), 500);
             return true;
         });
         driver.pressDefaultOfBoxes();

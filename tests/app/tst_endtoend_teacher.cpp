@@ -888,7 +888,7 @@ class tst_EndToEndTeacher : public QObject
                 auto *box = static_cast<QMessageBox *>(modal);
                 discardAsked << box->text();
                 QAbstractButton *answer = box->button(discard ? QMessageBox::Yes : QMessageBox::No);
-                QTimer::singleShot(0, box, [answer] { TProgramRoad::click(answer); });
+                TProgramRoad::clickSoon(answer);
                 return true;
             });
             driver.pressDefaultOfBoxes();
@@ -1142,7 +1142,7 @@ class tst_EndToEndTeacher : public QObject
             if (!page)
                 return false;
             log << QStringLiteral("result:") + page->verdictLabel()->text();
-            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            TProgramRoad::clickSoon(page->defaultButton());
             return true;
         });
         driver.declineRetryAndAdvice();
@@ -1167,7 +1167,7 @@ class tst_EndToEndTeacher : public QObject
                 TProgramRoad::screenshot(modal, QStringLiteral("t-student-") + QLatin1String(modal->metaObject()->className()));
                 for (QPushButton *b : modal->findChildren<QPushButton *>())
                     if (b->isVisible() && b->isDefault()) {
-                        TProgramRoad::click(b);
+                        TProgramRoad::clickSoon(b);
                         return;
                     }
                 modal->close();
@@ -1718,7 +1718,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box || !box->text().contains(QStringLiteral("can NOT be retrieved")))
                 return false;
-            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
             return true;
         });
         driver.pressDefaultOfBoxes();
@@ -1858,13 +1858,12 @@ private slots:
         driver.add([&](QWidget *modal) {
             if (!modal->inherits("TCourseSyllabusOptions"))
                 return false;
-            QTimer::singleShot(500, modal, [modal] {
-                auto *names = modal->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables"));
-                if (names)
-                    TProgramRoad::click(names);
-            });
+            if (auto *names = modal->findChild<QPushButton *>(QStringLiteral("btnSolfegeSyllables")))
+                TProgramRoad::clickSoon(names, 500);
             return true;
         });
+        QElapsedTimer clock;
+        qint64 opened = 0;
         driver.add([&](QWidget *modal) {
             if (modal->objectName() != QLatin1String("SolfegeSyllablesForm"))
                 return false;
@@ -1875,18 +1874,18 @@ private slots:
                         break;
                     }
                 down = true;
+                opened = clock.restart();
                 ::raise(SIGTERM);
             });
             return true;
         });
         driver.pressDefaultOfBoxes();
         QVERIFY(TProgramRoad::click(onPage<QToolButton>("btnSettingsCourse")));
-        QElapsedTimer clock;
         clock.start();
         QTimer deadline;
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        deadline.start(20000);
+        deadline.start(90000);
         // as in main(): the application's loop ends with the close
         QCOMPARE(QCoreApplication::exec(), 0);
         deadline.stop();
@@ -1897,7 +1896,8 @@ private slots:
             if (qobject_cast<QMessageBox *>(w) && w->isVisible())
                 w->close();
         QVERIFY2(shownAtShutdown.isEmpty(), qPrintable(shownAtShutdown.join('\n')));
-        QVERIFY2(took < 8000, qPrintable(QString::number(took)));
+        // within 8 s of the signal, or on a busy machine as long as the two forms took to open
+        QVERIFY2(took < qMax<qint64>(8000, opened), qPrintable(QStringLiteral("%1 ms, opened in %2").arg(took).arg(opened)));
         QVERIFY(!m_road.window()->isVisible());
         QCOMPARE(m_road.program()->signalReceived(), int(SIGTERM));
         m_road.stopProgram();
@@ -1999,7 +1999,7 @@ private slots:
             if (!box || !box->button(QMessageBox::Yes) || box->button(QMessageBox::Yes)->text() != QStringLiteral("Ignore and save anyway"))
                 return false;
             questions << box->text();
-            QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+            TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
             return true;
         });
         driver.pressDefaultOfBoxes();

@@ -993,7 +993,7 @@ private slots:
                                                [box](const QString &t) { return box->text().contains(t); });
             QTimer::singleShot(200, box, [this, box, answerYes] {
                 peopleRead(QStringLiteral("question ") + box->text().left(40), walk(QStringLiteral("question"), box));
-                TProgramRoad::click(box->button(answerYes ? QMessageBox::Yes : QMessageBox::No));
+                TProgramRoad::clickSoon(box->button(answerYes ? QMessageBox::Yes : QMessageBox::No));
             });
             return true;
         });

@@ -116,7 +116,7 @@ private slots:
                     if (edit)
                         edit->setText(fresh);
                 }
-                TProgramRoad::click(modal->findChild<QPushButton *>(QStringLiteral("btnOK")));
+                TProgramRoad::clickSoon(modal->findChild<QPushButton *>(QStringLiteral("btnOK")));
             });
             return true;
         };

@@ -760,7 +760,7 @@ class tst_TopicRoad : public QObject
             }
             TProgramRoad::waitForSteadySize(modal);
             TProgramRoad::screenshot(modal, shotPrefix + QStringLiteral("-review-%1").arg(m_verdicts.size()));
-            QTimer::singleShot(0, page, [page] { TProgramRoad::click(page->defaultButton()); });
+            TProgramRoad::clickSoon(page->defaultButton());
             return true;
         });
         driver.declineRetryAndAdvice();

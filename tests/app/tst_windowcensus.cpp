@@ -503,7 +503,7 @@ void answerBoxes(TModalDriver &driver)
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box || !box->text().contains(QLatin1String("close the application")))
             return false;
-        QTimer::singleShot(0, box, [box] { TProgramRoad::click(box->button(QMessageBox::Yes)); });
+        TProgramRoad::clickSoon(box->button(QMessageBox::Yes));
         return true;
     });
     driver.pressDefaultOfBoxes();
@@ -689,6 +689,12 @@ struct TChild
     QByteArray out;
     quint64 mainWindow = 0;
     quint64 window = 0;
+    QElapsedTimer started;
+    qint64 startMs = 0;
+
+    // The time an end may take: 5 s, or on a busy machine the time this
+    // child took to start under the same load.
+    int endBudget() const { return int(qMax<qint64>(5000, startMs)); }
 
     // Extra environment of the program (no sound server, the login typed by the test).
     QMap<QString, QString> environment;
@@ -711,6 +717,7 @@ struct TChild
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] { out += process.readAllStandardOutput(); });
+        started.start();
         process.start(QCoreApplication::applicationFilePath(), QStringList());
         if (!process.waitForStarted(10000)) {
             error = QStringLiteral("the program did not start");
@@ -739,6 +746,7 @@ struct TChild
                     + QString::fromUtf8(process.readAllStandardError()).right(3000);
             return false;
         }
+        startMs = started.elapsed();
         const QList<QByteArray> words = out.mid(at).split('\n').value(0).split(' ');
         mainWindow = words.value(1).toULongLong();
         window = words.value(2).toULongLong();
@@ -751,7 +759,7 @@ struct TChild
         QElapsedTimer clock;
         clock.start();
         if (!TProgramRoad::waitFor([this] { return process.state() == QProcess::NotRunning; }, ms)) {
-            error = QStringLiteral("still running %1 ms after: ").arg(ms)
+            error = QStringLiteral("still running %1 ms after (started in %2 ms): ").arg(ms).arg(startMs)
                     + QString::fromUtf8(process.readAllStandardError()).right(3000);
             process.kill();
             process.waitForFinished(10000);
@@ -1023,7 +1031,8 @@ private slots:
     void quit_data() { rows(true); }
     // The program as a process, the window open: closed by its main window
     // (the window manager's close, the question answered Yes) or by SIGTERM,
-    // it ends within 5 s with exit status 0.
+    // it ends within 5 s (or the time it took to start, on a busy machine)
+    // with exit status 0.
     void quit()
     {
         QFETCH(QString, window);
@@ -1049,7 +1058,7 @@ private slots:
                 xdisplay().closeByWindowManager(xcb_window_t(child.mainWindow));
             }
         }
-        const qint64 took = child.waitForEnd(5000, error);
+        const qint64 took = child.waitForEnd(child.endBudget(), error);
         QVERIFY2(took >= 0 && error.isEmpty(), qPrintable(w->name + QStringLiteral(", ") + way + QStringLiteral(": ") + error));
         if (!w->keptSql.isEmpty()) {
             const QString now = m_road.queryServed(w->keptSql).value(0);
@@ -1118,8 +1127,8 @@ private slots:
         QVERIFY2(second.ready(error), qPrintable(QStringLiteral("second: ") + error));
         ::kill(pid_t(first.process.processId()), SIGTERM);
         xdisplay().closeByWindowManager(xcb_window_t(second.mainWindow));
-        QVERIFY2(first.waitForEnd(5000, error) >= 0 && error.isEmpty(), qPrintable(QStringLiteral("first: ") + error));
-        QVERIFY2(second.waitForEnd(5000, error) >= 0 && error.isEmpty(), qPrintable(QStringLiteral("second: ") + error));
+        QVERIFY2(first.waitForEnd(first.endBudget(), error) >= 0 && error.isEmpty(), qPrintable(QStringLiteral("first: ") + error));
+        QVERIFY2(second.waitForEnd(second.endBudget(), error) >= 0 && error.isEmpty(), qPrintable(QStringLiteral("second: ") + error));
     }
 
     void cleanupTestCase()

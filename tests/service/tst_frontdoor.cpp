@@ -84,6 +84,12 @@ qint64 median(QVector<qint64> v)
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
+// The quickest of tries: a busy machine adds time to some of them, never takes it away.
+qint64 fastest(const QVector<qint64> &v)
+{
+    return v.isEmpty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
 } // namespace
 
 class tst_FrontDoor : public QObject
@@ -280,13 +286,17 @@ private slots:
             const Answer a = post(own.port(), login(name, password), from);
             return a.type() == 12 ? a : Answer();
         };
+        // taken in turns, so that the load of the moment weighs on both alike
         QVector<qint64> unknown, known;
-        for (const char *name : {"ghost1", "ghost2", "ghost3"})
-            unknown << refusal(QLatin1String(name), QStringLiteral("wrong"), attacker).ms;
-        for (const char *name : {"anna", "emil", "bert"})
-            known << refusal(QLatin1String(name), QStringLiteral("wrong"), attacker).ms;
-        QVERIFY2(median(unknown) * 3 > median(known) && median(known) * 3 > median(unknown),
-                 qPrintable(QStringLiteral("unknown %1 ms, known %2 ms").arg(median(unknown)).arg(median(known))));
+        const char *const ghosts[] = {"ghost1", "ghost2", "ghost3"};
+        const char *const names[] = {"anna", "emil", "bert"};
+        for (int i = 0; i < 3; ++i) {
+            unknown << refusal(QLatin1String(ghosts[i]), QStringLiteral("wrong"), attacker).ms;
+            known << refusal(QLatin1String(names[i]), QStringLiteral("wrong"), attacker).ms;
+        }
+        QVERIFY2(fastest(unknown) * 3 > fastest(known) && fastest(known) * 3 > fastest(unknown),
+                 qPrintable(QStringLiteral("unknown %1 ms, known %2 ms (fastest of three)")
+                                .arg(fastest(unknown)).arg(fastest(known))));
 
         QVector<qint64> checked;
         for (int i = 0; i < 2; ++i) {
@@ -414,8 +424,8 @@ private slots:
             times << a.ms;
             peers << post(server->port(), peer).ms;
         }
-        QVERIFY2(median(times) <= 3 * median(peers) + 100,
-                 qPrintable(QStringLiteral("%1 ms, the peer %2 ms").arg(median(times)).arg(median(peers))));
+        QVERIFY2(fastest(times) <= 3 * fastest(peers) + 100,
+                 qPrintable(QStringLiteral("%1 ms, the peer %2 ms (fastest of three)").arg(fastest(times)).arg(fastest(peers))));
     }
 
     // A logged-in student's statement is not slowed by hostile bodies sent

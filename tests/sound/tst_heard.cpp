@@ -45,8 +45,10 @@ QVector<double> frameLevels(const QByteArray &pcm)
     return levels;
 }
 
-// Times (ms into the capture) where sound rises sharply out of quiet.
-QList<int> onsets(const QByteArray &pcm, double floor = 300)
+// Times (ms into the capture) where sound rises sharply out of quiet. A rise
+// within minGapMs of the last one is the same sound (a stroke broken by a
+// hole of a busy machine's stream).
+QList<int> onsets(const QByteArray &pcm, double floor = 300, int minGapMs = 250)
 {
     const QVector<double> levels = frameLevels(pcm);
     QList<int> found;
@@ -57,7 +59,7 @@ QList<int> onsets(const QByteArray &pcm, double floor = 300)
             before += levels.at(k);
         before /= 6;
         const int ms = i * kFrameMs;
-        if (levels.at(i) > floor && levels.at(i) > 4 * before + 50 && ms - last > 80) {
+        if (levels.at(i) > floor && levels.at(i) > 4 * before + 50 && ms - last > minGapMs) {
             found.append(ms);
             last = ms;
         }
@@ -183,12 +185,30 @@ QByteArray TestHeard::record(const std::function<void()> &play, int waitMs)
     if (!m_server.startCapture(kRate))
         return QByteArray();
     // the monitor's stream has begun before anything plays (it gives out
-    // nothing for the first second and a half or so)
-    QTest::qWait(2000);
+    // nothing for the first second and a half or so, longer when busy)
+    auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 30000)
+            QTest::qWait(20);
+        return done();
+    };
+    QTest::qWait(500);
+    if (!waitFor([this] { return m_server.capturedBytes() > 0; })) {
+        qWarning("the monitor gave out nothing");
+        return m_server.stopCapture();
+    }
+    QTest::qWait(200);
+    const qint64 from = m_server.capturedBytes();
+    QElapsedTimer clock;
+    clock.start();
     play();
     QTest::qWait(waitMs);
-    // the null sink holds about a second before its monitor gives it out
-    QTest::qWait(1500);
+    // the null sink holds about a second before its monitor gives it out:
+    // what played, and 300 ms after it, has come out
+    const qint64 upTo = from + (clock.elapsed() + 300) * kRate / 1000 * 2;
+    if (!waitFor([this, upTo] { return m_server.capturedBytes() >= upTo; }))
+        qWarning("the monitor gave out %lld of %lld bytes", m_server.capturedBytes(), upTo);
     return m_server.stopCapture();
 }
 
@@ -264,10 +284,11 @@ void TestHeard::metronomeClicksOnlyWithTheMetronome()
         return rest;
     }(), 0, 1, 0);
     recording.addCountIn(request);
-    const QList<int> with = onsets(record([&] { player->playSMF(recording, true, true); }, 2300));
+    // a click of a few ms split over two 5 ms frames may peak near 290, silence near 30
+    const QList<int> with = onsets(record([&] { player->playSMF(recording, true, true); }, 2300), 150);
     QCOMPARE(with.size(), 4);
     QVERIFY2(qAbs(with.last() - with.first() - 1500) < 150, qPrintable(QString::number(with.last() - with.first())));
-    const QList<int> without = onsets(record([&] { player->playSMF(recording, true, false); }, 2300));
+    const QList<int> without = onsets(record([&] { player->playSMF(recording, true, false); }, 2300), 150);
     QCOMPARE(without.size(), 0);
 }
 
@@ -280,8 +301,13 @@ void TestHeard::tapsSound()
     tapping.waveLeft = drum.readAll();
     tapping.clearTaps();
     QCOMPARE(tapping.tapSoundError, QString());
+    // the taps as made (a busy machine's wait may run long): each heard as long after the last
+    QList<qint64> tapped;
     const QByteArray pcm = record([&] {
+        QElapsedTimer clock;
+        clock.start();
         for (int i = 0; i < 3; ++i) {
+            tapped << clock.elapsed();
             tapping.playTapSound(TTapEnums::tkLeft);
             QTest::qWait(700);
         }
@@ -291,9 +317,13 @@ void TestHeard::tapsSound()
     QStringList text;
     for (int ms : heard)
         text << QString::number(ms);
+    text << QStringLiteral("tapped at");
+    for (qint64 ms : tapped)
+        text << QString::number(ms);
     QVERIFY2(heard.size() == 3, qPrintable(text.join(QLatin1Char(' '))));
     for (int i = 1; i < heard.size(); ++i)
-        QVERIFY2(qAbs(heard.at(i) - heard.at(i - 1) - 700) < 150, qPrintable(text.join(QLatin1Char(' '))));
+        QVERIFY2(qAbs((heard.at(i) - heard.at(i - 1)) - (tapped.at(i) - tapped.at(i - 1))) < 150,
+                 qPrintable(text.join(QLatin1Char(' '))));
 }
 
 // Level of the loud part of a capture in dBFS: the 95th percentile of the

@@ -202,6 +202,9 @@ public:
         return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // Bytes the capture has given out so far (read once the event loop ran).
+    qint64 capturedBytes() const { return m_capture.bytesAvailable(); }
+
     QByteArray stopCapture()
     {
         m_capture.terminate();

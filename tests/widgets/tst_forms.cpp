@@ -204,10 +204,16 @@ private slots:
         page->setGeometry(0, 0, 700, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The sizes taken before the box is shown reach the X server before
+        // it maps the box, but on a busy machine their replies may come one by
+        // one after it: a reply of an earlier size, and the return to the
+        // box's own size at once, resize nothing on the screen.
         struct Watcher : QObject
         {
             QRect atShow;
             QSize sizeAtShow;
+            QList<QSize> sizesBefore;
+            bool lateReply = false;
             int resizesAfter = 0;
             bool eventFilter(QObject *o, QEvent *e) override
             {
@@ -215,9 +221,18 @@ private slots:
                     if (e->type() == QEvent::ShowToParent) {
                         atShow = box->frameGeometry();
                         sizeAtShow = box->size();
+                    } else if (e->type() == QEvent::Resize) {
+                        const QSize size = static_cast<QResizeEvent *>(e)->size();
+                        const bool reply = e->spontaneous() && sizesBefore.contains(size);
+                        if (!atShow.isValid())
+                            sizesBefore << size;
+                        else if (reply)
+                            lateReply = true;
+                        else if (lateReply && size == sizeAtShow)
+                            lateReply = false;
+                        else
+                            ++resizesAfter;
                     }
-                    else if (e->type() == QEvent::Resize && atShow.isValid())
-                        ++resizesAfter;
                 }
                 return false;
             }
