@@ -5,29 +5,33 @@
 #include <QVector>
 
 namespace {
-// the event loop level each open hold stands at, innermost last
-thread_local QVector<int> t_levels;
+struct Stretch
+{
+    int level;  // of the event loop it stands at
+    bool held;
+};
+// innermost last
+thread_local QVector<Stretch> t_stretches;
 }
 
 TUserInputHold::TUserInputHold(bool hold) : TUserInputHold(hold, QThread::currentThread()->loopLevel())
 {
 }
 
-TUserInputHold::TUserInputHold(bool hold, int loopLevel) : m_hold(hold)
+TUserInputHold::TUserInputHold(bool hold, int loopLevel)
 {
-    if (m_hold)
-        t_levels.append(loopLevel);
+    t_stretches.append({loopLevel, hold});
 }
 
 TUserInputHold::~TUserInputHold()
 {
-    if (m_hold)
-        t_levels.removeLast();
+    t_stretches.removeLast();
 }
 
 bool TUserInputHold::held()
 {
-    return !t_levels.isEmpty() && t_levels.last() == QThread::currentThread()->loopLevel();
+    return !t_stretches.isEmpty() && t_stretches.last().held
+           && t_stretches.last().level == QThread::currentThread()->loopLevel();
 }
 
 void TUserInputHold::processEvents(QEventLoop::ProcessEventsFlags flags, int maxMs)

@@ -564,6 +564,8 @@ bool TProgramRoad::startHomeTask(int courseNum, int type)
 
 bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
 {
+    // a wait of the road, even from a timer within a hold, takes input
+    const TUserInputHold open(false);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -733,6 +735,7 @@ void TProgramRoad::clickDefault(QMessageBox *box)
 
 void TProgramRoad::waitForSteadySize(QWidget *widget)
 {
+    const TUserInputHold open(false);
     QWidget *window = widget->window();
     QSize last = window->size();
     QElapsedTimer clock;

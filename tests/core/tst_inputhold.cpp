@@ -36,10 +36,11 @@ private slots:
         QVERIFY(!TUserInputHold::held());
     }
 
-    // a dialog's exec within a hold takes input until it returns
+    // a dialog's exec, or a stretch that takes input, within a hold takes
+    // input until it returns
     void loopWithinAHoldTakesInput()
     {
-        bool inner = true, afterInner = false;
+        bool inner = true, open = true, afterInner = false;
         QEventLoop outer;
         QTimer::singleShot(0, &outer, [&] {
             QEventLoop dialog;
@@ -48,11 +49,16 @@ private slots:
                 dialog.quit();
             });
             dialog.exec();
+            {
+                const TUserInputHold taking(false);
+                open = TUserInputHold::held();
+            }
             afterInner = TUserInputHold::held();
             outer.quit();
         });
         TUserInputHold::exec(outer, QEventLoop::ExcludeUserInputEvents);
         QVERIFY(!inner);
+        QVERIFY(!open);
         QVERIFY(afterInner);
         QVERIFY(!TUserInputHold::held());
     }

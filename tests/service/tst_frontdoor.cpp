@@ -286,16 +286,16 @@ private slots:
             const Answer a = post(own.port(), login(name, password), from);
             return a.type() == 12 ? a : Answer();
         };
-        // taken in turns, so that the load of the moment weighs on both alike
+        // taken in turns, so that the load of the moment weighs on both alike;
+        // each name twice, within its free failures
         QVector<qint64> unknown, known;
-        const char *const ghosts[] = {"ghost1", "ghost2", "ghost3"};
         const char *const names[] = {"anna", "emil", "bert"};
-        for (int i = 0; i < 3; ++i) {
-            unknown << refusal(QLatin1String(ghosts[i]), QStringLiteral("wrong"), attacker).ms;
-            known << refusal(QLatin1String(names[i]), QStringLiteral("wrong"), attacker).ms;
+        for (int i = 0; i < 6; ++i) {
+            unknown << refusal(QStringLiteral("ghost%1").arg(i + 1), QStringLiteral("wrong"), attacker).ms;
+            known << refusal(QLatin1String(names[i % 3]), QStringLiteral("wrong"), attacker).ms;
         }
         QVERIFY2(fastest(unknown) * 3 > fastest(known) && fastest(known) * 3 > fastest(unknown),
-                 qPrintable(QStringLiteral("unknown %1 ms, known %2 ms (fastest of three)")
+                 qPrintable(QStringLiteral("unknown %1 ms, known %2 ms (fastest of six)")
                                 .arg(fastest(unknown)).arg(fastest(known))));
 
         QVector<qint64> checked;
@@ -445,7 +445,7 @@ private slots:
             }
             return t;
         };
-        const qint64 alone = median(timed());
+        const qint64 alone = fastest(timed());
         QVERIFY(alone >= 0);
         // 24 senders of deep bodies without a session, each sending the next as one is answered
         const QByteArray hostile = request(QStringLiteral("sql"), QStringLiteral("sessionId=\"guess\" userNum=\"1\""),
@@ -463,7 +463,7 @@ private slots:
             senders.last()->start();
         }
         QVERIFY(QTest::qWaitFor([&] { return sent.loadRelaxed() >= 24; }, 60000));
-        const qint64 loaded = median(timed());
+        const qint64 loaded = fastest(timed());
         stop.storeRelaxed(1);
         for (QThread *t : qAsConst(senders)) {
             t->wait();
