@@ -1,6 +1,7 @@
 // A microphone that brings nothing is not waited for: its recording stops
-// after two seconds without a block and the user is told, where the
-// microphone was started. A sound server's microphone is found however the
+// after two seconds without a block (four before its first) and the user is
+// told, where the microphone was started; a program held meanwhile is no
+// silent microphone. A sound server's microphone is found however the
 // server is reached, so that no one is told there is no recording device.
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -37,18 +39,25 @@ private slots:
 void TestWaveCapture::silenceIsReported_data()
 {
     QTest::addColumn<int>("blocksFirst");
-    QTest::addColumn<bool>("steady");
-    QTest::addColumn<bool>("reported");
-    QTest::newRow("nothing at all") << 0 << false << true;
-    QTest::newRow("stalls after three blocks") << 3 << false << true;
-    QTest::newRow("a block every 90 ms") << 0 << true << false;
+    // this thread held after those blocks (the program not running: no tick, no block)
+    QTest::addColumn<int>("heldMs");
+    // a block every 90 ms from then on; -1: none
+    QTest::addColumn<int>("steadyAfterMs");
+    // when the silence is reported; 0: never
+    QTest::addColumn<int>("reportedAfterMs");
+    QTest::newRow("nothing at all") << 0 << 0 << -1 << int(TPumpWaveInput::kFirstBlockMsecs);
+    QTest::newRow("stalls after three blocks") << 3 << 0 << -1 << int(TPumpWaveInput::kSilentMsecs);
+    QTest::newRow("a block every 90 ms") << 0 << 0 << 0 << 0;
+    QTest::newRow("the first block three seconds late") << 0 << 0 << 3000 << 0;
+    QTest::newRow("the program held 2.5 s between blocks") << 3 << 2500 << 150 << 0;
 }
 
 void TestWaveCapture::silenceIsReported()
 {
     QFETCH(int, blocksFirst);
-    QFETCH(bool, steady);
-    QFETCH(bool, reported);
+    QFETCH(int, heldMs);
+    QFETCH(int, steadyAfterMs);
+    QFETCH(int, reportedAfterMs);
     installWidgetInterfaces();
     QList<TMessageBoxRecord> boxes;
     const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
@@ -71,30 +80,42 @@ void TestWaveCapture::silenceIsReported()
         microphone.backend()->deliver(block);
         QTest::qWait(200);
     }
+    // the overdue watchdog tick comes before the next block
+    if (heldMs > 0)
+        QThread::msleep(ulong(heldMs));
     QTimer feeder;
-    if (steady) {
-        connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
-        feeder.start(90);
-    }
+    connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
+    if (steadyAfterMs >= 0)
+        QTimer::singleShot(steadyAfterMs, &feeder, [&] { feeder.start(90); });
     QElapsedTimer clock;
     clock.start();
-    // a timer of the same two seconds beside it: how late this thread's
-    // timers run on this machine now
+    // timers of the same length and every 100 ms beside it: how late this
+    // thread's timers run on this machine now, and when it last ran after
+    // being held (from which the watchdog counts again)
     qint64 peerLate = 0;
-    QTimer::singleShot(2000, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - 2000); });
-    failed.wait(3000);
+    const int peerMs = reportedAfterMs > 0 ? reportedAfterMs : 2000;
+    QTimer::singleShot(peerMs, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - peerMs); });
+    qint64 lastTick = 0, heldUntil = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] {
+        if (clock.elapsed() - lastTick > TPumpWaveInput::kHeldMsecs)
+            heldUntil = clock.elapsed();
+        lastTick = clock.elapsed();
+    });
+    ticks.start(100);
+    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 1000 : qMax(0, steadyAfterMs) + 3000);
     feeder.stop();
-    if (!reported) {
+    if (reportedAfterMs == 0) {
         QCOMPARE(failed.count(), 0);
         QVERIFY(audio->midiHub()->isWaveInputRecording());
         QVERIFY(boxes.isEmpty());
     } else {
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No sound is coming from the microphone."));
-        // about two seconds after the last block, neither much sooner nor later
+        // about that long after the last block, neither much sooner nor later
         const qint64 after = clock.elapsed();
-        QVERIFY2(after > 1500 && after < 2300 + peerLate,
-                 qPrintable(QStringLiteral("%1 ms, a timer %2 ms late").arg(after).arg(peerLate)));
+        QVERIFY2(after > reportedAfterMs - 500 && after < qMax<qint64>(reportedAfterMs, heldUntil + 2000) + 300 + peerLate,
+                 qPrintable(QStringLiteral("%1 ms, a timer %2 ms late, held until %3 ms").arg(after).arg(peerLate).arg(heldUntil)));
         QVERIFY(!audio->midiHub()->isWaveInputRecording());
         QVERIFY(stopped.count() >= 1);
         QVERIFY(!microphone.backend()->started);
