@@ -432,7 +432,6 @@ QString TPumpWaveInput::startRecording()
 {
     if (m_recording || m_lost || !m_open)
         return QString();
-    m_delivered = false;
     m_recording = true;
     const QString error = m_backend->start();
     if (!error.isEmpty()) {
@@ -502,7 +501,6 @@ void TPumpWaveInput::blockFilled(const QByteArray &bytes)
     if (m_lost || !m_recording || bytes.size() < 2)
         return;
     m_lastBlockMsecs = clockMsecs();
-    m_delivered = true;
     emit bufferIn(convertBlock(bytes));
 }
 
@@ -524,7 +522,7 @@ void TPumpWaveInput::checkDelivery()
     if (now - m_lastCheckMsecs > kHeldMsecs)
         m_heldUntilMsecs = now;
     m_lastCheckMsecs = now;
-    if (now - qMax(m_lastBlockMsecs.load(), m_heldUntilMsecs) < (m_delivered ? kSilentMsecs : kFirstBlockMsecs))
+    if (now - qMax(m_lastBlockMsecs.load(), m_heldUntilMsecs) < kSilentMsecs)
         return;
     stopRecording();
     emit inputFailed(tr("No sound is coming from the microphone."));

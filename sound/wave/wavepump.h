@@ -122,11 +122,10 @@ public:
     // recorded, not up to a 4096-frame block later.
     static constexpr int kBlockFrames = 512;
     static const int kSampleRate = 44100;
-    // A recording that brings no block for this long is stopped and reported.
-    static const int kSilentMsecs = 2000;
-    // The first block may take longer: a server's virtual source renders up
-    // to two seconds ahead and hands over nothing before.
-    static const int kFirstBlockMsecs = 4000;
+    // A recording that brings no block for this long is stopped and
+    // reported: twice the two seconds a sound server's virtual source (a null
+    // sink's monitor) may render ahead and hand over nothing meanwhile.
+    static const int kSilentMsecs = 4000;
     // A watchdog tick this late follows a time when this thread (or the whole
     // program) did not run, and blocks may wait unread: the silence counts
     // from then.
@@ -166,7 +165,6 @@ private:
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_lost{false};
     std::atomic<qint64> m_lastBlockMsecs{0};
-    std::atomic<bool> m_delivered{false};
     qint64 m_lastCheckMsecs = 0;
     qint64 m_heldUntilMsecs = 0;
     QTimer *m_watchdog = nullptr;

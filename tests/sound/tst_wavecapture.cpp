@@ -1,7 +1,8 @@
 // A microphone that brings nothing is not waited for: its recording stops
-// after two seconds without a block (four before its first) and the user is
-// told, where the microphone was started; a program held meanwhile is no
-// silent microphone. A sound server's microphone is found however the
+// after four seconds without a block and the user is told, where the
+// microphone was started; a server's source that hands its blocks over in
+// bursts two seconds apart, or a program held meanwhile, is no silent
+// microphone. A sound server's microphone is found however the
 // server is reached, so that no one is told there is no recording device.
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -41,15 +42,18 @@ void TestWaveCapture::silenceIsReported_data()
     QTest::addColumn<int>("blocksFirst");
     // this thread held after those blocks (the program not running: no tick, no block)
     QTest::addColumn<int>("heldMs");
-    // a block every 90 ms from then on; -1: none
+    // a block every steadyEveryMs from then on; -1: none
     QTest::addColumn<int>("steadyAfterMs");
+    QTest::addColumn<int>("steadyEveryMs");
     // when the silence is reported; 0: never
     QTest::addColumn<int>("reportedAfterMs");
-    QTest::newRow("nothing at all") << 0 << 0 << -1 << int(TPumpWaveInput::kFirstBlockMsecs);
-    QTest::newRow("stalls after three blocks") << 3 << 0 << -1 << int(TPumpWaveInput::kSilentMsecs);
-    QTest::newRow("a block every 90 ms") << 0 << 0 << 0 << 0;
-    QTest::newRow("the first block three seconds late") << 0 << 0 << 3000 << 0;
-    QTest::newRow("the program held 2.5 s between blocks") << 3 << 2500 << 150 << 0;
+    const int silent = TPumpWaveInput::kSilentMsecs;
+    QTest::newRow("nothing at all") << 0 << 0 << -1 << 0 << silent;
+    QTest::newRow("stalls after three blocks") << 3 << 0 << -1 << 0 << silent;
+    QTest::newRow("a block every 90 ms") << 0 << 0 << 0 << 90 << 0;
+    QTest::newRow("the first block three seconds late") << 0 << 0 << 3000 << 90 << 0;
+    QTest::newRow("bursts 2.2 s apart") << 1 << 0 << 2200 << 2200 << 0;
+    QTest::newRow("the program held 4.5 s between blocks") << 3 << silent + 500 << 150 << 90 << 0;
 }
 
 void TestWaveCapture::silenceIsReported()
@@ -57,6 +61,7 @@ void TestWaveCapture::silenceIsReported()
     QFETCH(int, blocksFirst);
     QFETCH(int, heldMs);
     QFETCH(int, steadyAfterMs);
+    QFETCH(int, steadyEveryMs);
     QFETCH(int, reportedAfterMs);
     installWidgetInterfaces();
     QList<TMessageBoxRecord> boxes;
@@ -86,7 +91,10 @@ void TestWaveCapture::silenceIsReported()
     QTimer feeder;
     connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
     if (steadyAfterMs >= 0)
-        QTimer::singleShot(steadyAfterMs, &feeder, [&] { feeder.start(90); });
+        QTimer::singleShot(steadyAfterMs, &feeder, [&] {
+            microphone.backend()->deliver(block);
+            feeder.start(steadyEveryMs);
+        });
     QElapsedTimer clock;
     clock.start();
     // timers of the same length and every 100 ms beside it: how late this
@@ -103,7 +111,7 @@ void TestWaveCapture::silenceIsReported()
         lastTick = clock.elapsed();
     });
     ticks.start(100);
-    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 1000 : qMax(0, steadyAfterMs) + 3000);
+    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 1000 : qMax(0, steadyAfterMs) + 2 * steadyEveryMs + 3000);
     feeder.stop();
     if (reportedAfterMs == 0) {
         QCOMPARE(failed.count(), 0);
@@ -114,7 +122,7 @@ void TestWaveCapture::silenceIsReported()
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No sound is coming from the microphone."));
         // about that long after the last block, neither much sooner nor later
         const qint64 after = clock.elapsed();
-        QVERIFY2(after > reportedAfterMs - 500 && after < qMax<qint64>(reportedAfterMs, heldUntil + 2000) + 300 + peerLate,
+        QVERIFY2(after > reportedAfterMs - 500 && after < qMax<qint64>(reportedAfterMs, heldUntil + TPumpWaveInput::kSilentMsecs) + 300 + peerLate,
                  qPrintable(QStringLiteral("%1 ms, a timer %2 ms late, held until %3 ms").arg(after).arg(peerLate).arg(heldUntil)));
         QVERIFY(!audio->midiHub()->isWaveInputRecording());
         QVERIFY(stopped.count() >= 1);
