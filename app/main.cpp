@@ -7,8 +7,10 @@
 
 int main(int argc, char *argv[])
 {
+    startupProfileMark(QStringLiteral("main"));
     int result = 0;
     {
+        TProgramRun::prepareEnvironment();
         QApplication application(argc, argv);
         startupProfileMark(QStringLiteral("application created"));
         TProgramRun::prepareApplication(application);

@@ -10,6 +10,7 @@
 #include "widgets/instruments/toolwindow.h"
 #include "app/i18n.h"
 #include "app/useractions.h"
+#include "app/startupprofile.h"
 #include "app/welcomepage.h"
 #include "settings/programsettings.h"
 
@@ -128,6 +129,7 @@ TKorvunMain::TKorvunMain(int appNum, bool autoStart)
     connect(&m_session, SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
     connect(&m_session, SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
 
+    m_styleLoader.setCacheFolder(TProgramSettings::cacheFolder() + QStringLiteral("/stylesheets"));
     m_styleLoader.setFileName(styleSheetFileName(qApp->styleSheet()));
     if (autoStart)
         QTimer::singleShot(0, this, &TKorvunMain::initialiseStartup);
@@ -183,6 +185,7 @@ void TKorvunMain::initialiseStartup()
 
 void TKorvunMain::initialiseMain()
 {
+    startupProfileMark(QStringLiteral("main window pages"));
     m_session.reconnect();
     initialisePages();
     if (layout())
@@ -223,6 +226,7 @@ void TKorvunMain::delayedStartup()
             delete dialog;
         }
     }
+    startupProfileMark(QStringLiteral("login"));
     QPointer<TSoundStartAtLogin> soundStart;
     if (IStartupSound *sound = startupSound())
         soundStart = new TSoundStartAtLogin(this, sound, settings->startSoundData());

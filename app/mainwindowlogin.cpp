@@ -9,6 +9,7 @@
 #include "app/i18n.h"
 #include "app/logindialog.h"
 #include "app/mainpages.h"
+#include "app/startupprofile.h"
 #include "database/dbconnections.h"
 #include "database/dbtransaction.h"
 #include "settings/programsettings.h"
@@ -206,6 +207,7 @@ bool TKorvunMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool atS
         if (parent != this)
             dialog->maxAttempts = 1;
         TSessionConnectionsReleased released(m_session);
+        startupProfileMark(QStringLiteral("login dialog made"));
         dialog->exec();
         outcome = dialog->loginResult;
         userNum = dialog->loggedInUserNum;

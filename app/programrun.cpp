@@ -7,10 +7,14 @@
 #include "library/contentfilestore.h"
 #include "platform/shutdownsignals.h"
 #include "resources/resources.h"
+#include "sound/sources/ffmpegsource.h"
 
 #include "platform/firebird/fbclient.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -59,9 +63,27 @@ void endAfterDisplayLoss()
 
 } // namespace
 
+void TProgramRun::prepareEnvironment()
+{
+    // The windows are painted without OpenGL: the toolkit's GL integration
+    // would load the GL driver and its shader compiler at the first window.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // With no session bus to reach (no address, no bus socket and no
+    // dbus-launch to start one) the accessibility bridge would still fork
+    // to start one at every start; an address of no transport fails at once.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
+        && (runtime.isEmpty() || !QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus")))
+        && QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 void TProgramRun::prepareApplication(QApplication &application)
 {
     watchLoginFirstPaint(application);
+    // the start-up's first step asks for the media decoders: they load meanwhile
+    TFfmpegSource::preload();
     QCoreApplication::setApplicationName(QStringLiteral("Selvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SELVANE_VERSION));
     // the desktop matches the windows to selvane.desktop and its icon
@@ -84,6 +106,7 @@ TProgramRun::TProgramRun(int appNum) : m_sound(new TProgramSound), m_signals(new
     // before the window: its session's topic manager takes the topics registered by then
     registerProgramParts();
     m_window.reset(new TKorvunMain(appNum));
+    startupProfileMark(QStringLiteral("main window made"));
     // the embedded engine puts its own handlers in on first use
     QObject::connect(m_window.get(), &TKorvunMain::startupFinished, m_signals.get(), &TShutdownSignals::install);
     QObject::connect(m_signals.get(), &TShutdownSignals::shutdownRequested, m_window.get(),

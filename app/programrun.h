@@ -15,6 +15,9 @@ class TShutdownSignals;
 class TProgramRun
 {
 public:
+    // Sets what the toolkit reads from the environment; before the
+    // application object is made.
+    static void prepareEnvironment();
     // Names the application and loads the compiled-in resources; once, right
     // after the application object is made.
     static void prepareApplication(QApplication &application);

@@ -5,6 +5,7 @@
 #include "theory/cadencefiles.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
+#include "theory/countries.h"
 #include "theory/contentoptions.h"
 #include "theory/drumlists.h"
 #include "theory/guitarsymbols.h"
@@ -128,6 +129,7 @@ void retranslateReferenceLists()
     TTermList::instance().translateAndSort();
     TOrnamentList::instance().translateAndSort();
     TTimeZoneList::instance().translateAndSort();
+    TCountryList::instance().sortByName();
     TLessonList::instance().retranslate();
     TContentOptionList::instance().retranslate();
     reportTypes.retranslate();

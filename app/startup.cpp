@@ -30,6 +30,7 @@
 #include "theory/chord.h"
 #include "theory/jazzchord.h"
 #include "theory/chordscale.h"
+#include "sound/sources/ffmpegsource.h"
 #include "sound/sources/midiinstruments.h"
 #include "theory/interval.h"
 #include "theory/key.h"
@@ -50,6 +51,7 @@
 #include <QFileOpenEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSqlError>
@@ -57,11 +59,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtConcurrent/QtConcurrentRun>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 #include <cstdlib>
 #include <unistd.h>
@@ -86,6 +83,16 @@ void processPending()
 }
 
 IStartupSound *g_sound = nullptr;
+
+// A PNG read by the toolkit's own reader: looking for a reader by content
+// would load every image format plug-in first.
+bool loadPng(QPixmap &picture, const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    return !picture.isNull();
+}
 
 TStartupLoader tableStep(int phase, int loadSwitch, const char *text, bool stop)
 {
@@ -379,15 +386,16 @@ bool TProgramStartup::run()
     QScreen *screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
     const QString hiRes = QStringLiteral(":/images/") + splashName + QStringLiteral("@2x.png");
-    if (scale >= 2 && QFile::exists(hiRes) && picture.load(hiRes))
+    if (scale >= 2 && QFile::exists(hiRes) && loadPng(picture, hiRes))
         picture.setDevicePixelRatio(1);
     if (picture.isNull())
-        picture.load(QStringLiteral(":/images/") + splashName + QStringLiteral(".png"));
+        loadPng(picture, QStringLiteral(":/images/") + splashName + QStringLiteral(".png"));
     m_splash = new QSplashScreen(picture);
     m_splash->show();
     m_splash->activateWindow();
     m_splash->raise();
     processPending();
+    startupProfileMark(QStringLiteral("splash shown"));
 
     if (qApp)
         qApp->removeEventFilter(this);
@@ -585,8 +593,7 @@ bool TProgramStartup::loadFonts(TTaskResult &result)
 
 bool TProgramStartup::mediaDecoderAvailable() const
 {
-    return avformat_version() > 0 && avcodec_find_decoder(AV_CODEC_ID_MP3) != nullptr
-           && avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr;
+    return TFfmpegSource::decodersAvailable();
 }
 
 bool TProgramStartup::platformCheck(QWidget *parent, TTaskResult &)
@@ -681,7 +688,12 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &mainDb, QSqlDatabase &local
     // connection is the local one: a cloud connection of that name uses it
     // after login instead of asking the service for it.
     beginStep(TProgramStartupTexts::tr("Loading Database Schema"));
-    TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
+    // Read beside the steps that follow when the two are one connection: the
+    // login dialog is the first to need it.
+    if (localDb.connectionName() == mainDb.connectionName())
+        TSchemaCache::instance().readAhead(localDb);
+    else
+        TSchemaCache::instance().shareSchema(localDb.connectionName(), mainDb.connectionName());
     return true;
 }
 

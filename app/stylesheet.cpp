@@ -3,7 +3,10 @@
 #include "core/utilities.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileSystemWatcher>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +18,8 @@
 #include <cstring>
 
 namespace {
+
+const int maxCachedSheets = 8;
 
 // @debug, @warn and @error are silent and never stop the compile.
 union Sass_Value *silentDirective(const union Sass_Value *, Sass_Function_Entry, struct Sass_Compiler *)
@@ -51,6 +56,38 @@ bool compileScss(QByteArray &bytes)
     }
     sass_delete_data_context(data);
     return ok;
+}
+
+bool compileScssCached(QByteArray &bytes, const QString &cacheFolder)
+{
+    if (cacheFolder.isEmpty())
+        return compileScss(bytes);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("libsass "));
+    hash.addData(libsass_version());
+    hash.addData(QByteArrayLiteral(" nested 5\n"));
+    hash.addData(bytes);
+    const QString path
+        = cacheFolder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".css");
+    QFile cached(path);
+    if (cached.open(QIODevice::ReadOnly)) {
+        bytes = cached.readAll();
+        return true;
+    }
+    if (!compileScss(bytes))
+        return false;
+    // a sheet that cannot be kept is still used
+    if (QDir().mkpath(cacheFolder)) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+        // the newest few are kept: an edited sheet leaves one file per save
+        const QFileInfoList kept
+            = QDir(cacheFolder).entryInfoList({QStringLiteral("*.css")}, QDir::Files, QDir::Time);
+        for (int i = maxCachedSheets; i < kept.size(); ++i)
+            QFile::remove(kept.at(i).absoluteFilePath());
+    }
+    return true;
 }
 
 TStylesheetLoader::TStylesheetLoader(int application, QObject *parent)
@@ -117,7 +154,7 @@ bool TStylesheetLoader::reload()
             m_watcher->addPath(m_fileName);
     }
     QByteArray source = variables() + '\n' + readFileBytes(m_fileName);
-    const bool ok = compileScss(source);
+    const bool ok = compileScssCached(source, m_cacheFolder);
     if (ok)
         qApp->setStyleSheet(QString::fromUtf8(source));
     emit reloaded(ok);

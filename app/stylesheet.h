@@ -10,6 +10,10 @@ class QFileSystemWatcher;
 
 // Compiles SCSS in place; false (bytes unchanged) on an error.
 bool compileScss(QByteArray &bytes);
+// The same, through a folder of compiled sheets named by the hash of their
+// source (and of the compiler): a source compiled before is read back. An
+// empty folder compiles every time.
+bool compileScssCached(QByteArray &bytes, const QString &cacheFolder);
 
 class TStylesheetLoader : public QObject
 {
@@ -17,6 +21,8 @@ class TStylesheetLoader : public QObject
 public:
     explicit TStylesheetLoader(int application, QObject *parent = nullptr);
 
+    // Where compiled sheets are kept between runs (none by default).
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
     void setFileName(const QString &fileName);
     QString fileName() const { return m_fileName; }
     // Compiles the file and applies it; false when it did not compile.
@@ -34,6 +40,7 @@ signals:
 private:
     int m_application;
     QString m_fileName;
+    QString m_cacheFolder;
     QFileSystemWatcher *m_watcher;
     QTimer m_reloadTimer;
     int m_reloadCount = 0;

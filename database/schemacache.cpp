@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 QVariant::Type valueTypeOf(int rawType, int scale)
@@ -87,6 +88,15 @@ TSchemaCache::~TSchemaCache()
 TConnectionSchema *TSchemaCache::schemaFor(const QString &connectionName, QSqlDriver *driver,
                                            const QString &driverName)
 {
+    QFuture<void> reading;
+    {
+        QMutexLocker lock(&mutex);
+        if (TConnectionSchema *s = byConnectionName.value(connectionName, nullptr))
+            return s;
+        reading = readsAhead.value(connectionName);
+    }
+    // the worker needs the lock to keep what it read
+    reading.waitForFinished();
     QMutexLocker lock(&mutex);
     if (TConnectionSchema *s = byConnectionName.value(connectionName, nullptr))
         return s;
@@ -187,9 +197,59 @@ bool TSchemaCache::loadFirebird(TConnectionSchema &schema, QSqlDriver *driver)
     return true;
 }
 
-void TSchemaCache::shareSchema(const QString &from, const QString &to)
+void TSchemaCache::readAhead(const QSqlDatabase &db)
 {
     QMutexLocker lock(&mutex);
+    const QString name = db.connectionName();
+    if (name.isEmpty() || byConnectionName.contains(name) || readsAhead.value(name).isRunning())
+        return;
+    // copied here: a connection belongs to the thread that made it
+    TConnectionSettings settings{db.driverName(), db.databaseName(), db.hostName(), db.port(),
+                                 db.userName(),   db.password(),     db.connectOptions()};
+    readsAhead.insert(name, QtConcurrent::run([this, name, settings] { readInBackground(name, settings); }));
+}
+
+void TSchemaCache::readInBackground(const QString &connectionName, const TConnectionSettings &settings)
+{
+    static QAtomicInt serial;
+    const QString own = QStringLiteral("schema-read-ahead-%1").arg(serial.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(settings.driverName, own);
+        db.setDatabaseName(settings.databaseName);
+        db.setHostName(settings.hostName);
+        db.setPort(settings.port);
+        db.setUserName(settings.userName);
+        db.setPassword(settings.password);
+        db.setConnectOptions(settings.connectOptions);
+        auto *schema = new TConnectionSchema;
+        if (db.open() && loadSchema(*schema, connectionName, db.driver(), db.driverName())) {
+            QMutexLocker lock(&mutex);
+            if (!byConnectionName.contains(connectionName)) {
+                schemas.append(schema);
+                byConnectionName.insert(connectionName, schema);
+                schema = nullptr;
+            }
+        }
+        delete schema;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(own);
+}
+
+void TSchemaCache::waitForReads()
+{
+    QList<QFuture<void>> reads;
+    {
+        QMutexLocker lock(&mutex);
+        reads = readsAhead.values();
+    }
+    for (QFuture<void> &read : reads)
+        read.waitForFinished();
+}
+
+void TSchemaCache::shareSchema(const QString &from, const QString &to)
+{
+    // without the lock: schemaFor() may wait for a worker that takes it
     const QSqlDatabase db = QSqlDatabase::database(from, false);
     TConnectionSchema *s = schemaFor(from, db.isValid() ? db.driver() : nullptr, db.driverName());
     if (s && from != to)
@@ -207,7 +267,9 @@ bool TSchemaCache::addAlias(const QString &connectionName, TConnectionSchema *sc
 
 void TSchemaCache::clear()
 {
+    waitForReads();
     QMutexLocker lock(&mutex);
+    readsAhead.clear();
     while (!schemas.isEmpty())
         delete schemas.takeLast();
     byConnectionName.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+class QSqlDatabase;
 class QSqlDriver;
 
 // The columns and primary key of one table.
@@ -50,6 +52,12 @@ public:
                     const QString &driverName);
     // Registers the schema of `from` under the name of `to` as well.
     void shareSchema(const QString &from, const QString &to);
+    // Reads the schema of db's database on a worker thread, through a
+    // connection of its own with db's settings, and keeps it under db's
+    // name; schemaFor() for that name meanwhile waits for it.
+    void readAhead(const QSqlDatabase &db);
+    // Waits for the schemas being read ahead.
+    void waitForReads();
     bool addAlias(const QString &connectionName, TConnectionSchema *schema);
     void clear();
 
@@ -62,7 +70,16 @@ private:
     TSchemaCache() = default;
     bool loadFirebird(TConnectionSchema &schema, QSqlDriver *driver);
 
+    struct TConnectionSettings
+    {
+        QString driverName, databaseName, hostName;
+        int port;
+        QString userName, password, connectOptions;
+    };
+    void readInBackground(const QString &connectionName, const TConnectionSettings &settings);
+
     QRecursiveMutex mutex;
     QList<TConnectionSchema *> schemas;
     QHash<QString, TConnectionSchema *> byConnectionName;
+    QHash<QString, QFuture<void>> readsAhead;
 };

@@ -63,12 +63,16 @@ TAudioSystem::TAudioSystem()
     connect(m_hub, &TMidiHub::waveInputFailed, this, [this](const QString &message) {
         showUserWarning(m_microphoneParent, tr("Sound input"), message);
     });
-    connectWaveSystem();
+    // the wave devices are listed when first needed, not at start-up
+    TWaveSystem::setMadeHook([this](TWaveSystem *) { connectWaveSystem(); });
+    if (TWaveSystem::existing())
+        connectWaveSystem();
     resetTempo();
 }
 
 TAudioSystem::~TAudioSystem()
 {
+    TWaveSystem::setMadeHook(nullptr);
     m_hub->setMidiPlay(nullptr);
     m_hub->setMidiInput(nullptr);
     m_hub->setWaveInput(nullptr);

@@ -2,6 +2,8 @@
 
 #include "theory/contentcontext.h"
 
+#include "core/localetext.h"
+
 #include "database/sqlquery.h"
 #include "core/taskresult.h"
 
@@ -9,6 +11,8 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 TCountryList &TCountryList::instance()
 {
@@ -37,7 +41,15 @@ bool TCountryList::load(TTaskResult &result, const QSqlDatabase &db)
         country->NUMCODE = query.value(numcode).toInt();
         add(country);
     }
+    sortByName();
     return true;
+}
+
+void TCountryList::sortByName()
+{
+    std::stable_sort(items.begin(), items.end(), [](const TCountry *a, const TCountry *b) {
+        return TLocaleText::lessThan(a->displayName(), b->displayName());
+    });
 }
 
 int TCountryList::indexOfCode(const QString &code) const

@@ -1,6 +1,7 @@
 #pragma once
 
-// The list of countries (G_COUNTRY), read once at start-up.
+// The list of countries (G_COUNTRY), read once at start-up, in the
+// alphabetical order of the program's language.
 
 #include "database/datarecord.h"
 
@@ -28,6 +29,8 @@ public:
     static TCountryList &instance();
 
     bool load(TTaskResult &result, const QSqlDatabase &db);
+    // By the names shown, again after a change of language.
+    void sortByName();
     // Exact, case-sensitive match of the two-letter code; -1 when none.
     int indexOfCode(const QString &code) const;
     TCountry *countryForCode(const QString &code) const;

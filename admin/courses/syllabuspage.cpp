@@ -154,8 +154,6 @@ TAdminSyllabusPage::TAdminSyllabusPage(int pageId, TAppSession *session, QWidget
         connect(a, &QAction::triggered, this, &TAdminSyllabusPage::filterChanged);
     connect(entries, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
     connect(entries, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
-    for (const TCountry *c : TCountryList::instance())
-        comboCountry->addItem(c->displayName(), c->ISO);
     const int maxChars = TSqlQuery::fieldMaxChars(session->mainDatabase(), QStringLiteral("G_SYLLABUS"),
                                                   QStringLiteral("SYLLABUS_NAME"));
     if (maxChars > 0)
@@ -297,9 +295,13 @@ void TAdminSyllabusPage::retranslateForm()
     labelSyllabusDetails->setText(TAdminSyllabusPageTexts::tr("Syllabus Details"));
     labelName->setText(TAdminSyllabusPageTexts::tr("Name:"));
     labelCountry->setText(TAdminSyllabusPageTexts::tr("Country:"));
-    for (int i = 0; i < comboCountry->count(); ++i)
-        if (const TCountry *c = TCountryList::instance().countryForCode(comboCountry->itemData(i).toString()))
-            comboCountry->setItemText(i, c->displayName());
+    // the countries in the language's order, the chosen one kept
+    const QVariant chosen = comboCountry->currentData();
+    comboCountry->clear();
+    for (const TCountry *c : TCountryList::instance())
+        comboCountry->addItem(c->displayName(), c->ISO);
+    if (chosen.isValid())
+        comboCountry->setCurrentIndex(comboCountry->findData(chosen));
     labelDescription->setText(TAdminSyllabusPageTexts::tr("Description:"));
     labelCopyright->setText(TAdminSyllabusPageTexts::tr("Copyright (if applicable):"));
     label->setText(TAdminSyllabusPageTexts::tr("Options:"));

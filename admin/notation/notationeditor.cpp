@@ -48,6 +48,18 @@ struct TEditorPageTexts
     Q_DECLARE_TR_FUNCTIONS(TNotationEditorUser)
 };
 
+// Whether the school's service lets new notation into the library.
+bool libraryTakesNotation()
+{
+    const TProgramSettings *settings = programSettings();
+    return !settings || settings->cloudRights.library_create_notation;
+}
+
+QString noLibraryNotationText()
+{
+    return TEditorPageTexts::tr("Your school does not allow new notation in the library.");
+}
+
 TNotationEditorUser::LibrarySaver &librarySaver()
 {
     static TNotationEditorUser::LibrarySaver saver;
@@ -276,7 +288,8 @@ void TNotationEditorUser::retranslateForm()
     actionSaveXML->setText(TEditorFormTexts::tr("Save"));
     actionSaveXML->setToolTip(TEditorFormTexts::tr("Save"));
     actionSaveXMLLibrary->setText(TEditorFormTexts::tr("Save to Library"));
-    actionSaveXMLLibrary->setToolTip(TEditorFormTexts::tr("Save to Library"));
+    setSwitchedEnabled(actionSaveXMLLibrary, true, libraryTakesNotation(), TEditorFormTexts::tr("Save to Library"),
+                       noLibraryNotationText());
     actionSaveAsXML->setText(TEditorFormTexts::tr("Save As..."));
     actionSaveAsXMLReadable->setText(TEditorFormTexts::tr("Save As... (readable)"));
     actionSaveAsXMLReadable->setToolTip(TEditorFormTexts::tr("Save As (readable)"));
@@ -846,7 +859,9 @@ bool TNotationEditorUser::saveToLibrary()
     const QByteArray blob = notationBlob();
     TTaskResult result;
     bool ok = false;
-    if (!librarySaver())
+    if (!libraryTakesNotation())
+        result.set(noLibraryNotationText(), TTaskResult::etClientLogic);
+    else if (!librarySaver())
         result.set(TEditorPageTexts::tr("The content library is not available."), TTaskResult::etClientLogic);
     else
         ok = librarySaver()(session(), blob, QFileInfo(m_fileName).fileName(), result);

@@ -1,5 +1,7 @@
 #include "helpsearch.h"
 
+#include "core/localetext.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
@@ -113,7 +115,7 @@ QList<THelpSearch::Hit> THelpSearch::search(const QString &query) const
     std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
         if (a.score != b.score)
             return a.score > b.score;
-        return QString::localeAwareCompare(a.title, b.title) < 0;
+        return TLocaleText::lessThan(a.title, b.title);
     });
     return hits;
 }

@@ -231,11 +231,23 @@ void THelpViewer::listenToStandardInput()
             m_input->setEnabled(false);
             return;
         }
-        m_pending.append(chunk, int(n));
-        int end;
-        while ((end = m_pending.indexOf('\n')) >= 0) {
-            runCommands(QString::fromUtf8(m_pending.left(end)));
-            m_pending.remove(0, end + 1);
-        }
+        takeInput(QByteArray(chunk, int(n)));
     });
+}
+
+void THelpViewer::takeInput(const QByteArray &chunk)
+{
+    m_pending.append(chunk);
+    // a command ends with a line feed or a zero byte
+    for (;;) {
+        const int line = m_pending.indexOf('\n');
+        const int zero = m_pending.indexOf('\0');
+        const int end = line < 0 ? zero : zero < 0 ? line : qMin(line, zero);
+        if (end < 0)
+            break;
+        const QByteArray command = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        if (!command.trimmed().isEmpty())
+            runCommands(QString::fromUtf8(command));
+    }
 }

@@ -3,7 +3,8 @@
 // The help viewer's window: the collection's contents, index and search
 // beside the page, driven by the program through commands on standard input
 // ("setSource <url>", "show index", "hide index", "activateKeyword <word>",
-// several on one line apart with ";").
+// several on one line apart with ";"), each line ended by a line feed or a
+// zero byte.
 
 #include "helpsearch.h"
 
@@ -41,6 +42,8 @@ public:
     // Searches for the text as typed in the search field.
     void searchFor(const QString &text);
     void listenToStandardInput();
+    // Bytes read from the program: each whole command is run.
+    void takeInput(const QByteArray &chunk);
 
     THelpBrowser *browser() const { return m_browser; }
     QTabWidget *sideTabs() const { return m_tabs; }

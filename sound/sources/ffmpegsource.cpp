@@ -4,15 +4,7 @@
 
 #include <QIODevice>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
-#include <libavutil/mem.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include "sound/sources/ffmpeglibrary.h"
 
 #include <cstdio>
 
@@ -20,7 +12,7 @@ namespace {
 QString errorText(int error)
 {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {0};
-    if (av_strerror(error, buffer, sizeof buffer) < 0)
+    if (ff::av_strerror(error, buffer, sizeof buffer) < 0)
         std::snprintf(buffer, sizeof buffer, "error %d", error);
     return QString::fromUtf8(buffer);
 }
@@ -98,16 +90,16 @@ struct TFfmpegSource::Decoder
 
     ~Decoder()
     {
-        av_channel_layout_uninit(&swrLayout);
-        swr_free(&swr);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
+        ff::av_channel_layout_uninit(&swrLayout);
+        ff::swr_free(&swr);
+        ff::av_frame_free(&frame);
+        ff::av_packet_free(&packet);
+        ff::avcodec_free_context(&codec);
         if (format)
-            avformat_close_input(&format);
+            ff::avformat_close_input(&format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            ff::av_freep(&io->buffer);
+            ff::avio_context_free(&io);
         }
     }
 };
@@ -131,6 +123,16 @@ TPcmSource *TFfmpegSource::create(QIODevice *device, QObject *parent, TPcmFormat
     return new TFfmpegSource(device, parent, format);
 }
 
+void TFfmpegSource::preload()
+{
+    ffmpegPreload();
+}
+
+bool TFfmpegSource::decodersAvailable()
+{
+    return ffmpegDecodersAvailable();
+}
+
 bool TFfmpegSource::fail(TTaskResult &result, const char *text, int error)
 {
     return result.set(tr(text).arg(errorText(error)), TTaskResult::etGeneralError);
@@ -148,12 +150,16 @@ void TFfmpegSource::release()
 bool TFfmpegSource::open(TTaskResult &result)
 {
     release();
+    QString missing;
+    if (!ffmpegLoad(&missing))
+        return result.set(tr("Media decoder: Failed to create source.  Error: %1").arg(missing),
+                          TTaskResult::etGeneralError);
     // damaged input is answered through the result, not the library's log
-    static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+    static const bool quiet = (ff::av_log_set_level(AV_LOG_FATAL), true);
     Q_UNUSED(quiet)
     // a damaged table size must not make the demuxer ask for gigabytes; sound
     // needs no single block near this
-    static const bool bounded = (av_max_alloc(MaxFfmpegAllocation), true);
+    static const bool bounded = (ff::av_max_alloc(MaxFfmpegAllocation), true);
     Q_UNUSED(bounded)
     if (!openDevice())
         return result.set(tr("Media decoder: Unable to open media file for reading."), TTaskResult::etGeneralError);
@@ -171,19 +177,19 @@ bool TFfmpegSource::open(TTaskResult &result)
     Decoder &d = *m_decoder;
     d.view.device = m_device;
     d.view.base = m_device->isSequential() ? 0 : m_device->pos();
-    auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
+    auto *buffer = static_cast<unsigned char *>(ff::av_malloc(IoBufferSize));
     if (buffer)
-        d.io = avio_alloc_context(buffer, IoBufferSize, 0, &d.view, readDevice, nullptr,
-                                  m_device->isSequential() ? nullptr : seekDevice);
+        d.io = ff::avio_alloc_context(buffer, IoBufferSize, 0, &d.view, readDevice, nullptr,
+                                      m_device->isSequential() ? nullptr : seekDevice);
     if (!d.io) {
-        av_free(buffer);
+        ff::av_free(buffer);
         release();
         return fail(result, QT_TR_NOOP("Media decoder: Could not create map stream.  Error: %1"), AVERROR(ENOMEM));
     }
     if (m_device->isSequential())
         d.io->seekable = 0;
 
-    d.format = avformat_alloc_context();
+    d.format = ff::avformat_alloc_context();
     if (!d.format) {
         release();
         return fail(result, QT_TR_NOOP("Media decoder: Failed to create source.  Error: %1"), AVERROR(ENOMEM));
@@ -191,30 +197,30 @@ bool TFfmpegSource::open(TTaskResult &result)
     d.format->pb = d.io;
     d.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     d.format->io_open = refuseNestedOpen;
-    int error = avformat_open_input(&d.format, nullptr, nullptr, nullptr);
+    int error = ff::avformat_open_input(&d.format, nullptr, nullptr, nullptr);
     if (error < 0) {
         d.format = nullptr;   // freed by avformat_open_input
         release();
         return fail(result, QT_TR_NOOP("Media decoder: Failed to create source.  Error: %1"), error);
     }
 
-    error = avformat_find_stream_info(d.format, nullptr);
+    error = ff::avformat_find_stream_info(d.format, nullptr);
     const AVCodec *codec = nullptr;
     if (error >= 0)
-        error = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        error = ff::av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (error >= 0) {
         d.stream = error;
-        d.codec = avcodec_alloc_context3(codec);
-        error = d.codec ? avcodec_parameters_to_context(d.codec, d.format->streams[d.stream]->codecpar)
+        d.codec = ff::avcodec_alloc_context3(codec);
+        error = d.codec ? ff::avcodec_parameters_to_context(d.codec, d.format->streams[d.stream]->codecpar)
                         : AVERROR(ENOMEM);
     }
     if (error >= 0) {
         d.codec->pkt_timebase = d.format->streams[d.stream]->time_base;
-        error = avcodec_open2(d.codec, codec, nullptr);
+        error = ff::avcodec_open2(d.codec, codec, nullptr);
     }
     if (error >= 0) {
-        d.packet = av_packet_alloc();
-        d.frame = av_frame_alloc();
+        d.packet = ff::av_packet_alloc();
+        d.frame = ff::av_frame_alloc();
         if (!d.packet || !d.frame)
             error = AVERROR(ENOMEM);
     }
@@ -254,7 +260,7 @@ bool TFfmpegSource::fetchBlock(TTaskResult &result)
 {
     Decoder &d = *m_decoder;
     for (;;) {
-        int error = d.drained ? AVERROR_EOF : avcodec_receive_frame(d.codec, d.frame);
+        int error = d.drained ? AVERROR_EOF : ff::avcodec_receive_frame(d.codec, d.frame);
         if (error == AVERROR_EOF) {
             d.drained = true;
             return result.set(QStringLiteral("End of data"), TTaskResult::etEndOfData);
@@ -264,20 +270,20 @@ bool TFfmpegSource::fetchBlock(TTaskResult &result)
                 d.drained = true;
                 continue;
             }
-            error = av_read_frame(d.format, d.packet);
-            if (error == AVERROR_EOF || (error < 0 && avio_feof(d.io))) {
+            error = ff::av_read_frame(d.format, d.packet);
+            if (error == AVERROR_EOF || (error < 0 && ff::avio_feof(d.io))) {
                 d.flushSent = true;
-                avcodec_send_packet(d.codec, nullptr);
+                ff::avcodec_send_packet(d.codec, nullptr);
                 continue;
             }
             if (error < 0)
                 return fail(result, QT_TR_NOOP("Media decoder read error.  Error: %1."), error);
             if (d.packet->stream_index != d.stream) {
-                av_packet_unref(d.packet);
+                ff::av_packet_unref(d.packet);
                 continue;
             }
-            error = avcodec_send_packet(d.codec, d.packet);
-            av_packet_unref(d.packet);
+            error = ff::avcodec_send_packet(d.codec, d.packet);
+            ff::av_packet_unref(d.packet);
             if (error == AVERROR_INVALIDDATA) {
                 // a damaged packet is skipped, as players do; many in a row break the stream
                 if (++d.badPackets > MaxBadPackets)
@@ -299,45 +305,45 @@ bool TFfmpegSource::fetchBlock(TTaskResult &result)
 
         AVFrame *f = d.frame;
         if (f->nb_samples <= 0) {
-            av_frame_unref(f);
+            ff::av_frame_unref(f);
             continue;
         }
         if (!d.swr || d.swrFormat != f->format || d.swrRate != f->sample_rate
-            || av_channel_layout_compare(&d.swrLayout, &f->ch_layout) != 0) {
-            swr_free(&d.swr);
+            || ff::av_channel_layout_compare(&d.swrLayout, &f->ch_layout) != 0) {
+            ff::swr_free(&d.swr);
             AVChannelLayout out;
-            av_channel_layout_default(&out, m_channels);
-            error = swr_alloc_set_opts2(&d.swr, &out, AV_SAMPLE_FMT_FLT, m_sampleRate, &f->ch_layout,
-                                        AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
-            av_channel_layout_uninit(&out);
+            ff::av_channel_layout_default(&out, m_channels);
+            error = ff::swr_alloc_set_opts2(&d.swr, &out, AV_SAMPLE_FMT_FLT, m_sampleRate, &f->ch_layout,
+                                            AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
+            ff::av_channel_layout_uninit(&out);
             if (error >= 0)
-                error = swr_init(d.swr);
+                error = ff::swr_init(d.swr);
             if (error < 0) {
-                av_frame_unref(f);
+                ff::av_frame_unref(f);
                 return fail(result, QT_TR_NOOP("Media decoder read error.  Error: %1."), error);
             }
             d.swrFormat = f->format;
             d.swrRate = f->sample_rate;
-            av_channel_layout_uninit(&d.swrLayout);
-            av_channel_layout_copy(&d.swrLayout, &f->ch_layout);
+            ff::av_channel_layout_uninit(&d.swrLayout);
+            ff::av_channel_layout_copy(&d.swrLayout, &f->ch_layout);
         }
-        const int capacity = swr_get_out_samples(d.swr, f->nb_samples);
+        const int capacity = ff::swr_get_out_samples(d.swr, f->nb_samples);
         if (capacity <= 0) {
-            av_frame_unref(f);
+            ff::av_frame_unref(f);
             continue;
         }
         m_block.resize(capacity * m_channels);
         auto *out = reinterpret_cast<uint8_t *>(m_block.data());
-        const int frames = swr_convert(d.swr, &out, capacity, const_cast<const uint8_t **>(f->extended_data),
-                                       f->nb_samples);
+        const int frames = ff::swr_convert(d.swr, &out, capacity,
+                                           const_cast<const uint8_t **>(f->extended_data), f->nb_samples);
         const int64_t pts = f->best_effort_timestamp;
-        av_frame_unref(f);
+        ff::av_frame_unref(f);
         if (frames < 0)
             return fail(result, QT_TR_NOOP("Media decoder read error.  Error: %1."), frames);
         m_blockFrames = frames;
         m_blockIndex = 0;
         if (m_dropBefore >= 0 && pts != AV_NOPTS_VALUE) {
-            const int64_t first = av_rescale_q(pts - d.startPts, d.timeBase, AVRational{1, m_sampleRate});
+            const int64_t first = ff::av_rescale_q(pts - d.startPts, d.timeBase, AVRational{1, m_sampleRate});
             if (first + frames <= m_dropBefore)
                 continue;
             if (first < m_dropBefore)
@@ -376,13 +382,13 @@ bool TFfmpegSource::seekToStart(TTaskResult &result)
     if (m_device && m_device->isSequential())
         return readForwardToStart(result);
     Decoder &d = *m_decoder;
-    const int64_t target = av_rescale_q(m_startFrame, AVRational{1, m_sampleRate}, d.timeBase);
-    const int error = av_seek_frame(d.format, d.stream, d.startPts + target, AVSEEK_FLAG_BACKWARD);
+    const int64_t target = ff::av_rescale_q(m_startFrame, AVRational{1, m_sampleRate}, d.timeBase);
+    const int error = ff::av_seek_frame(d.format, d.stream, d.startPts + target, AVSEEK_FLAG_BACKWARD);
     if (error < 0)
         return fail(result, QT_TR_NOOP("Media decoder: Unable to seek to start position.  Error: %1."), error);
-    avcodec_flush_buffers(d.codec);
+    ff::avcodec_flush_buffers(d.codec);
     if (d.swr)
-        swr_init(d.swr);
+        ff::swr_init(d.swr);
     d.drained = false;
     d.flushSent = false;
     d.badPackets = 0;

@@ -23,6 +23,11 @@ public:
     static QStringList fileExtensions();
     // The factory that start-up installs as the platform decoder.
     static TPcmSource *create(QIODevice *device, QObject *parent, TPcmFormat format);
+    // FFmpeg's libraries are opened on first use: preload() opens them on a
+    // worker thread; decodersAvailable() waits for them and answers whether
+    // MPEG audio and MPEG-4 audio can be decoded.
+    static void preload();
+    static bool decodersAvailable();
 
     // Longest declared duration taken as known; longer counts as unknown.
     static constexpr qint64 MaxKnownDurationSeconds = 24 * 3600;

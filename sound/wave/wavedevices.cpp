@@ -13,6 +13,11 @@ TWaveSystem *&current()
     static TWaveSystem *s = nullptr;
     return s;
 }
+std::function<void(TWaveSystem *)> &madeHook()
+{
+    static std::function<void(TWaveSystem *)> hook;
+    return hook;
+}
 } // namespace
 
 TWaveSystem::TWaveSystem(QObject *parent) : QObject(parent)
@@ -34,9 +39,22 @@ TWaveSystem::~TWaveSystem()
 TWaveSystem *TWaveSystem::instance()
 {
     TWaveSystem *&s = current();
-    if (!s)
+    if (!s) {
         s = factory() ? factory()() : new TWaveSystem;
+        if (madeHook())
+            madeHook()(s);
+    }
     return s;
+}
+
+TWaveSystem *TWaveSystem::existing()
+{
+    return current();
+}
+
+void TWaveSystem::setMadeHook(std::function<void(TWaveSystem *)> hook)
+{
+    madeHook() = std::move(hook);
 }
 
 void TWaveSystem::release()

@@ -76,9 +76,14 @@ public:
     explicit TWaveSystem(QObject *parent = nullptr);
     ~TWaveSystem() override;
 
+    // Made on first use: listing the devices asks the sound server.
     static TWaveSystem *instance();
+    // The system if one has been made, else null.
+    static TWaveSystem *existing();
     static void release();
     static void setFactory(Factory factory);
+    // Called with each system right after it is made (null: none).
+    static void setMadeHook(std::function<void(TWaveSystem *)> hook);
 
     QStringList outputDeviceNames() const;
     QStringList inputDeviceNames() const;

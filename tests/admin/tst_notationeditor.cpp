@@ -25,6 +25,7 @@
 #include "settings/programsettings.h"
 #include "sound/sources/midiinstruments.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/schoolswitches.h"
 #include "theory/instruments.h"
 #include "theory/key.h"
 #include "theory/timesig.h"
@@ -102,6 +103,8 @@ private slots:
     void failedImportKeepsDocument();
     void importListsWhatWasReadDifferently();
     void saveToLibrary();
+    void saveToLibraryAsTheSchoolAllows_data();
+    void saveToLibraryAsTheSchoolAllows();
     void notationBlobAsSaved();
     void ctrlSByPlace();
     void hostedEditor();
@@ -706,6 +709,45 @@ void TestNotationEditor::saveToLibrary()
     QCOMPARE(names.first(), QStringLiteral("song.korml"));
     QCOMPARE(changed.count(), 1);
     QVERIFY(written.first().startsWith("ZERU"));
+}
+
+void TestNotationEditor::saveToLibraryAsTheSchoolAllows_data()
+{
+    QTest::addColumn<QStringList>("off");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("all on") << QStringList() << true;
+    QTest::newRow("new notation off") << QStringList{"library_create_notation"} << false;
+    QTest::newRow("only extracts off") << QStringList{"library_create_extract_audio", "library_create_extract_notation"}
+                                       << true;
+}
+
+// "Save to Library" makes new library notation: the school's switch governs it, on the page and
+// in a hosted editor, with the reason in its tool tip.
+void TestNotationEditor::saveToLibraryAsTheSchoolAllows()
+{
+    QFETCH(QStringList, off);
+    QFETCH(bool, allowed);
+    TSchoolSwitches switches(off);
+    int saved = 0;
+    TNotationEditorUser::setLibrarySaver([&](TAppSession *, const QByteArray &, const QString &, TTaskResult &) {
+        ++saved;
+        return true;
+    });
+    const QString refused = QStringLiteral("Your school does not allow new notation in the library.");
+    TNotationEditorUser *p = makePage();
+    TNotationEditorUser *hosted = TNotationEditorUser::createEditorForm(&session, nullptr);
+    std::unique_ptr<QWidget> form(hosted->hostForm());
+    for (TNotationEditorUser *editor : {p, hosted}) {
+        QCOMPARE(editor->actionSaveXMLLibrary->isEnabled(), allowed);
+        QCOMPARE(editor->actionSaveXMLLibrary->toolTip(), allowed ? QStringLiteral("Save to Library") : refused);
+    }
+    // reached all the same (a disabled action still triggers), the save is refused with the reason
+    p->actionSaveXMLLibrary->trigger();
+    QCOMPARE(p->saveDocument(QString(), 3), allowed);
+    QCOMPARE(saved, allowed ? 2 : 0);
+    QCOMPARE(boxes.size(), allowed ? 0 : 2);
+    for (const TMessageBoxRecord &box : qAsConst(boxes))
+        QVERIFY(box.text.contains(refused) || box.details.contains(refused));
 }
 
 void TestNotationEditor::notationBlobAsSaved()

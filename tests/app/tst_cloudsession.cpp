@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QUrl>
 
 #include <memory>
@@ -120,21 +121,35 @@ private slots:
         db.close();
     }
 
-    // A refused login changes no setting: the service's address stays, in
-    // the settings and in the user's settings file, for the next attempt.
+    // A refused login, or a service that does not answer, changes no
+    // setting: the service's address stays, in the settings and in the
+    // user's settings file, for the next attempt.
     void refusedLoginKeepsTheSettings_data()
     {
         QTest::addColumn<QString>("school");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << QStringLiteral("A<\"B") << QStringLiteral("wrong");
-        QTest::newRow("unknown school") << QStringLiteral("NOSCHOOL") << QStringLiteral("Secret1!");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("wrong password") << QStringLiteral("A<\"B") << QStringLiteral("wrong") << true;
+        QTest::newRow("unknown school") << QStringLiteral("NOSCHOOL") << QStringLiteral("Secret1!") << true;
+        QTest::newRow("service not answering") << QStringLiteral("A<\"B") << QStringLiteral("Secret1!") << false;
     }
 
     void refusedLoginKeepsTheSettings()
     {
         QFETCH(QString, school);
         QFETCH(QString, password);
+        QFETCH(bool, answers);
         TProgramSettings *settings = programSettings();
+        // a port nobody listens on, and no other host to try
+        const QStringList hosts = TCloudSettings::instance().serviceHosts;
+        auto restoreHosts = qScopeGuard([hosts] { TCloudSettings::instance().serviceHosts = hosts; });
+        if (!answers) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            settings->cloudHost = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+            TCloudSettings::instance().serviceHosts.clear();
+        }
+        const QString host = settings->cloudHost;
         QVERIFY(settings->saveCloudSettings(false));
         const QString file = settings->iniFileAbsolutePath();
         const QString stored = QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/cloudHost")).toString();
@@ -143,9 +158,11 @@ private slots:
         QSqlDatabase db;
         QVERIFY(!connectCloudDatabase(db, nullptr, QStringLiteral("cloud3"), school, QStringLiteral("anna"), password));
         QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Login"));
-        QCOMPARE(recorder.boxes.first().text, QStringLiteral("Your school code, user name or password are incorrect!"));
-        QCOMPARE(settings->cloudHost, m_server->url());
+        if (answers) {
+            QCOMPARE(recorder.boxes.first().title, QStringLiteral("Login"));
+            QCOMPARE(recorder.boxes.first().text, QStringLiteral("Your school code, user name or password are incorrect!"));
+        }
+        QCOMPARE(settings->cloudHost, host);
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/cloudHost")).toString(), stored);
     }
 

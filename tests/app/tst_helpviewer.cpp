@@ -113,6 +113,14 @@ private slots:
         viewer.runCommands(QStringLiteral("show index"));
         QVERIFY(tabs->isTabVisible(1));
         QCOMPARE(tabs->currentIndex(), 1);
+        // from standard input: a command ends with a zero byte or a line feed, and waits for its end
+        viewer.takeInput(QByteArray("hide index") + '\0' + "setSource " + pages.toUtf8() + "topics/s_ch");
+        QVERIFY(!tabs->isTabVisible(1));
+        QVERIFY(viewer.browser()->source().toString().endsWith(QLatin1String("/doc/topics/s_cad.html")));
+        viewer.takeInput(QByteArray("opro.html") + '\0');
+        QVERIFY(viewer.browser()->source().toString().endsWith(QLatin1String("/doc/topics/s_chopro.html")));
+        viewer.takeInput("show index\n");
+        QVERIFY(tabs->isTabVisible(1));
         viewer.runCommands(QStringLiteral("show search"));
         viewer.searchFor(QStringLiteral("demi-cadence"));
         const QString path = QStringLiteral(SELVANE_BINARY_DIR "/pictures/help_viewer.png");

@@ -25,10 +25,12 @@
 #include "shelltestenv.h"
 #include "tests/support/firebirdfixture.h"
 #include "sound/sources/midiinstruments.h"
+#include "sound/wave/wavedevices.h"
 #include "theory/countries.h"
 #include "theory/instruments.h"
 #include "users/edituser.h"
 #include "widgets/combobox.h"
+#include "app/programrun.h"
 #include "app/programwiring.h"
 #include "theory/harmonydata.h"
 #include "theory/melodydata.h"
@@ -41,6 +43,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -206,6 +209,74 @@ private slots:
         TCloudSettings::instance().serviceHosts.clear();
     }
 
+    // What the toolkit reads from the environment: GL off and, where no
+    // session bus can be reached or started, a bus address that fails at
+    // once; a value already set is kept.
+    void environmentBeforeTheApplication_data()
+    {
+        QTest::addColumn<QByteArray>("gl");
+        QTest::addColumn<QByteArray>("bus");
+        QTest::addColumn<bool>("busSocket");
+        QTest::addColumn<bool>("launcher");
+        QTest::addColumn<QByteArray>("expectedGl");
+        QTest::addColumn<QByteArray>("expectedBus");
+        QTest::newRow("nothing set, no bus") << QByteArray() << QByteArray() << false << false << QByteArray("none")
+                                             << QByteArray("disabled:");
+        QTest::newRow("own GL kept") << QByteArray("glx") << QByteArray() << false << false << QByteArray("glx")
+                                     << QByteArray("disabled:");
+        QTest::newRow("own bus kept") << QByteArray() << QByteArray("unix:path=/x") << false << false
+                                      << QByteArray("none") << QByteArray("unix:path=/x");
+        QTest::newRow("bus socket") << QByteArray() << QByteArray() << true << false << QByteArray("none")
+                                    << QByteArray();
+        QTest::newRow("bus launcher") << QByteArray() << QByteArray() << false << true << QByteArray("none")
+                                      << QByteArray();
+    }
+
+    void environmentBeforeTheApplication()
+    {
+        QFETCH(QByteArray, gl);
+        QFETCH(QByteArray, bus);
+        QFETCH(bool, busSocket);
+        QFETCH(bool, launcher);
+        QFETCH(QByteArray, expectedGl);
+        QFETCH(QByteArray, expectedBus);
+        const char *names[] = {"QT_XCB_GL_INTEGRATION", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "PATH"};
+        QList<QPair<bool, QByteArray>> saved;
+        for (const char *name : names)
+            saved.append({qEnvironmentVariableIsSet(name), qgetenv(name)});
+        QTemporaryDir runtime, bin;
+        auto touch = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n") > 0;
+        };
+        if (busSocket)
+            QVERIFY(touch(runtime.filePath(QStringLiteral("bus"))));
+        if (launcher) {
+            const QString path = bin.filePath(QStringLiteral("dbus-launch"));
+            QVERIFY(touch(path));
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+        }
+        auto set = [](const char *name, const QByteArray &value) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set(names[0], gl);
+        set(names[1], bus);
+        set(names[2], QFile::encodeName(runtime.path()));
+        set(names[3], QFile::encodeName(bin.path()));
+        TProgramRun::prepareEnvironment();
+        const QByteArray gotGl = qgetenv(names[0]), gotBus = qgetenv(names[1]);
+        for (int i = 0; i < 4; ++i)
+            if (saved.at(i).first)
+                qputenv(names[i], saved.at(i).second);
+            else
+                qunsetenv(names[i]);
+        QCOMPARE(gotGl, expectedGl);
+        QCOMPARE(gotBus, expectedBus);
+    }
+
     void decoderCheckEndsStartUp()
     {
         BoxRecorder recorder;
@@ -314,6 +385,8 @@ private slots:
                 expected << "Loading Sounds";
             expected << "Loading Language Support";
             QCOMPARE(startup.steps, expected);
+            // the sound devices are listed once the login dialog is up, not before
+            QVERIFY(!TWaveSystem::existing());
         }   // the destructor waits for the sound loading
         QCOMPARE(sound.loads.load(), loadFonts ? 1 : 0);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Open Sans"));

@@ -2,6 +2,7 @@
 #include "resources/resources.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
@@ -326,6 +327,56 @@ private slots:
         // a missing file compiles the variables alone: an empty sheet
         loader.setFileName(dir.filePath(QStringLiteral("missing.css")));
         QVERIFY(qApp->styleSheet().trimmed().isEmpty());
+    }
+
+    // A compiled sheet is kept under the hash of its source: the same source
+    // is read back, a changed one is compiled anew, an error is not kept.
+    void compiledSheetsAreCached()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath(QStringLiteral("cache"));
+        QByteArray bytes("QLabel { color: red; }");
+        QVERIFY(compileScssCached(bytes, cache));
+        QVERIFY(bytes.contains("color: red"));
+        const QStringList files = QDir(cache).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        // from now on the kept file is what that source gives
+        write(cache + QLatin1Char('/') + files.first(), "QLabel { color: green; }");
+        bytes = "QLabel { color: red; }";
+        QVERIFY(compileScssCached(bytes, cache));
+        QCOMPARE(bytes, QByteArray("QLabel { color: green; }"));
+        bytes = "QLabel { color: blue; }";
+        QVERIFY(compileScssCached(bytes, cache));
+        QVERIFY(bytes.contains("color: blue"));
+        QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 2);
+        bytes = "QLabel { color: ";
+        QVERIFY(!compileScssCached(bytes, cache));
+        QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 2);
+        // a sheet edited again and again leaves only the newest few
+        for (int i = 0; i < 20; ++i) {
+            bytes = "QLabel { margin: " + QByteArray::number(i) + "px; }";
+            QVERIFY(compileScssCached(bytes, cache));
+        }
+        QCOMPARE(QDir(cache).entryList(QDir::Files).size(), 8);
+    }
+
+    void loaderRecompilesAnEditedSheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.css"));
+        write(path, "$c: red;\nQLabel { color: $c; }");
+        TStylesheetLoader loader(1);
+        loader.setCacheFolder(dir.filePath(QStringLiteral("cache")));
+        loader.setFileName(path);
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("color: red")));
+        write(path, "$c: blue;\nQLabel { color: $c; }");
+        QVERIFY(loader.reload());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("color: blue")));
+        // and back: the first sheet's compiled file serves
+        write(path, "$c: red;\nQLabel { color: $c; }");
+        QVERIFY(loader.reload());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("color: red")));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files).size(), 2);
     }
 
     void savesAreDebounced()

@@ -2,7 +2,9 @@
 """Start-up: exec of the program to the first paint of its login dialog, on
 its embedded default against the stand-in service already running, under a
 virtual display and the PulseAudio null sink of with-null-sink.sh; the peer
-is GNU Solfege to its main window's map. Ours and the peer alternate, five runs each."""
+is GNU Solfege to its main window's map. Ours and the peer alternate, five runs each.
+--before names another build of ours, run in the same rounds: its row and
+the start-up steps of both, each step's median time since exec."""
 import argparse
 import os
 import select
@@ -12,10 +14,11 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FIGURE = "Start-up to the login dialog"
-GOAL = "< 1000 ms, below the peer"
+GOAL = "at most 0.8x the peer"
 
 
 def row(*cells):
@@ -55,7 +58,11 @@ def start_xvfb(env):
     return proc
 
 
-def ours_once(program, env):
+def load():
+    return "%.1f" % os.getloadavg()[0]
+
+
+def ours_once(program, env, steps=None):
     begin = time.monotonic()
     proc = subprocess.Popen([program, "-platform", "xcb"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     found = None
@@ -75,7 +82,18 @@ def ours_once(program, env):
     finally:
         proc.kill()
         proc.wait()
+    if found is not None and steps is not None:
+        # "startup-profile: <ms since exec> <step>", one line per step
+        for line in pending.decode(errors="replace").splitlines():
+            if line.startswith("startup-profile: "):
+                ms, _, name = line[len("startup-profile: "):].partition(" ")
+                steps.setdefault(name, []).append(float(ms))
     return found
+
+
+def print_steps(label, steps):
+    for name, values in sorted(steps.items(), key=lambda s: statistics.median(s[1])):
+        print("steps %-8s %8.1f ms  %s" % (label, statistics.median(values), name), flush=True)
 
 
 def finish_setup(ini):
@@ -113,8 +131,9 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--cloudserver", required=True)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--before", help="another build of the program, measured in the same rounds")
     args = parser.parse_args()
-    for path in (args.program, args.cloudserver):
+    for path in (args.program, args.cloudserver) + ((args.before,) if args.before else ()):
         if not os.access(path, os.X_OK):
             skipped("not built: " + path)
 
@@ -132,9 +151,18 @@ def main():
         server = subprocess.Popen([args.cloudserver, "--run-folder", run, "--program", "/bin/sleep", "--", "3600"],
                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                   start_new_session=True)
-        line = server.stderr.readline()
-        if b"Serving" not in line:
+        # a new school is brought up to date first, a line per step
+        serving = False
+        deadline = time.monotonic() + 120
+        while not serving and time.monotonic() < deadline:
+            line = server.stderr.readline()
+            if not line:
+                break
+            serving = b"Serving" in line
+        if not serving:
             skipped("the stand-in service did not start")
+        # its later lines must not fill the pipe and stop it
+        threading.Thread(target=lambda: server.stderr.read(), daemon=True).start()
         ours_env = dict(env)
         for name, sub in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
                           ("XDG_CONFIG_DIRS", "sysconfig"), ("XDG_CACHE_HOME", "cache"),
@@ -155,15 +183,28 @@ def main():
         finish_setup(os.path.join(ours_env["XDG_DATA_HOME"], "Korvun Software", "selvane5cloud.ini"))
         if have_peer:
             peer_once(peer_env)
-        ours, peer = [], []
+        if args.before:
+            ours_once(args.before, ours_env)
+        ours, peer, before = [], [], []
+        steps, before_steps = {}, {}
+        loads = [load()]
         for _ in range(args.runs):
-            t = ours_once(args.program, ours_env)
+            if args.before:
+                t = ours_once(args.before, ours_env, before_steps)
+                if t is not None:
+                    before.append(t)
+            t = ours_once(args.program, ours_env, steps)
             if t is not None:
                 ours.append(t)
             if have_peer:
                 t = peer_once(peer_env)
                 if t is not None:
                     peer.append(t)
+        loads.append(load())
+        print("load (1 min) at start and end: " + ", ".join(loads), flush=True)
+        if args.before:
+            print_steps("before", before_steps)
+        print_steps("ours", steps)
         if not ours:
             row(FIGURE, "skipped: the login dialog was never painted (a message box before it?)")
             return
@@ -173,7 +214,11 @@ def main():
             row(FIGURE, text(ours), "skipped: the peer's window never appeared", "-", GOAL)
         else:
             ratio = statistics.median(ours) / statistics.median(peer)
-            row(FIGURE + " [peer: GNU Solfege to its main window]", text(ours), text(peer), "%.2f" % ratio, GOAL)
+            label = FIGURE + " [peer: GNU Solfege to its main window; load %s]" % "-".join(loads)
+            row(label, text(ours), text(peer), "%.2f" % ratio, GOAL)
+            if before:
+                row(FIGURE + " (before)", text(before), text(peer),
+                    "%.2f" % (statistics.median(before) / statistics.median(peer)), GOAL)
     finally:
         if server is not None:
             # the service and its placeholder child

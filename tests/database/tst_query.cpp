@@ -337,6 +337,33 @@ private slots:
         TConnectionSchema stray;
         QVERIFY(!cache.addAlias(QStringLiteral("fourth"), &stray));
     }
+
+    // A schema read ahead is read on a worker through a connection of its
+    // own: schemaFor() gives it, waiting for it, also once the connection it
+    // was read for is closed. A database that cannot be read gives none.
+    void schemaReadAhead()
+    {
+        TSchemaCache &cache = TSchemaCache::instance();
+        QSqlDatabase ahead = fx->openConnection(QStringLiteral("ahead"));
+        cache.readAhead(ahead);
+        ahead.close();
+        TConnectionSchema *schema = cache.schemaFor(ahead.connectionName(), ahead.driver(), ahead.driverName());
+        QVERIFY(schema);
+        TConnectionSchema direct;
+        QVERIFY(cache.loadSchema(direct, QStringLiteral("direct"), db().driver(), db().driverName()));
+        QCOMPARE(schema->tables.keys(), direct.tables.keys());
+        QCOMPARE(schema->record(QStringLiteral("T")), direct.record(QStringLiteral("T")));
+        QCOMPARE(schema->primaryIndex(QStringLiteral("T2")).count(), 2);
+        QCOMPARE(cache.schemaFor(ahead.connectionName(), nullptr, QString()), schema);
+
+        QSqlDatabase missing = QSqlDatabase::cloneDatabase(ahead, QStringLiteral("ahead-missing"));
+        missing.setDatabaseName(fx->folder() + QStringLiteral("/missing.fdb"));
+        cache.readAhead(missing);
+        QVERIFY(!cache.schemaFor(missing.connectionName(), nullptr, QString()));
+        QVERIFY(!QFile::exists(missing.databaseName()));
+        missing = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("ahead-missing"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuery)

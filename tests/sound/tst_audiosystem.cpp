@@ -228,6 +228,7 @@ private slots:
     void contentMedia_data();
     void contentMedia();
     void convertMediaToOpus();
+    void waveDevicesListedWhenFirstNeeded();
 };
 
 void TestAudioSystem::detectFormat_data()
@@ -593,6 +594,35 @@ void TestAudioSystem::convertMediaToOpus()
     QVERIFY(!rig.audio->convertMedia(result, &in3, &record, &out, nullptr, true));
     QVERIFY(result.message().startsWith("Unknown sound data starting with"));
     QCOMPARE(record.propertyUpdates, 2);
+}
+
+// The facade lists no wave devices when it is made: the system comes at its
+// first use, and the facade follows each one made.
+void TestAudioSystem::waveDevicesListedWhenFirstNeeded()
+{
+    TAudioSystem::releaseInstance();
+    TWaveSystem::release();
+    int made = 0;
+    TWaveSystem::setFactory([&made] {
+        ++made;
+        return new TFakeWaveSystem(true, true);
+    });
+    TAudioSystem *audio = TAudioSystem::instance();
+    QCOMPARE(made, 0);
+    QVERIFY(!TWaveSystem::existing());
+    for (int round = 1; round <= 2; ++round) {
+        audio->settings().mic_input_device = QStringLiteral("Mic");
+        emit TWaveSystem::instance()->audioHardwareNameChanged(true, QStringLiteral("Mic"), QStringLiteral("USB Mic"));
+        QCOMPARE(made, round);
+        QCOMPARE(audio->settings().mic_input_device, QStringLiteral("USB Mic"));
+        TWaveSystem::release();
+    }
+    // a system made after the facade went is made without it
+    TAudioSystem::releaseInstance();
+    QVERIFY(TWaveSystem::instance());
+    QCOMPARE(made, 3);
+    TWaveSystem::release();
+    TWaveSystem::setFactory(nullptr);
 }
 
 QTEST_MAIN(TestAudioSystem)

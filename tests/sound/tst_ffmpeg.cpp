@@ -12,6 +12,12 @@
 #include <QProcess>
 #include <QtTest>
 
+extern "C" {
+#include <libavcodec/version.h>
+}
+
+#include <dlfcn.h>
+
 #include <memory>
 
 namespace {
@@ -88,6 +94,7 @@ class TestFfmpeg : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void librariesOpenedAtFirstUse();
     void mp3OpensAndReadsToTheEnd();
     void flacEqualsItsWave();
     void widerWavesEqualTheir16Bits_data();
@@ -117,6 +124,18 @@ void TestFfmpeg::initTestCase()
     for (const QString &e : TFfmpegSource::fileExtensions())
         QVERIFY(extensions.contains(QStringLiteral("*.") + e));
     QVERIFY(QFile::exists(fixture(QStringLiteral("phrase.mp3"))));
+}
+
+// FFmpeg's libraries (and the many they link) are opened when first needed,
+// not with the program.
+void TestFfmpeg::librariesOpenedAtFirstUse()
+{
+    const QByteArray avcodec = "libavcodec.so." + QByteArray::number(LIBAVCODEC_VERSION_MAJOR);
+    QVERIFY(!::dlopen(avcodec.constData(), RTLD_LAZY | RTLD_NOLOAD));
+    QVERIFY(TFfmpegSource::decodersAvailable());
+    void *opened = ::dlopen(avcodec.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    QVERIFY(opened);
+    ::dlclose(opened);
 }
 
 void TestFfmpeg::mp3OpensAndReadsToTheEnd()

@@ -219,6 +219,46 @@ private slots:
         QCOMPARE(options.at(0)->description, stored);
     }
 
+    // The countries in the language's alphabetical order, again after a switch.
+    void countriesInTheLanguagesOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::newRow("English") << "en_US" << QStringList{"Algeria", "Egypt", "Germany", "South Africa", "Spain",
+                                                           "United States"};
+        QTest::newRow("French") << "fr_FR"
+                                << QStringList{"Afrique du Sud", "Algérie", "Allemagne", "Égypte", "Espagne",
+                                               "États-Unis"};
+    }
+
+    void countriesInTheLanguagesOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, inOrder);
+        TTaskResult result;
+        TCountryList &countries = TCountryList::instance();
+        QVERIFY2(countries.load(result, supplied.database()), qPrintable(result.text()));
+        QTranslator translator;
+        if (language != QLatin1String("en_US")) {
+            QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QLocale::setDefault(QLocale(language));
+        countries.sortByName();
+        QStringList names;
+        for (const TCountry *c : countries)
+            names << c->displayName();
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        countries.sortByName();
+        int last = -1;
+        for (const QString &name : inOrder) {
+            const int at = names.indexOf(name);
+            QVERIFY2(at > last, qPrintable(name + QStringLiteral(" in ") + names.join(QStringLiteral(", "))));
+            last = at;
+        }
+    }
+
     void failingQueriesLeaveListsEmpty()
     {
         QSqlDatabase closed = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("small_closed"));

@@ -54,13 +54,13 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
 <context>
     <name>NotationEditorUser</name>
     <message>
-        <location filename="../../../admin/notation/notationeditor.cpp" line="+266"/>
-        <location line="+181"/>
+        <location filename="../../../admin/notation/notationeditor.cpp" line="+278"/>
+        <location line="+182"/>
         <source>Notation Editor</source>
         <translation>Éditeur de partition</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Add bar</source>
         <translation>Ajouter une mesure</translation>
     </message>
@@ -113,7 +113,7 @@ Double-cliquez sur une cellule pour modifier sa valeur.</translation>
         <translation>Enregistrer dans la bibliothèque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
@@ -1348,7 +1348,7 @@ internes</translation>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../../../admin/notation/notationeditor.cpp" line="-197"/>
+        <location filename="../../../admin/notation/notationeditor.cpp" line="-198"/>
         <source>Notation</source>
         <translation>Partition</translation>
     </message>
@@ -2243,7 +2243,12 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
 <context>
     <name>TNotationEditorUser</name>
     <message>
-        <location filename="../../../admin/notation/notationeditor.cpp" line="-22"/>
+        <location filename="../../../admin/notation/notationeditor.cpp" line="-39"/>
+        <source>Your school does not allow new notation in the library.</source>
+        <translation>Votre établissement n’autorise pas de nouvelles partitions dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Notate</source>
         <translation>Saisir les notes</translation>
     </message>
@@ -2268,7 +2273,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>Sélectionner pour écouter</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Notation in the editor has not been saved!  Would you like to return to the editor so that you have a chance to save it?</source>
         <translation>La partition de l’éditeur n’a pas été enregistrée&#xa0;! Voulez-vous revenir à l’éditeur pour pouvoir l’enregistrer&#xa0;?</translation>
     </message>
@@ -2318,7 +2323,7 @@ Utilisateurs ignorés car leur identifiant existe déjà&#xa0;: %2</translation>
         <translation>... et %1 de plus.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>The content library is not available.</source>
         <translation>La bibliothèque de contenu n’est pas disponible.</translation>
     </message>

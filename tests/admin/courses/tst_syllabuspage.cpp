@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminregistry.h"
@@ -77,6 +78,7 @@ private slots:
     void emptyListShowsBlankRecord();
     void oneKindAlwaysShown();
     void countryFilter();
+    void countriesFollowTheLanguage();
     void caseOnlyRenameRefused();
     void levelEditsGoWithTheSyllabus();
     void levelRowChangeInsideThePage();
@@ -246,6 +248,35 @@ void TestSyllabusPage::countryFilter()
     QVERIFY(list->rowOfValue(15) >= 0);
     child<QAction>("actionShowAllCountries")->trigger();
     QVERIFY(list->rowOfValue(20) >= 0);
+}
+
+// A language switch lists the countries in the new language's order and keeps the syllabus's.
+void TestSyllabusPage::countriesFollowTheLanguage()
+{
+    makePage();
+    select(1000100);
+    auto *combo = child<QComboBox>("comboCountry");
+    QCOMPARE(combo->currentData().toString(), QStringLiteral("AU"));
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_fr_FR.qm")));
+    QCoreApplication::installTranslator(&french);
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    TCountryList::instance().sortByName();
+    page->retranslate();
+    const QString current = combo->currentData().toString();
+    const int southAfrica = combo->findText(QStringLiteral("Afrique du Sud"));
+    const int germany = combo->findText(QStringLiteral("Allemagne"));
+    const int australia = combo->findText(QStringLiteral("Australie"));
+    QCoreApplication::removeTranslator(&french);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    TCountryList::instance().sortByName();
+    QCOMPARE(current, QStringLiteral("AU"));
+    QVERIFY(southAfrica >= 0);
+    QVERIFY(germany > southAfrica);
+    QVERIFY(australia > germany);
+    QVERIFY(page->canLeave());
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_COUNTRY FROM G_SYLLABUS WHERE SYLLABUS_NUM = 1000100")),
+             QStringList("AU"));
 }
 
 void TestSyllabusPage::caseOnlyRenameRefused()
