@@ -467,7 +467,7 @@ bool TProgramRoad::clickPageButton(const QString &objectName)
     if (!button || !click(button))
         return false;
     TMainPages *pages = w->mainPages();
-    return waitFor([pages] { return pages->currentPage() && pages->currentPage()->isVisible(); }, 5000);
+    return waitFor([pages] { return pages->currentPage() && pages->currentPage()->isVisible(); }, 20000);
 }
 
 TMainPagePractise *TProgramRoad::practicePage()

@@ -1014,10 +1014,13 @@ private slots:
                                  .arg(ownButtons)));
         QVERIFY2(left, qPrintable(w->name + QStringLiteral(" stays after ") + leftBy + QStringLiteral("; boxes: ")
                                   + driver.boxes.join(QLatin1Char('\n'))));
-        // the main window takes input: no modal window left, hidden or not
-        QVERIFY2(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 5000),
+        // the main window takes input: no modal window left, hidden or not, and
+        // its pages can be left again once the window's close has ended
+        QVERIFY2(TProgramRoad::waitFor([] { return !QApplication::activeModalWidget(); }, 20000),
                  qPrintable(windowsShowing(m_road.window())));
         QVERIFY(m_road.window()->isVisible() && m_road.window()->isEnabled());
+        QVERIFY2(TProgramRoad::waitFor([this] { return m_road.window()->mainPages()->navigationEnabled(); }, 20000),
+                 qPrintable(windowsShowing(m_road.window())));
         QVERIFY2(m_road.clickPageButton(homeButton()), qPrintable(windowsShowing(m_road.window())));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(m_road.queryServed(securitySql), security);

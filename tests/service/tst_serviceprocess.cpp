@@ -123,7 +123,10 @@ int programOf(const Service &service)
     waitFor([&] {
         const QList<int> pids = childrenOf(service.process.processId());
         pid = pids.isEmpty() ? 0 : pids.first();
-        return pid != 0;
+        // a child not yet past its exec is the service's copy, its files open
+        return pid != 0
+               && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath()
+                      != QFileInfo(kService).canonicalFilePath();
     }, 10000);
     return pid;
 }
