@@ -8,7 +8,6 @@
 #include "session/appsession.h"
 #include "widgets/forms.h"
 #include "widgets/progress.h"
-#include "core/inputhold.h"
 #include "core/resources.h"
 #include "core/utilities.h"
 #include "core/versioninfo.h"
@@ -79,7 +78,7 @@ struct TProgramStartupTexts
 
 void processPending()
 {
-    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 IStartupSound *g_sound = nullptr;

@@ -6,7 +6,6 @@
 #include "database/cloudui.h"
 #include "database/schemacache.h"
 
-#include "core/inputhold.h"
 #include "core/utilities.h"
 #include "core/versioninfo.h"
 
@@ -84,8 +83,8 @@ public:
     {
         ++counter;
         if (counter % 1000 == 0)
-            TUserInputHold::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                           : QEventLoop::AllEvents);
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
         if (!watched.isOk())
             return QChar(QXmlInputSource::EndOfDocument);
         return QXmlInputSource::next();
@@ -492,7 +491,7 @@ bool Driver::postRequest(QDomDocument &request, QByteArray &data, bool &excludeU
     timeoutTimer->start(qMax(1, responseTimeoutSecs) * 1000);
     QEventLoop loop;
     runningLoop = &loop;
-    TUserInputHold::exec(loop, excludeUserInput ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    loop.exec(excludeUserInput ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     runningLoop = nullptr;
     timeoutTimer->stop();
     progressTimer->stop();

@@ -3,7 +3,6 @@
 #include "database/clouddriver.h"
 #include "database/cloudresult.h"
 
-#include "core/inputhold.h"
 #include "core/utilities.h"
 
 #include <QCoreApplication>
@@ -471,8 +470,8 @@ bool readPlainRows(const QByteArray &raw, int from, const QByteArray &rootEnd, c
         const qint64 thousands = (p - raw.constData()) / 1000;
         if (thousands != eventsAt) {
             eventsAt = thousands;
-            TUserInputHold::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                           : QEventLoop::AllEvents);
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
         }
         if (!result.isOk()) {
             cancelled = true;
@@ -642,8 +641,8 @@ bool Driver::readSelect(TTaskResult &result, Result *set, QXmlStreamReader &xml,
         const qint64 thousands = xml.characterOffset() / 1000;
         if (thousands != eventsAt) {
             eventsAt = thousands;
-            TUserInputHold::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                           : QEventLoop::AllEvents);
+            QCoreApplication::processEvents(excludeUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
         }
         if (!result.isOk())
             return false;

@@ -1,7 +1,5 @@
 #include "exchange/exchangefile.h"
 
-#include "core/inputhold.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +132,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
             return false;
         }
     }
-    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!checkXmlLimits(bytes, error))
         return false;
     if (bytes.isEmpty() || !doc.setContent(bytes, false)) {
@@ -142,7 +140,7 @@ bool parseExchangeBytes(QByteArray bytes, QDomDocument &doc, QString &error)
         error = TXmlImportTexts::tr("LoadFile: Unable to parse XML");
         return false;
     }
-    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 
-#include "core/inputhold.h"
 #include "core/utilities.h"
 #include "database/dbconnections.h"
 #include "database/dbtransaction.h"
@@ -326,7 +325,7 @@ void TXmlImport::checkTable(const QString &table, const QDomElement &element, co
 void TXmlImport::InsertRow(QDomElement &element, bool updateOrInsert, const QSet<QString> &acceptedTables)
 {
     if (++rowsWritten % 100 == 0)
-        TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QString table = element.tagName();
     if (table == QLatin1String("G_SYLLABUS_SOLFEGE"))
         table = QStringLiteral("G_DRILL_SOLFEGE");
@@ -541,7 +540,7 @@ void TXmlImport::ImportSyllabus(QDomElement &element)
         int i = 0;
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement(), ++i) {
             if (i % 100 == 0)
-                TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (child.tagName() != QLatin1String("G_LEVEL"))
                 continue;
             if (KeyExists(child, kLevelDefNum, QStringLiteral("LEVEL_NAME"), QStringLiteral("G_LEVEL")).isEmpty())

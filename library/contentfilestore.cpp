@@ -21,7 +21,6 @@
 #include <QXmlStreamWriter>
 #include <memory>
 
-#include "core/inputhold.h"
 #include "core/versioninfo.h"
 #include "database/clouddriver.h"
 #include "database/sqlquery.h"
@@ -363,7 +362,7 @@ QNetworkReply *TCloudContentFileStore::waitFor(QNetworkReply *reply, bool &timed
     connect(reply, &QNetworkReply::uploadProgress, this, progress);
     stall.start();
     while (!reply->isFinished())
-        TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return reply;
 }
 
@@ -670,7 +669,7 @@ bool TLocalHybridContentFileStore::locateServers(TTaskResult &result)
         connect(&stall, &QTimer::timeout, reply, &QNetworkReply::abort);
         stall.start(timeoutMs());
         while (!reply->isFinished())
-            TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         std::unique_ptr<QNetworkReply> owned(reply);
         if (reply->error() != QNetworkReply::NoError)
             continue;

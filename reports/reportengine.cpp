@@ -1,6 +1,5 @@
 #include "reports/reportengine.h"
 
-#include "core/inputhold.h"
 #include "core/localetext.h"
 
 #include <QRegularExpression>
@@ -379,7 +378,7 @@ void TReportEngine::cancel()
 
 bool TReportEngine::checkCancel()
 {
-    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!m_cancelled)
         return false;
     m_result.set(TReportEngineTexts::tr("Report cancelled by user"), TTaskResult::etUserCancelled);

@@ -1,6 +1,5 @@
 #include "sound/audiosystem.h"
 
-#include "core/inputhold.h"
 #include "core/taskresult.h"
 #include "core/userinterface.h"
 #include "core/utilities.h"
@@ -620,7 +619,7 @@ bool TAudioSystem::convertMedia(TTaskResult &result, QIODevice *device, ISoundCo
                 return source->convert(output, converted);
             });
             while (!done.isFinished())
-                TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
             if (!converted.isOk())
                 result = converted;
         }

@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/inputhold.h"
-
 namespace {
 
 QPointer<TProgressForm> &sharedForm()
@@ -120,7 +118,7 @@ void TProgressForm::retranslateUi()
 
 void TProgressForm::processPendingEvents()
 {
-    TUserInputHold::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TProgressForm::hideForm()

@@ -6,7 +6,6 @@
 #include "app/mainpages.h"
 #include "app/mainwindow.h"
 #include "app/programrun.h"
-#include "core/inputhold.h"
 #include "drills/drillform.h"
 #include "notation/editor/notation.h"
 #include "notation/notenamer.h"
@@ -46,7 +45,6 @@
 #include <QToolButton>
 #include <QWizard>
 #include <QtTest>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <unistd.h>
 
@@ -127,94 +125,6 @@ void checkButtons(QWidget *widget)
     }
 }
 
-// A person's mouse and keys wait while the program turns its loop without
-// input (TUserInputHold): the window system keeps them until the hold ends.
-// The road's clicks and keys go straight to the widgets, from timers that
-// may fire within such a hold: they are kept here and delivered once it has
-// ended, in their order, to the widgets still shown.
-class TInputQueue : public QObject
-{
-public:
-    static void install()
-    {
-        static QPointer<TInputQueue> queue;
-        if (!queue && qApp) {
-            queue = new TInputQueue(qApp);
-            qApp->installEventFilter(queue);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (m_delivering || !event->spontaneous() || !watched->isWidgetType())
-            return false;
-        if (m_kept.isEmpty() && !TUserInputHold::held())
-            return false;
-        QEvent *copy = nullptr;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: {
-            const auto *m = static_cast<QMouseEvent *>(event);
-            auto *c = new QMouseEvent(m->type(), m->localPos(), m->windowPos(), m->screenPos(), m->button(),
-                                      m->buttons(), m->modifiers(), m->source());
-            c->setTimestamp(m->timestamp());
-            copy = c;
-            break;
-        }
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const auto *k = static_cast<QKeyEvent *>(event);
-            copy = new QKeyEvent(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                                 k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
-            break;
-        }
-        default:
-            return false;
-        }
-        QSpontaneKeyEvent::setSpontaneous(copy);
-        m_kept.append({QPointer<QWidget>(static_cast<QWidget *>(watched)), std::shared_ptr<QEvent>(copy)});
-        if (!m_timer.isActive())
-            m_timer.start();
-        return true;
-    }
-
-private:
-    explicit TInputQueue(QObject *parent) : QObject(parent)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, &TInputQueue::deliver);
-    }
-
-    void deliver()
-    {
-        if (TUserInputHold::held())
-            return;
-        m_timer.stop();
-        while (!m_kept.isEmpty() && !TUserInputHold::held()) {
-            const Kept k = m_kept.takeFirst();
-            if (!k.widget || !k.widget->isVisible())
-                continue;
-            m_delivering = true;
-            QApplication::instance()->notify(k.widget, k.event.get());
-            m_delivering = false;
-        }
-        if (!m_kept.isEmpty())
-            m_timer.start();
-    }
-
-    struct Kept
-    {
-        QPointer<QWidget> widget;
-        std::shared_ptr<QEvent> event;
-    };
-    QList<Kept> m_kept;
-    QTimer m_timer;
-    bool m_delivering = false;
-};
-
 } // namespace
 
 bool TProgramRoad::fillLogin(QWidget *modal, const QString &name, const QString &password)
@@ -235,7 +145,6 @@ bool TProgramRoad::fillLogin(QWidget *modal, const QString &name, const QString 
 
 TModalDriver::TModalDriver()
 {
-    TInputQueue::install();
     connect(&m_timer, &QTimer::timeout, this, &TModalDriver::tick);
     m_timer.start(50);
 }
@@ -287,9 +196,6 @@ void TModalDriver::answerBoxes(QStringList *unexpected, const QString &expectedP
 
 void TModalDriver::tick()
 {
-    // a person sees the window, and answers it once the program takes input
-    if (TUserInputHold::held())
-        return;
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || m_done.contains(modal) || !modal->isVisible())
         return;
@@ -312,10 +218,7 @@ void TModalDriver::tick()
 
 // ---- TProgramRoad
 
-TProgramRoad::TProgramRoad()
-{
-    TInputQueue::install();
-}
+TProgramRoad::TProgramRoad() = default;
 
 TProgramRoad::~TProgramRoad()
 {
@@ -564,8 +467,6 @@ bool TProgramRoad::startHomeTask(int courseNum, int type)
 
 bool TProgramRoad::waitFor(const std::function<bool()> &condition, int ms)
 {
-    // a wait of the road, even from a timer within a hold, takes input
-    const TUserInputHold open(false);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -735,7 +636,6 @@ void TProgramRoad::clickDefault(QMessageBox *box)
 
 void TProgramRoad::waitForSteadySize(QWidget *widget)
 {
-    const TUserInputHold open(false);
     QWidget *window = widget->window();
     QSize last = window->size();
     QElapsedTimer clock;
