@@ -432,13 +432,16 @@ QString TPumpWaveInput::startRecording()
 {
     if (m_recording || m_lost || !m_open)
         return QString();
-    m_lastBlockMsecs = clockMsecs();
     m_recording = true;
     const QString error = m_backend->start();
     if (!error.isEmpty()) {
         m_recording = false;
         return error;
     }
+    // from when the stream runs: a busy server may take a while to connect it
+    m_lastBlockMsecs = clockMsecs();
+    m_lastCheckMsecs = m_lastBlockMsecs;
+    m_heldUntilMsecs = 0;
     m_watchdog->start();
     emit recordingStarted(kSampleRate);
     return QString();
@@ -515,7 +518,11 @@ void TPumpWaveInput::checkDelivery()
         m_watchdog->stop();
         return;
     }
-    if (clockMsecs() - m_lastBlockMsecs < kSilentMsecs)
+    const qint64 now = clockMsecs();
+    if (now - m_lastCheckMsecs > kHeldMsecs)
+        m_heldUntilMsecs = now;
+    m_lastCheckMsecs = now;
+    if (now - qMax(m_lastBlockMsecs.load(), m_heldUntilMsecs) < kSilentMsecs)
         return;
     stopRecording();
     emit inputFailed(tr("No sound is coming from the microphone."));

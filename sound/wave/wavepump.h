@@ -122,8 +122,14 @@ public:
     // recorded, not up to a 4096-frame block later.
     static constexpr int kBlockFrames = 512;
     static const int kSampleRate = 44100;
-    // A recording that brings no block for this long is stopped and reported.
-    static const int kSilentMsecs = 2000;
+    // A recording that brings no block for this long is stopped and
+    // reported: twice the two seconds a sound server's virtual source (a null
+    // sink's monitor) may render ahead and hand over nothing meanwhile.
+    static const int kSilentMsecs = 4000;
+    // A watchdog tick this late follows a time when this thread (or the whole
+    // program) did not run, and blocks may wait unread: the silence counts
+    // from then.
+    static const int kHeldMsecs = 500;
 
     TPumpWaveInput(const QString &name, const QString &id, IWaveInputBackend *backend, TVolumeControl *volume,
                    QObject *parent = nullptr);
@@ -159,6 +165,8 @@ private:
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_lost{false};
     std::atomic<qint64> m_lastBlockMsecs{0};
+    qint64 m_lastCheckMsecs = 0;
+    qint64 m_heldUntilMsecs = 0;
     QTimer *m_watchdog = nullptr;
 };
 

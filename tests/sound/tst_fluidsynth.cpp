@@ -459,11 +459,13 @@ void TestFluidSynth::aheadPlaysBesideTheLiveStream()
     synth.close();
     QCOMPARE(synth.aheadStream(), nullptr);
     // the question's A4 on the flute the channel had, then the one sent by hand
+    // halves at a whole sample: a capture may end at an odd byte
+    const int half = captured.size() / 4 * 2;
     double rms = 0;
-    const QByteArray question = loudestStretch(captured.left(captured.size() / 2), rate / 5, &rms);
+    const QByteArray question = loudestStretch(captured.left(half), rate / 5, &rms);
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     QVERIFY2(qAbs(pitchOf(question, rate) - 440.0) < 12.0, qPrintable(QString::number(pitchOf(question, rate))));
-    const QByteArray tap = loudestStretch(captured.mid(captured.size() / 2), rate / 5, &rms);
+    const QByteArray tap = loudestStretch(captured.mid(half), rate / 5, &rms);
     QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
     QVERIFY2(qAbs(pitchOf(tap, rate) - 440.0) < 12.0, qPrintable(QString::number(pitchOf(tap, rate))));
 }

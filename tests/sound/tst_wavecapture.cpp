@@ -1,6 +1,8 @@
 // A microphone that brings nothing is not waited for: its recording stops
-// after two seconds without a block and the user is told, where the
-// microphone was started. A sound server's microphone is found however the
+// after four seconds without a block and the user is told, where the
+// microphone was started; a server's source that hands its blocks over in
+// bursts two seconds apart, or a program held meanwhile, is no silent
+// microphone. A sound server's microphone is found however the
 // server is reached, so that no one is told there is no recording device.
 #include "sound/audiosystem.h"
 #include "sound/midi/midihub.h"
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -37,18 +40,29 @@ private slots:
 void TestWaveCapture::silenceIsReported_data()
 {
     QTest::addColumn<int>("blocksFirst");
-    QTest::addColumn<bool>("steady");
-    QTest::addColumn<bool>("reported");
-    QTest::newRow("nothing at all") << 0 << false << true;
-    QTest::newRow("stalls after three blocks") << 3 << false << true;
-    QTest::newRow("a block every 90 ms") << 0 << true << false;
+    // this thread held after those blocks (the program not running: no tick, no block)
+    QTest::addColumn<int>("heldMs");
+    // a block every steadyEveryMs from then on; -1: none
+    QTest::addColumn<int>("steadyAfterMs");
+    QTest::addColumn<int>("steadyEveryMs");
+    // when the silence is reported; 0: never
+    QTest::addColumn<int>("reportedAfterMs");
+    const int silent = TPumpWaveInput::kSilentMsecs;
+    QTest::newRow("nothing at all") << 0 << 0 << -1 << 0 << silent;
+    QTest::newRow("stalls after three blocks") << 3 << 0 << -1 << 0 << silent;
+    QTest::newRow("a block every 90 ms") << 0 << 0 << 0 << 90 << 0;
+    QTest::newRow("the first block three seconds late") << 0 << 0 << 3000 << 90 << 0;
+    QTest::newRow("bursts 2.2 s apart") << 1 << 0 << 2200 << 2200 << 0;
+    QTest::newRow("the program held 4.5 s between blocks") << 3 << silent + 500 << 150 << 90 << 0;
 }
 
 void TestWaveCapture::silenceIsReported()
 {
     QFETCH(int, blocksFirst);
-    QFETCH(bool, steady);
-    QFETCH(bool, reported);
+    QFETCH(int, heldMs);
+    QFETCH(int, steadyAfterMs);
+    QFETCH(int, steadyEveryMs);
+    QFETCH(int, reportedAfterMs);
     installWidgetInterfaces();
     QList<TMessageBoxRecord> boxes;
     const TMessageBoxHook previous = setMessageBoxHook([&boxes](const TMessageBoxRecord &r) {
@@ -71,30 +85,45 @@ void TestWaveCapture::silenceIsReported()
         microphone.backend()->deliver(block);
         QTest::qWait(200);
     }
+    // the overdue watchdog tick comes before the next block
+    if (heldMs > 0)
+        QThread::msleep(ulong(heldMs));
     QTimer feeder;
-    if (steady) {
-        connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
-        feeder.start(90);
-    }
+    connect(&feeder, &QTimer::timeout, [&] { microphone.backend()->deliver(block); });
+    if (steadyAfterMs >= 0)
+        QTimer::singleShot(steadyAfterMs, &feeder, [&] {
+            microphone.backend()->deliver(block);
+            feeder.start(steadyEveryMs);
+        });
     QElapsedTimer clock;
     clock.start();
-    // a timer of the same two seconds beside it: how late this thread's
-    // timers run on this machine now
+    // timers of the same length and every 100 ms beside it: how late this
+    // thread's timers run on this machine now, and when it last ran after
+    // being held (from which the watchdog counts again)
     qint64 peerLate = 0;
-    QTimer::singleShot(2000, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - 2000); });
-    failed.wait(3000);
+    const int peerMs = reportedAfterMs > 0 ? reportedAfterMs : 2000;
+    QTimer::singleShot(peerMs, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - peerMs); });
+    qint64 lastTick = 0, heldUntil = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] {
+        if (clock.elapsed() - lastTick > TPumpWaveInput::kHeldMsecs)
+            heldUntil = clock.elapsed();
+        lastTick = clock.elapsed();
+    });
+    ticks.start(100);
+    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 1000 : qMax(0, steadyAfterMs) + 2 * steadyEveryMs + 3000);
     feeder.stop();
-    if (!reported) {
+    if (reportedAfterMs == 0) {
         QCOMPARE(failed.count(), 0);
         QVERIFY(audio->midiHub()->isWaveInputRecording());
         QVERIFY(boxes.isEmpty());
     } else {
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No sound is coming from the microphone."));
-        // about two seconds after the last block, neither much sooner nor later
+        // about that long after the last block, neither much sooner nor later
         const qint64 after = clock.elapsed();
-        QVERIFY2(after > 1500 && after < 2300 + peerLate,
-                 qPrintable(QStringLiteral("%1 ms, a timer %2 ms late").arg(after).arg(peerLate)));
+        QVERIFY2(after > reportedAfterMs - 500 && after < qMax<qint64>(reportedAfterMs, heldUntil + TPumpWaveInput::kSilentMsecs) + 300 + peerLate,
+                 qPrintable(QStringLiteral("%1 ms, a timer %2 ms late, held until %3 ms").arg(after).arg(peerLate).arg(heldUntil)));
         QVERIFY(!audio->midiHub()->isWaveInputRecording());
         QVERIFY(stopped.count() >= 1);
         QVERIFY(!microphone.backend()->started);

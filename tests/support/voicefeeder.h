@@ -3,10 +3,11 @@
 // private PulseAudio server (TNullSinkServer::addSingerSource), from a thread
 // of its own and in real time, silence until told to sing, so that the
 // source "mic" records a steady stream as a microphone does. It keeps a
-// quarter of a second queued at the server: on a busy machine this thread or
-// the server may wait that long for a core, and a stream that runs dry gets
-// a hole of silence, which can break a sung note into two pieces that are
-// each too short to be heard as a note. Link test_voice.
+// second queued at the server: on a busy machine this thread or the server
+// waits for a core up to half a second (measured on two cores shared by six
+// tests), and a stream that runs dry gets a hole of silence, which breaks a
+// sung note into two notes. One that ran dry plays again with the first
+// chunk written, not once the second has been refilled. Link test_voice.
 
 #include <QList>
 #include <QMutex>
@@ -25,7 +26,8 @@ class TVoiceFeeder
 {
 public:
     static const int kRate = 44100;
-    static const int kAheadMsecs = 250;
+    static const int kAheadMsecs = 1000;
+    static const int kChunkFrames = kRate / 200;    // 5 ms
 
     TVoiceFeeder() = default;
     TVoiceFeeder(const TVoiceFeeder &) = delete;
@@ -42,7 +44,7 @@ public:
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(kAheadMsecs * kRate / 1000 * 2);
-        attr.prebuf = uint32_t(-1);
+        attr.prebuf = uint32_t(kChunkFrames * 2);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         int error = 0;
@@ -98,7 +100,7 @@ public:
 private:
     void run()
     {
-        const int chunk = kRate / 200;    // 5 ms
+        const int chunk = kChunkFrames;
         QVector<qint16> out(chunk);
         while (!m_quit) {
             int first = -1;

@@ -535,8 +535,8 @@ void TestMicSetup::silentMicrophoneStartsAgain()
     open();
     QVERIFY(m_form->isRecording());
     QVERIFY(!child<QPushButton>("btnStart")->isEnabled());
-    // nothing comes from the device for two seconds
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRecording(), 3000);
+    // nothing comes from the device
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRecording(), TPumpWaveInput::kSilentMsecs + 1000);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first(), QStringLiteral("Sound input|No sound is coming from the microphone."));
     QCOMPARE(m_form->judgement(), QStringLiteral("No sound is coming from the microphone."));
