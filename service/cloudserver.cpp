@@ -606,6 +606,15 @@ void TCloudServer::readSocket(QTcpSocket *socket)
                              QByteArray());
                     return;
                 }
+                // an upload's token is read before its file: a body without
+                // one is refused before it is held
+                if (mediaPath == "/media/upload"
+                    && !uploadMayGoOn(lines, buffer.mid(headerEnd + 4, int(qMin<qint64>(length, 65536))),
+                                      buffer.size() - headerEnd - 4 >= qMin<qint64>(length, 65536))) {
+                    buffers.remove(socket);
+                    sendHttp(socket, 403, "Forbidden", QByteArray());
+                    return;
+                }
                 if (buffer.size() - headerEnd - 4 < length)
                     return;
             }
@@ -1557,6 +1566,37 @@ QByteArray dispositionParam(const QByteArray &disposition, const QByteArray &par
     return end < 0 ? QByteArray() : disposition.mid(start, end - start);
 }
 } // namespace
+
+bool TCloudServer::uploadMayGoOn(const QList<QByteArray> &lines, const QByteArray &start, bool whole)
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (uploadTokens.isEmpty())
+            return false;
+    }
+    const QByteArray type = headerValue(lines, "content-type");
+    const int b = type.indexOf("boundary=");
+    if (b < 0)
+        return false;
+    const QByteArray boundary = "--" + type.mid(b + 9).replace('"', QByteArray());
+    if (!start.startsWith(boundary))
+        return !whole && start.size() < boundary.size() && boundary.startsWith(start);
+    const int next = start.indexOf(boundary, boundary.size());
+    if (next < 0)
+        return !whole; // the first part not in yet
+    const QByteArray part = start.mid(boundary.size() + 2, next - boundary.size() - 4);
+    const int split = part.indexOf("\r\n\r\n");
+    if (split < 0)
+        return false;
+    QByteArray disposition;
+    for (const QByteArray &h : part.left(split).split('\n'))
+        if (h.trimmed().toLower().startsWith("content-disposition:"))
+            disposition = h.trimmed().mid(int(qstrlen("content-disposition:"))).trimmed();
+    if (dispositionParam(disposition, "name") != "auth")
+        return false;
+    QMutexLocker lock(&mutex);
+    return uploadTokens.contains(QString::fromUtf8(part.mid(split + 4)));
+}
 
 bool TCloudServer::serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                               const QByteArray &method, const QByteArray &body)

@@ -255,6 +255,9 @@ private:
     bool runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
                       const QString &replyName, const QString &version, QString &error);
     bool mayUpload(QSqlDatabase &db);
+    // False once the start of an upload's body shows that it carries no
+    // token this service issued (its first part is the "auth" one).
+    bool uploadMayGoOn(const QList<QByteArray> &lines, const QByteArray &start, bool whole);
     bool serveMedia(QTcpSocket *socket, const QList<QByteArray> &lines, const QByteArray &path,
                     const QByteArray &method, const QByteArray &body);
     void sendRaw(QTcpSocket *socket, int status, const QByteArray &reason, const QList<QByteArray> &headers,

@@ -78,6 +78,39 @@ qint64 residentBytes()
     return -1;
 }
 
+// An upload to the service's media server of a body of bytes, its parts in
+// the order given ("auth" with the token, "file"), of which only the first
+// 128 KB are sent before the answer is waited for (the rest after 3 s, when
+// whole). The HTTP status, 0 when none came.
+int upload(quint16 port, const QByteArray &token, bool fileFirst, int bytes, bool whole)
+{
+    const QByteArray boundary = "boundary_.oOo._test";
+    const QByteArray auth = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"auth\"\r\n\r\n" + token + "\r\n";
+    const QByteArray fileHead = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.mp3\"\r\n\r\n";
+    const QByteArray file = fileHead + QByteArray(bytes, 'x') + "\r\n";
+    const QByteArray body = (fileFirst ? file + auth : auth + file) + "--" + boundary + "--\r\n";
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(10000))
+        return 0;
+    socket.write("POST /media/upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=\""
+                 + boundary + "\"\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+    socket.write(body.left(131072));
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray in;
+    bool rest = false;
+    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 60000 && !in.contains("\r\n\r\n")) {
+        if (whole && !rest && timer.elapsed() > 3000) {
+            socket.write(body.mid(131072));
+            rest = true;
+        }
+        socket.waitForReadyRead(200);
+        in += socket.readAll();
+    }
+    return in.startsWith("HTTP/1.1 ") ? in.mid(9, 3).toInt() : 0;
+}
+
 qint64 median(QVector<qint64> v)
 {
     std::sort(v.begin(), v.end());
@@ -159,6 +192,7 @@ private slots:
                  qPrintable(added.text()));
         TCloudServerConfig c = school.config(false);
         c.workers = 4;
+        c.ownMediaServer = true;
         server.reset(new TCloudServerThread(c));
         QString error;
         QVERIFY2(server->start(&error), qPrintable(error));
@@ -374,6 +408,39 @@ private slots:
     // Bodies of every shape, before and after a login: each refused or
     // answered, in about the time a sound body of its size takes; a body
     // read whole, in twice the time of one half its size at most.
+    // An upload's token comes before its file: a body that brings none this
+    // service issued is refused before the service holds it; one that brings
+    // one is read whole.
+    void uploadTokenReadFirst_data()
+    {
+        QTest::addColumn<QString>("token");     // "none issued", "issued", "another"
+        QTest::addColumn<bool>("fileFirst");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no token issued at all") << "none issued" << false << 403;
+        QTest::newRow("a token not issued") << "another" << false << 403;
+        QTest::newRow("the file before its token") << "issued" << true << 403;
+        QTest::newRow("an issued token") << "issued" << false << 400; // read whole: the checksum differs
+    }
+    void uploadTokenReadFirst()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, fileFirst);
+        QFETCH(int, status);
+        QByteArray issued;
+        if (token != QLatin1String("none issued")) {
+            const Session dora = startSession(server->port(), QStringLiteral("dora"), QStringLiteral("Pass5!"));
+            QVERIFY(!dora.id.isEmpty());
+            const Answer a = post(server->port(),
+                                  request(QStringLiteral("mediaupload"),
+                                          dora.attributes() + QStringLiteral(" checksum=\"00\""), QByteArray()));
+            issued = a.root().attribute(QStringLiteral("media_item_token")).toUtf8();
+            QVERIFY2(!issued.isEmpty(), a.body.left(300).constData());
+        }
+        const QByteArray sent = token == QLatin1String("issued") ? issued : QByteArray("0123456789abcdef0123456789abcdef");
+        // 20 MB, of which 128 KB go before the answer: a refusal comes without the rest
+        QCOMPARE(upload(server->port(), sent, fileFirst, 20000000, status != 403), status);
+    }
+
     void hostileBodies_data()
     {
         QTest::addColumn<QString>("who");       // "nobody" (a session not held), "login" or "student"
