@@ -45,8 +45,11 @@ inline QImage renderScore(TNotationScore& score, bool layOutFirst = true)
     painter.end();
     // Set SELVANE_SCORE_PNG to a folder to look at the pictures.
     const QString folder = qEnvironmentVariable("SELVANE_SCORE_PNG");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction())
-                   + QLatin1Char('_') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+    if (!folder.isEmpty()) {
+        // a row named "6/8 under 3/4" is a file name too
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'));
+        image.save(folder + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
+                   + tag + QStringLiteral(".png"));
+    }
     return image;
 }
