@@ -1,6 +1,7 @@
 #include "helpviewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -118,6 +120,19 @@ THelpViewer::THelpViewer(const QString &collectionFile, QWidget *parent)
     } else {
         m_browser->setPlainText(tr("The help could not be opened: %1").arg(m_error));
     }
+}
+
+QList<QTranslator *> THelpViewer::installTranslations(const QString &language, const QString &folder)
+{
+    QList<QTranslator *> installed;
+    for (const QString &prefix : {QStringLiteral("ks_"), QStringLiteral("qt_")}) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(prefix + language, folder) && QCoreApplication::installTranslator(translator))
+            installed << translator;
+        else
+            delete translator;
+    }
+    return installed;
 }
 
 void THelpViewer::retranslate()

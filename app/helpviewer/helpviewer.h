@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QSocketNotifier;
 class QTabWidget;
+class QTranslator;
 
 class THelpBrowser : public QTextBrowser
 {
@@ -34,6 +35,11 @@ class THelpViewer : public QMainWindow
     Q_OBJECT
 public:
     explicit THelpViewer(const QString &collectionFile, QWidget *parent = nullptr);
+
+    // The program's translations and the toolkit's for the language ("fr_FR")
+    // from the folder, owned by the application: those found, the program's
+    // first (none: the viewer speaks English).
+    static QList<QTranslator *> installTranslations(const QString &language, const QString &folder);
 
     bool isReady() const { return m_ready; }
     QString error() const { return m_error; }

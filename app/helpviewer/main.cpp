@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -20,14 +19,10 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("-enableRemoteControl"))
             remote = true;
     }
-    // the program's own translations and the toolkit's, beside the program
-    const QString language = QLocale::system().name();
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/i18n");
-    QTranslator own, toolkit;
-    if (own.load(QStringLiteral("ks_") + language, folder))
-        QCoreApplication::installTranslator(&own);
-    if (toolkit.load(QStringLiteral("qt_") + language, folder))
-        QCoreApplication::installTranslator(&toolkit);
+    // the program starts the viewer in its own language; the translations
+    // are beside the program
+    THelpViewer::installTranslations(QLocale::system().name(),
+                                     QCoreApplication::applicationDirPath() + QStringLiteral("/i18n"));
 
     THelpViewer viewer(collection);
     if (remote)

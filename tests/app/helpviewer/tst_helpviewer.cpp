@@ -78,12 +78,16 @@ private slots:
     void frenchCollection()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("en_US")) {
-            QVERIFY(translator.load(QStringLiteral(SELVANE_BINARY_DIR "/app/i18n/ks_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&translator);
-        }
-        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        // as the viewer's start takes them, from the folder beside it
+        const QList<QTranslator *> translators =
+            THelpViewer::installTranslations(language, QStringLiteral(SELVANE_BINARY_DIR "/app/i18n"));
+        auto removeTranslators = qScopeGuard([&translators] {
+            for (QTranslator *t : translators) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        });
+        QCOMPARE(translators.isEmpty(), language == QLatin1String("en_US"));
         THelpViewer viewer(frenchHelp);
         QVERIFY2(viewer.isReady(), qPrintable(viewer.error()));
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Aide de Selvane"));
