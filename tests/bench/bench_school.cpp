@@ -53,7 +53,14 @@ struct TSize
     QString activitySql;
     QMap<QString, TBenchFigure> ours;
     QMap<QString, TBenchFigure> bare;
+    // the same totals summed by numbers in a query of their own
+    QMap<QString, TBenchFigure> byNumbers;
 };
+
+const QString kOverall = QStringLiteral("Practise Results Overall, whole school");
+// the report through the service beside the plain sums of its rows
+const double kByNumbersRatio = 1.5;
+const QString kByNumbersGoal = QStringLiteral("< 1.5x");
 
 QString fail(const QString &text)
 {
@@ -152,6 +159,7 @@ const QList<QPair<int, QString>> kSchoolPractice{{8, QStringLiteral("Practise Re
                                                  {9, QStringLiteral("Practise Results by Topic, whole school")},
                                                  {10, QStringLiteral("Practise Results Detailed, whole school")}};
 
+// Type 7, Practise Results Overall: the totals of each class's students.
 QString schoolPracticeBare(int type)
 {
     const QString sums = QStringLiteral(
@@ -159,22 +167,26 @@ QString schoolPracticeBare(int type)
         "SUM(g.COMPLEX_CORRECT + g.COMPLEX_INCORRECT) CA, SUM(CAST(g.TIME_SPENT_MSECS AS BIGINT)) MS, "
         "MIN(g.STATS_DATE) F, MAX(g.STATS_DATE) L FROM G_STATS g JOIN G_USER_CLASS m ON m.USER_NUM + 0 = g.USER_NUM + 0 "
         "JOIN G_LEVEL gl ON gl.LEVEL_DEF_NUM + 0 = g.LEVEL_DEF_NUM + 0 "
-        "WHERE g.STATS_DATE BETWEEN '2025-12-01' AND '2026-12-01' GROUP BY 1, 2, 3) p "
-        "JOIN G_CLASS c ON c.CLASS_NUM = p.CLASS_NUM JOIN G_USER u ON u.USER_NUM = p.USER_NUM ");
+        "WHERE g.STATS_DATE BETWEEN '2025-12-01' AND '2026-12-01' GROUP BY %1) p "
+        "JOIN G_CLASS c ON c.CLASS_NUM = p.CLASS_NUM JOIN G_USER u ON u.USER_NUM = p.USER_NUM ")
+                             .arg(type == 7 ? QStringLiteral("1, 2") : QStringLiteral("1, 2, 3"));
     const QString person = QStringLiteral("UPPER(c.CLASS_NAME), UPPER(u.LAST_NAME || ', ' || u.FIRST_NAME)");
     const QString columns = QStringLiteral("p.CLASS_NUM, c.CLASS_NAME, p.USER_NUM, u.LAST_NAME || ', ' || u.FIRST_NAME, "
-                                           "u.LOGIN_NAME, p.A, p.C, p.CC, p.CA, p.MS / 1000, p.F, p.L, ");
+                                           "u.LOGIN_NAME, p.A, p.C, p.CC, p.CA, p.MS / 1000, p.F, p.L");
+    if (type == 7)
+        return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM (SELECT m.CLASS_NUM, g.USER_NUM, ") + sums
+               + QStringLiteral("ORDER BY ") + person;
     if (type == 8)
-        return QStringLiteral("SELECT ") + columns + QStringLiteral("p.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE "
+        return QStringLiteral("SELECT ") + columns + QStringLiteral(", p.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE "
                "FROM (SELECT m.CLASS_NUM, g.USER_NUM, gl.SYLLABUS_NUM, ") + sums
                + QStringLiteral("LEFT JOIN G_SYLLABUS s ON s.SYLLABUS_NUM = p.SYLLABUS_NUM ORDER BY ") + person
                + QStringLiteral(", UPPER(s.SYLLABUS_NAME)");
     if (type == 9)
-        return QStringLiteral("SELECT ") + columns + QStringLiteral("p.TOPIC_NUM, t.TOPIC_NAME "
+        return QStringLiteral("SELECT ") + columns + QStringLiteral(", p.TOPIC_NUM, t.TOPIC_NAME "
                "FROM (SELECT m.CLASS_NUM, g.USER_NUM, gl.TOPIC_NUM, ") + sums
                + QStringLiteral("JOIN G_TOPICS t ON t.TOPIC_NUM = p.TOPIC_NUM ORDER BY ") + person
                + QStringLiteral(", UPPER(t.TOPIC_NAME)");
-    return QStringLiteral("SELECT ") + columns + QStringLiteral("l.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE, "
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(", l.SYLLABUS_NUM, s.SYLLABUS_NAME, s.COPYRIGHT_MESSAGE, "
            "t.TOPIC_NUM, t.TOPIC_NAME, p.LEVEL_DEF_NUM, l.LEVEL_NAME, l.LEVEL_SEQ_NUM "
            "FROM (SELECT m.CLASS_NUM, g.USER_NUM, g.LEVEL_DEF_NUM, ") + sums
            + QStringLiteral("JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = p.LEVEL_DEF_NUM JOIN G_TOPICS t ON t.TOPIC_NUM = l.TOPIC_NUM "
@@ -279,11 +291,12 @@ QString prepare(TSize &size, const QString &workDir)
     size.bare[QStringLiteral("class report rows through the service")].add(ms.at(0));
     size.bare[QStringLiteral("Activity Summary rows through the service")].add(ms.at(1));
     size.bare[QStringLiteral("People, all users")].add(ms.at(2));
-    size.bare[QStringLiteral("Practise Results Overall, whole school")].add(ms.at(3));
+    size.bare[kOverall].add(ms.at(3));
     // the longer bare queries of the whole school in a run of their own
     QStringList school;
     for (const auto &report : kSchoolPractice)
         school << schoolPracticeBare(report.first);
+    school << schoolPracticeBare(7);
     if (!QFile::copy(size.file, bareCopy))
         return QStringLiteral("cannot copy the school");
     QFile(bareCopy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -294,6 +307,7 @@ QString prepare(TSize &size, const QString &workDir)
         return error;
     for (int i = 0; i < kSchoolPractice.size(); ++i)
         size.bare[kSchoolPractice.at(i).second].add(ms.at(i));
+    size.byNumbers[kOverall].add(ms.last());
     return QString();
 }
 
@@ -376,7 +390,7 @@ QString measure(TSize &size, const QString &workDir)
                 return r.text();
             TReportRun run(&p);
             run.setReportXml(p.reportXml);
-            if (!timed(size.ours[QStringLiteral("Practise Results Overall, whole school")], [&] { return run.runReport(); }))
+            if (!timed(size.ours[kOverall], [&] { return run.runReport(); }))
                 return run.lastErrorMessage();
         }
         for (const auto &report : kSchoolPractice) {
@@ -449,7 +463,7 @@ int main(int argc, char **argv)
     QMap<QString, QString> goals{{QStringLiteral("class report"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("Activity Summary"), QStringLiteral("< 1000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("People, all users"), QStringLiteral("< 1000 ms at L")},
-                                       {QStringLiteral("Practise Results Overall, whole school"),
+                                       {kOverall,
                                         QStringLiteral("< 3000 ms at L, < 1.5x bare")},
                                        {QStringLiteral("CSV export"), QStringLiteral("no second query")},
                                        {QStringLiteral("teacher's login"), QStringLiteral("< 1.2x S at L")}};
@@ -468,6 +482,9 @@ int main(int argc, char **argv)
             if (s.bare.contains(op))
                 printBenchRow(QStringLiteral("%1 %2: %3, ours / bare query").arg(figure, s.name, op), it.value(),
                               s.bare.value(op), "ms", atL ? goals.value(op) : QString(), 0);
+            if (s.byNumbers.contains(op))
+                printBenchRow(QStringLiteral("%1 %2: %3, ours / its totals summed by numbers").arg(figure, s.name, op),
+                              it.value(), s.byNumbers.value(op), "ms", atL ? kByNumbersGoal : QString(), 0);
             if (!s.bare.contains(op) && (!small || &s == small))
                 printBenchRow(QStringLiteral("%1 %2: %3").arg(figure, s.name, op), it.value(), TBenchFigure(), "ms",
                               QString(), 0);
@@ -483,7 +500,9 @@ int main(int argc, char **argv)
                 met = false;
             if (op == QLatin1String("teacher's login") && small && ours > 1.2 * small->ours.value(op).median())
                 met = false;
-            if (op == QLatin1String("Practise Results Overall, whole school") && (ours > 3000 || ours > 1.5 * bare))
+            if (op == kOverall && (ours > 3000 || ours > 1.5 * bare))
+                met = false;
+            if (s.byNumbers.contains(op) && ours > kByNumbersRatio * s.byNumbers.value(op).median())
                 met = false;
             for (const auto &report : kSchoolPractice)
                 if (op == report.second && ours > 2.5 * bare)
