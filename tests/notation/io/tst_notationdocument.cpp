@@ -14,6 +14,7 @@
 #include "notation/symbols/pitch.h"
 #include "notation/symbols/prompt.h"
 #include "notation/symbols/voice.h"
+#include "sound/midi/smf.h"
 #include "tests/notation/timesigfixture.h"
 #include "theory/key.h"
 #include "theory/playnote.h"
@@ -624,8 +625,25 @@ void TestNotationDocument::spacingBeyondAnyPage()
     QVERIFY(score.partAt(1)->measureAt(0)->y > score.partAt(0)->measureAt(0)->y);
 }
 
-// A drum keeps the key it sounds and its notehead through the document, compact or in full, and
-// a note sounding undrawn stays undrawn.
+namespace {
+// Each note the score plays: "tick key on/off channel".
+QStringList notesPlayed(const TNotationScore& score)
+{
+    TMidiPlayTrackSet set;
+    score.getPlayNotes(set, -1);
+    TSMF smf;
+    smf.setFromTrackSet(set);
+    QStringList out;
+    for (const TMidiEvent& e : qAsConst(smf.events))
+        if (e.type == metNoteOn || e.type == metNoteOff)
+            out << QStringLiteral("%1 %2 %3 %4").arg(e.tick).arg(e.data1()).arg(e.type == metNoteOn && e.data2() > 0)
+                       .arg(e.channel());
+    return out;
+}
+} // namespace
+
+// A drum keeps the key it sounds and its notehead through the document, compact or in full, a
+// note sounding undrawn stays undrawn, and a part keeps the metre it wrote of its own.
 void TestNotationDocument::notesKeepKeyHeadAndPrinting_data()
 {
     QTest::addColumn<QString>("file");
@@ -634,6 +652,7 @@ void TestNotationDocument::notesKeepKeyHeadAndPrinting_data()
     QTest::newRow("open and filled heads") << "crash-open"
         << QByteArray("drum-key=\"49\" notehead=\"diamond\" notehead-filled=\"no\"");
     QTest::newRow("hidden notes") << "hidden-notes" << QByteArray("<hidden-note note-name=\"D\"");
+    QTest::newRow("a part's own metre") << "polymetre-cut" << QByteArray("time-sig-copy-bar=\"no\"");
 }
 
 void TestNotationDocument::notesKeepKeyHeadAndPrinting()
@@ -671,6 +690,13 @@ void TestNotationDocument::notesKeepKeyHeadAndPrinting()
                     }
                 }
             }
+        QCOMPARE(back.partCount(), score.partCount());
+        for (int p = 0; p < score.partCount(); ++p)
+            for (int m = 0; m < score.partAt(p)->count(); ++m) {
+                QCOMPARE(back.partAt(p)->measureAt(m)->timeSignature, score.partAt(p)->measureAt(m)->timeSignature);
+                QCOMPARE(back.partAt(p)->measureAt(m)->barLength(), score.partAt(p)->measureAt(m)->barLength());
+            }
+        QCOMPARE(notesPlayed(back), notesPlayed(score));
     }
 }
 
