@@ -23,6 +23,7 @@ struct TX11
     KeySym (*stringToKeysym)(const char *) = nullptr;
     KeyCode (*keysymToKeycode)(Display *, KeySym) = nullptr;
     KeySym (*keycodeToKeysym)(Display *, KeyCode, int) = nullptr;
+    Window (*rootWindow)(Display *) = nullptr;
     Display *display = nullptr;
     QString problem;
 
@@ -50,8 +51,9 @@ struct TX11
         stringToKeysym = reinterpret_cast<decltype(stringToKeysym)>(dlsym(x11, "XStringToKeysym"));
         keysymToKeycode = reinterpret_cast<decltype(keysymToKeycode)>(dlsym(x11, "XKeysymToKeycode"));
         keycodeToKeysym = reinterpret_cast<decltype(keycodeToKeysym)>(dlsym(x11, "XKeycodeToKeysym"));
+        rootWindow = reinterpret_cast<decltype(rootWindow)>(dlsym(x11, "XDefaultRootWindow"));
         if (!openDisplay || !flush || !sync || !internAtom || !sendEvent || !fakeMotion || !fakeButton || !fakeKey
-            || !stringToKeysym || !keysymToKeycode || !keycodeToKeysym) {
+            || !stringToKeysym || !keysymToKeycode || !keycodeToKeysym || !rootWindow) {
             problem = QStringLiteral("the X test functions are missing");
             return;
         }
@@ -114,6 +116,25 @@ bool TDesktopInput::closeWindow(QWidget *widget)
     event.xclient.data.l[0] = long(x.internAtom(x.display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     x.sendEvent(x.display, window, False, NoEventMask, &event);
+    x.sync(x.display, 0);
+    return true;
+}
+
+bool TDesktopInput::moveWindow(QWidget *widget, const QPoint &frameAt)
+{
+    TX11 &x = x11();
+    if (!x.display || !widget || !widget->window()->windowHandle())
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(widget->window()->winId());
+    event.xclient.message_type = x.internAtom(x.display, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    // north-west gravity (the frame's corner), x and y given, asked for by the user's own tool
+    event.xclient.data.l[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    event.xclient.data.l[1] = frameAt.x();
+    event.xclient.data.l[2] = frameAt.y();
+    x.sendEvent(x.display, x.rootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     x.sync(x.display, 0);
     return true;
 }

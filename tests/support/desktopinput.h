@@ -22,6 +22,9 @@ bool moveTo(const QPoint &global);
 bool click(QWidget *widget, const QPoint &at = QPoint(-1, -1));
 // Asks the window of the widget to close, as a window manager's close button does.
 bool closeWindow(QWidget *widget);
+// Asks the window manager to put the frame of the widget's window with its
+// top-left corner at the point, as a person dragging its title bar does.
+bool moveWindow(QWidget *widget, const QPoint &frameAt);
 // Types the text (letters, digits, space and the usual punctuation) with
 // real key presses: it goes wherever the X keyboard focus is.
 bool typeText(const QString &text);

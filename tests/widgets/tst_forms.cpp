@@ -1,4 +1,5 @@
 #include "widgets/forms.h"
+#include "tests/support/desktopinput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -367,6 +368,51 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(available.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         QVERIFY(at.top() > available.top());
+    }
+
+    // A box the window manager puts back at a stale place once it showed
+    // (here the screen's corner with its title bar above the screen) comes
+    // back over its window; one put wholly on the screen stays where it was put.
+    void boxPutAboveTheScreenComesBack_data()
+    {
+        QTest::addColumn<QPoint>("putAt");
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("title bar above the screen") << QPoint(-1, -20) << true;
+        QTest::newRow("the screen's corner, wholly on it") << QPoint(0, 0) << false;
+        QTest::newRow("elsewhere on the screen") << QPoint(60, 300) << false;
+    }
+
+    void boxPutAboveTheScreenComesBack()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !TDesktopInput::available())
+            QSKIP("a window manager's place: on an X display only");
+        QFETCH(QPoint, putAt);
+        QFETCH(bool, comesBack);
+        QWidget window;
+        window.setGeometry(200, 150, 700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect at;
+        QTimer::singleShot(300, [&] {
+            auto *box = qobject_cast<TMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            // the window manager puts it there, as it grants a stale place
+            QVERIFY(TDesktopInput::moveWindow(box, putAt));
+            QTimer::singleShot(700, box, [&at, box] {
+                at = box->frameGeometry();
+                box->button(QMessageBox::Ok)->click();
+            });
+        });
+        showInformationBox(&window, QStringLiteral("Practice Score"), QStringLiteral("8 out of 9"));
+        QVERIFY(at.isValid());
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+        if (comesBack) {
+            QVERIFY2(available.contains(at), qPrintable(where));
+            QVERIFY2(window.frameGeometry().contains(at.center()), qPrintable(where));
+        } else {
+            QVERIFY2((at.topLeft() - putAt).manhattanLength() <= 40, qPrintable(where));
+        }
     }
 
     void questionAndTitle()

@@ -4,7 +4,10 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
+
+#include <memory>
 
 class TestProgress : public QObject
 {
@@ -165,6 +168,59 @@ private slots:
         }
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(currentProgressForm()->progressMessage(), before);
+    }
+
+    // The shared window stands on the window of the task that shows it, not
+    // on the one it was first made for: where it stood, a window manager
+    // gives the keyboard when it goes. One already showing stays where it is.
+    void windowStandsOnTheShowingTasksWindow_data()
+    {
+        QTest::addColumn<int>("madeOver");
+        QTest::addColumn<int>("shownOver");
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<int>("standsOn");
+        // 0 none, 1 the main window, 2 a form beside it (a child widget of it given)
+        QTest::newRow("made over the main window, shown over a form") << 1 << 2 << false << 2;
+        QTest::newRow("made over nothing, shown over a form") << 0 << 2 << false << 2;
+        QTest::newRow("made over a form, shown over the main window") << 2 << 1 << false << 1;
+        QTest::newRow("an inner task over a form while shown") << 1 << 2 << true << 1;
+    }
+
+    void windowStandsOnTheShowingTasksWindow()
+    {
+        QFETCH(int, madeOver);
+        QFETCH(int, shownOver);
+        QFETCH(bool, nested);
+        QFETCH(int, standsOn);
+        QWidget main;
+        main.setWindowTitle(QStringLiteral("main"));
+        QWidget form(&main, Qt::Window);
+        form.setWindowTitle(QStringLiteral("form"));
+        auto *field = new QWidget(&form);
+        main.show();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget *const windows[] = {nullptr, &main, field};
+        QWidget *const tops[] = {nullptr, &main, &form};
+        delete currentProgressForm();
+        {
+            TLongRunningTask first(true, windows[madeOver], QStringLiteral("First"), true, TProgressForm::animHourglass, -1);
+        }
+        QVERIFY(currentProgressForm());
+        std::unique_ptr<TLongRunningTask> outer;
+        if (nested)
+            outer.reset(new TLongRunningTask(true, &main, QStringLiteral("Outer"), true, TProgressForm::animHourglass, 0));
+        {
+            TLongRunningTask task(true, windows[shownOver], QStringLiteral("Shown"), true, TProgressForm::animHourglass, 0);
+            TProgressForm *progress = currentProgressForm();
+            QVERIFY(progress->isVisible());
+            QCOMPARE(progress->parentWidget(), tops[standsOn]);
+            QVERIFY(progress->windowHandle());
+            QCOMPARE(progress->windowHandle()->transientParent(), tops[standsOn]->windowHandle());
+        }
+        outer.reset();
+        // the window goes with the one it stands on: none is left for the next rows
+        delete currentProgressForm();
     }
 
     // Runs last: it destroys the shared window with its parent.
