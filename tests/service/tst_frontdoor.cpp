@@ -204,7 +204,7 @@ private slots:
     // Events: "fail N A k" (k failed checks of name N from address A),
     // "names A k" (k names failing once each from A), "admit N A k" (k
     // attempts let through, no outcome yet), "ok N A", "release N A k",
-    // "wait ms".
+    // "wait ms"; a "_" in a name stands for a blank.
     void throttleLevels_data()
     {
         QTest::addColumn<QStringList>("events");
@@ -238,6 +238,12 @@ private slots:
             << QStringList{"fail anna 10.0.0.9 6", "ok anna 10.0.0.1"} << "anna" << "10.0.0.9" << "refused";
         QTest::newRow("an address failing many names is slowed") << QStringList{"names 10.0.0.9 60"} << "zed"
                                                                  << "10.0.0.9" << "delayed";
+        QTest::newRow("a name with trailing blanks is the name") << QStringList{"fail anna__ 10.0.0.9 4"}
+                                                                 << "anna" << "10.0.0.9" << "refused";
+        QTest::newRow("the user's own address goes on while many fail the name")
+            << QStringList{"ok anna 10.0.0.7", "fail anna 10.0.0.1 3", "fail anna 10.0.0.2 3", "fail anna 10.0.0.3 3",
+                           "fail anna 10.0.0.4 3"}
+            << "anna" << "10.0.0.7" << "go";
         QTest::newRow("a launch token counts for its address only") << QStringList{"fail - 10.0.0.9 5"} << ""
                                                                     << "10.0.0.9" << "go";
     }
@@ -251,7 +257,9 @@ private slots:
         TLoginThrottle throttle(limits);
         for (const QString &event : qAsConst(events)) {
             const QStringList f = event.split(QLatin1Char(' '));
-            const QString who = f.value(1) == QLatin1String("-") ? QString() : f.value(1);
+            const QString who = f.value(1) == QLatin1String("-")
+                                    ? QString()
+                                    : QString(f.value(1)).replace(QLatin1Char('_'), QLatin1Char(' '));
             const int times = f.value(3, QStringLiteral("1")).toInt();
             for (int i = 0; i < times; ++i) {
                 if (f[0] == QLatin1String("fail"))
@@ -277,16 +285,22 @@ private slots:
             QVERIFY2(v.refuseMs > 0 && v.refuseMs <= limits.maxDelayMs, qPrintable(got));
         } else {
             QVERIFY2(v.refuseMs == 0 && v.delayMs > 0, qPrintable(got));
-            // however many come at once, from new addresses: each within the ceiling of its level
+            // however many come at once, from new addresses: they take turns,
+            // none waits or is told to wait longer than the ceiling of its
+            // level, and no more than the turns within it are checked
             const bool byName = name == QLatin1String("anna");
+            const int ceiling = byName ? limits.nameCeilingMs : limits.maxDelayMs;
+            int checked = 0;
             for (int i = 0; i < 20; ++i) {
                 const TLoginThrottle::Verdict more =
                     byName ? throttle.admit(name, QStringLiteral("10.1.0.%1").arg(i))
                            : throttle.admit(name + QString::number(i), address);
-                const int ceiling = byName ? limits.nameCeilingMs : limits.maxDelayMs;
-                QVERIFY2(more.refuseMs == 0 && more.delayMs <= ceiling,
-                         qPrintable(QStringLiteral("%1 ms, ceiling %2").arg(more.delayMs).arg(ceiling)));
+                QVERIFY2(more.delayMs <= ceiling && more.refuseMs <= ceiling,
+                         qPrintable(QStringLiteral("delayed %1 ms, refused %2 ms, ceiling %3")
+                                        .arg(more.delayMs).arg(more.refuseMs).arg(ceiling)));
+                checked += more.refuseMs == 0 ? 1 : 0;
             }
+            QVERIFY2(checked <= 1, qPrintable(QString::number(checked)));
         }
     }
 
@@ -358,6 +372,66 @@ private slots:
         QVERIFY(!refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().hasAttribute(QStringLiteral("wait")));
         QCOMPARE(refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().attribute(QStringLiteral("wait")),
                  QStringLiteral("6"));
+    }
+
+    // Guesses of one name from many addresses at once take turns: beyond the
+    // free ones about one a turn is checked, the rest are refused unchecked
+    // and told a wait within the ceiling, and the user logs in from the
+    // address it logged in from before as a user no one attacks does.
+    void manyAddressesTakeTurns()
+    {
+        TCloudServerConfig c = school.config(false);
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QVERIFY(!startSession(own.port(), QStringLiteral("dora"), QStringLiteral("Pass5!")).id.isEmpty());
+        const int senders = 16;
+        QAtomicInt checked, refused, odd, stop;
+        QVector<QThread *> threads;
+        QElapsedTimer attack;
+        attack.start();
+        for (int k = 0; k < senders; ++k) {
+            threads << QThread::create([&, k] {
+                // three guesses from each address, as the free ones of a pair
+                for (int i = 0; !stop.loadRelaxed(); ++i) {
+                    const QString from = QStringLiteral("127.0.%1.%2").arg(10 + k).arg(1 + (i / 3) % 250);
+                    const Answer a = post(own.port(), login(QStringLiteral("dora"), QStringLiteral("guess")), from);
+                    const int wait = a.root().attribute(QStringLiteral("wait")).toInt();
+                    if (a.type() == 12 && wait == 0)
+                        checked.ref();
+                    else if (a.type() == 12 && wait > 0 && wait * 1000 <= c.loginLimits.nameCeilingMs)
+                        refused.ref();
+                    else
+                        odd.ref();
+                }
+            });
+            threads.last()->start();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return refused.loadRelaxed() >= 100; }, 60000));
+        QVector<qint64> attacked, peer;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            QVERIFY(!startSession(own.port(), QStringLiteral("dora"), QStringLiteral("Pass5!")).id.isEmpty());
+            attacked << t.restart();
+            QVERIFY(!startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!")).id.isEmpty());
+            peer << t.elapsed();
+        }
+        stop.storeRelaxed(1);
+        for (QThread *t : qAsConst(threads)) {
+            t->wait();
+            delete t;
+        }
+        const qint64 ms = attack.elapsed();
+        const QString figures = QStringLiteral("%1 checked, %2 refused, %3 other in %4 ms; dora %5 ms, emil %6 ms")
+                                    .arg(checked.loadRelaxed()).arg(refused.loadRelaxed()).arg(odd.loadRelaxed())
+                                    .arg(ms).arg(fastest(attacked)).arg(fastest(peer));
+        QVERIFY2(odd.loadRelaxed() == 0, qPrintable(figures));
+        // the name's free failures, those in flight before they were counted, and a turn a base delay at most
+        QVERIFY2(checked.loadRelaxed() <= c.loginLimits.freeFailuresPerName + senders + ms / c.loginLimits.baseDelayMs + 1,
+                 qPrintable(figures));
+        QVERIFY2(fastest(attacked) <= 3 * fastest(peer) + 300, qPrintable(figures));
+        qInfo().noquote() << figures;
     }
 
     // The envelope of a body: its root's name and session, from its first
