@@ -4,6 +4,7 @@
 #include "service/engineserver.h"
 #include "service/schoolrights.h"
 #include "service/sessionattachments.h"
+#include "service/statementbounds.h"
 
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
@@ -1343,6 +1344,12 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
             statementLog << sql;
             statementLogBytes += bytes;
         }
+    }
+    // what the engine's parser is given is bounded, whatever checks follow
+    error = TStatementBounds::check(sql);
+    if (!error.isEmpty()) {
+        qCInfo(lcCloudServer).noquote() << "statement refused:" << error;
+        return false;
     }
     QVector<QString> order;
     TStatementCheck::Binds binds;

@@ -3,6 +3,7 @@
 // limits of every body, and the memory statements leave behind.
 #include "tests/database/tst_cloudfixture.h"
 
+#include "service/engineserver.h"
 #include "service/envelope.h"
 #include "service/loginthrottle.h"
 
@@ -613,6 +614,55 @@ private slots:
         QVERIFY(loaded >= 0);
         QVERIFY2(loaded <= 4 * alone + 100, qPrintable(QStringLiteral("%1 ms, alone %2 ms, %3 hostile bodies")
                                                            .arg(loaded).arg(alone).arg(sent.loadRelaxed())));
+    }
+
+    // What the engine's parser is given: a statement nested or long enough
+    // to hold the engine for seconds, or to end it, is refused unsent; the
+    // program's own kinds, at their largest, run. The engine is never
+    // started again.
+    void statementBounds_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");   // empty: answered
+        const QString one = QStringLiteral(" from RDB$DATABASE");
+        QTest::newRow("brackets 10,000 deep")
+            << QStringLiteral("select %1 1 %2").arg(QString(10000, QLatin1Char('(')), QString(10000, QLatin1Char(')'))) + one
+            << "nests brackets";
+        QTest::newRow("a run of 50,000 additions") << QStringLiteral("select 1") + QStringLiteral(" + 1").repeated(50000) + one
+                                                   << "words and signs";
+        QTest::newRow("a run of 50,000 alternatives")
+            << QStringLiteral("select 1") + one + QStringLiteral(" where 1 = 1") + QStringLiteral(" or 1 = 1").repeated(50000)
+            << "words and signs";
+        QTest::newRow("a text of 2 MB") << QStringLiteral("select '%1'").arg(QString(2 * 1024 * 1024, QLatin1Char('x'))) + one
+                                        << "longer than";
+        QTest::newRow("brackets in texts and comments count for nothing")
+            << QStringLiteral("select '%1' /* %1 */").arg(QString(2000, QLatin1Char('('))) + one << "";
+        QTest::newRow("brackets 100 deep")
+            << QStringLiteral("select %1 1 %2").arg(QString(100, QLatin1Char('(')), QString(100, QLatin1Char(')'))) + one << "";
+        QStringList numbers;
+        for (int i = 0; i < 1500; ++i)
+            numbers << QString::number(1000000 + i);
+        QTest::newRow("the longest list the engine takes")
+            << QStringLiteral("select count(*) from G_USER where USER_NUM in (%1) or USER_NUM in (%1)").arg(numbers.join(QLatin1Char(',')))
+            << "";
+    }
+    void statementBounds()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const Session student = startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        const int generation = server->server()->engine()->generation();
+        const Answer a = post(server->port(), statement(student, sql));
+        if (refusal.isEmpty()) {
+            QVERIFY2(a.root().tagName() == QLatin1String("sqlResponse"), a.body.left(300).constData());
+        } else {
+            QCOMPARE(a.root().tagName(), QStringLiteral("error"));
+            QVERIFY2(a.root().text().contains(refusal), qPrintable(a.root().text()));
+        }
+        const Answer next = post(server->port(), statement(student, QStringLiteral("select 1 from RDB$DATABASE")));
+        QVERIFY2(next.root().tagName() == QLatin1String("sqlResponse"), next.body.left(300).constData());
+        QCOMPARE(server->server()->engine()->generation(), generation);
     }
 
     // Statements of 10 MB leave the service no larger, with the statement log
