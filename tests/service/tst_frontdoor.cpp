@@ -33,11 +33,13 @@ struct Answer
     int type() const { return root().attribute(QStringLiteral("type")).toInt(); }
 };
 
-// A POST of body (scrambled here) to the service from the loopback address from.
-Answer post(quint16 port, const QByteArray &plain, const QString &from = QStringLiteral("127.0.0.1"))
+// A POST of body (scrambled here unless it is already) to the service from the loopback address from.
+Answer post(quint16 port, const QByteArray &plain, const QString &from = QStringLiteral("127.0.0.1"),
+            bool scramble = true)
 {
     QByteArray body = plain;
-    scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+    if (scramble)
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
     Answer a;
     QTcpSocket socket;
     if (!socket.bind(QHostAddress(from)))
@@ -68,15 +70,26 @@ Answer post(quint16 port, const QByteArray &plain, const QString &from = QString
     return a;
 }
 
-qint64 residentBytes()
+// A line of this process's status in bytes: "VmRSS" now, "VmHWM" at its peak.
+qint64 statusBytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+}
+
+qint64 residentBytes()
+{
+    return statusBytes("VmRSS");
+}
+
+qint64 peakBytes()
+{
+    return statusBytes("VmHWM");
 }
 
 // An upload to the service's media server of a body of bytes, its parts in
@@ -663,6 +676,97 @@ private slots:
         const Answer next = post(server->port(), statement(student, QStringLiteral("select 1 from RDB$DATABASE")));
         QVERIFY2(next.root().tagName() == QLatin1String("sqlResponse"), next.body.left(300).constData());
         QCOMPARE(server->server()->engine()->generation(), generation);
+    }
+
+    // The large bodies held at once are bounded: one beyond is refused
+    // before it is held, with the status on which the program offers to try
+    // again; what was held is answered, and once it is the next one comes in.
+    void heldBodiesAreBounded()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.heldBodyBytes = 8 * 1024 * 1024;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        const Session student = startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        QByteArray body = request(QStringLiteral("sql"), student.attributes() + QStringLiteral(" bindcount=\"0\""),
+                                  "<query>select 1 from RDB$DATABASE</query>" + shaped(QStringLiteral("text"), 5000000));
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+        // the first held: its head and half of it sent, the rest later
+        QTcpSocket first;
+        first.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(first.waitForConnected(10000));
+        first.write("POST /httpibase/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        QVERIFY(first.waitForBytesWritten(10000));
+        QTest::qWait(500);
+        QCOMPARE(post(own.port(), body, QStringLiteral("127.0.0.1"), false).status, 503);
+        first.write(body.mid(body.size() / 2));
+        QByteArray in;
+        QElapsedTimer t;
+        t.start();
+        while (first.state() == QAbstractSocket::ConnectedState && t.elapsed() < 60000) {
+            first.waitForReadyRead(200);
+            in += first.readAll();
+        }
+        in += first.readAll();
+        QVERIFY2(in.startsWith("HTTP/1.1 200"), in.left(100).constData());
+        const Answer again = post(own.port(), body, QStringLiteral("127.0.0.1"), false);
+        QVERIFY2(again.status == 200 && again.root().tagName() == QLatin1String("sqlResponse"),
+                 again.body.left(300).constData());
+    }
+
+    // Large bodies of many sessions at once take turns: the documents the
+    // service builds of them take the memory of a few, not of all.
+    void largeBodiesTakeTurns()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 7;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QVector<Session> sessions;
+        for (int i = 0; i < 6; ++i) {
+            sessions << startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+            QVERIFY(!sessions.last().id.isEmpty());
+        }
+        // a million elements each: a document of a few hundred megabytes
+        auto wide = [&](const Session &s) {
+            return request(QStringLiteral("sql"), s.attributes() + QStringLiteral(" bindcount=\"0\""),
+                           "<query>select 1 from RDB$DATABASE</query>" + shaped(QStringLiteral("wide"), 4000000));
+        };
+        auto peakGrowth = [&](int senders) {
+            QFile reset(QStringLiteral("/proc/self/clear_refs"));
+            if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+                return qint64(-1);
+            reset.close();
+            const qint64 before = peakBytes();
+            QVector<QThread *> threads;
+            QAtomicInt answered;
+            for (int i = 0; i < senders; ++i) {
+                const QByteArray body = wide(sessions.at(i));
+                threads << QThread::create([&, body] {
+                    if (post(own.port(), body).status == 200)
+                        answered.ref();
+                });
+                threads.last()->start();
+            }
+            for (QThread *t : qAsConst(threads)) {
+                t->wait();
+                delete t;
+            }
+            return answered.loadRelaxed() == senders ? peakBytes() - before : qint64(-1);
+        };
+        const qint64 one = peakGrowth(1);
+        if (one < 0)
+            QSKIP("the peak of the resident memory cannot be reset here");
+        const qint64 six = peakGrowth(6);
+        QVERIFY(six >= 0);
+        QVERIFY2(six <= c.largeAtOnce * one + one / 2,
+                 qPrintable(QStringLiteral("one body %1 MB, six at once %2 MB").arg(one >> 20).arg(six >> 20)));
+        qInfo().noquote() << QStringLiteral("the peak grew %1 MB for one body, %2 MB for six at once")
+                                 .arg(one >> 20).arg(six >> 20);
     }
 
     // Statements of 10 MB leave the service no larger, with the statement log
