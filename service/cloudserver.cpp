@@ -47,10 +47,8 @@ using D = THttpIBase::Driver;
 
 constexpr int kMaxHeaderBytes = 64 * 1024;
 constexpr int kMaxBodyBytes = 64 * 1024 * 1024;
-// Connections open at once, and how long one may send nothing while its
-// request is read.
+// Connections open at once.
 constexpr int kMaxSockets = 512;
-constexpr qint64 kIdleSocketMs = 60000;
 constexpr int kSweepMs = 10000;
 // Upload tokens issued and not used yet, and the longest checksum one takes.
 constexpr int kMaxUploadTokens = 1024;
@@ -456,7 +454,7 @@ bool TCloudServer::start(quint16 port, QString *error)
     sweepClock.start();
     auto *sweeper = new QTimer(this);
     connect(sweeper, &QTimer::timeout, this, &TCloudServer::sweep);
-    sweeper->start(kSweepMs);
+    sweeper->start(qBound(100, config.idleConnectionMsecs / 2, kSweepMs));
     return true;
 }
 
@@ -584,10 +582,10 @@ void TCloudServer::sweep()
     const qint64 now = sweepClock.elapsed();
     QList<QTcpSocket *> idle;
     for (auto it = lastRead.constBegin(); it != lastRead.constEnd(); ++it)
-        if (now - it.value() > kIdleSocketMs && !answering.contains(it.key()))
+        if (now - it.value() > config.idleConnectionMsecs && !answering.contains(it.key()))
             idle << it.key();
     for (QTcpSocket *socket : qAsConst(idle)) {
-        qCInfo(lcCloudServer) << "connection closed: nothing sent for" << kIdleSocketMs << "ms";
+        qCInfo(lcCloudServer) << "connection closed: nothing sent for" << config.idleConnectionMsecs << "ms";
         socket->abort();
     }
     // sessions that timed out unused are forgotten

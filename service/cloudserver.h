@@ -90,6 +90,8 @@ struct TCloudServerConfig
     qint64 heldBodyBytes = 256 * 1024 * 1024;
     int largeBodyBytes = 1024 * 1024;
     int largeAtOnce = 2;
+    // A connection that sends nothing this long while its request is read is closed.
+    int idleConnectionMsecs = 60000;
     // The database engine's own folder (see TEngineServer), kept between
     // starts; empty: one beside the database, removed when the server stops.
     QString engineFolder;

@@ -717,6 +717,26 @@ private slots:
                  again.body.left(300).constData());
     }
 
+    // A connection that stops sending before its request is whole is closed;
+    // one whose reply is on its way waits for it however long.
+    void idleConnectionsAreClosed()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.idleConnectionMsecs = 1500;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QTcpSocket idle;
+        idle.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(idle.waitForConnected(10000));
+        idle.write("POST /httpibase/ HTTP/1.1\r\nContent-Length: 100\r\n");
+        QVERIFY(idle.waitForBytesWritten(10000));
+        own.server()->addFailure({TCloudServer::fkDelay, 4000, QString(), 1});
+        const Answer slow = post(own.port(), login(QStringLiteral("emil"), QStringLiteral("Pass3!")));
+        QVERIFY2(slow.status == 200 && slow.ms >= 4000, qPrintable(QString::number(slow.status)));
+        QVERIFY(idle.state() == QAbstractSocket::UnconnectedState || idle.waitForDisconnected(10000));
+    }
+
     // Large bodies of many sessions at once take turns: the documents the
     // service builds of them take the memory of a few, not of all.
     void largeBodiesTakeTurns()
