@@ -2,9 +2,11 @@
 
 #include "service/cloudserver.h"
 #include "database/cloudpassword.h"
+#include "core/diskspace.h"
 #include "core/taskresult.h"
 #include "core/versioninfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -112,9 +114,18 @@ bool runDemoScript(QSqlDatabase &db, QString &error)
     return true;
 }
 
-// A copy of source at target, put in place only when whole.
+// A copy of source at target, put in place only when whole; its disk keeps
+// the room the engine's lock files need beside it.
 bool copyWhole(const QString &source, const QString &target, QString &error)
 {
+    const QString folder = QFileInfo(target).absolutePath();
+    const qint64 needed = QFileInfo(source).size() + TDiskSpace::minimumFreeBytes;
+    const qint64 free = TDiskSpace::freeBytes(folder);
+    if (QFileInfo::exists(source) && free >= 0 && free < needed) {
+        error = QStringLiteral("Disk Full: ")
+                + TDiskSpace::fullText(folder, free, QCoreApplication::applicationName(), needed);
+        return false;
+    }
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(source, part) || !QFile::rename(part, target)) {
