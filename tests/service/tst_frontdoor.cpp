@@ -144,6 +144,7 @@ class tst_FrontDoor : public QObject
     Q_OBJECT
 
     enum { emilNum = 1000130, doraNum = 1000131 };
+    static constexpr int c_freeFailures = TLoginLimits().freeFailuresPerPair;
     TCloudTestSchool school;
     std::unique_ptr<TCloudServerThread> server;
 
@@ -386,6 +387,70 @@ private slots:
         QVERIFY(!refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().hasAttribute(QStringLiteral("wait")));
         QCOMPARE(refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().attribute(QStringLiteral("wait")),
                  QStringLiteral("6"));
+    }
+
+    // Every door that checks a password counts in the one throttle: a few
+    // wrong passwords through one, and the next attempt through another, the
+    // right password, is refused unchecked; a name with trailing blanks is
+    // the name.
+    void guessesThroughEveryDoor_data()
+    {
+        QTest::addColumn<QString>("guess");     // the door of the wrong passwords
+        QTest::addColumn<QString>("next");      // the door of the right one
+        const QStringList doors{"login", "login with blanks", "by name", "by name with blanks", "by number"};
+        for (const QString &guess : doors)
+            for (const QString &next : {QStringLiteral("login"), QStringLiteral("by number")})
+                QTest::newRow(qPrintable(guess + QStringLiteral(", then ") + next)) << guess << next;
+        QTest::newRow("the administration password") << "administration" << "administration";
+    }
+    void guessesThroughEveryDoor()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, next);
+        static int row = 0;
+        const QString from = QStringLiteral("127.0.4.%1").arg(++row);
+        const Session dora = startSession(server->port(), QStringLiteral("dora"), QStringLiteral("Pass5!"), from);
+        QVERIFY(!dora.id.isEmpty());
+        // the answer through a door: "checked", "refused" (told to wait) or the reply
+        auto attempt = [&](const QString &door, const QString &password) {
+            const bool blanks = door.endsWith(QLatin1String("blanks"));
+            QString sql, key;
+            if (door.startsWith(QLatin1String("login"))) {
+                const Answer a = post(server->port(), login(blanks ? QStringLiteral("dora   ") : QStringLiteral("dora"),
+                                                            password), from);
+                const bool wait = a.root().hasAttribute(QStringLiteral("wait"));
+                if (a.root().tagName() == QLatin1String("startResponse") || (a.type() == 12 && !wait))
+                    return QStringLiteral("checked");
+                return wait ? QStringLiteral("refused") : QString::fromUtf8(a.body);
+            }
+            if (door.startsWith(QLatin1String("by name"))) {
+                sql = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"string\">%1</bind>")
+                          .arg(blanks ? QStringLiteral("DORA  ") : QStringLiteral("dora"));
+            } else if (door == QLatin1String("by number")) {
+                sql = QStringLiteral("select OK from USER_CHECK_NUMBER(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"int\" v=\"%1\"/>").arg(doraNum);
+            } else {
+                sql = QStringLiteral("select OK from SETTINGS_CHECK_ADMIN_PASSWORD(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"int\" v=\"1\"/>");
+            }
+            const QByteArray binds = key.toUtf8() + "<bind name=\":P\" type=\"string\">"
+                                     + password.toHtmlEscaped().toUtf8() + "</bind>";
+            const Answer a = post(server->port(),
+                                  request(QStringLiteral("sql"), dora.attributes() + QStringLiteral(" bindcount=\"2\""),
+                                          "<query>" + sql.toUtf8() + "</query>" + binds),
+                                  from);
+            if (a.root().tagName() == QLatin1String("sqlResponse"))
+                return QStringLiteral("checked");
+            return a.root().text().contains(QLatin1String("Too many")) ? QStringLiteral("refused")
+                                                                       : QString::fromUtf8(a.body);
+        };
+        const QString wrong = guess == QLatin1String("administration") ? QStringLiteral("pbkdf2-sha256$1$AA$AA")
+                                                                        : QStringLiteral("guess");
+        for (int i = 0; i < c_freeFailures; ++i)
+            QCOMPARE(attempt(guess, wrong + QString::number(i)), QStringLiteral("checked"));
+        QCOMPARE(attempt(next, next == QLatin1String("administration") ? wrong : QStringLiteral("Pass5!")),
+                 QStringLiteral("refused"));
     }
 
     // Guesses of one name from many addresses at once take turns: beyond the
