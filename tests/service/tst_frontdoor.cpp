@@ -796,9 +796,11 @@ private slots:
         QVERIFY(idle.waitForConnected(10000));
         idle.write("POST /httpibase/ HTTP/1.1\r\nContent-Length: 100\r\n");
         QVERIFY(idle.waitForBytesWritten(10000));
-        own.server()->addFailure({TCloudServer::fkDelay, 4000, QString(), 1});
+        // answered after more than twice the idle time (a coarse timer may end early)
+        own.server()->addFailure({TCloudServer::fkDelay, 5000, QString(), 1});
         const Answer slow = post(own.port(), login(QStringLiteral("emil"), QStringLiteral("Pass3!")));
-        QVERIFY2(slow.status == 200 && slow.ms >= 4000, qPrintable(QString::number(slow.status)));
+        QVERIFY2(slow.status == 200 && slow.ms >= 4500,
+                 qPrintable(QStringLiteral("%1 after %2 ms").arg(slow.status).arg(slow.ms)));
         QVERIFY(idle.state() == QAbstractSocket::UnconnectedState || idle.waitForDisconnected(10000));
     }
 
