@@ -13,6 +13,8 @@ constexpr qint64 minimumFreeBytes = 32 * 1024 * 1024;
 
 // Bytes free for this user on the folder's disk; -1 when unknown.
 qint64 freeBytes(const QString &folder);
-// The words for a folder's disk with freeBytes left, for programName.
-QString fullText(const QString &folder, qint64 freeBytes, const QString &programName);
+// The words for a folder's disk with freeBytes left, for programName, which
+// needs neededBytes there.
+QString fullText(const QString &folder, qint64 freeBytes, const QString &programName,
+                 qint64 neededBytes = minimumFreeBytes);
 }

@@ -143,10 +143,11 @@ public:
     // Reply checks after parsing: error reply, version and root name.
     static bool checkReply(TTaskResult &result, const QDomElement &root, const QString &kind);
     // Limits of every request body. The program's requests are three deep;
-    // each element it writes takes more than 16 bytes, so no body of its own
-    // within the service's 64 MB reaches the element limit.
+    // each element it writes takes more than 32 bytes, so no body of its own
+    // within the service's 64 MB reaches the element limit, and the
+    // document of one the service reads stays under half a gigabyte.
     static constexpr int maxRequestDepth = 6;
-    static constexpr int maxRequestElements = 4 * 1024 * 1024;
+    static constexpr int maxRequestElements = 2 * 1024 * 1024;
     // No element the program writes has more than ten.
     static constexpr int maxRequestAttributes = 64;
     // Counts the elements, their nesting and each tag's attributes over the

@@ -4,6 +4,7 @@
 #include "service/engineserver.h"
 #include "service/schoolrights.h"
 #include "service/sessionattachments.h"
+#include "service/statementbounds.h"
 
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
@@ -37,6 +38,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <malloc.h>
+
 Q_LOGGING_CATEGORY(lcCloudServer, "selvane.cloudserver", QtWarningMsg)
 
 namespace {
@@ -44,6 +47,12 @@ using D = THttpIBase::Driver;
 
 constexpr int kMaxHeaderBytes = 64 * 1024;
 constexpr int kMaxBodyBytes = 64 * 1024 * 1024;
+// Connections open at once.
+constexpr int kMaxSockets = 512;
+constexpr int kSweepMs = 10000;
+// Upload tokens issued and not used yet, and the longest checksum one takes.
+constexpr int kMaxUploadTokens = 1024;
+constexpr int kMaxChecksumChars = 128;
 QAtomicInt g_serverCounter;
 
 QString randomHex(int bytes)
@@ -216,6 +225,8 @@ int TCloudServer::nextJob(int worker, int &retryMs) const
         const Job &job = jobs.at(i);
         if (loginsOnly && !job.login)
             continue;
+        if (job.large && largeBusy >= config.largeAtOnce)
+            continue;
         if (!job.sessionId.isEmpty() && busySessions.contains(job.sessionId))
             continue;
         if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
@@ -283,6 +294,8 @@ void TCloudServer::workerLoop(Worker &worker)
                             jobs.removeAt(i);
                 if (!job.sessionId.isEmpty())
                     busySessions.insert(job.sessionId);
+                if (job.large)
+                    ++largeBusy;
                 workerBusy[index] = true;
             }
         }
@@ -319,7 +332,11 @@ void TCloudServer::workerLoop(Worker &worker)
         }
         int delayMs = 0;
         worker.started.clear();
-        QByteArray reply = process(worker, job.body, &delayMs, job.peer);
+        QByteArray reply = process(worker, std::move(job.body), &delayMs, job.peer);
+        // the document of a large body goes back to the system, not to this
+        // thread's heap alone, where no other worker would take it
+        if (job.large)
+            ::malloc_trim(0);
         if (!isSsl() && reply.startsWith('<'))
             scrambleBytes(reply, config.scrambleKey);
         // a session this login made on this worker has its attachment opened
@@ -333,6 +350,8 @@ void TCloudServer::workerLoop(Worker &worker)
         {
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
+            if (job.large)
+                --largeBusy;
             if (warmHere)
                 busySessions.insert(worker.started);
             else
@@ -432,6 +451,10 @@ bool TCloudServer::start(quint16 port, QString *error)
         return false;
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
+    sweepClock.start();
+    auto *sweeper = new QTimer(this);
+    connect(sweeper, &QTimer::timeout, this, &TCloudServer::sweep);
+    sweeper->start(qBound(100, config.idleConnectionMsecs / 2, kSweepMs));
     return true;
 }
 
@@ -513,12 +536,22 @@ void TCloudServer::incomingConnection(qintptr descriptor)
             return;
         }
     }
+    // the connections are bounded: one beyond is closed at once
+    if (lastRead.size() >= kMaxSockets) {
+        qCInfo(lcCloudServer) << "connection refused:" << lastRead.size() << "are open";
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     buffers.insert(socket, QByteArray());
+    lastRead.insert(socket, sweepClock.elapsed());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        lastRead.remove(socket);
         buffers.remove(socket);
         admitted.remove(socket);
         refusals.remove(socket);
+        heldBytes -= heldBySocket.take(socket);
         for (auto it = waiting.begin(); it != waiting.end();) {
             if (it.value() == socket)
                 it = waiting.erase(it);
@@ -540,16 +573,51 @@ void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &re
     socket->disconnectFromHost();
 }
 
+void TCloudServer::sweep()
+{
+    // a connection that sends nothing for long while its request is read is closed
+    QSet<QTcpSocket *> answering;
+    for (QTcpSocket *socket : qAsConst(waiting))
+        answering.insert(socket);
+    const qint64 now = sweepClock.elapsed();
+    QList<QTcpSocket *> idle;
+    for (auto it = lastRead.constBegin(); it != lastRead.constEnd(); ++it)
+        if (now - it.value() > config.idleConnectionMsecs && !answering.contains(it.key()))
+            idle << it.key();
+    for (QTcpSocket *socket : qAsConst(idle)) {
+        qCInfo(lcCloudServer) << "connection closed: nothing sent for" << config.idleConnectionMsecs << "ms";
+        socket->abort();
+    }
+    // sessions that timed out unused are forgotten
+    QStringList ended;
+    {
+        QMutexLocker lock(&sessionMutex);
+        for (auto it = sessions.begin(); it != sessions.end();) {
+            if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
+                ended << it.key();
+                it = sessions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const QString &id : qAsConst(ended))
+        transactions.forget(id);
+    storedSessions.forgetIdle(config.sessionTimeoutSecs);
+}
+
 void TCloudServer::readSocket(QTcpSocket *socket)
 {
+    lastRead[socket] = sweepClock.elapsed();
     const auto refusal = refusals.find(socket);
     if (refusal != refusals.end()) {
         // the rest of a refused body is read and dropped, then the refusal sent
         refusal->remaining -= socket->readAll().size();
         if (refusal->remaining <= 0) {
             const QByteArray reply = refusal->reply;
+            const int status = refusal->status;
             refusals.erase(refusal);
-            sendHttp(socket, 200, "OK", reply);
+            sendHttp(socket, status, status == 200 ? QByteArray("OK") : QByteArray("Service Unavailable"), reply);
         }
         return;
     }
@@ -666,6 +734,17 @@ void TCloudServer::readSocket(QTcpSocket *socket)
             readSocket(socket);
             return;
         }
+        // the bodies held at once are bounded: one beyond is refused before it is held
+        if (heldBytes + length > config.heldBodyBytes) {
+            qCInfo(lcCloudServer) << "request of" << length << "bytes refused: bodies of" << heldBytes
+                                  << "bytes are held";
+            buffers.remove(socket);
+            refusals.insert(socket, {length - have, QByteArray(), 503});
+            readSocket(socket);
+            return;
+        }
+        heldBytes += length;
+        heldBySocket.insert(socket, length);
         admitted.insert(socket);
     }
     if (have < length)
@@ -697,7 +776,11 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     job.peer = socket->peerAddress().toString();
     job.serial = ++nextSerial;
     job.queued.start();
+    job.large = body.size() > config.largeBodyBytes;
     waiting.insert(job.serial, socket);
+    const qint64 held = heldBySocket.take(socket);
+    if (held > 0)
+        heldByJob.insert(job.serial, held);
     readHead(body, job);
     {
         QMutexLocker lock(&jobMutex);
@@ -723,6 +806,7 @@ void TCloudServer::readHead(const QByteArray &body, Job &job)
 
 void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
 {
+    heldBytes -= heldByJob.take(serial);
     auto send = [this, serial, reply] {
         QTcpSocket *socket = waiting.take(serial);
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
@@ -748,9 +832,8 @@ QByteArray TCloudServer::errorReply(int type, const QString &message, int waitSe
     return doc.toByteArray(1);
 }
 
-QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *delayMs, const QString &peer)
+QByteArray TCloudServer::process(Worker &worker, QByteArray body, int *delayMs, const QString &peer)
 {
-    QByteArray body = raw;
     const bool scrambled = !body.isEmpty() && body.at(0) != '<';
     if (scrambled)
         scrambleBytes(body, config.scrambleKey);
@@ -758,9 +841,10 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
     // until the session is known only the envelope is read
     const TRequestEnvelope envelope = TRequestEnvelope::read(body, true, QByteArray());
     const QString kind = envelope.state == TRequestEnvelope::Read ? envelope.kind : QString();
-    {
+    if (config.keepRequests) {
         QMutexLocker lock(&mutex);
-        received.append({kind, scrambled});
+        if (received.size() < config.requestLogEntries)
+            received.append({kind, scrambled});
     }
 
     Failure failure;
@@ -839,11 +923,16 @@ QByteArray TCloudServer::process(Worker &worker, const QByteArray &raw, int *del
     }
     if (!parse())
         return errorReply(TTaskResult::etInvalidRequest, error);
-    return answerSession(worker, kind, request.documentElement(), reply, session, body, delayMs, peer, version);
+    // the document holds what is answered: the body goes
+    const QByteArray digest = kind == QLatin1String("transaction")
+                                  ? QCryptographicHash::hash(body, QCryptographicHash::Sha256)
+                                  : QByteArray();
+    body = QByteArray();
+    return answerSession(worker, kind, request.documentElement(), reply, session, digest, delayMs, peer, version);
 }
 
 QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, const QDomElement &root,
-                                       QDomDocument &reply, const Session &session, const QByteArray &body,
+                                       QDomDocument &reply, const Session &session, const QByteArray &digest,
                                        int *delayMs, const QString &peer, const QString &version)
 {
     QDomElement replyRoot = reply.documentElement();
@@ -878,7 +967,7 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
                 out = rows.isEmpty() ? reply.toByteArray(1) : rows;
             }
         } else if (kind == QLatin1String("transaction")) {
-            out = answerTransaction(call, root, reply, QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+            out = answerTransaction(call, root, reply, digest);
         } else if (kind == QLatin1String("topiclevels")) {
             const TTaskResult r = D::topicLevelsRequest(root, replyRoot, db);
             out = r.isOk() ? reply.toByteArray(1) : errorReply(r.errorType(), r.message());
@@ -890,10 +979,21 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             QUuid uuid = QUuid::fromString(root.attribute(QStringLiteral("uuid")));
             if (uuid.isNull())
                 uuid = QUuid::createUuid();
+            const QString checksum = root.attribute(QStringLiteral("checksum"));
+            if (checksum.size() > kMaxChecksumChars)
+                return errorReply(TTaskResult::etInvalidRequest, QStringLiteral("The checksum is not valid."));
             const QString token = randomHex(16);
             {
                 QMutexLocker lock(&mutex);
-                uploadTokens.insert(token, {uuid, root.attribute(QStringLiteral("checksum"))});
+                // tokens never used are forgotten, the oldest first
+                if (uploadTokens.size() >= kMaxUploadTokens) {
+                    auto oldest = uploadTokens.begin();
+                    for (auto it = uploadTokens.begin(); it != uploadTokens.end(); ++it)
+                        if (it->issued < oldest->issued)
+                            oldest = it;
+                    uploadTokens.erase(oldest);
+                }
+                uploadTokens.insert(token, {uuid, checksum, ++uploadSerial});
             }
             replyRoot.setAttribute(QStringLiteral("media_item_url"),
                                    config.ownMediaServer ? ownMediaBase() + QStringLiteral("/media/upload")
@@ -902,8 +1002,15 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             replyRoot.setAttribute(QStringLiteral("uuid"), uuid.toString(QUuid::WithBraces));
             out = reply.toByteArray(1);
         } else if (kind == QLatin1String("ltiresult")) {
-            QMutexLocker lock(&mutex);
-            ltiReceived << root.text();
+            if (config.keepRequests) {
+                const QString text = root.text();
+                QMutexLocker lock(&mutex);
+                const qint64 bytes = qint64(text.size()) * qint64(sizeof(QChar));
+                if (ltiReceived.size() < config.requestLogEntries && ltiLogBytes + bytes <= config.statementLogBytes) {
+                    ltiReceived << text;
+                    ltiLogBytes += bytes;
+                }
+            }
             out = reply.toByteArray(1);
         }
         if (call.lost) {
@@ -1343,6 +1450,12 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
             statementLog << sql;
             statementLogBytes += bytes;
         }
+    }
+    // what the engine's parser is given is bounded, whatever checks follow
+    error = TStatementBounds::check(sql);
+    if (!error.isEmpty()) {
+        qCInfo(lcCloudServer).noquote() << "statement refused:" << error;
+        return false;
     }
     QVector<QString> order;
     TStatementCheck::Binds binds;

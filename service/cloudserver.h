@@ -77,6 +77,21 @@ struct TCloudServerConfig
     // statementLogBytes in all; off, nothing is kept.
     bool keepStatements = false;
     qint64 statementLogBytes = 64 * 1024 * 1024;
+    // Keeps the kind of each request for requests() and the text of each
+    // learning-platform result for ltiResults(), up to requestLogEntries of
+    // each and statementLogBytes of results; off, nothing is kept.
+    bool keepRequests = false;
+    int requestLogEntries = 100000;
+    // The bodies longer than a request without a session (admitted by their
+    // session) the service holds at once, read or being read; one beyond it is
+    // answered "503 Service Unavailable" before it is held, and the program
+    // offers to try again. Of those longer than largeBodyBytes, largeAtOnce
+    // are answered at once.
+    qint64 heldBodyBytes = 256 * 1024 * 1024;
+    int largeBodyBytes = 1024 * 1024;
+    int largeAtOnce = 2;
+    // A connection that sends nothing this long while its request is read is closed.
+    int idleConnectionMsecs = 60000;
     // The database engine's own folder (see TEngineServer), kept between
     // starts; empty: one beside the database, removed when the server stops.
     QString engineFolder;
@@ -137,7 +152,8 @@ public:
     TEngineServer *engine() const { return m_engine; }
     bool isSsl() const { return !certificate.isNull(); }
 
-    // Thread-safe: failure modes for the coming requests, and what was received.
+    // Thread-safe: failure modes for the coming requests, and what was
+    // received (with keepRequests set).
     void addFailure(const Failure &failure);
     void clearFailures();
     QList<RequestRecord> requests() const;
@@ -199,6 +215,7 @@ private:
         int worker = -1;            // the session's own; -1 for none
         bool login = false;
         bool warm = false;          // opens the session's attachment on its worker ahead of its requests
+        bool large = false;         // answered by at most largeAtOnce workers at once
         QElapsedTimer queued;
     };
     // The kind and session of the request's root element.
@@ -210,6 +227,9 @@ private:
     void queueWarm(const QString &sessionId, int worker);
 
     void readSocket(QTcpSocket *socket);
+    // Now and then: closes connections idle while their request is read and
+    // forgets sessions that timed out.
+    void sweep();
     void answer(QTcpSocket *socket, const QByteArray &body);
     void sendAnswer(quint64 serial, QByteArray reply, int delayMs);
     void sendHttp(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body);
@@ -217,9 +237,10 @@ private:
     void stopWorkers();
     void workerLoop(Worker &worker);
     // The reply to a request, on the worker's attachments.
-    QByteArray process(Worker &worker, const QByteArray &body, int *delayMs, const QString &peer);
+    QByteArray process(Worker &worker, QByteArray body, int *delayMs, const QString &peer);
+    // digest: of a transaction's body, by which one sent again is known.
     QByteArray answerSession(Worker &worker, const QString &kind, const QDomElement &root, QDomDocument &reply,
-                             const Session &session, const QByteArray &body, int *delayMs, const QString &peer,
+                             const Session &session, const QByteArray &digest, int *delayMs, const QString &peer,
                              const QString &version);
     bool openOwner(QSqlDatabase &db, const QString &connection, QString *error);
     // waitSecs above 0: the "wait" of a login refused before its turn.
@@ -280,6 +301,9 @@ private:
     TTransactionMemo transactions;
     TSessionStore storedSessions;
     QHash<QTcpSocket *, QByteArray> buffers;
+    // every open connection, with when it last sent bytes (sweepClock)
+    QHash<QTcpSocket *, qint64> lastRead;
+    QElapsedTimer sweepClock;
     // sockets whose body may be longer than one without a session
     QSet<QTcpSocket *> admitted;
     // sockets whose body is refused: the bytes still to come, and the reply
@@ -287,8 +311,14 @@ private:
     {
         qint64 remaining = 0;
         QByteArray reply;
+        int status = 200;
     };
     QHash<QTcpSocket *, Refusal> refusals;
+    // the bytes of admitted bodies held, by socket while they are read and by
+    // the serial of their job until it is answered
+    qint64 heldBytes = 0;
+    QHash<QTcpSocket *, qint64> heldBySocket;
+    QHash<quint64, qint64> heldByJob;
     // sockets waiting for their reply, by the serial of their job
     QHash<quint64, QTcpSocket *> waiting;
     quint64 nextSerial = 0;
@@ -298,6 +328,7 @@ private:
     QList<Job> jobs;                // in the order received
     QSet<QString> busySessions;     // those with a request being answered
     QVector<bool> workerBusy;
+    int largeBusy = 0;              // workers answering large bodies
     int loginWorkers = 0;           // the first ones, answering logins only
     bool stopping = false;
     QList<QThread *> workerThreads;
@@ -306,14 +337,17 @@ private:
     QList<Failure> failures;
     QList<RequestRecord> received;
     QStringList ltiReceived;
+    qint64 ltiLogBytes = 0;
     QStringList statementLog;
     qint64 statementLogBytes = 0;
     struct UploadToken
     {
         QUuid uuid;
         QString checksum;
+        quint64 issued = 0;
     };
     QHash<QString, UploadToken> uploadTokens;
+    quint64 uploadSerial = 0;
     MediaMode mediaMode = mmNormal;
     QHash<QString, int> mediaCounts;
     QStringList uploadParts;

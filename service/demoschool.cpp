@@ -2,9 +2,11 @@
 
 #include "service/cloudserver.h"
 #include "database/cloudpassword.h"
+#include "core/diskspace.h"
 #include "core/taskresult.h"
 #include "core/versioninfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -52,16 +54,22 @@ QStringList scriptStatements(const QByteArray &script)
     return statements;
 }
 
-bool demoUserExists(QSqlDatabase &db, int userNum, bool &exists, QString &error)
+// Whose the number of a demo login is in the school.
+enum DemoUser { duFree, duDemo, duOther };
+
+bool demoUserState(QSqlDatabase &db, const TDemoLogin &login, DemoUser &state, QString &error)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("select count(*) from G_USER where USER_NUM = :n"));
-    q.bindValue(QStringLiteral(":n"), userNum);
-    if (!q.exec() || !q.next()) {
+    q.prepare(QStringLiteral("select LOGIN_NAME from G_USER where USER_NUM = :n"));
+    q.bindValue(QStringLiteral(":n"), login.userNum);
+    if (!q.exec()) {
         error = q.lastError().text();
         return false;
     }
-    exists = q.value(0).toInt() > 0;
+    if (!q.next())
+        state = duFree;
+    else
+        state = q.value(0).toString().trimmed().compare(login.loginName, Qt::CaseInsensitive) == 0 ? duDemo : duOther;
     return true;
 }
 
@@ -106,9 +114,18 @@ bool runDemoScript(QSqlDatabase &db, QString &error)
     return true;
 }
 
-// A copy of source at target, put in place only when whole.
+// A copy of source at target, put in place only when whole; its disk keeps
+// the room the engine's lock files need beside it.
 bool copyWhole(const QString &source, const QString &target, QString &error)
 {
+    const QString folder = QFileInfo(target).absolutePath();
+    const qint64 needed = QFileInfo(source).size() + TDiskSpace::minimumFreeBytes;
+    const qint64 free = TDiskSpace::freeBytes(folder);
+    if (QFileInfo::exists(source) && free >= 0 && free < needed) {
+        error = QStringLiteral("Disk Full: ")
+                + TDiskSpace::fullText(folder, free, QCoreApplication::applicationName(), needed);
+        return false;
+    }
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(source, part) || !QFile::rename(part, target)) {
@@ -178,7 +195,7 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
     const QString bundle = bundlePath.isEmpty()
                                ? QFileInfo(sourceDb).absoluteDir().filePath(QStringLiteral("database.rcc"))
                                : bundlePath;
-    if (!TSchoolUpgrade::run(servedDb, bundle, progress, error) || !TSchoolUpgrade::afterUpgrade(servedDb, error))
+    if (!TSchoolUpgrade::run(servedDb, bundle, progress, error))
         return false;
 
     QList<TDemoLogin> demo;
@@ -215,15 +232,22 @@ bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList
         } else {
             ok = db.transaction();
             // the demo rows are made with the school, in one transaction: a
-            // school without a demo user is new
+            // school with none of the demo users' numbers taken is new; a
+            // user of the school's own under one of them is left as it is
+            bool fresh = true;
             for (const TDemoLogin &login : qAsConst(demo)) {
-                bool exists = false;
-                if (!ok || !(ok = demoUserExists(db, login.userNum, exists, error)))
+                DemoUser state = duFree;
+                if (!ok || !(ok = demoUserState(db, login, state, error)))
                     break;
-                if (exists)
+                if (state == duDemo)
                     kept << login;
+                else if (state == duOther && progress)
+                    progress(QStringLiteral("The school's user %1 is its own: no demo login %2.")
+                                 .arg(login.userNum)
+                                 .arg(login.loginName));
+                fresh = fresh && state == duFree;
             }
-            if (ok && kept.isEmpty()) {
+            if (ok && fresh) {
                 for (const TDemoLogin &login : qAsConst(demo))
                     if (!(ok = addDemoUser(db, login, error)))
                         break;

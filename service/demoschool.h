@@ -34,9 +34,11 @@ QString makePassword();
 // Copies sourceDb to servedDb when it is missing (or when fresh), brings it
 // up to date from the database bundle (empty: "database.rcc" beside
 // sourceDb), and gives the demo users new passwords (only salted hashes are
-// stored). A school without any demo user is new: the demo users and the
-// demo script's rows are made then and never again, so that what the school
-// changes stays. logins: the demo users the school has. FIREBIRD_LOCK and
+// stored). A school none of whose users has a demo user's number is new: the
+// demo users and the demo script's rows are made then and never again, so
+// that what the school changes stays. A user under a demo number with
+// another login name is the school's own and is left as it is (progress
+// says so). logins: the demo users the school has. FIREBIRD_LOCK and
 // FIREBIRD_TMP must be set before the first database call of the process.
 bool prepare(const QString &sourceDb, const QString &servedDb, bool fresh, QList<TDemoLogin> &logins,
              QString &error, const QString &bundlePath = QString(),

@@ -2,6 +2,8 @@
 
 #include "enginetemplate.h"
 
+#include "core/diskspace.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -418,6 +420,15 @@ void TEngineServer::died()
     if (m_stopping)
         return;
     qCWarning(lcCloudServer) << "the database engine ended; starting it again";
+    // a full disk ends it: told with the room it needs
+    for (const QString &folder : {m_settings.folder, QFileInfo(m_settings.databasePath).absolutePath()}) {
+        const qint64 free = TDiskSpace::freeBytes(folder);
+        if (free >= 0 && free < TDiskSpace::minimumFreeBytes) {
+            qCCritical(lcCloudServer).noquote()
+                << "Disk Full:" << TDiskSpace::fullText(folder, free, QCoreApplication::applicationName());
+            break;
+        }
+    }
     QString error;
     // its lock files and port are free again once it is gone
     for (int attempt = 0; attempt < 5; ++attempt) {

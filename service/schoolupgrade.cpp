@@ -142,9 +142,4 @@ bool run(const QString &databasePath, const QString &bundlePath, const Progress 
     QSqlDatabase::removeDatabase(name);
     return ok;
 }
-
-bool afterUpgrade(const QString &, QString &)
-{
-    return true;
-}
 }

@@ -27,7 +27,4 @@ bool targetVersions(const QString &bundlePath, Versions &target, QString &error)
 // newer than the bundle is refused and left as it is. The database must not
 // be open elsewhere.
 bool run(const QString &databasePath, const QString &bundlePath, const Progress &progress, QString &error);
-
-// What each start applies over the school once it is up to date; run after run().
-bool afterUpgrade(const QString &databasePath, QString &error);
 }

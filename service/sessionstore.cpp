@@ -92,6 +92,23 @@ void TSessionStore::forget(const QString &id)
         write();
 }
 
+void TSessionStore::forgetIdle(qint64 timeoutSecs)
+{
+    QMutexLocker lock(&m_mutex);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    bool dropped = false;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->lastUsed.secsTo(now) > timeoutSecs + kWriteEverySecs) {
+            it = m_entries.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped && !m_path.isEmpty())
+        write();
+}
+
 void TSessionStore::write()
 {
     QSaveFile file(m_path);

@@ -32,6 +32,8 @@ public:
     // Notes a use; the file is written at most once a minute a session.
     void used(const QString &id);
     void forget(const QString &id);
+    // Drops the sessions idle longer than timeoutSecs (their use noted at most a minute late).
+    void forgetIdle(qint64 timeoutSecs);
 
 private:
     static QByteArray digest(const QString &id);

@@ -242,8 +242,9 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     config.contentFiles = TDemoSchool::contentFiles();
     // the library's recordings come from the school's own media server
     config.ownMediaServer = true;
-    // the tests read the statements sent
+    // the tests read the statements and requests sent
     config.keepStatements = true;
+    config.keepRequests = true;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;

@@ -87,6 +87,8 @@ public:
         c.programs.append({{QStringLiteral("programid"), QStringLiteral("1")},
                            {QStringLiteral("show_reports"), QStringLiteral("No")}});
         c.launchTokens.insert(QStringLiteral("tok-anna"), annaNum);
+        // the tests read the requests received
+        c.keepRequests = true;
         if (ssl) {
             c.certificateFile = certDir() + QStringLiteral("/server.crt");
             c.keyFile = certDir() + QStringLiteral("/server.key");

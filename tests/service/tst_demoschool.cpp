@@ -8,11 +8,13 @@
 #include "core/versions.h"
 #include "tests/support/firebirdfixture.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QFileInfo>
@@ -165,6 +167,58 @@ private slots:
             QVERIFY(!users().contains(num));
         }
         QVERIFY(drawn.at(1) > drawn.at(0));
+    }
+
+    // A school whose own user has a demo user's number keeps that user as
+    // it is, and gets no demo rows and no demo login.
+    void aSchoolsOwnUserUnderADemoNumberIsLeftAsItIs()
+    {
+        const QString own = dir.path() + QStringLiteral("/own/source.fdb");
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        QVERIFY(QFile::copy(source, own));
+        QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner);
+        const QString hash = TPasswordHash::hash(QStringLiteral("ALICE-OWN-1"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("own"));
+            db.setDatabaseName(own);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, USER_ACCESS) "
+                                             "values (:n, 'alice', :p, 2)")));
+            q.bindValue(QStringLiteral(":n"), TDemoSchool::StudentNum);
+            q.bindValue(QStringLiteral(":p"), hash);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("own"));
+        const QString servedOwn = dir.path() + QStringLiteral("/own/school/school.fdb");
+        QList<TDemoLogin> logins;
+        QStringList told;
+        QString error;
+        for (int start = 0; start < 2; ++start) {
+            QVERIFY2(TDemoSchool::prepare(own, servedOwn, false, logins, error,
+                                          QStringLiteral(SELVANE_BINARY_DIR "/database/database.rcc"),
+                                          [&told](const QString &line) { told << line; }),
+                     qPrintable(error));
+            QVERIFY(logins.isEmpty());
+        }
+        QVERIFY2(told.filter(QStringLiteral("user 1000000 is its own")).size() == 2, qPrintable(told.join('\n')));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("ownserved"));
+        db.setDatabaseName(servedOwn);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select s.PASS_WORD, (select count(*) from G_USER), (select count(*) from G_COURSE "
+                                      "where COURSE_NUM = 1900001) from G_USER_SECRET s where s.USER_NUM = 1000000")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString().trimmed(), hash);
+        QCOMPARE(q.value(1).toInt(), 1);
+        QCOMPARE(q.value(2).toInt(), 0);
+        q.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("ownserved"));
     }
 
     void missingSourceIsReported()

@@ -3,6 +3,7 @@
 // limits of every body, and the memory statements leave behind.
 #include "tests/database/tst_cloudfixture.h"
 
+#include "service/engineserver.h"
 #include "service/envelope.h"
 #include "service/loginthrottle.h"
 
@@ -32,11 +33,13 @@ struct Answer
     int type() const { return root().attribute(QStringLiteral("type")).toInt(); }
 };
 
-// A POST of body (scrambled here) to the service from the loopback address from.
-Answer post(quint16 port, const QByteArray &plain, const QString &from = QStringLiteral("127.0.0.1"))
+// A POST of body (scrambled here unless it is already) to the service from the loopback address from.
+Answer post(quint16 port, const QByteArray &plain, const QString &from = QStringLiteral("127.0.0.1"),
+            bool scramble = true)
 {
     QByteArray body = plain;
-    scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+    if (scramble)
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
     Answer a;
     QTcpSocket socket;
     if (!socket.bind(QHostAddress(from)))
@@ -67,15 +70,26 @@ Answer post(quint16 port, const QByteArray &plain, const QString &from = QString
     return a;
 }
 
-qint64 residentBytes()
+// A line of this process's status in bytes: "VmRSS" now, "VmHWM" at its peak.
+qint64 statusBytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+}
+
+qint64 residentBytes()
+{
+    return statusBytes("VmRSS");
+}
+
+qint64 peakBytes()
+{
+    return statusBytes("VmHWM");
 }
 
 // An upload to the service's media server of a body of bytes, its parts in
@@ -130,6 +144,7 @@ class tst_FrontDoor : public QObject
     Q_OBJECT
 
     enum { emilNum = 1000130, doraNum = 1000131 };
+    static constexpr int c_freeFailures = TLoginLimits().freeFailuresPerPair;
     TCloudTestSchool school;
     std::unique_ptr<TCloudServerThread> server;
 
@@ -204,7 +219,7 @@ private slots:
     // Events: "fail N A k" (k failed checks of name N from address A),
     // "names A k" (k names failing once each from A), "admit N A k" (k
     // attempts let through, no outcome yet), "ok N A", "release N A k",
-    // "wait ms".
+    // "wait ms"; a "_" in a name stands for a blank.
     void throttleLevels_data()
     {
         QTest::addColumn<QStringList>("events");
@@ -238,6 +253,12 @@ private slots:
             << QStringList{"fail anna 10.0.0.9 6", "ok anna 10.0.0.1"} << "anna" << "10.0.0.9" << "refused";
         QTest::newRow("an address failing many names is slowed") << QStringList{"names 10.0.0.9 60"} << "zed"
                                                                  << "10.0.0.9" << "delayed";
+        QTest::newRow("a name with trailing blanks is the name") << QStringList{"fail anna__ 10.0.0.9 4"}
+                                                                 << "anna" << "10.0.0.9" << "refused";
+        QTest::newRow("the user's own address goes on while many fail the name")
+            << QStringList{"ok anna 10.0.0.7", "fail anna 10.0.0.1 3", "fail anna 10.0.0.2 3", "fail anna 10.0.0.3 3",
+                           "fail anna 10.0.0.4 3"}
+            << "anna" << "10.0.0.7" << "go";
         QTest::newRow("a launch token counts for its address only") << QStringList{"fail - 10.0.0.9 5"} << ""
                                                                     << "10.0.0.9" << "go";
     }
@@ -251,7 +272,9 @@ private slots:
         TLoginThrottle throttle(limits);
         for (const QString &event : qAsConst(events)) {
             const QStringList f = event.split(QLatin1Char(' '));
-            const QString who = f.value(1) == QLatin1String("-") ? QString() : f.value(1);
+            const QString who = f.value(1) == QLatin1String("-")
+                                    ? QString()
+                                    : QString(f.value(1)).replace(QLatin1Char('_'), QLatin1Char(' '));
             const int times = f.value(3, QStringLiteral("1")).toInt();
             for (int i = 0; i < times; ++i) {
                 if (f[0] == QLatin1String("fail"))
@@ -277,16 +300,22 @@ private slots:
             QVERIFY2(v.refuseMs > 0 && v.refuseMs <= limits.maxDelayMs, qPrintable(got));
         } else {
             QVERIFY2(v.refuseMs == 0 && v.delayMs > 0, qPrintable(got));
-            // however many come at once, from new addresses: each within the ceiling of its level
+            // however many come at once, from new addresses: they take turns,
+            // none waits or is told to wait longer than the ceiling of its
+            // level, and no more than the turns within it are checked
             const bool byName = name == QLatin1String("anna");
+            const int ceiling = byName ? limits.nameCeilingMs : limits.maxDelayMs;
+            int checked = 0;
             for (int i = 0; i < 20; ++i) {
                 const TLoginThrottle::Verdict more =
                     byName ? throttle.admit(name, QStringLiteral("10.1.0.%1").arg(i))
                            : throttle.admit(name + QString::number(i), address);
-                const int ceiling = byName ? limits.nameCeilingMs : limits.maxDelayMs;
-                QVERIFY2(more.refuseMs == 0 && more.delayMs <= ceiling,
-                         qPrintable(QStringLiteral("%1 ms, ceiling %2").arg(more.delayMs).arg(ceiling)));
+                QVERIFY2(more.delayMs <= ceiling && more.refuseMs <= ceiling,
+                         qPrintable(QStringLiteral("delayed %1 ms, refused %2 ms, ceiling %3")
+                                        .arg(more.delayMs).arg(more.refuseMs).arg(ceiling)));
+                checked += more.refuseMs == 0 ? 1 : 0;
             }
+            QVERIFY2(checked <= 1, qPrintable(QString::number(checked)));
         }
     }
 
@@ -358,6 +387,130 @@ private slots:
         QVERIFY(!refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().hasAttribute(QStringLiteral("wait")));
         QCOMPARE(refusal(QStringLiteral("dora"), QStringLiteral("guess"), attacker).root().attribute(QStringLiteral("wait")),
                  QStringLiteral("6"));
+    }
+
+    // Every door that checks a password counts in the one throttle: a few
+    // wrong passwords through one, and the next attempt through another, the
+    // right password, is refused unchecked; a name with trailing blanks is
+    // the name.
+    void guessesThroughEveryDoor_data()
+    {
+        QTest::addColumn<QString>("guess");     // the door of the wrong passwords
+        QTest::addColumn<QString>("next");      // the door of the right one
+        const QStringList doors{"login", "login with blanks", "by name", "by name with blanks", "by number"};
+        for (const QString &guess : doors)
+            for (const QString &next : {QStringLiteral("login"), QStringLiteral("by number")})
+                QTest::newRow(qPrintable(guess + QStringLiteral(", then ") + next)) << guess << next;
+        QTest::newRow("the administration password") << "administration" << "administration";
+    }
+    void guessesThroughEveryDoor()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, next);
+        static int row = 0;
+        const QString from = QStringLiteral("127.0.4.%1").arg(++row);
+        const Session dora = startSession(server->port(), QStringLiteral("dora"), QStringLiteral("Pass5!"), from);
+        QVERIFY(!dora.id.isEmpty());
+        // the answer through a door: "checked", "refused" (told to wait) or the reply
+        auto attempt = [&](const QString &door, const QString &password) {
+            const bool blanks = door.endsWith(QLatin1String("blanks"));
+            QString sql, key;
+            if (door.startsWith(QLatin1String("login"))) {
+                const Answer a = post(server->port(), login(blanks ? QStringLiteral("dora   ") : QStringLiteral("dora"),
+                                                            password), from);
+                const bool wait = a.root().hasAttribute(QStringLiteral("wait"));
+                if (a.root().tagName() == QLatin1String("startResponse") || (a.type() == 12 && !wait))
+                    return QStringLiteral("checked");
+                return wait ? QStringLiteral("refused") : QString::fromUtf8(a.body);
+            }
+            if (door.startsWith(QLatin1String("by name"))) {
+                sql = QStringLiteral("select USER_NUM from USER_CHECK_NAME(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"string\">%1</bind>")
+                          .arg(blanks ? QStringLiteral("DORA  ") : QStringLiteral("dora"));
+            } else if (door == QLatin1String("by number")) {
+                sql = QStringLiteral("select OK from USER_CHECK_NUMBER(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"int\" v=\"%1\"/>").arg(doraNum);
+            } else {
+                sql = QStringLiteral("select OK from SETTINGS_CHECK_ADMIN_PASSWORD(:K, :P)");
+                key = QStringLiteral("<bind name=\":K\" type=\"int\" v=\"1\"/>");
+            }
+            const QByteArray binds = key.toUtf8() + "<bind name=\":P\" type=\"string\">"
+                                     + password.toHtmlEscaped().toUtf8() + "</bind>";
+            const Answer a = post(server->port(),
+                                  request(QStringLiteral("sql"), dora.attributes() + QStringLiteral(" bindcount=\"2\""),
+                                          "<query>" + sql.toUtf8() + "</query>" + binds),
+                                  from);
+            if (a.root().tagName() == QLatin1String("sqlResponse"))
+                return QStringLiteral("checked");
+            return a.root().text().contains(QLatin1String("Too many")) ? QStringLiteral("refused")
+                                                                       : QString::fromUtf8(a.body);
+        };
+        const QString wrong = guess == QLatin1String("administration") ? QStringLiteral("pbkdf2-sha256$1$AA$AA")
+                                                                        : QStringLiteral("guess");
+        for (int i = 0; i < c_freeFailures; ++i)
+            QCOMPARE(attempt(guess, wrong + QString::number(i)), QStringLiteral("checked"));
+        QCOMPARE(attempt(next, next == QLatin1String("administration") ? wrong : QStringLiteral("Pass5!")),
+                 QStringLiteral("refused"));
+    }
+
+    // Guesses of one name from many addresses at once take turns: beyond the
+    // free ones about one a turn is checked, the rest are refused unchecked
+    // and told a wait within the ceiling, and the user logs in from the
+    // address it logged in from before as a user no one attacks does.
+    void manyAddressesTakeTurns()
+    {
+        TCloudServerConfig c = school.config(false);
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QVERIFY(!startSession(own.port(), QStringLiteral("dora"), QStringLiteral("Pass5!")).id.isEmpty());
+        const int senders = 16;
+        QAtomicInt checked, refused, odd, stop;
+        QVector<QThread *> threads;
+        QElapsedTimer attack;
+        attack.start();
+        for (int k = 0; k < senders; ++k) {
+            threads << QThread::create([&, k] {
+                // three guesses from each address, as the free ones of a pair
+                for (int i = 0; !stop.loadRelaxed(); ++i) {
+                    const QString from = QStringLiteral("127.0.%1.%2").arg(10 + k).arg(1 + (i / 3) % 250);
+                    const Answer a = post(own.port(), login(QStringLiteral("dora"), QStringLiteral("guess")), from);
+                    const int wait = a.root().attribute(QStringLiteral("wait")).toInt();
+                    if (a.type() == 12 && wait == 0)
+                        checked.ref();
+                    else if (a.type() == 12 && wait > 0 && wait * 1000 <= c.loginLimits.nameCeilingMs)
+                        refused.ref();
+                    else
+                        odd.ref();
+                }
+            });
+            threads.last()->start();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return refused.loadRelaxed() >= 100; }, 60000));
+        QVector<qint64> attacked, peer;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            QVERIFY(!startSession(own.port(), QStringLiteral("dora"), QStringLiteral("Pass5!")).id.isEmpty());
+            attacked << t.restart();
+            QVERIFY(!startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!")).id.isEmpty());
+            peer << t.elapsed();
+        }
+        stop.storeRelaxed(1);
+        for (QThread *t : qAsConst(threads)) {
+            t->wait();
+            delete t;
+        }
+        const qint64 ms = attack.elapsed();
+        const QString figures = QStringLiteral("%1 checked, %2 refused, %3 other in %4 ms; dora %5 ms, emil %6 ms")
+                                    .arg(checked.loadRelaxed()).arg(refused.loadRelaxed()).arg(odd.loadRelaxed())
+                                    .arg(ms).arg(fastest(attacked)).arg(fastest(peer));
+        QVERIFY2(odd.loadRelaxed() == 0, qPrintable(figures));
+        // the name's free failures, those in flight before they were counted, and a turn a base delay at most
+        QVERIFY2(checked.loadRelaxed() <= c.loginLimits.freeFailuresPerName + senders + ms / c.loginLimits.baseDelayMs + 1,
+                 qPrintable(figures));
+        QVERIFY2(fastest(attacked) <= 3 * fastest(peer) + 300, qPrintable(figures));
+        qInfo().noquote() << figures;
     }
 
     // The envelope of a body: its root's name and session, from its first
@@ -539,6 +692,168 @@ private slots:
         QVERIFY(loaded >= 0);
         QVERIFY2(loaded <= 4 * alone + 100, qPrintable(QStringLiteral("%1 ms, alone %2 ms, %3 hostile bodies")
                                                            .arg(loaded).arg(alone).arg(sent.loadRelaxed())));
+    }
+
+    // What the engine's parser is given: a statement nested or long enough
+    // to hold the engine for seconds, or to end it, is refused unsent; the
+    // program's own kinds, at their largest, run. The engine is never
+    // started again.
+    void statementBounds_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");   // empty: answered
+        const QString one = QStringLiteral(" from RDB$DATABASE");
+        QTest::newRow("brackets 10,000 deep")
+            << QStringLiteral("select %1 1 %2").arg(QString(10000, QLatin1Char('(')), QString(10000, QLatin1Char(')'))) + one
+            << "nests brackets";
+        QTest::newRow("a run of 50,000 additions") << QStringLiteral("select 1") + QStringLiteral(" + 1").repeated(50000) + one
+                                                   << "words and signs";
+        QTest::newRow("a run of 50,000 alternatives")
+            << QStringLiteral("select 1") + one + QStringLiteral(" where 1 = 1") + QStringLiteral(" or 1 = 1").repeated(50000)
+            << "words and signs";
+        QTest::newRow("a text of 2 MB") << QStringLiteral("select '%1'").arg(QString(2 * 1024 * 1024, QLatin1Char('x'))) + one
+                                        << "longer than";
+        QTest::newRow("brackets in texts and comments count for nothing")
+            << QStringLiteral("select '%1' /* %1 */").arg(QString(2000, QLatin1Char('('))) + one << "";
+        QTest::newRow("brackets 100 deep")
+            << QStringLiteral("select %1 1 %2").arg(QString(100, QLatin1Char('(')), QString(100, QLatin1Char(')'))) + one << "";
+        QStringList numbers;
+        for (int i = 0; i < 1500; ++i)
+            numbers << QString::number(1000000 + i);
+        QTest::newRow("the longest list the engine takes")
+            << QStringLiteral("select count(*) from G_USER where USER_NUM in (%1) or USER_NUM in (%1)").arg(numbers.join(QLatin1Char(',')))
+            << "";
+    }
+    void statementBounds()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const Session student = startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        const int generation = server->server()->engine()->generation();
+        const Answer a = post(server->port(), statement(student, sql));
+        if (refusal.isEmpty()) {
+            QVERIFY2(a.root().tagName() == QLatin1String("sqlResponse"), a.body.left(300).constData());
+        } else {
+            QCOMPARE(a.root().tagName(), QStringLiteral("error"));
+            QVERIFY2(a.root().text().contains(refusal), qPrintable(a.root().text()));
+        }
+        const Answer next = post(server->port(), statement(student, QStringLiteral("select 1 from RDB$DATABASE")));
+        QVERIFY2(next.root().tagName() == QLatin1String("sqlResponse"), next.body.left(300).constData());
+        QCOMPARE(server->server()->engine()->generation(), generation);
+    }
+
+    // The large bodies held at once are bounded: one beyond is refused
+    // before it is held, with the status on which the program offers to try
+    // again; what was held is answered, and once it is the next one comes in.
+    void heldBodiesAreBounded()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.heldBodyBytes = 8 * 1024 * 1024;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        const Session student = startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        QVERIFY(!student.id.isEmpty());
+        QByteArray body = request(QStringLiteral("sql"), student.attributes() + QStringLiteral(" bindcount=\"0\""),
+                                  "<query>select 1 from RDB$DATABASE</query>" + shaped(QStringLiteral("text"), 5000000));
+        scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+        // the first held: its head and half of it sent, the rest later
+        QTcpSocket first;
+        first.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(first.waitForConnected(10000));
+        first.write("POST /httpibase/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        QVERIFY(first.waitForBytesWritten(10000));
+        QTest::qWait(500);
+        QCOMPARE(post(own.port(), body, QStringLiteral("127.0.0.1"), false).status, 503);
+        first.write(body.mid(body.size() / 2));
+        QByteArray in;
+        QElapsedTimer t;
+        t.start();
+        while (first.state() == QAbstractSocket::ConnectedState && t.elapsed() < 60000) {
+            first.waitForReadyRead(200);
+            in += first.readAll();
+        }
+        in += first.readAll();
+        QVERIFY2(in.startsWith("HTTP/1.1 200"), in.left(100).constData());
+        const Answer again = post(own.port(), body, QStringLiteral("127.0.0.1"), false);
+        QVERIFY2(again.status == 200 && again.root().tagName() == QLatin1String("sqlResponse"),
+                 again.body.left(300).constData());
+    }
+
+    // A connection that stops sending before its request is whole is closed;
+    // one whose reply is on its way waits for it however long.
+    void idleConnectionsAreClosed()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.idleConnectionMsecs = 1500;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QTcpSocket idle;
+        idle.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(idle.waitForConnected(10000));
+        idle.write("POST /httpibase/ HTTP/1.1\r\nContent-Length: 100\r\n");
+        QVERIFY(idle.waitForBytesWritten(10000));
+        // answered after more than twice the idle time (a coarse timer may end early)
+        own.server()->addFailure({TCloudServer::fkDelay, 5000, QString(), 1});
+        const Answer slow = post(own.port(), login(QStringLiteral("emil"), QStringLiteral("Pass3!")));
+        QVERIFY2(slow.status == 200 && slow.ms >= 4500,
+                 qPrintable(QStringLiteral("%1 after %2 ms").arg(slow.status).arg(slow.ms)));
+        QVERIFY(idle.state() == QAbstractSocket::UnconnectedState || idle.waitForDisconnected(10000));
+    }
+
+    // Large bodies of many sessions at once take turns: the documents the
+    // service builds of them take the memory of a few, not of all.
+    void largeBodiesTakeTurns()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 7;
+        TCloudServerThread own(c);
+        QString error;
+        QVERIFY2(own.start(&error), qPrintable(error));
+        QVector<Session> sessions;
+        for (int i = 0; i < 6; ++i) {
+            sessions << startSession(own.port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+            QVERIFY(!sessions.last().id.isEmpty());
+        }
+        // a million elements each: a document of a few hundred megabytes
+        auto wide = [&](const Session &s) {
+            return request(QStringLiteral("sql"), s.attributes() + QStringLiteral(" bindcount=\"0\""),
+                           "<query>select 1 from RDB$DATABASE</query>" + shaped(QStringLiteral("wide"), 4000000));
+        };
+        auto peakGrowth = [&](int senders) {
+            QFile reset(QStringLiteral("/proc/self/clear_refs"));
+            if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+                return qint64(-1);
+            reset.close();
+            const qint64 before = peakBytes();
+            QVector<QThread *> threads;
+            QAtomicInt answered;
+            for (int i = 0; i < senders; ++i) {
+                const QByteArray body = wide(sessions.at(i));
+                threads << QThread::create([&, body] {
+                    if (post(own.port(), body).status == 200)
+                        answered.ref();
+                });
+                threads.last()->start();
+            }
+            for (QThread *t : qAsConst(threads)) {
+                t->wait();
+                delete t;
+            }
+            return answered.loadRelaxed() == senders ? peakBytes() - before : qint64(-1);
+        };
+        const qint64 one = peakGrowth(1);
+        if (one < 0)
+            QSKIP("the peak of the resident memory cannot be reset here");
+        const qint64 six = peakGrowth(6);
+        QVERIFY(six >= 0);
+        QVERIFY2(six <= c.largeAtOnce * one + one / 2,
+                 qPrintable(QStringLiteral("one body %1 MB, six at once %2 MB").arg(one >> 20).arg(six >> 20)));
+        qInfo().noquote() << QStringLiteral("the peak grew %1 MB for one body, %2 MB for six at once")
+                                 .arg(one >> 20).arg(six >> 20);
     }
 
     // Statements of 10 MB leave the service no larger, with the statement log

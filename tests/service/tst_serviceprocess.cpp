@@ -527,17 +527,21 @@ void tst_ServiceProcess::restartKeepsTheSchoolsChanges()
 void tst_ServiceProcess::startRefused_data()
 {
     QTest::addColumn<QString>("mountOptions");  // empty: the folder as it is
+    QTest::addColumn<bool>("fill");             // the disk filled before the start
     QTest::addColumn<QString>("engineConfig");  // empty: the engine as installed
     QTest::addColumn<QString>("told");
-    QTest::newRow("full disk") << "size=2m" << "" << "Disk Full: The disk that holds ";
-    QTest::newRow("read-only run folder") << "ro,size=64m" << "" << "Cannot write in the folder ";
-    QTest::newRow("no engine") << "" << "Providers = Remote\n"
+    QTest::newRow("full disk") << "size=2m" << true << "" << "Disk Full: The disk that holds ";
+    QTest::newRow("room for less than the school") << "size=40m" << false << ""
+                                                   << "Cannot prepare the school database: Disk Full: The disk that holds ";
+    QTest::newRow("read-only run folder") << "ro,size=64m" << true << "" << "Cannot write in the folder ";
+    QTest::newRow("no engine") << "" << false << "Providers = Remote\n"
                                << "Cannot prepare the school database: Cannot open the school's database: ";
 }
 
 void tst_ServiceProcess::startRefused()
 {
     QFETCH(QString, mountOptions);
+    QFETCH(bool, fill);
     QFETCH(QString, engineConfig);
     QFETCH(QString, told);
     QTemporaryDir dir;
@@ -547,7 +551,8 @@ void tst_ServiceProcess::startRefused()
         disk.reset(new SmallDisk(run, mountOptions));
         if (!disk->mounted)
             QSKIP("no small file system can be mounted here (needs root)");
-        disk->fill();
+        if (fill)
+            disk->fill();
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!engineConfig.isEmpty()) {
