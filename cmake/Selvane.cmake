@@ -55,6 +55,15 @@ set(SELVANE_QT_ALL Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Xml
 # One precompiled header for all libraries and one for all tests: a header per
 # target costs more than 100 MB of disk each and saves nothing on targets of a
 # few sources. Called once Qt has been found.
+# Test code compiles at -O0 in the default build type, a quarter less time
+# than -O1; the libraries it drives keep their flags. The benchmarks' tree
+# (Release) leaves it as it is.
+if(CMAKE_BUILD_TYPE STREQUAL "Selvane")
+  set(SELVANE_TEST_OPTIMIZE -O0)
+else()
+  set(SELVANE_TEST_OPTIMIZE)
+endif()
+
 function(selvane_pch_providers)
   set(dir ${CMAKE_BINARY_DIR}/pch)
   # written once: a new time stamp on every configure would rebuild them
@@ -71,6 +80,7 @@ function(selvane_pch_providers)
   target_link_libraries(selvane_pch_test PRIVATE ${SELVANE_QT_ALL} Qt5::Test)
   target_compile_definitions(selvane_pch_test PRIVATE
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(selvane_pch_test PRIVATE ${SELVANE_TEST_OPTIMIZE})
   target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} ${SELVANE_PCH_TESTS})
 endfunction()
 
@@ -175,6 +185,14 @@ if(SELVANE_XVFB)
   set(SELVANE_XDISPLAY ${CMAKE_SOURCE_DIR}/tests/support/xdisplay.sh)
 endif()
 
+# A library's sources compile SELVANE_UNITY_BATCH at a time, each batch one
+# translation unit (0 compiles each alone): on two cores a clean build takes
+# a fifth less time, the sanitized tree's far more. The sources listed in
+# cmake/unity-alone.txt keep file-local names a neighbour also defines and
+# compile alone.
+set(SELVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one translation unit (0: each alone)")
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt SELVANE_UNITY_ALONE REGEX "^[^#]")
+
 # selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library named after its folder (slashes as underscores). Libraries
 # whose compile flags leak into every user (pkg-config defines) go to
@@ -185,6 +203,16 @@ function(selvane_library target)
   selvane_check_layer(${target} ${A_LIBS} ${A_PRIVATE_LIBS})
   selvane_link_order(libs ${A_LIBS})
   add_library(${target} STATIC ${A_SOURCES})
+  if(SELVANE_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SELVANE_UNITY_BATCH})
+    foreach(src IN LISTS A_SOURCES)
+      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${path})
+      if(path IN_LIST SELVANE_UNITY_ALONE)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${libs} ${SELVANE_QT_ALL})
   if(A_PRIVATE_LIBS)
@@ -220,6 +248,7 @@ function(selvane_test name)
   target_include_directories(tst_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(tst_${name} PRIVATE
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(tst_${name} PRIVATE ${SELVANE_TEST_OPTIMIZE})
   target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
   # the test's moc output is included by its sources: the file automoc adds
   # is empty and would only load the precompiled header

@@ -1,6 +1,7 @@
 #include "theory/harmony.h"
 
 #include <QMetaObject>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -94,7 +95,7 @@ bool THar_VoiceNote::choosePitch(const TPitchRange &r, const TKey &key, int floo
         return false;
     const int high = r.high.midiNote();
     const int low = r.low.midiNote();
-    QList<int> candidates;
+    QVarLengthArray<int, 16> candidates;
     for (int s = midiNoteNumber(name, 1); s <= high; s += 12)
         if (s >= low)
             candidates.append(s);
@@ -1747,7 +1748,7 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
 int THar_Harmony::checkRules(int pos) const
 {
     const THar_ChordSlot *cur = m_slots.at(pos);
-    QList<const THar_ChordSlot *> prev; // p1 first
+    QVarLengthArray<const THar_ChordSlot *, 5> prev; // p1 first
     for (int i = pos - 1; i >= 0 && i >= pos - 5; --i) {
         const THar_ChordSlot *s = m_slots.at(i);
         if (!s->voiced())

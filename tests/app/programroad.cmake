@@ -4,6 +4,7 @@ if(TARGET service AND TARGET app AND NOT TARGET test_programroad)
   add_library(test_programroad STATIC programroad.cpp programroad.h)
   target_include_directories(test_programroad PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_programroad PRIVATE SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(test_programroad PRIVATE ${SELVANE_TEST_OPTIMIZE})
   target_link_libraries(test_programroad PUBLIC app service test_support ${SELVANE_QT_ALL} Qt5::Test)
 
   # The program finds its database bundle beside itself, its lesson pages in
