@@ -31,9 +31,14 @@ apt() {
     if [ "$status" -eq 0 ] || [ "$SECONDS" -ge "$deadline" ]; then break; fi
     if grep -q "dpkg was interrupted" "$out"; then
       echo "Finishing the install another one left half done (dpkg --configure -a)..." >&2
+      status=0
       $sudo env DEBIAN_FRONTEND=noninteractive \
-        dpkg --force-confdef --force-confold --configure -a 2>&1 | tee "$out" || true
-      if grep -q "lock" "$out"; then sleep 2; fi
+        dpkg --force-confdef --force-confold --configure -a 2>&1 | tee "$out" || status=$?
+      if [ "$status" -ne 0 ]; then
+        # its lock held by another install: waited for; any other failure ends here
+        if ! grep -q "lock" "$out"; then break; fi
+        sleep 2
+      fi
       continue
     fi
     if ! grep -q "Could not get lock\|Unable to lock" "$out"; then break; fi

@@ -591,7 +591,8 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
     for (const QString &driver : fluidSynthAudioDrivers(s.audioDriver, device, servers.pulse)) {
         fluid_settings_setint(m_settings, "audio.period-size", kPeriodFrames);
-        fluid_settings_setint(m_settings, "audio.periods", m_periods);
+        // FluidSynth's drivers take at most 64 periods
+        fluid_settings_setint(m_settings, "audio.periods", qBound(2, m_periods.load(), 64));
         if (IRenderStream *made = createRenderStream(driver, device)) {
             std::unique_ptr<IRenderStream> stream(made);
             TRenderFormat format;
@@ -599,15 +600,10 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
             format.periodFrames = kPeriodFrames;
             format.periods = kPeriods;
             // more periods after a stall, the starting ones again after a rest
-            stream->periodsChanged = [this](int periods) {
-                m_periods = periods;
-                if (m_settings)
-                    fluid_settings_setint(m_settings, "audio.periods", periods);
-            };
+            stream->periodsChanged = [this](int periods) { m_periods = periods; };
             if (!stream->open(format, [this](float *out, int frames) { return render(out, frames); }).isEmpty())
                 continue;
             m_periods = stream->periods();
-            fluid_settings_setint(m_settings, "audio.periods", m_periods);
             {
                 QMutexLocker lock(&sendLock());
                 m_stream.swap(stream);
@@ -698,6 +694,12 @@ int TMidiOutputFluidsynth::latencyMsecs() const
     if (m_settings && fluid_settings_getnum(m_settings, "synth.sample-rate", &rate) == FLUID_OK
         && fluid_settings_getint(m_settings, "audio.periods", &periods) == FLUID_OK)
         fluid_settings_getint(m_settings, "audio.period-size", &size);
+    // the program's own stream: the periods it plays with now, which may be
+    // more than FluidSynth's settings hold
+    if (m_stream) {
+        periods = m_periods;
+        size = kPeriodFrames;
+    }
     if (rate <= 0)
         return 0;
     return int(double(size) * periods * 1000.0 / rate);
@@ -707,10 +709,13 @@ void TMidiOutputFluidsynth::writeShort(uint message)
 {
     dispatch(message);
     // A stream pauses only after a while of silence, so only what makes
-    // sound (a note, a louder channel) wakes it.
+    // sound (a note, a louder channel while voices sound) wakes it: the
+    // volumes a list rendered ahead sends here as well wake nothing.
     const uint kind = message & 0xF0;
     const uint d1 = (message >> 8) & 0x7F;
-    const bool sounds = (kind == 0x90 && ((message >> 16) & 0x7F) > 0) || (kind == 0xB0 && (d1 == 7 || d1 == 11));
+    const bool sounds = (kind == 0x90 && ((message >> 16) & 0x7F) > 0)
+                        || (kind == 0xB0 && (d1 == 7 || d1 == 11) && m_synth
+                            && fluid_synth_get_active_voice_count(m_synth) > 0);
     if (sounds && m_stream)
         m_stream->wake();
 }

@@ -1,9 +1,9 @@
-// The demo student practises the first level of a melody, a chord and a
-// rhythm topic in the program as main() starts it, on a private PulseAudio
-// server whose null sink the test records, while the test keeps one busy
-// process per core running: every question is heard, and its sounding tones
-// have no more gaps of digital silence than paplay has in a tone as long,
-// on the same sink under the same load in the same run.
+// The demo student practises the first level of a melody, a chord, a
+// cadence and a rhythm topic in the program as main() starts it, on a
+// private PulseAudio server whose null sink the test records, while the test
+// keeps one busy process per core running: every question is heard, and its
+// sounding tones have no more gaps of digital silence than paplay has in a
+// tone as long, on the same sink under the same load in the same run.
 #include "tests/app/programroad.h"
 #include "tests/support/busyload.h"
 #include "tests/support/nullsink.h"
@@ -54,6 +54,8 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::newRow("melody dictation") << 234;
         QTest::newRow("chord recognition") << 211;
+        // its chords change instrument within the question
+        QTest::newRow("cadences") << 218;
         QTest::newRow("rhythm dictation") << 221;
     }
 

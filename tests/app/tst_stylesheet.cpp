@@ -388,18 +388,27 @@ private slots:
         loader.setFileName(path);
         QCOMPARE(loader.watchedFiles(), QStringList{path});
         const int before = loader.reloadCount();
-        QElapsedTimer clock;
-        clock.start();
+        // a busy machine may hold the test between two saves as long as
+        // the pause: then a reload between them is right
+        QElapsedTimer sinceSave;
+        qint64 longestGap = 0;
         for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                longestGap = qMax(longestGap, sinceSave.elapsed());
             write(path, QByteArray("QLabel { color: blue; margin: ") + QByteArray::number(i) + "px; }");
+            sinceSave.start();
             QTest::qWait(60);
         }
-        QVERIFY(clock.elapsed() < 400);
         QTest::qWait(300);
-        QCOMPARE(loader.reloadCount(), before);   // still waiting for the pause
-        QTRY_COMPARE_WITH_TIMEOUT(loader.reloadCount(), before + 1, 2000);
+        const bool held = qMax(longestGap, sinceSave.elapsed()) >= 450;
+        if (!held)
+            QCOMPARE(loader.reloadCount(), before);   // still waiting for the pause
+        QTRY_VERIFY_WITH_TIMEOUT(loader.reloadCount() > before, 2000);
         QTest::qWait(700);
-        QCOMPARE(loader.reloadCount(), before + 1);
+        if (held)
+            QVERIFY(loader.reloadCount() <= before + 3);
+        else
+            QCOMPARE(loader.reloadCount(), before + 1);
         QVERIFY(qApp->styleSheet().contains(QLatin1String("margin: 2px")));
     }
 

@@ -125,6 +125,7 @@ int main(int argc, char **argv)
     QThread::msleep(3000);
     // then the same clicks under two busy processes per core
     std::unique_ptr<TBusyLoad> load;
+    std::printf("busy processes made per core on the %d cores this run may use\n", TBusyLoad::cores());
     for (int run = 0; run < 19; ++run) {
         const bool loaded = run >= 12;
         if (run == 12)

@@ -13,7 +13,8 @@
 // separated) plays only those. SELVANE_BENCH_LIVE plays the questions as
 // sent, on the synthesizer's low-latency stream (as taps and keys play),
 // instead of from sound rendered ahead; SELVANE_BENCH_TRACE prints the
-// stream's requests, their render times and its underruns beside the holes.
+// stream's requests, their render times and its underruns beside the holes;
+// SELVANE_BENCH_BUSY sets the busy processes per core of the first rows (2).
 #include "tests/app/programroad.h"
 #include "tests/bench/benchreport.h"
 #include "tests/support/busyload.h"
@@ -44,6 +45,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -266,10 +268,21 @@ QByteArray recordUnderLoad(TNullSinkServer &server, int perCore, const std::func
 
 // With SELVANE_BENCH_TRACE set: the synthesizer's stream events beside the
 // holes of a recording (the recording starts about 300 ms before tracing).
+// When tracing started, on the monotonic clock (ms), to line the trace up
+// with records made beside the benchmark.
+qint64 &traceStartMs()
+{
+    static qint64 ms = 0;
+    return ms;
+}
+
 void startTrace(TMidiOutputFluidsynth *synth)
 {
     if (!qEnvironmentVariableIsSet("SELVANE_BENCH_TRACE"))
         return;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    traceStartMs() = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
     if (synth->renderStream())
         synth->renderStream()->trace().setTracing(true);
     if (synth->aheadStream())
@@ -298,6 +311,7 @@ void printTrace(TStreamTrace &trace, const TSoundGaps &gaps, const char *what)
             ++underflows;
         }
     }
+    std::printf("  trace started at %lld ms on the monotonic clock\n", static_cast<long long>(traceStartMs()));
     std::printf("  trace %s: %d writes, longest wait between two %.1f ms (at %.1f ms), longest render %.2f ms, "
                 "%d underflows, %d times short of rendered frames\n",
                 what, int(events.size()) - underflows - starved, longestGap / 1000.0, longestAt / 1000.0,
@@ -384,6 +398,9 @@ int bench(int, char **)
             f.write(pcm);
         return findSoundGaps(pcm, kRate);
     };
+    std::printf("busy processes made per core on the %d cores this run may use\n", TBusyLoad::cores());
+    const int busy = qEnvironmentVariableIsSet("SELVANE_BENCH_BUSY") ? qEnvironmentVariableIntValue("SELVANE_BENCH_BUSY") : 2;
+    const QByteArray busyTag = QByteArray::number(busy) + "/core";
     TTally ours2, paplay2, shell2, ours1, paplay1, ours0, paplay0;
     TBenchFigure oursTail, shellTail;
     for (const TTopic &topic : topics) {
@@ -414,7 +431,7 @@ int bench(int, char **)
         
         TDrillForm *form = nullptr;
         const char *failed = "";
-        const QByteArray live = recordUnderLoad(server, 2, [&] {
+        const QByteArray live = recordUnderLoad(server, busy, [&] {
             startTrace(synth);
             form = road.startLevel(choose, 0, 60000);
             failed = !form ? "the drill did not open"
@@ -435,7 +452,7 @@ int bench(int, char **)
         }
         const TSoundGaps ours = kept(live, topic.number, "ours2");
         ours2.add(ours);
-        printTraces(synth, ours, "2/core");
+        printTraces(synth, ours, busyTag.constData());
 
         const QString mid = keep.isEmpty() ? files.filePath(QStringLiteral("%1.mid").arg(topic.number))
                                            : QStringLiteral("%1/%2.mid").arg(keep).arg(topic.number);
@@ -450,9 +467,9 @@ int bench(int, char **)
                              QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("1.0"), QStringLiteral("-r"),
                              QString::number(kRate), QStringLiteral("-F"), wav, font, mid});
         const TSoundGaps byPaplay =
-            kept(recordUnderLoad(server, 2, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay2");
+            kept(recordUnderLoad(server, busy, [&] { return runPeer(paplay, {wav}); }), topic.number, "paplay2");
         paplay2.add(byPaplay);
-        const TSoundGaps byShell = kept(recordUnderLoad(server, 2,
+        const TSoundGaps byShell = kept(recordUnderLoad(server, busy,
                                                         [&] {
                                                             return runPeer(fluidsynth, {QStringLiteral("-q"),
                                                                                         QStringLiteral("-i"), font, mid});
@@ -503,10 +520,10 @@ int bench(int, char **)
         }
 
         const int periods = synth->renderStream() ? synth->renderStream()->periods() : 0;
-        std::printf("%-26s 2/core: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n"
+        std::printf("%-26s %s: ours %s | paplay %s | shell %s\n%-26s 1/core: ours %s | paplay %s; %d periods\n"
                     "%-26s no load: ours %s | paplay %s; last note 60 ms after its note-off: ours %.1f dB, "
                     "shell %.1f dB\n",
-                    topic.what, qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
+                    topic.what, busyTag.constData(), qPrintable(ours.text()), qPrintable(byPaplay.text()), qPrintable(byShell.text()), "",
                     qPrintable(oursAgain.text()), qPrintable(byPaplay1.text()), periods, "",
                     qPrintable(oursRested.text()), qPrintable(byPaplay0.text()), ourTail, peerTail);
         std::fflush(stdout);
@@ -521,9 +538,10 @@ int bench(int, char **)
         printBenchSkipped(figure, QStringLiteral("no question was heard"));
         return 0;
     }
-    printBenchRow(figure + QStringLiteral(", 2 busy processes per core [peer: paplay of the questions rendered to WAV]"),
+    const QString busyRow = QStringLiteral(", %1 busy processes per core").arg(busy);
+    printBenchRow(figure + busyRow + QStringLiteral(" [peer: paplay of the questions rendered to WAV]"),
                   ours2.text(), paplay2.text(), ratio(ours2, paplay2), goal2);
-    printBenchRow(figure + QStringLiteral(", 2 busy processes per core [peer: fluidsynth shell at its defaults]"),
+    printBenchRow(figure + busyRow + QStringLiteral(" [peer: fluidsynth shell at its defaults]"),
                   ours2.text(), shell2.text(), ratio(ours2, shell2), goal2);
     printBenchRow(figure + QStringLiteral(", 1 busy process per core [peer: paplay of the questions rendered to WAV]"),
                   ours1.text(), paplay1.text(), ratio(ours1, paplay1), goal1);

@@ -6,6 +6,7 @@
 #include "tests/support/nullsink.h"
 #include "tests/support/soundgaps.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -203,9 +204,13 @@ private slots:
         stream->play(tone);
         QTRY_VERIFY_WITH_TIMEOUT(!stream->isPlaying(), 9000);
         const std::shared_ptr<TAheadSound> long_ = aheadTone(kRate * 3, stream.get(), &renderer);
+        QElapsedTimer cut;
+        cut.start();
         stream->play(long_);
         QTest::qWait(300);
         stream->stop();
+        // a busy machine may hold this thread past the wait
+        const qint64 cutMs = cut.elapsed();
         QVERIFY(!stream->isPlaying());
         renderer.join();
         QTest::qWait(1500);
@@ -220,8 +225,9 @@ private slots:
                      qPrintable(QStringLiteral("ours: %1, %2 underruns; paplay: %3")
                                     .arg(gaps.text()).arg(underruns).arg(peer.text())));
         }
-        // 0.6 s twice, and about 0.3 s of the cut one
-        QVERIFY2(gaps.soundingMs > 1350 && gaps.soundingMs < 1750, qPrintable(gaps.text()));
+        // 0.6 s twice, and as much of the cut one as played before the stop
+        QVERIFY2(gaps.soundingMs > 1350 && gaps.soundingMs < 1450 + cutMs,
+                 qPrintable(QStringLiteral("%1; cut after %2 ms").arg(gaps.text()).arg(cutMs)));
     }
 
     // The server killed: the stream says so, and a wake does no harm.

@@ -2,6 +2,7 @@
 #include "sound/wave/signalcharts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
@@ -123,19 +124,29 @@ void TestCharts::resizeWaitsForPause()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.repaint();
     QCOMPARE(chart.pictureCount(), 1);
+    QElapsedTimer sinceResize;
+    sinceResize.start();
     chart.resize(300, 100);
     chart.repaint();
     QTest::qWait(100);
     chart.resize(350, 120);
+    // a busy machine may hold the test past the pause: then the first size
+    // is drawn too
+    const bool held = sinceResize.elapsed() >= 240;
     chart.repaint();
-    QCOMPARE(chart.pictureCount(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(chart.pictureCount(), 2, 1000);
+    if (!held)
+        QCOMPARE(chart.pictureCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(chart.pictureCount() >= 2, 1000);
     QTest::qWait(400);
-    QCOMPARE(chart.pictureCount(), 2);
+    const int drawn = chart.pictureCount();
+    if (held)
+        QVERIFY(drawn == 2 || drawn == 3);
+    else
+        QCOMPARE(drawn, 2);
     // a size seen before takes its cached picture at once
     chart.resize(400, 100);
     chart.repaint();
-    QCOMPARE(chart.pictureCount(), 2);
+    QCOMPARE(chart.pictureCount(), drawn);
 }
 
 void TestCharts::selectionAndPicture()

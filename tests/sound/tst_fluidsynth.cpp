@@ -221,6 +221,12 @@ void TestFluidSynth::playsThroughTheSoundServer()
     QVERIFY(synth.renderStream());
     QCOMPARE(synth.latencyMsecs(),
              synth.renderStream()->periods() * TMidiOutputFluidsynth::kPeriodFrames * 1000 / 44100);
+    // grown past what FluidSynth's settings hold (after stalls, or without
+    // real-time rights): still the stream's own
+    const int started = synth.renderStream()->periods();
+    synth.renderStream()->periodsChanged(100);
+    QCOMPARE(synth.latencyMsecs(), 100 * TMidiOutputFluidsynth::kPeriodFrames * 1000 / 44100);
+    synth.renderStream()->periodsChanged(started);
     const int rate = 48000;
     QVERIFY(server.startCapture(rate));
     QTest::qWait(300);
@@ -242,7 +248,8 @@ void TestFluidSynth::playsThroughTheSoundServer()
 }
 
 // After a while of silence the stream rests; what makes no sound (a program
-// change) leaves it resting, a note wakes it and is heard.
+// change, a channel's volume with nothing sounding) leaves it resting, a
+// note wakes it and is heard.
 void TestFluidSynth::restsAndWakesForSound()
 {
     TNullSinkServer server;
@@ -257,6 +264,7 @@ void TestFluidSynth::restsAndWakesForSound()
     QTRY_VERIFY_WITH_TIMEOUT(stream->isPaused(), 5000);
     synth.sendShort(0xC0 | (73 << 8));
     synth.sendShort(0xB0 | (10 << 8) | (64 << 16));
+    synth.sendShort(0xB0 | (7 << 8) | (100 << 16));
     QTest::qWait(200);
     QVERIFY(stream->isPaused());
     QVERIFY(server.startCapture(48000));

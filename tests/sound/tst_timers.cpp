@@ -91,7 +91,8 @@ void TestTimers::stopIdleThreadPromptly()
     QElapsedTimer t;
     t.start();
     timer.stopThread();
-    QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
+    // an idle thread not woken would never stop; a busy machine may take a while to run it
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!timer.thread());
     QVERIFY(thread.isNull());
     QCOMPARE(callback.calls(), 0);

@@ -1,11 +1,14 @@
 #pragma once
 // A busy machine made by the test itself: processes that spin at normal
-// priority, so many per core, until the object goes (or the test dies).
+// priority, so many per core the process may run on (a run pinned to a few
+// cores loads those), until the object goes (or the test dies).
 
 #include <QThread>
 #include <QVector>
 
 #include <csignal>
+
+#include <sched.h>
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -17,7 +20,7 @@ class TBusyLoad
 public:
     explicit TBusyLoad(int perCore)
     {
-        const int count = perCore * QThread::idealThreadCount();
+        const int count = perCore * cores();
         for (int i = 0; i < count; ++i) {
             const pid_t pid = fork();
             if (pid == 0) {
@@ -41,6 +44,15 @@ public:
     TBusyLoad &operator=(const TBusyLoad &) = delete;
 
     int count() const { return m_pids.size(); }
+    // The cores this process may run on (the toolkit counts the machine's).
+    static int cores()
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+            return CPU_COUNT(&set);
+        return QThread::idealThreadCount();
+    }
 
 private:
     QVector<pid_t> m_pids;

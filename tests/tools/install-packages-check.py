@@ -49,12 +49,27 @@ if [ "$n" -gt 0 ]; then
   echo "dpkg: error: dpkg frontend lock was locked by another process with pid 7" >&2
   exit 2
 fi
+if [ -n "$FAKE_DPKG_FAIL" ]; then
+  echo "dpkg: error processing package $FAKE_DPKG_FAIL (--configure):" >&2
+  echo " installed $FAKE_DPKG_FAIL package post-installation script subprocess returned error exit status 1" >&2
+  exit 1
+fi
 rm -f "$FAKE_INTERRUPTED"
 exit 0
 """
 
+# Logs each call; a container's root has none: then it fails as a shell
+# does for a missing command.
 SUDO = """#!/bin/sh
+if [ -n "$FAKE_ROOT" ]; then echo "sudo: not found" >&2; exit 127; fi
+echo "sudo $*" >> "$FAKE_LOG.sudo"
 exec "$@"
+"""
+
+# id -u: 0 for root in a container, else the caller's own.
+ID = """#!/bin/sh
+if [ "$1" = "-u" ] && [ -n "$FAKE_ROOT" ]; then echo 0; exit 0; fi
+exec /usr/bin/id "$@"
 """
 
 
@@ -65,7 +80,8 @@ def tool(folder, name, text):
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
-def run(root, work, installed, locked=0, fail='', ci=False, wait=None, interrupted=False, dpkg_locked=0):
+def run(root, work, installed, locked=0, fail='', ci=False, wait=None, interrupted=False, dpkg_locked=0,
+        as_root=False, dpkg_fail=''):
     with open(os.path.join(work, 'installed'), 'w') as f:
         f.write('\n'.join(installed) + '\n')
     with open(os.path.join(work, 'locked'), 'w') as f:
@@ -79,11 +95,16 @@ def run(root, work, installed, locked=0, fail='', ci=False, wait=None, interrupt
         os.remove(flag)
     log = os.path.join(work, 'log')
     open(log, 'w').close()
+    open(log + '.sudo', 'w').close()
     env = dict(os.environ, PATH=os.path.join(work, 'bin') + ':' + os.environ['PATH'],
                FAKE_INSTALLED=os.path.join(work, 'installed'), FAKE_LOCKED=os.path.join(work, 'locked'),
                FAKE_LOG=log, FAKE_FAIL=fail, FAKE_INTERRUPTED=flag,
                FAKE_DPKG_LOCKED=os.path.join(work, 'dpkglocked'), SELVANE_PACKAGE_LIST=os.path.join(work, 'list'))
     env.pop('CI', None)
+    env.pop('FAKE_ROOT', None)
+    if as_root:
+        env['FAKE_ROOT'] = '1'
+    env['FAKE_DPKG_FAIL'] = dpkg_fail
     if ci:
         env['CI'] = 'true'
     if wait is not None:
@@ -92,7 +113,9 @@ def run(root, work, installed, locked=0, fail='', ci=False, wait=None, interrupt
                           capture_output=True, text=True, timeout=120)
     with open(log) as f:
         calls = [line.split() for line in f.read().splitlines()]
-    return done.returncode, calls, done.stderr
+    with open(log + '.sudo') as f:
+        sudo = f.read().splitlines()
+    return done.returncode, calls, done.stdout + done.stderr + ''.join('\n(through sudo) ' + c for c in sudo)
 
 
 def main():
@@ -110,6 +133,7 @@ def main():
         tool(os.path.join(work, 'bin'), 'apt-get', APT_GET)
         tool(os.path.join(work, 'bin'), 'sudo', SUDO)
         tool(os.path.join(work, 'bin'), 'dpkg', DPKG)
+        tool(os.path.join(work, 'bin'), 'id', ID)
         with open(os.path.join(work, 'list'), 'w') as f:
             f.write('# packages\ncmake\nninja-build   # the builder\n\nxvfb\n')
 
@@ -137,6 +161,18 @@ def main():
         dpkg = [c for c in calls if c[0] == 'dpkg']
         check('interrupted dpkg configured', code == 0 and len(dpkg) == 2 and dpkg[-1][-2:] == ['--configure', '-a']
               and calls[-1][-1] == 'xvfb' and calls[-1][0] != 'dpkg', (code, calls, err))
+
+        # root in a container without sudo or an init system, in CI: the same, no sudo asked for
+        code, calls, err = run(root, work, ['ninja-build'], interrupted=True, as_root=True, ci=True)
+        dpkg = [c for c in calls if c[0] == 'dpkg']
+        check('interrupted dpkg configured as root', code == 0 and len(dpkg) == 1 and calls[-1][-1] == 'xvfb'
+              and 'through sudo' not in err, (code, calls, err))
+
+        # a package that cannot be configured ends the run at once, its error shown
+        code, calls, err = run(root, work, ['ninja-build'], interrupted=True, dpkg_fail='xvfb')
+        dpkg = [c for c in calls if c[0] == 'dpkg']
+        check('failed configure not retried', code != 0 and len(dpkg) == 1 and 'post-installation' in err
+              and not any(c[-1] == 'xvfb' for c in calls if c[0] != 'dpkg'), (code, calls, err))
 
         code, calls, err = run(root, work, ['ninja-build'], fail='Unable to locate package xvfb')
         check('other errors not retried', code != 0 and len(calls) == 1, (code, calls, err))
