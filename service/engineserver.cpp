@@ -286,8 +286,13 @@ bool TEngineServer::setOwnerPassword(QString *error)
     if (!lockFolder().isEmpty())
         env.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder());
     env.insert(QStringLiteral("FIREBIRD_TMP"), m_settings.folder + QStringLiteral("/tmp"));
+    // Every user may change its own password and names through the views the
+    // engine grants PUBLIC: the sessions' engine users may not (a password of
+    // their own would lock the service out of them), only the owner.
     const QByteArray input = "create or alter user SYSDBA password '" + password.toLatin1()
-                             + "' using plugin Srp;\ncommit;\n";
+                             + "' using plugin Srp;\ncommit;\n"
+                               "revoke update on PLG$SRP_VIEW from public;\n"
+                               "revoke update on PLG$VIEW_USERS from public;\ncommit;\n";
     QString why;
     if (!runIsql({QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                   m_settings.folder + QStringLiteral("/security3.fdb")},
