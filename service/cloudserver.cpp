@@ -81,6 +81,7 @@ TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
     if (config.scrambleKey.isEmpty())
         config.scrambleKey = TCloudSettings::instance().scrambleKey;
     connectionName = QStringLiteral("cloudserver%1").arg(g_serverCounter.fetchAndAddRelaxed(1));
+    clock.start();
 }
 
 // What a worker thread holds: its attachment as the owner and the
@@ -144,6 +145,12 @@ bool TCloudServer::startWorkers(QString *error)
     jobReady = new QWaitCondition;
     loginWorkers = count >= 3 ? 1 : 0;
     workerBusy.fill(false, count);
+    workerSince.reset(new std::atomic<qint64>[count]);
+    workerAttachment.reset(new std::atomic<qint64>[count]);
+    for (int i = 0; i < count; ++i) {
+        workerSince[i].store(0);
+        workerAttachment[i].store(0);
+    }
     QSemaphore opened;
     QAtomicInt failures;
     QString firstError;
@@ -196,6 +203,9 @@ void TCloudServer::stopWorkers()
     }
     if (jobReady)
         jobReady->wakeAll();
+    // a session's statement does not hold the service's end
+    if (!workerThreads.isEmpty())
+        cancelStatements({}, true);
     for (QThread *thread : qAsConst(workerThreads)) {
         thread->wait();
         delete thread;
@@ -430,9 +440,59 @@ bool TCloudServer::start(quint16 port, QString *error)
     storedSessions.load(config.sessionTimeoutSecs);
     if (!startWorkers(error))
         return false;
+    auto *watch = new QTimer(this);
+    watch->setInterval(1000);
+    connect(watch, &QTimer::timeout, this, &TCloudServer::watchStatements);
+    watch->start();
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
     return true;
+}
+
+qint64 TCloudServer::replyLimit() const
+{
+    if (config.replyByteLimit <= 0)
+        return 0;
+    return qMax(config.replyByteLimit, 2 * qint64(config.mediaItemSizeLimit));
+}
+
+void TCloudServer::watchStatements()
+{
+    // the program stopped waiting for the reply at its time-out
+    const int limitSecs = config.requestLimitSecs > 0 ? config.requestLimitSecs : config.responseTimeoutSecs;
+    if (limitSecs <= 0 || !workerSince)
+        return;
+    const qint64 now = clock.elapsed() + 1;
+    QVector<qint64> late;
+    for (int i = 0; i < workerBusy.size(); ++i) {
+        const qint64 since = workerSince[i].load();
+        const qint64 attachment = workerAttachment[i].load();
+        if (since > 0 && attachment > 0 && now - since > qint64(limitSecs) * 1000)
+            late << attachment;
+    }
+    if (!late.isEmpty())
+        cancelStatements(late);
+}
+
+void TCloudServer::cancelStatements(const QVector<qint64> &attachments, bool all)
+{
+    if (!homeDb.isOpen() || (attachments.isEmpty() && !all))
+        return;
+    // the engine ends a running statement whose row is deleted; the owner's
+    // own (logins, password checks) are left alone
+    QStringList numbers;
+    for (qint64 id : attachments)
+        numbers << QString::number(id);
+    const QString which = all ? QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where MON$USER "
+                                               "starting with 'SELVANE_U'")
+                              : numbers.join(QLatin1Char(','));
+    QSqlQuery q(homeDb);
+    if (!q.exec(QStringLiteral("delete from MON$STATEMENTS where MON$STATE <> 0 and MON$ATTACHMENT_ID in (%1)")
+                    .arg(which)))
+        qCWarning(lcCloudServer).noquote() << "cannot cancel a session's statements:" << q.lastError().text();
+    else if (q.numRowsAffected() > 0)
+        qCWarning(lcCloudServer).noquote()
+            << QStringLiteral("%1 statement(s) of sessions cancelled").arg(q.numRowsAffected());
 }
 
 void TCloudServer::addFailure(const Failure &failure)
@@ -848,11 +908,25 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
 {
     QDomElement replyRoot = reply.documentElement();
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
+    // watched while it runs: a statement past the limit is cancelled
+    struct Running
+    {
+        std::atomic<qint64> &since;
+        std::atomic<qint64> &attachment;
+        ~Running()
+        {
+            since.store(0);
+            attachment.store(0);
+        }
+    } running{workerSince[worker.index], workerAttachment[worker.index]};
+    running.since.store(clock.elapsed() + 1);
     // the session's statements run as its own engine user, nowhere else; an
     // attachment found gone before anything ran is opened again once
     for (int attempt = 0;; ++attempt) {
         QString error;
-        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error);
+        qint64 attachmentId = 0;
+        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error, &attachmentId);
+        workerAttachment[worker.index].store(attachmentId);
         if (!db.isValid() || !db.isOpen()) {
             qCWarning(lcCloudServer).noquote() << "cannot open a session's attachment:" << error;
             return errorReply(TTaskResult::etDatabaseError,
@@ -1395,7 +1469,7 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
     // or without output values, gets an empty reply
     if (selectReply && D::isSelectSql(sql)) {
         TTaskResult result;
-        if (!D::selectReply(result, q, replyName, version, *selectReply)) {
+        if (!D::selectReply(result, q, replyName, version, *selectReply, replyLimit())) {
             error = result.message();
             return false;
         }
