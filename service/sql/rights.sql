@@ -377,12 +377,12 @@ BEGIN
 END^
 
 /* A student's classes: changed only where the settings of the program it
-   logged in to let it change its class. */
+   logged in to let it change its details and its class. */
 EXECUTE BLOCK AS
 BEGIN
   IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'G_USER_CLASS')
-      AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_SETTINGS'
-                  AND RDB$FIELD_NAME = 'USER_CHANGE_DETAILS_CLASS')) THEN
+      AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_SETTINGS'
+           AND RDB$FIELD_NAME IN ('USER_CHANGE_DETAILS', 'USER_CHANGE_DETAILS_CLASS')) = 2) THEN
     EXECUTE STATEMENT
       'CREATE OR ALTER TRIGGER SVC_G_USER_CLASS_SETTINGS FOR G_USER_CLASS ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
          DECLARE U INTEGER;
@@ -391,29 +391,32 @@ BEGIN
        BEGIN
          EXECUTE PROCEDURE SVC_SESSION RETURNING_VALUES :U, :A, :APP;
          IF (U IS NOT NULL AND A < 1 AND EXISTS (SELECT 1 FROM G_SETTINGS WHERE APP_NUM = :APP
-                                                 AND USER_CHANGE_DETAILS_CLASS = 0)) THEN
+               AND (USER_CHANGE_DETAILS = 0 OR USER_CHANGE_DETAILS_CLASS = 0))) THEN
            EXCEPTION SVC_REFUSED;
        END';
 END^
 
-/* A student: its own row only; its names, e-mail address, instruments and
-   main class only where the settings of the program it logged in to let
-   it; never its access level, login name or whether it may log in.
+/* A student: its own row only; its names, e-mail address, instruments,
+   voice and main class only where the settings of the program it logged in
+   to let it change its details (and each of them); never its access level,
+   login name or whether it may log in.
    Teachers and administrators: no user of a higher level than theirs
    changed, and no level above their own given. */
 EXECUTE BLOCK AS
   DECLARE SETTINGS VARCHAR(1000) = '';
 BEGIN
   IF ((SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_SETTINGS' AND RDB$FIELD_NAME IN (
-         'USER_CAN_CHANGE_NAME', 'USER_CAN_CHANGE_EMAIL', 'USER_CAN_CHANGE_INSTRUMENT',
-         'USER_CHANGE_DETAILS_CLASS')) = 4) THEN
-    SETTINGS = 'SELECT USER_CAN_CHANGE_NAME, USER_CAN_CHANGE_EMAIL, USER_CAN_CHANGE_INSTRUMENT, USER_CHANGE_DETAILS_CLASS
-                  FROM G_SETTINGS WHERE APP_NUM = :APP INTO :NAMES, :MAIL, :INSTRUMENTS, :CLASSES;';
+         'USER_CHANGE_DETAILS', 'USER_CAN_CHANGE_NAME', 'USER_CAN_CHANGE_EMAIL', 'USER_CAN_CHANGE_INSTRUMENT',
+         'USER_CHANGE_DETAILS_CLASS')) = 5) THEN
+    SETTINGS = 'SELECT USER_CHANGE_DETAILS, USER_CAN_CHANGE_NAME, USER_CAN_CHANGE_EMAIL, USER_CAN_CHANGE_INSTRUMENT,
+                       USER_CHANGE_DETAILS_CLASS
+                  FROM G_SETTINGS WHERE APP_NUM = :APP INTO :DETAILS, :NAMES, :MAIL, :INSTRUMENTS, :CLASSES;';
   EXECUTE STATEMENT
     'CREATE OR ALTER TRIGGER SVC_G_USER FOR G_USER ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
        DECLARE U INTEGER;
        DECLARE A INTEGER;
        DECLARE APP INTEGER;
+       DECLARE DETAILS SMALLINT;
        DECLARE NAMES SMALLINT;
        DECLARE MAIL SMALLINT;
        DECLARE INSTRUMENTS SMALLINT;
@@ -432,6 +435,20 @@ BEGIN
              OR NEW.DISABLE_LOGIN IS DISTINCT FROM OLD.DISABLE_LOGIN) THEN
            EXCEPTION SVC_REFUSED;
          ' || SETTINGS || '
+         -- the details only Change your details changes
+         IF (COALESCE(DETAILS, 1) = 0 AND (NEW.VOICETYPE IS DISTINCT FROM OLD.VOICETYPE
+                                           OR NEW.RANGE_CUSTOM IS DISTINCT FROM OLD.RANGE_CUSTOM
+                                           OR NEW.RANGE_START IS DISTINCT FROM OLD.RANGE_START
+                                           OR NEW.RANGE_FINISH IS DISTINCT FROM OLD.RANGE_FINISH
+                                           OR NEW.USE_INSTRUMENT_FOR_DRILLS IS DISTINCT FROM OLD.USE_INSTRUMENT_FOR_DRILLS)) THEN
+           EXCEPTION SVC_REFUSED;
+         IF (COALESCE(DETAILS, 1) = 0) THEN
+         BEGIN
+           NAMES = 0;
+           MAIL = 0;
+           INSTRUMENTS = 0;
+           CLASSES = 0;
+         END
          IF ((COALESCE(NAMES, 1) = 0 AND (NEW.FIRST_NAME IS DISTINCT FROM OLD.FIRST_NAME
                                           OR NEW.LAST_NAME IS DISTINCT FROM OLD.LAST_NAME))
              OR (COALESCE(MAIL, 1) = 0 AND NEW.EMAIL IS DISTINCT FROM OLD.EMAIL)

@@ -244,6 +244,7 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     config.ownMediaServer = true;
     // the tests read the statements sent
     config.keepStatements = true;
+    config.checkStatements = m_statementCheck;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;

@@ -478,7 +478,8 @@ private slots:
              {"on external 'school' as user 'SYSDBA'", "on external 'school' as user '{victimEngineUser}'",
               "on external 'school' as user '{engineUser}' role 'SELVANE_SYSADMIN'",
               "on external 'school' as user 'SYSDBA' role 'RDB$ADMIN'",
-              "on external '{path}' as user '{victimEngineUser}' password 'x'",
+              "on external '{path}' as user '{victimEngineUser}' password 'x'", "on external '{path}' as user 'SYSDBA'",
+              "on external '{path}' as user '{victimEngineUser}'",
               "on external 'localhost/{port}:school' as user '{engineUser}'", "as user '{victimEngineUser}'"})
             add(qPrintable(QStringLiteral("a statement %1").arg(QLatin1String(clause))),
                 {QStringLiteral("execute block as begin execute statement 'update G_USER set USER_ACCESS = 3 where "
@@ -819,6 +820,24 @@ private slots:
             QVERIFY2(r.text().contains(QLatin1String("This session may not change this row")), r.body.constData());
         QCOMPARE(ownerRows(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1").arg(emilNum)),
                  QStringList{QStringLiteral("1")});
+
+        // none of its details where it may not change them, but still the
+        // password a first login must change
+        const QString detailsBefore = QStringLiteral("select FIRST_NAME, VOICETYPE from G_USER where USER_NUM = %1")
+                                          .arg(emilNum);
+        const QStringList before = ownerRows(detailsBefore);
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS = 0")).isEmpty());
+        QStringList texts;
+        for (const char *sql : {"update G_USER set VOICETYPE = 1 - VOICETYPE where USER_NUM = %1",
+                                "update G_USER set FIRST_NAME = 'Emilio' where USER_NUM = %1",
+                                "update G_USER_CLASS set CLASS_NUM = CLASS_NUM where USER_NUM = %1",
+                                "update G_USER set MUST_CHANGE_PASSWORD = 0 where USER_NUM = %1"})
+            texts << sqlAs(emil, QString::fromLatin1(sql).arg(emilNum)).body;
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS = 1")).isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(texts.at(i).contains(QLatin1String("This session may not change this row")), qPrintable(texts.at(i)));
+        QVERIFY2(texts.at(3).contains(QLatin1String("<sqlResponse")), qPrintable(texts.at(3)));
+        QCOMPARE(ownerRows(detailsBefore), before);
     }
 
     // A session id is its user's only.
