@@ -308,8 +308,8 @@ void TCloudServer::workerLoop(Worker &worker)
                 session = sessions.value(job.sessionId);
             }
             QString why;
-            if (session.login.isValid())
-                worker.sessions->attachment(job.sessionId, session.login, why);
+            if (session.login.isValid() && worker.sessions->attachment(job.sessionId, session.login, why).isOpen())
+                noteAttached(session.login, index);
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
             workerBusy[index] = false;
@@ -355,7 +355,8 @@ void TCloudServer::workerLoop(Worker &worker)
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
         if (warmHere) {
             QString why;
-            worker.sessions->attachment(worker.started, made.login, why);
+            if (worker.sessions->attachment(worker.started, made.login, why).isOpen())
+                noteAttached(made.login, index);
             {
                 QMutexLocker lock(&jobMutex);
                 busySessions.remove(worker.started);
@@ -1123,6 +1124,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
     int userNum = 0;
+    int access = 0;
+    bool mayUse = false;
     if (!token.isEmpty()) {
         userNum = config.launchTokens.value(token, 0);
         if (userNum <= 0) {
@@ -1137,10 +1140,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             error = QStringLiteral("The school code is not known.");
             return false;
         }
+        // the user, its hash, level and whether it may use the program, in one statement
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN from G_USER u "
-                                 "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN, u.USER_ACCESS, "
+                                 "(select count(*) from G_USER_APP a where a.USER_NUM = u.USER_NUM and a.APP_NUM = "
+                                 ":APP) from G_USER u left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
                                  "where upper(u.LOGIN_NAME) = upper(:NAME)"));
+        q.bindValue(QStringLiteral(":APP"), root.attribute(QStringLiteral("programid")).toInt());
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -1161,8 +1168,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             return false;
         }
         userNum = q.value(0).toInt();
+        access = q.value(3).toInt();
+        mayUse = q.value(4).toInt() > 0;
     }
-    if (!mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt())) {
+    if (!token.isEmpty()) {
+        mayUse = mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt());
+        access = accessOf(db, userNum);
+    }
+    if (!mayUse) {
         errorType = TTaskResult::etUserNoProgram;
         error = QStringLiteral("This account may not use this program.");
         return false;
@@ -1170,7 +1183,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
 
     Session session;
     session.userNum = userNum;
-    session.access = accessOf(db, userNum);
+    session.access = access;
     session.appNum = root.attribute(QStringLiteral("programid")).toInt();
     // the engine user its statements will run as
     if (!engineUsers.ensure(db, userNum, session.appNum, session.access, session.login, error)) {
@@ -1186,8 +1199,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        // the worker answering the login, unless it answers logins only
-        session.worker = answering >= loginWorkers ? answering : leastLoadedWorker();
+        session.worker = workerFor(session.login, answering);
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock
@@ -1245,6 +1257,32 @@ int TCloudServer::leastLoadedWorker() const
         if (best < 0 || load[i] < load[best])
             best = i;
     return best;
+}
+
+int TCloudServer::workerFor(const TEngineUsers::Login &login, int answering) const
+{
+    // a new attachment costs its open and the engine's first look at each
+    // table's rights: a user's next session goes where it has one
+    constexpr int kSlack = 4;
+    const int held = userWorkers.value(login.user + QLatin1Char('/') + login.role, -1);
+    const int least = leastLoadedWorker();
+    if (held >= loginWorkers && held < workerBusy.size() && least >= 0) {
+        int heldLoad = 0, leastLoad = 0;
+        for (const Session &other : qAsConst(sessions)) {
+            heldLoad += other.worker == held;
+            leastLoad += other.worker == least;
+        }
+        if (heldLoad < leastLoad + kSlack)
+            return held;
+    }
+    // the worker answering the login, unless it answers logins only
+    return answering >= loginWorkers ? answering : least;
+}
+
+void TCloudServer::noteAttached(const TEngineUsers::Login &login, int worker)
+{
+    QMutexLocker lock(&sessionMutex);
+    userWorkers.insert(login.user + QLatin1Char('/') + login.role, worker);
 }
 
 bool TCloudServer::mayUseProgram(QSqlDatabase &db, int userNum, int appNum)

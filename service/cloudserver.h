@@ -94,9 +94,10 @@ struct TCloudServerConfig
     // cancelled: the program stopped waiting for it at the response time-out
     // (0: that time-out).
     int requestLimitSecs = 0;
-    // The rows of one reply at most, in bytes; at least twice the media
-    // item limit, as an item is read as one row.
-    qint64 replyByteLimit = 128 * 1024 * 1024;
+    // The rows of one reply at most, in bytes: well below the 2 GB its
+    // buffer holds, well above a whole school's detailed report; at least
+    // twice the media item limit, as an item is read as one row.
+    qint64 replyByteLimit = 1024 * 1024 * 1024;
 };
 
 // The school's cloud service: HTTP/1.1 POST to "/httpibase/" on 127.0.0.1
@@ -240,6 +241,12 @@ private:
     bool sessionKnown(const QString &id);
     bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
+    // The worker for a new session of login: one that holds its engine
+    // user's attachment unless it serves many more sessions than the least
+    // loaded (sessionMutex held).
+    int workerFor(const TEngineUsers::Login &login, int answering) const;
+    // A worker holds login's attachment.
+    void noteAttached(const TEngineUsers::Login &login, int worker);
     // answering: the worker answering it, which serves the session unless
     // it answers logins only.
     bool handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
@@ -291,6 +298,8 @@ private:
     QSslKey key;
     QMutex sessionMutex;
     QHash<QString, Session> sessions;
+    // the worker that opened an engine user's attachment last, by user and role
+    QHash<QString, int> userWorkers;
     TStatementCheck statementCheck;
     TLoginThrottle throttle;
     TTransactionMemo transactions;

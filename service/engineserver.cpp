@@ -320,7 +320,9 @@ bool TEngineServer::writeConfig(int port, QString *error)
     text += "RemoteBindAddress = 127.0.0.1\n";
     text += "SecurityDatabase = " + QFile::encodeName(m_settings.folder) + "/security3.fdb\n";
     text += "AuthServer = Srp\nAuthClient = Srp\nUserManager = Srp\n";
-    text += "WireCrypt = Enabled\n";
+    // loopback only, its passwords checked by Srp: no encryption, and rows
+    // sent in large packets
+    text += "WireCrypt = Disabled\nTcpRemoteBufferSize = 32767\n";
     text += m_settings.shareWithProcess ? "ServerMode = SuperClassic\n" : "ServerMode = Super\n";
     // no file but the school by its alias, no external files or functions,
     // and no statement reaching out to other servers
