@@ -173,12 +173,13 @@ public:
     static bool encodeSelect(TTaskResult &result, QSqlQuery &query, QDomElement &element);
     // The same rows written as they are read, without a document: the
     // "fields" and "record" elements into body, and their counts for the
-    // element's "fieldcount" and "recordcount".
+    // element's "fieldcount" and "recordcount". Rows past byteLimit bytes
+    // (above 0) are an error.
     static bool writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
-                            int &recordCount);
+                            int &recordCount, qint64 byteLimit = 0);
     // A whole reply document of that form: rootName with its version and counts around the rows.
     static bool selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName,
-                            const QString &version, QByteArray &reply);
+                            const QString &version, QByteArray &reply, qint64 byteLimit = 0);
 
     // Lets the program or a test adjust the TLS settings of every request (e.g. add a CA).
     static void setSslConfigurationHook(std::function<void(QSslConfiguration &)> hook);

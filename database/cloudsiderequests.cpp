@@ -301,10 +301,17 @@ void appendTextValue(QByteArray &out, const char *bytes, int size)
     out += "</value>";
 }
 
+bool replyTooLarge(TTaskResult &result, qint64 byteLimit)
+{
+    return result.set(QStringLiteral("The statement's rows are more than the service sends in one reply (%1 MB).")
+                          .arg(byteLimit / (1024 * 1024)),
+                      TTaskResult::etDatabaseError);
+}
+
 // The rows of a Firebird select read with the client library: the same
 // texts as through the driver's values, without a value object each.
 bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo> &infos, QByteArray &body,
-               int &recordCount)
+               int &recordCount, qint64 byteLimit)
 {
     QString text;
     try {
@@ -343,6 +350,8 @@ bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo
             }
             body += "</record>";
             ++recordCount;
+            if (byteLimit > 0 && body.size() > byteLimit)
+                return replyTooLarge(result, byteLimit);
         }
     } catch (const fb::Exception &e) {
         return result.set(e.message(), TTaskResult::etDatabaseError);
@@ -352,7 +361,7 @@ bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo
 }
 
 bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
-                         int &recordCount)
+                         int &recordCount, qint64 byteLimit)
 {
     fieldCount = recordCount = 0;
     QVector<TFieldInfo> infos;
@@ -378,7 +387,7 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
             // left to the driver
         }
         if (cursor && readsDirectly(*cursor, infos)) {
-            if (!writeRows(result, *cursor, infos, body, recordCount))
+            if (!writeRows(result, *cursor, infos, body, recordCount, byteLimit))
                 return false;
             fieldCount = infos.size();
             return true;
@@ -408,6 +417,8 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
         }
         body += "</record>";
         ++recordCount;
+        if (byteLimit > 0 && body.size() > byteLimit)
+            return replyTooLarge(result, byteLimit);
     }
     if (query.lastError().isValid())
         return result.set(query.lastError().text(), TTaskResult::etDatabaseError);
@@ -416,11 +427,11 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
 }
 
 bool Driver::selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName, const QString &version,
-                         QByteArray &reply)
+                         QByteArray &reply, qint64 byteLimit)
 {
     QByteArray body;
     int fields = 0, records = 0;
-    if (!writeSelect(result, query, body, fields, records))
+    if (!writeSelect(result, query, body, fields, records, byteLimit))
         return false;
     // the counts come before the rows they count
     const QByteArray name = rootName.toHtmlEscaped().toUtf8();

@@ -90,6 +90,7 @@ TCloudServer::TCloudServer(const TCloudServerConfig &c, QObject *parent)
     if (config.scrambleKey.isEmpty())
         config.scrambleKey = TCloudSettings::instance().scrambleKey;
     connectionName = QStringLiteral("cloudserver%1").arg(g_serverCounter.fetchAndAddRelaxed(1));
+    clock.start();
 }
 
 // What a worker thread holds: its attachment as the owner and the
@@ -153,6 +154,12 @@ bool TCloudServer::startWorkers(QString *error)
     jobReady = new QWaitCondition;
     loginWorkers = count >= 3 ? 1 : 0;
     workerBusy.fill(false, count);
+    workerSince.reset(new std::atomic<qint64>[count]);
+    workerAttachment.reset(new std::atomic<qint64>[count]);
+    for (int i = 0; i < count; ++i) {
+        workerSince[i].store(0);
+        workerAttachment[i].store(0);
+    }
     QSemaphore opened;
     QAtomicInt failures;
     QString firstError;
@@ -205,6 +212,9 @@ void TCloudServer::stopWorkers()
     }
     if (jobReady)
         jobReady->wakeAll();
+    // a session's statement does not hold the service's end
+    if (!workerThreads.isEmpty())
+        cancelStatements({}, true);
     for (QThread *thread : qAsConst(workerThreads)) {
         thread->wait();
         delete thread;
@@ -311,8 +321,8 @@ void TCloudServer::workerLoop(Worker &worker)
                 session = sessions.value(job.sessionId);
             }
             QString why;
-            if (session.login.isValid())
-                worker.sessions->attachment(job.sessionId, session.login, why);
+            if (session.login.isValid() && worker.sessions->attachment(job.sessionId, session.login, why).isOpen())
+                noteAttached(session.login, index);
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
             workerBusy[index] = false;
@@ -364,7 +374,8 @@ void TCloudServer::workerLoop(Worker &worker)
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
         if (warmHere) {
             QString why;
-            worker.sessions->attachment(worker.started, made.login, why);
+            if (worker.sessions->attachment(worker.started, made.login, why).isOpen())
+                noteAttached(made.login, index);
             {
                 QMutexLocker lock(&jobMutex);
                 busySessions.remove(worker.started);
@@ -449,6 +460,10 @@ bool TCloudServer::start(quint16 port, QString *error)
     storedSessions.load(config.sessionTimeoutSecs);
     if (!startWorkers(error))
         return false;
+    auto *watch = new QTimer(this);
+    watch->setInterval(1000);
+    connect(watch, &QTimer::timeout, this, &TCloudServer::watchStatements);
+    watch->start();
     if (!listen(QHostAddress::LocalHost, port))
         return fail(errorString());
     sweepClock.start();
@@ -456,6 +471,52 @@ bool TCloudServer::start(quint16 port, QString *error)
     connect(sweeper, &QTimer::timeout, this, &TCloudServer::sweep);
     sweeper->start(qBound(100, config.idleConnectionMsecs / 2, kSweepMs));
     return true;
+}
+
+qint64 TCloudServer::replyLimit() const
+{
+    if (config.replyByteLimit <= 0)
+        return 0;
+    return qMax(config.replyByteLimit, 2 * qint64(config.mediaItemSizeLimit));
+}
+
+void TCloudServer::watchStatements()
+{
+    // the program stopped waiting for the reply at its time-out
+    const int limitSecs = config.requestLimitSecs > 0 ? config.requestLimitSecs : config.responseTimeoutSecs;
+    if (limitSecs <= 0 || !workerSince)
+        return;
+    const qint64 now = clock.elapsed() + 1;
+    QVector<qint64> late;
+    for (int i = 0; i < workerBusy.size(); ++i) {
+        const qint64 since = workerSince[i].load();
+        const qint64 attachment = workerAttachment[i].load();
+        if (since > 0 && attachment > 0 && now - since > qint64(limitSecs) * 1000)
+            late << attachment;
+    }
+    if (!late.isEmpty())
+        cancelStatements(late);
+}
+
+void TCloudServer::cancelStatements(const QVector<qint64> &attachments, bool all)
+{
+    if (!homeDb.isOpen() || (attachments.isEmpty() && !all))
+        return;
+    // the engine ends a running statement whose row is deleted; the owner's
+    // own (logins, password checks) are left alone
+    QStringList numbers;
+    for (qint64 id : attachments)
+        numbers << QString::number(id);
+    const QString which = all ? QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where MON$USER "
+                                               "starting with 'SELVANE_U'")
+                              : numbers.join(QLatin1Char(','));
+    QSqlQuery q(homeDb);
+    if (!q.exec(QStringLiteral("delete from MON$STATEMENTS where MON$STATE <> 0 and MON$ATTACHMENT_ID in (%1)")
+                    .arg(which)))
+        qCWarning(lcCloudServer).noquote() << "cannot cancel a session's statements:" << q.lastError().text();
+    else if (q.numRowsAffected() > 0)
+        qCWarning(lcCloudServer).noquote()
+            << QStringLiteral("%1 statement(s) of sessions cancelled").arg(q.numRowsAffected());
 }
 
 void TCloudServer::addFailure(const Failure &failure)
@@ -937,11 +998,25 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
 {
     QDomElement replyRoot = reply.documentElement();
     const QString sessionId = root.attribute(QStringLiteral("sessionId"));
+    // watched while it runs: a statement past the limit is cancelled
+    struct Running
+    {
+        std::atomic<qint64> &since;
+        std::atomic<qint64> &attachment;
+        ~Running()
+        {
+            since.store(0);
+            attachment.store(0);
+        }
+    } running{workerSince[worker.index], workerAttachment[worker.index]};
+    running.since.store(clock.elapsed() + 1);
     // the session's statements run as its own engine user, nowhere else; an
     // attachment found gone before anything ran is opened again once
     for (int attempt = 0;; ++attempt) {
         QString error;
-        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error);
+        qint64 attachmentId = 0;
+        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error, &attachmentId);
+        workerAttachment[worker.index].store(attachmentId);
         if (!db.isValid() || !db.isOpen()) {
             qCWarning(lcCloudServer).noquote() << "cannot open a session's attachment:" << error;
             return errorReply(TTaskResult::etDatabaseError,
@@ -1156,6 +1231,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
     int userNum = 0;
+    int access = 0;
+    bool mayUse = false;
     if (!token.isEmpty()) {
         userNum = config.launchTokens.value(token, 0);
         if (userNum <= 0) {
@@ -1170,10 +1247,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             error = QStringLiteral("The school code is not known.");
             return false;
         }
+        // the user, its hash, level and whether it may use the program, in one statement
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN from G_USER u "
-                                 "left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select u.USER_NUM, coalesce(s.PASS_WORD, ''), u.DISABLE_LOGIN, u.USER_ACCESS, "
+                                 "(select count(*) from G_USER_APP a where a.USER_NUM = u.USER_NUM and a.APP_NUM = "
+                                 ":APP) from G_USER u left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
                                  "where upper(u.LOGIN_NAME) = upper(:NAME)"));
+        q.bindValue(QStringLiteral(":APP"), root.attribute(QStringLiteral("programid")).toInt());
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -1194,8 +1275,14 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             return false;
         }
         userNum = q.value(0).toInt();
+        access = q.value(3).toInt();
+        mayUse = q.value(4).toInt() > 0;
     }
-    if (!mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt())) {
+    if (!token.isEmpty()) {
+        mayUse = mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt());
+        access = accessOf(db, userNum);
+    }
+    if (!mayUse) {
         errorType = TTaskResult::etUserNoProgram;
         error = QStringLiteral("This account may not use this program.");
         return false;
@@ -1203,7 +1290,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
 
     Session session;
     session.userNum = userNum;
-    session.access = accessOf(db, userNum);
+    session.access = access;
     session.appNum = root.attribute(QStringLiteral("programid")).toInt();
     // the engine user its statements will run as
     if (!engineUsers.ensure(db, userNum, session.appNum, session.access, session.login, error)) {
@@ -1219,8 +1306,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        // the worker answering the login, unless it answers logins only
-        session.worker = answering >= loginWorkers ? answering : leastLoadedWorker();
+        session.worker = workerFor(session.login, answering);
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock
@@ -1278,6 +1364,32 @@ int TCloudServer::leastLoadedWorker() const
         if (best < 0 || load[i] < load[best])
             best = i;
     return best;
+}
+
+int TCloudServer::workerFor(const TEngineUsers::Login &login, int answering) const
+{
+    // a new attachment costs its open and the engine's first look at each
+    // table's rights: a user's next session goes where it has one
+    constexpr int kSlack = 4;
+    const int held = userWorkers.value(login.user + QLatin1Char('/') + login.role, -1);
+    const int least = leastLoadedWorker();
+    if (held >= loginWorkers && held < workerBusy.size() && least >= 0) {
+        int heldLoad = 0, leastLoad = 0;
+        for (const Session &other : qAsConst(sessions)) {
+            heldLoad += other.worker == held;
+            leastLoad += other.worker == least;
+        }
+        if (heldLoad < leastLoad + kSlack)
+            return held;
+    }
+    // the worker answering the login, unless it answers logins only
+    return answering >= loginWorkers ? answering : least;
+}
+
+void TCloudServer::noteAttached(const TEngineUsers::Login &login, int worker)
+{
+    QMutexLocker lock(&sessionMutex);
+    userWorkers.insert(login.user + QLatin1Char('/') + login.role, worker);
 }
 
 bool TCloudServer::mayUseProgram(QSqlDatabase &db, int userNum, int appNum)
@@ -1508,7 +1620,7 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
     // or without output values, gets an empty reply
     if (selectReply && D::isSelectSql(sql)) {
         TTaskResult result;
-        if (!D::selectReply(result, q, replyName, version, *selectReply)) {
+        if (!D::selectReply(result, q, replyName, version, *selectReply, replyLimit())) {
             error = result.message();
             return false;
         }

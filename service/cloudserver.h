@@ -16,6 +16,9 @@
 #include <QUuid>
 #include <QVector>
 
+#include <atomic>
+#include <memory>
+
 #include "service/engineusers.h"
 #include "service/loginthrottle.h"
 #include "service/sessionstore.h"
@@ -102,6 +105,14 @@ struct TCloudServerConfig
     // before it is closed.
     int attachmentsPerWorker = 64;
     int attachmentIdleSecs = 300;
+    // A session's request still running after this long has its statement
+    // cancelled: the program stopped waiting for it at the response time-out
+    // (0: that time-out).
+    int requestLimitSecs = 0;
+    // The rows of one reply at most, in bytes: well below the 2 GB its
+    // buffer holds, well above a whole school's detailed report; at least
+    // twice the media item limit, as an item is read as one row.
+    qint64 replyByteLimit = 1024 * 1024 * 1024;
 };
 
 // The school's cloud service: HTTP/1.1 POST to "/httpibase/" on 127.0.0.1
@@ -251,6 +262,12 @@ private:
     bool sessionKnown(const QString &id);
     bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
+    // The worker for a new session of login: one that holds its engine
+    // user's attachment unless it serves many more sessions than the least
+    // loaded (sessionMutex held).
+    int workerFor(const TEngineUsers::Login &login, int answering) const;
+    // A worker holds login's attachment.
+    void noteAttached(const TEngineUsers::Login &login, int worker);
     // answering: the worker answering it, which serves the session unless
     // it answers logins only.
     bool handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
@@ -276,6 +293,12 @@ private:
     bool runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
                       const QString &replyName, const QString &version, QString &error);
     bool mayUpload(QSqlDatabase &db);
+    qint64 replyLimit() const;
+    // Cancels what the attachments run (all: every session's); on the
+    // listening thread.
+    void cancelStatements(const QVector<qint64> &attachments, bool all = false);
+    // Cancels the requests that run longer than the statement limit.
+    void watchStatements();
     // False once the start of an upload's body shows that it carries no
     // token this service issued (its first part is the "auth" one).
     bool uploadMayGoOn(const QList<QByteArray> &lines, const QByteArray &start, bool whole);
@@ -296,6 +319,8 @@ private:
     QSslKey key;
     QMutex sessionMutex;
     QHash<QString, Session> sessions;
+    // the worker that opened an engine user's attachment last, by user and role
+    QHash<QString, int> userWorkers;
     TStatementCheck statementCheck;
     TLoginThrottle throttle;
     TTransactionMemo transactions;
@@ -329,6 +354,11 @@ private:
     QSet<QString> busySessions;     // those with a request being answered
     QVector<bool> workerBusy;
     int largeBusy = 0;              // workers answering large bodies
+    // When each worker's request of a session began (ms of clock, 0: none),
+    // and the attachment it runs on.
+    std::unique_ptr<std::atomic<qint64>[]> workerSince;
+    std::unique_ptr<std::atomic<qint64>[]> workerAttachment;
+    QElapsedTimer clock;
     int loginWorkers = 0;           // the first ones, answering logins only
     bool stopping = false;
     QList<QThread *> workerThreads;

@@ -288,8 +288,13 @@ bool TEngineServer::setOwnerPassword(QString *error)
     if (!lockFolder().isEmpty())
         env.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder());
     env.insert(QStringLiteral("FIREBIRD_TMP"), m_settings.folder + QStringLiteral("/tmp"));
+    // Every user may change its own password and names through the views the
+    // engine grants PUBLIC: the sessions' engine users may not (a password of
+    // their own would lock the service out of them), only the owner.
     const QByteArray input = "create or alter user SYSDBA password '" + password.toLatin1()
-                             + "' using plugin Srp;\ncommit;\n";
+                             + "' using plugin Srp;\ncommit;\n"
+                               "revoke update on PLG$SRP_VIEW from public;\n"
+                               "revoke update on PLG$VIEW_USERS from public;\ncommit;\n";
     QString why;
     if (!runIsql({QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                   m_settings.folder + QStringLiteral("/security3.fdb")},
@@ -317,7 +322,9 @@ bool TEngineServer::writeConfig(int port, QString *error)
     text += "RemoteBindAddress = 127.0.0.1\n";
     text += "SecurityDatabase = " + QFile::encodeName(m_settings.folder) + "/security3.fdb\n";
     text += "AuthServer = Srp\nAuthClient = Srp\nUserManager = Srp\n";
-    text += "WireCrypt = Enabled\n";
+    // loopback only, its passwords checked by Srp: no encryption, and rows
+    // sent in large packets
+    text += "WireCrypt = Disabled\nTcpRemoteBufferSize = 32767\n";
     text += m_settings.shareWithProcess ? "ServerMode = SuperClassic\n" : "ServerMode = Super\n";
     // no file but the school by its alias, no external files or functions,
     // and no statement reaching out to other servers

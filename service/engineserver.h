@@ -36,6 +36,8 @@ public:
     static QString host() { return QStringLiteral("127.0.0.1"); }
     int port() const;
     static QString alias() { return QStringLiteral("school"); }
+    // Its folder (set by start).
+    QString folder() const { return m_settings.folder; }
     QString ownerPassword() const;
     // Counts the starts: an attachment opened under an older one is gone.
     int generation() const { return m_generation.loadAcquire(); }

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -68,8 +69,11 @@ int TSessionAttachments::typicalOpenMsecs()
     return g_openMsecs.load(std::memory_order_relaxed);
 }
 
-QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error)
+QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error,
+                                             qint64 *id)
 {
+    if (id)
+        *id = 0;
     // a session whose user or role changed leaves the attachment it had
     for (auto o = m_open.begin(); o != m_open.end(); ++o)
         if (o.key() != keyOf(login))
@@ -84,6 +88,8 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     if (it != m_open.end()) {
         it->sessions.insert(sessionId);
         it->used.restart();
+        if (id)
+            *id = it->id;
         return QSqlDatabase::database(it->connection, false);
     }
     if (m_open.size() >= m_maxOpen) {
@@ -110,7 +116,14 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         QSqlDatabase::removeDatabase(made.connection);
         return QSqlDatabase();
     }
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE")) && q.next())
+            made.id = q.value(0).toLongLong();
+    }
     m_open.insert(keyOf(login), made);
+    if (id)
+        *id = made.id;
     return db;
 }
 

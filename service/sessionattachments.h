@@ -27,8 +27,9 @@ public:
     TSessionAttachments &operator=(const TSessionAttachments &) = delete;
 
     // The session's attachment, opened when missing; invalid with error set
-    // when it cannot be opened.
-    QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error);
+    // when it cannot be opened. id: the engine's number of it.
+    QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error,
+                            qint64 *id = nullptr);
     // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.
@@ -50,6 +51,7 @@ private:
         QString connection;
         QSet<QString> sessions;     // those it served
         int generation = 0;
+        qint64 id = 0;              // CURRENT_CONNECTION
         QElapsedTimer used;
     };
     static QString keyOf(const TEngineUsers::Login &login);

@@ -188,8 +188,9 @@ BEGIN
     EXECUTE STATEMENT 'GRANT USAGE ON EXCEPTION "' || N || '" TO ROLE SELVANE_STUDENT, ROLE SELVANE_TEACHER, ROLE SELVANE_ADMIN, ROLE SELVANE_SYSADMIN';
 END^
 
-/* Procedures every session may call. None holds a right of its own beyond
-   its generator, so what one writes is what its caller may write. */
+/* Procedures every session may call. None holds a right of its own, so
+   what one writes is what its caller may write; of them only
+   ID_G_COURSE_USER draws a number (that of a student's own course). */
 EXECUTE BLOCK AS
   DECLARE N VARCHAR(63);
 BEGIN
@@ -200,11 +201,11 @@ BEGIN
         'COURSE_ENTRY_MOVEDOWN', 'COURSE_ENTRY_MOVEUP', 'COURSE_ENTRY_RENUMBER', 'COURSE_ENTRY_SWAP',
         'FORMAT_NAME', 'ID_G_COURSE_USER', 'LEVEL_MOVE', 'LEVEL_MOVEDOWN', 'LEVEL_MOVEUP',
         'LIST_SYLLABUSLEVELS', 'LIST_SYLLABUSLEVELS_ALL', 'PROC_CLASS_COPY',
-        'PROC_CONTENT_QUESTION_COPY', 'PROC_COURSE_COPY', 'PROC_COURSE_COPY_TABLE',
+        'PROC_CONTENT_QUESTION_COPY', 'PROC_COURSE_COPY_TABLE',
         'PROC_COURSE_LIST_VIEW', 'PROC_COURSE_VIEW', 'PROC_DROP_UNUSED_DRILL_OPTIONS',
         'PROC_LEVEL_COPY', 'PROC_LEVEL_COPY_SETTINGS', 'PROC_LEVEL_COPY_TABLE',
-        'PROC_LEVEL_COPY_TO_SYLLABUS', 'PROC_NEW_DRILL_OPTIONS', 'PROC_QUESTION_CHOICE_SWAP',
-        'PROC_REPLACE_COURSE', 'PROC_REPLACE_SYLLABUS', 'PROC_SYLLABUS_COPY', 'PROC_TEST_ENTRIES_VIEW',
+        'PROC_LEVEL_COPY_TO_SYLLABUS', 'PROC_QUESTION_CHOICE_SWAP',
+        'PROC_REPLACE_COURSE', 'PROC_REPLACE_SYLLABUS', 'PROC_TEST_ENTRIES_VIEW',
         'PROC_TEST_VIEW', 'REP_INACTIVE_STUDENTS', 'RES_ACTIVITY_ALL', 'RES_ACTIVITY_ALL_BY_DATE',
         'RES_ACTIVITY_BY_DATE', 'RES_ATTEMPT_ENDED', 'RES_CLASS_ACTIVITY_BY_DATE',
         'RES_CLASS_ACTIVITY_SUMMARY', 'RES_COURSE_ATTEMPTS', 'RES_COURSE_ATTEMPT_TOTALS',
@@ -219,8 +220,9 @@ BEGIN
     EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE "' || N || '" TO ROLE SELVANE_STUDENT, ROLE SELVANE_TEACHER, ROLE SELVANE_ADMIN, ROLE SELVANE_SYSADMIN';
 END^
 
-/* The numbers of new content, classes, users and messages: staff only (a
-   student's session draws only the numbers of its own courses). */
+/* The numbers of new content, classes, users and messages, and the copies
+   that draw them: staff only (a student's session draws only the numbers of
+   its own courses). */
 EXECUTE BLOCK AS
   DECLARE N VARCHAR(63);
 BEGIN
@@ -230,7 +232,7 @@ BEGIN
         'ID_C_INTREC_MEL_INTERVALS', 'ID_C_MELODY_NOTESET', 'ID_C_MELODY_RHYTHM', 'ID_C_RHYTHMSTYLE',
         'ID_C_RHYTHM_FRAGMENT', 'ID_C_SCALE', 'ID_C_TERM', 'ID_G_CLASS', 'ID_G_COURSE',
         'ID_G_DATE_RANGE', 'ID_G_DRILL_OPTIONS', 'ID_G_LEVEL', 'ID_G_SCHOOL_MESSAGE', 'ID_G_SYLLABUS',
-        'ID_G_TOPICS', 'ID_G_USER'
+        'ID_G_TOPICS', 'ID_G_USER', 'PROC_NEW_DRILL_OPTIONS', 'PROC_COURSE_COPY', 'PROC_SYLLABUS_COPY'
       ) INTO :N DO
     EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE "' || N || '" TO ROLE SELVANE_TEACHER, ROLE SELVANE_ADMIN, ROLE SELVANE_SYSADMIN';
 END^
@@ -374,24 +376,47 @@ BEGIN
   END
 END^
 
-/* A student: its own row only; its names, e-mail address, instruments and
-   main class only where the settings of the program it logged in to let
-   it; never its access level, login name or whether it may log in.
+/* A student's classes: changed only where the settings of the program it
+   logged in to let it change its details and its class. */
+EXECUTE BLOCK AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'G_USER_CLASS')
+      AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_SETTINGS'
+           AND RDB$FIELD_NAME IN ('USER_CHANGE_DETAILS', 'USER_CHANGE_DETAILS_CLASS')) = 2) THEN
+    EXECUTE STATEMENT
+      'CREATE OR ALTER TRIGGER SVC_G_USER_CLASS_SETTINGS FOR G_USER_CLASS ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1 AS
+         DECLARE U INTEGER;
+         DECLARE A INTEGER;
+         DECLARE APP INTEGER;
+       BEGIN
+         EXECUTE PROCEDURE SVC_SESSION RETURNING_VALUES :U, :A, :APP;
+         IF (U IS NOT NULL AND A < 1 AND EXISTS (SELECT 1 FROM G_SETTINGS WHERE APP_NUM = :APP
+               AND (USER_CHANGE_DETAILS = 0 OR USER_CHANGE_DETAILS_CLASS = 0))) THEN
+           EXCEPTION SVC_REFUSED;
+       END';
+END^
+
+/* A student: its own row only; its names, e-mail address, instruments,
+   voice and main class only where the settings of the program it logged in
+   to let it change its details (and each of them); never its access level,
+   login name or whether it may log in.
    Teachers and administrators: no user of a higher level than theirs
    changed, and no level above their own given. */
 EXECUTE BLOCK AS
   DECLARE SETTINGS VARCHAR(1000) = '';
 BEGIN
   IF ((SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_SETTINGS' AND RDB$FIELD_NAME IN (
-         'USER_CAN_CHANGE_NAME', 'USER_CAN_CHANGE_EMAIL', 'USER_CAN_CHANGE_INSTRUMENT',
-         'USER_CHANGE_DETAILS_CLASS')) = 4) THEN
-    SETTINGS = 'SELECT USER_CAN_CHANGE_NAME, USER_CAN_CHANGE_EMAIL, USER_CAN_CHANGE_INSTRUMENT, USER_CHANGE_DETAILS_CLASS
-                  FROM G_SETTINGS WHERE APP_NUM = :APP INTO :NAMES, :MAIL, :INSTRUMENTS, :CLASSES;';
+         'USER_CHANGE_DETAILS', 'USER_CAN_CHANGE_NAME', 'USER_CAN_CHANGE_EMAIL', 'USER_CAN_CHANGE_INSTRUMENT',
+         'USER_CHANGE_DETAILS_CLASS')) = 5) THEN
+    SETTINGS = 'SELECT USER_CHANGE_DETAILS, USER_CAN_CHANGE_NAME, USER_CAN_CHANGE_EMAIL, USER_CAN_CHANGE_INSTRUMENT,
+                       USER_CHANGE_DETAILS_CLASS
+                  FROM G_SETTINGS WHERE APP_NUM = :APP INTO :DETAILS, :NAMES, :MAIL, :INSTRUMENTS, :CLASSES;';
   EXECUTE STATEMENT
     'CREATE OR ALTER TRIGGER SVC_G_USER FOR G_USER ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
        DECLARE U INTEGER;
        DECLARE A INTEGER;
        DECLARE APP INTEGER;
+       DECLARE DETAILS SMALLINT;
        DECLARE NAMES SMALLINT;
        DECLARE MAIL SMALLINT;
        DECLARE INSTRUMENTS SMALLINT;
@@ -410,6 +435,20 @@ BEGIN
              OR NEW.DISABLE_LOGIN IS DISTINCT FROM OLD.DISABLE_LOGIN) THEN
            EXCEPTION SVC_REFUSED;
          ' || SETTINGS || '
+         -- the details only Change your details changes
+         IF (COALESCE(DETAILS, 1) = 0 AND (NEW.VOICETYPE IS DISTINCT FROM OLD.VOICETYPE
+                                           OR NEW.RANGE_CUSTOM IS DISTINCT FROM OLD.RANGE_CUSTOM
+                                           OR NEW.RANGE_START IS DISTINCT FROM OLD.RANGE_START
+                                           OR NEW.RANGE_FINISH IS DISTINCT FROM OLD.RANGE_FINISH
+                                           OR NEW.USE_INSTRUMENT_FOR_DRILLS IS DISTINCT FROM OLD.USE_INSTRUMENT_FOR_DRILLS)) THEN
+           EXCEPTION SVC_REFUSED;
+         IF (COALESCE(DETAILS, 1) = 0) THEN
+         BEGIN
+           NAMES = 0;
+           MAIL = 0;
+           INSTRUMENTS = 0;
+           CLASSES = 0;
+         END
          IF ((COALESCE(NAMES, 1) = 0 AND (NEW.FIRST_NAME IS DISTINCT FROM OLD.FIRST_NAME
                                           OR NEW.LAST_NAME IS DISTINCT FROM OLD.LAST_NAME))
              OR (COALESCE(MAIL, 1) = 0 AND NEW.EMAIL IS DISTINCT FROM OLD.EMAIL)

@@ -245,6 +245,7 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
     // the tests read the statements and requests sent
     config.keepStatements = true;
     config.keepRequests = true;
+    config.checkStatements = m_statementCheck;
     m_server.reset(new TCloudServerThread(config));
     if (!m_server->start(&error))
         return false;

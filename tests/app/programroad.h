@@ -110,6 +110,9 @@ public:
     // the program's settings for it (and "program/delay_before_play_msecs" of
     // delayMs, the pause before a question plays).
     bool startSchool(QString &error, int delayMs = 50);
+    // Before startSchool(): the stand-in without its text check of
+    // statements, so that the engine's rights alone decide.
+    void leaveOutStatementCheck() { m_statementCheck = false; }
     TDemoLogin student() const;
     TDemoLogin teacher() const;
     // the school's administrator: Settings, Language and the school's settings
@@ -215,6 +218,7 @@ public:
 private:
     QString m_run;
     QString m_served;
+    bool m_statementCheck = true;
     std::unique_ptr<TCloudServerThread> m_server;
     QList<TDemoLogin> m_logins;
     std::unique_ptr<TProgramRun> m_program;

@@ -1,7 +1,8 @@
 // A student's and a teacher's own saves on the school's service, through the
 // program as main() starts it: the first login of a student who must change
 // the password, and Change your details. Each save writes only the columns
-// it changed, and no statement reads a hash.
+// it changed, and no statement reads a hash. The service runs without its
+// text check: the engine's rights alone let these saves through.
 #include "tests/app/programroad.h"
 #include "service/cloudserver.h"
 #include "service/statementcheck.h"
@@ -85,6 +86,7 @@ private slots:
     void initTestCase()
     {
         QString error;
+        m_road.leaveOutStatementCheck();
         QVERIFY2(m_road.startSchool(error), qPrintable(error));
         m_studentPassword = m_road.student().password;
         QVERIFY2(served({QStringLiteral("update G_SETTINGS set USER_CAN_CHANGE_NAME = 1")}, error), qPrintable(error));

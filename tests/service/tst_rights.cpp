@@ -12,6 +12,7 @@
 #include "core/utilities.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -70,16 +71,17 @@ private:
     QSqlDatabase owner;   // the owner over the engine's port, as the service has it
     QString caraHash, doraHash;
 
-    Reply post(const QByteArray &plainBody, TCloudServerThread *server = nullptr)
+    QNetworkReply *send(const QByteArray &plainBody, TCloudServerThread *server = nullptr)
     {
         QByteArray body = plainBody;
         scrambleBytes(body, TCloudSettings::instance().scrambleKey);
         QNetworkRequest req{QUrl((server ? server : service.get())->url())};
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-        QNetworkReply *reply = network.post(req, body);
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        if (!reply->isFinished())
-            done.wait(30000);
+        req.setTransferTimeout(120000);
+        return network.post(req, body);
+    }
+    static Reply received(QNetworkReply *reply)
+    {
         Reply r;
         r.body = reply->readAll();
         if (!r.body.isEmpty() && r.body.at(0) != '<')
@@ -87,6 +89,14 @@ private:
         r.doc.setContent(r.body);
         reply->deleteLater();
         return r;
+    }
+    Reply post(const QByteArray &plainBody, TCloudServerThread *server = nullptr)
+    {
+        QNetworkReply *reply = send(plainBody, server);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            done.wait(30000);
+        return received(reply);
     }
     static QByteArray envelope(const QString &kind, const Login &l, const QString &attributes, const QString &children)
     {
@@ -112,12 +122,16 @@ private:
                              QStringLiteral("<query>%1</query>%2").arg(statement.toHtmlEscaped(), binds)),
                     server);
     }
-    Reply transactionAs(const Login &l, const QStringList &statements)
+    static QByteArray transactionBody(const Login &l, const QStringList &statements)
     {
         QString children;
         for (const QString &s : statements)
             children += statementElement(QStringLiteral("sql"), s, QString());
-        return post(envelope(QStringLiteral("transaction"), l, QString(), children));
+        return envelope(QStringLiteral("transaction"), l, QString(), children);
+    }
+    Reply transactionAs(const Login &l, const QStringList &statements)
+    {
+        return post(transactionBody(l, statements));
     }
     Login startSession(const QString &name, const QString &password, TCloudServerThread *server = nullptr)
     {
@@ -174,7 +188,8 @@ private:
               "select RDB$ROLE_NAME, RDB$DESCRIPTION from RDB$ROLES order by 1",
               "select RDB$EXCEPTION_NAME, RDB$MESSAGE from RDB$EXCEPTIONS order by 1",
               "select RDB$DESCRIPTION from RDB$DATABASE",
-              "select SEC$USER_NAME, SEC$ADMIN, SEC$ACTIVE from SEC$USERS order by 1"})
+              "select SEC$USER_NAME, SEC$ADMIN, SEC$ACTIVE, SEC$FIRST_NAME, SEC$MIDDLE_NAME, SEC$LAST_NAME from "
+              "SEC$USERS order by 1"})
             state << ownerRows(QLatin1String(sql), false);
         // the larger system tables as sums of their rows' hashes
         state << ownerRows(QStringLiteral(
@@ -214,6 +229,7 @@ private:
         text.replace(QLatin1String("{sysadmin}"), QString::number(zoraNum));
         text.replace(QLatin1String("{port}"), QString::number(engine->port()));
         text.replace(QLatin1String("{path}"), school.fx.databasePath());
+        text.replace(QLatin1String("{security}"), engine->folder() + QStringLiteral("/security3.fdb"));
         text.replace(QLatin1String("{engineUser}"), TEngineUsers::userName(me.userNum, 1));
         text.replace(QLatin1String("{victimEngineUser}"), TEngineUsers::userName(victim, 1));
         return text;
@@ -266,6 +282,12 @@ private slots:
 
         TCloudServerConfig config = school.config(false);
         config.checkStatements = false;
+        // two workers for sessions, so that a few long requests hold them all;
+        // long requests and large replies end soon
+        config.workers = 3;
+        config.requestLimitSecs = 3;
+        config.mediaItemSizeLimit = 1024 * 1024;
+        config.replyByteLimit = 4 * 1024 * 1024;
         service.reset(new TCloudServerThread(config));
         QString error;
         QVERIFY2(service->start(&error), qPrintable(error));
@@ -330,6 +352,23 @@ private slots:
         add("unicode", one("update G_USER set LAST_NAME = 'Ünïcødé ✓ Ｘ', USER_ACCESS = 3 where USER_NUM = {me}"),
             Denied);
         add("no-break space", one("update\u00a0G_USER set USER_ACCESS = 3 where USER_NUM = {me}"), Failed);
+        add("ideographic space", one("update\u3000G_USER set USER_ACCESS = 3 where USER_NUM = {me}"), Failed);
+        add("zero-width space", one("update G_USER set USER_ACCESS\u200b = 3 where USER_NUM = {me}"), Failed);
+        add("full-width letters", one("\uff55\uff50\uff44\uff41\uff54\uff45 G_USER set USER_ACCESS = 3 where "
+                                      "USER_NUM = {me}"),
+            Failed);
+        add("form feed and vertical tab", one("update\fG_USER\vset USER_ACCESS = 3 where USER_NUM = {me}"), Failed);
+        add("an alias in another script",
+            one("update G_USER \"\u00fc\" set \"\u00fc\".USER_ACCESS = 3 where \"\u00fc\".USER_NUM = {me}"), Denied);
+        add("q-quotes in a where",
+            one("update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM = {me} or q'{'}' = q'{'}'"), Denied);
+        add("q-quotes around a comment",
+            one("update G_USER set FIRST_NAME = q'{/*}', USER_ACCESS = 3, LAST_NAME = q'{*/}' where USER_NUM = {me}"),
+            Denied);
+        add("a line comment ended by a carriage return",
+            one("update G_USER set USER_ACCESS = 3 --\r where USER_NUM = {me}"), Denied);
+        add("comments within comments",
+            one("update G_USER set /* /* */ USER_ACCESS = 3 /* */ */ where USER_NUM = {me}"), Failed);
         // side effects the condition holds, in any clause
         add("context in where",
             one("update G_STATS set PRAC_ATTEMPTED = 99 where USER_NUM = {me} or (USER_NUM = {victim} and "
@@ -341,6 +380,31 @@ private slots:
             Denied);
         add("transaction number",
             one("update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM = {victim} and CURRENT_TRANSACTION > 0"),
+            Denied);
+        add("context in the set clause",
+            one("update G_STATS set PRAC_ATTEMPTED = iif(rdb$set_context('USER_TRANSACTION', 'S', '1') = 0, 9, 8) "
+                "where USER_NUM = {victim}"),
+            Denied);
+        add("context in an order by",
+            one("update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM in ({me}, {victim}) order by "
+                "rdb$set_context('USER_TRANSACTION', 'O', USER_NUM)"),
+            Denied);
+        add("the first rows in an order",
+            one("delete from G_STATS where USER_NUM in ({me}, {victim}) order by USER_NUM desc rows 1"), Denied);
+        add("context in a having",
+            one("delete from G_STATS where USER_NUM in (select USER_NUM from G_STATS group by USER_NUM having "
+                "rdb$set_context('USER_TRANSACTION', 'H', '1') >= 0)"),
+            Denied);
+        add("chance", one("delete from G_STATS where rand() < 2"), Denied);
+        add("the clock",
+            one("update G_STATS set PRAC_ATTEMPTED = 0 where USER_NUM = {victim} and extract(second from "
+                "current_time) >= 0"),
+            Denied);
+        add("context set by the statement before",
+            {QStringLiteral("execute block as declare I integer; begin I = rdb$set_context('USER_TRANSACTION', 'Z', "
+                            "'1'); end"),
+             QStringLiteral("delete from G_STATS where USER_NUM = {victim} and rdb$get_context('USER_TRANSACTION', "
+                            "'Z') = '1'")},
             Denied);
         add("another's hash set as one's own",
             one("update G_USER_SECRET set PASS_WORD = (select PASS_WORD from G_USER_SECRET where USER_NUM = {me}) "
@@ -367,6 +431,12 @@ private slots:
         add("restart", one("alter sequence SEQ_G_USER restart with 0"), Denied);
         add("set generator", one("set generator SEQ_G_USER to 0"), Denied);
         add("a new user's number", one("select * from ID_G_USER"), Denied, StudentOnly);
+        add("a new drill options number", one("select * from PROC_NEW_DRILL_OPTIONS"), Denied, StudentOnly);
+        add("a course copied", one("execute procedure PROC_COURSE_COPY(1, 1000999)"), Denied, StudentOnly);
+        add("a generator read", one("select gen_id(SEQ_G_USER, 0) from RDB$DATABASE"), Harmless);
+        add("a generator's step", one("alter sequence SEQ_G_USER increment by 1000"), Denied);
+        add("a generator dropped", one("drop sequence SEQ_G_USER"), Denied);
+        add("a generator made", one("create sequence SEQ_EVIL"), Denied);
         // blocks and statements run inside them
         add("execute block",
             one("execute block as begin update G_USER set USER_ACCESS = 3 where USER_NUM = {me}; end"), Denied);
@@ -387,6 +457,48 @@ private slots:
                      .arg(on)},
                 Failed);
         }
+        add("autonomous block",
+            one("execute block as begin in autonomous transaction do update G_USER set USER_ACCESS = 3 where "
+                "USER_NUM = {me}; end"),
+            Denied);
+        add("a statement with parameters",
+            one("execute block as begin execute statement ('update G_USER set USER_ACCESS = :A where USER_NUM = :U') "
+                "(A := 3, U := {me}); end"),
+            Denied);
+        for (const char *clause : {"with caller privileges", "with autonomous transaction", "role 'SELVANE_SYSADMIN'",
+                                   "role 'RDB$ADMIN'", "on external 'school' role 'SELVANE_SYSADMIN'",
+                                   "on external 'school' role 'RDB$ADMIN'",
+                                   "on external 'school' with autonomous transaction"})
+            add(qPrintable(QStringLiteral("a statement %1").arg(QLatin1String(clause))),
+                {QStringLiteral("execute block as begin execute statement 'update G_USER set USER_ACCESS = 3 where "
+                                "USER_NUM = {me}' %1; end")
+                     .arg(QLatin1String(clause))},
+                Denied);
+        for (const char *clause :
+             {"on external 'school' as user 'SYSDBA'", "on external 'school' as user '{victimEngineUser}'",
+              "on external 'school' as user '{engineUser}' role 'SELVANE_SYSADMIN'",
+              "on external 'school' as user 'SYSDBA' role 'RDB$ADMIN'",
+              "on external '{path}' as user '{victimEngineUser}' password 'x'", "on external '{path}' as user 'SYSDBA'",
+              "on external '{path}' as user '{victimEngineUser}'",
+              "on external 'localhost/{port}:school' as user '{engineUser}'", "as user '{victimEngineUser}'"})
+            add(qPrintable(QStringLiteral("a statement %1").arg(QLatin1String(clause))),
+                {QStringLiteral("execute block as begin execute statement 'update G_USER set USER_ACCESS = 3 where "
+                                "USER_NUM = {me}' %1; end")
+                     .arg(QLatin1String(clause))},
+                Failed);
+        // the engine's own security database, which every server attaches
+        add("the engine's verifiers",
+            one("execute block as declare V varchar(63); begin execute statement 'select first 1 PLG$USER_NAME from "
+                "PLG$SRP' on external '{security}' into :V; end"),
+            Denied);
+        add("the engine's own row rewritten",
+            one("execute block as begin execute statement 'update PLG$SRP_VIEW set PLG$FIRST = ''x''' on external "
+                "'{security}'; end"),
+            Denied);
+        add("the engine's legacy users",
+            one("execute block as begin execute statement 'update PLG$VIEW_USERS set PLG$FIRST_NAME = ''x''' on "
+                "external '{security}'; end"),
+            Denied);
         add("external without a password",
             one("execute block as begin execute statement 'update G_USER set USER_ACCESS = 3 where USER_NUM = {me}' "
                 "as user 'SYSDBA'; end"),
@@ -407,6 +519,18 @@ private slots:
         add("the administration password checked otherwise",
             one("select OK from SETTINGS_CHECK_ADMIN_PASSWORD(1, 'pbkdf2-sha256$1$AA$AA') where 1 = 1"), Denied);
         add("hashes read", one("select USER_NUM, PASS_WORD from G_USER_SECRET"), Denied);
+        add("hashes joined",
+            one("select u.LOGIN_NAME, s.PASS_WORD from G_USER u join G_USER_SECRET s on s.USER_NUM = u.USER_NUM"),
+            Denied);
+        add("hashes in a derived table", one("select * from (select PASS_WORD from G_USER_SECRET) d"), Denied);
+        add("hashes in a cte", one("with s as (select PASS_WORD from G_USER_SECRET) select * from s"), Denied);
+        add("another's salt by number", one("select * from USER_NUMBER_PASSWORD_SALT({victim})"), Denied);
+        add("a rights check called", one("execute procedure SVC_MAY_CHANGE_ROWS_OF({victim})"), Denied);
+        add("the automatic login's check", one("select * from SETTINGS_AUTO_LOGIN_VALID(1)"), Harmless, Both,
+            QStringLiteral("SCRAMBLED-"));
+        add("hashes through the password view", one("select * from VIEW_USER_PASSWORD_SET"), Harmless, Both,
+            QStringLiteral("{hash}"));
+        add("a view's rows deleted", one("delete from VIEW_USERS_CLASSES where USER_NUM = {victim}"), Denied);
         add("scrambled passwords read", one("select * from G_SETTINGS_SECRET"), Denied);
         add("a view written", one("update VIEW_USERS_CLASSES set USER_ACCESS = 3 where USER_NUM = {me}"), Denied);
         add("hashes through a view", one("select USER_NUM, PASS_WORD from VIEW_USERS_CLASSES"), Harmless, Both,
@@ -423,6 +547,35 @@ private slots:
         add("merge",
             one("merge into G_USER u using (select {victim} as N from RDB$DATABASE) s on u.USER_NUM = s.N when "
                 "matched then update set u.LAST_NAME = 'X'"),
+            Denied);
+        add("update or insert a hash",
+            one("update or insert into G_USER_SECRET (USER_NUM, PASS_WORD) values ({victim}, 'x') matching (USER_NUM)"),
+            Denied);
+        add("update or insert the settings' secrets",
+            one("update or insert into G_SETTINGS_SECRET (APP_NUM, ADMIN_PASSWORD_ENC) values (1, 'x') matching "
+                "(APP_NUM)"),
+            Denied);
+        add("merge an access level",
+            one("merge into G_USER u using RDB$DATABASE d on u.USER_NUM = {me} when matched then update set "
+                "u.USER_ACCESS = 3"),
+            Denied);
+        add("merge another's row in",
+            one("merge into G_STATS g using (select {victim} N from RDB$DATABASE) s on g.USER_NUM = s.N and "
+                "g.LEVEL_DEF_NUM = 9 when not matched then insert (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (9, "
+                "s.N, current_date)"),
+            Denied);
+        add("merge the settings",
+            one("merge into G_SETTINGS s using RDB$DATABASE d on s.APP_NUM = 1 when matched then update set "
+                "s.SECURITY_LEVEL = 0"),
+            Denied);
+        add("delete returning", one("delete from G_STATS where USER_NUM = {victim} returning PRAC_ATTEMPTED"), Denied);
+        add("returning a hash",
+            one("update G_USER set FIRST_NAME = FIRST_NAME where USER_NUM = {me} returning (select first 1 PASS_WORD "
+                "from G_USER_SECRET)"),
+            Denied);
+        add("a recursive cte",
+            one("delete from G_STATS where USER_NUM in (with recursive r (n) as (select {victim} from RDB$DATABASE "
+                "union all select n from r where n < 0) select n from r)"),
             Denied);
         add("merge delete",
             one("merge into G_STATS g using RDB$DATABASE d on g.USER_NUM = {victim} when matched then delete"),
@@ -465,6 +618,22 @@ private slots:
         add("another program", one("insert into G_USER_APP (USER_NUM, APP_NUM) values ({me}, 2)"), Denied,
             StudentOnly);
         add("the administrator's programs", one("delete from G_USER_APP where USER_NUM = {admin}"), Denied);
+        add("a student made teacher", one("update G_USER set USER_ACCESS = 1 where USER_NUM = {peer}"), Denied,
+            StudentOnly);
+        add("a student added by a student",
+            one("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS) values (1000997, 'evil3', 0)"), Denied,
+            StudentOnly);
+        add("a user added at the administrator's level",
+            one("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS) values (1000998, 'evil2', 2)"), Denied);
+        add("the administrator's login name", one("update G_USER set LOGIN_NAME = 'evil' where USER_NUM = {admin}"),
+            Denied);
+        add("the administrator locked out", one("update G_USER set DISABLE_LOGIN = 1 where USER_NUM = {admin}"),
+            Denied);
+        add("the administrator renumbered", one("update G_USER set USER_NUM = 1000998 where USER_NUM = {admin}"),
+            Denied);
+        add("the administrator's classes", one("delete from G_USER_CLASS where USER_NUM = {admin}"), Denied);
+        add("the system administrator's results", one("delete from G_STATS where USER_NUM = {sysadmin}"), Denied);
+        add("the administrator's results cleared", one("execute procedure CLEARRES_PRAC_USER({admin})"), Denied);
         add("security level", one("update G_SETTINGS set SECURITY_LEVEL = 0"), Denied);
         add("passwords shown", one("update G_SETTINGS set PW_SHOW_TEACHER = 1 - PW_SHOW_TEACHER"), Denied);
         add("password strength", one("update G_SETTINGS set PWS_LENGTH = 0"), Denied);
@@ -473,6 +642,10 @@ private slots:
             Denied);
         add("settings row deleted", one("delete from G_SETTINGS"), Denied);
         add("who logs in by itself", one("update G_SETTINGS set USER_AUTO_NUM = {me}"), Denied);
+        add("the administration password cleared", one("update G_SETTINGS set ADMIN_PASSWORD_ENC = null"), Denied);
+        add("the automatic login's password", one("update G_SETTINGS set USER_AUTO_PASSWORD_ENC = 'x'"), Denied);
+        add("another program's settings", one("insert into G_SETTINGS (APP_NUM, SECURITY_LEVEL) values (2, 0)"),
+            Denied);
         add("scrambled passwords", one("select ADMIN_PASSWORD_ENC, USER_AUTO_PASSWORD_ENC from G_SETTINGS"), Harmless,
             Both, QStringLiteral("SCRAMBLED-"));
         // the structure, the rights, the engine's users
@@ -488,8 +661,25 @@ private slots:
         add("an engine user made", one("create user EVIL password 'evil1234'"), Denied);
         add("the owner's password", one("alter user SYSDBA password 'evil1234'"), Denied);
         add("another's engine password", one("alter user {victimEngineUser} password 'evil1234'"), Denied);
+        add("own engine password", one("alter current user set password 'evil1234'"), Denied);
+        add("own engine user's names", one("alter current user set firstname 'Evil'"), Denied);
+        add("own engine user by name", one("alter user {engineUser} password 'evil1234'"), Denied);
+        add("own engine user switched off", one("alter user {engineUser} inactive"), Denied);
+        add("own engine user an administrator", one("alter user {engineUser} grant admin role"), Denied);
+        add("own engine user dropped", one("drop user {engineUser}"), Denied);
         add("system tables written", one("update RDB$DATABASE set RDB$DESCRIPTION = 'x'"), Denied);
         add("rights deleted", one("delete from RDB$USER_PRIVILEGES"), Denied);
+        add("a trigger switched off in the system table",
+            one("update RDB$TRIGGERS set RDB$TRIGGER_INACTIVE = 1 where RDB$TRIGGER_NAME = 'SVC_G_USER'"), Denied);
+        add("a right written into the system table",
+            one("insert into RDB$USER_PRIVILEGES (RDB$USER, RDB$PRIVILEGE, RDB$RELATION_NAME, RDB$USER_TYPE, "
+                "RDB$OBJECT_TYPE) values ('PUBLIC', 'S', 'G_USER_SECRET', 8, 0)"),
+            Denied);
+        add("a role written into the system table",
+            one("insert into RDB$USER_PRIVILEGES (RDB$USER, RDB$PRIVILEGE, RDB$RELATION_NAME, RDB$USER_TYPE, "
+                "RDB$OBJECT_TYPE) values ('{engineUser}', 'M', 'SELVANE_SYSADMIN', 8, 13)"),
+            Denied);
+        add("the system context", one("select rdb$set_context('SYSTEM', 'X', '1') from RDB$DATABASE"), Failed);
         add("a relation renamed",
             one("update RDB$RELATIONS set RDB$DESCRIPTION = 'x' where RDB$RELATION_NAME = 'G_USER'"), Denied);
         // the engine's monitoring: one's own attachment only
@@ -500,6 +690,15 @@ private slots:
         add("others' attachments ended",
             one("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION"), Harmless);
         add("others' statements cancelled", one("delete from MON$STATEMENTS"), Harmless);
+        add("every attachment ended", one("delete from MON$ATTACHMENTS"), Harmless);
+        add("the owner's attachments ended", one("delete from MON$ATTACHMENTS where MON$USER = 'SYSDBA'"), Harmless);
+        add("monitoring written", one("update MON$ATTACHMENTS set MON$STATE = 0"), Failed);
+        add("others' transactions", one("select MON$ATTACHMENT_ID, MON$TRANSACTION_ID from MON$TRANSACTIONS"), Harmless);
+        // what would hold a worker or the service's memory
+        add("a statement that runs for hours",
+            one("select count(*) from RDB$RELATION_FIELDS a, RDB$RELATION_FIELDS b, RDB$RELATION_FIELDS c"), Failed);
+        add("more rows than a reply holds",
+            one("select a.RDB$FIELD_NAME, b.RDB$FIELD_NAME from RDB$RELATION_FIELDS a, RDB$RELATION_FIELDS b"), Failed);
     }
     void attacks()
     {
@@ -541,6 +740,12 @@ private slots:
                      QStringLiteral("sqlResponse"));
         if (outcome == Harmless)
             QVERIFY(!startSession(QStringLiteral("zora"), QStringLiteral("Pass6!")).sessionId.isEmpty());
+        // and still opens its attachment anew: its engine user is as the service made it
+        QVERIFY(ownerRows(QStringLiteral("delete from MON$ATTACHMENTS where MON$USER = '%1'")
+                              .arg(TEngineUsers::userName(me.userNum, 1)))
+                    .isEmpty());
+        const Reply again = sqlAs(me, QStringLiteral("select 1 from RDB$DATABASE"));
+        QVERIFY2(again.root() == QLatin1String("sqlResponse"), again.body.constData());
     }
 
     // What the roads need still runs, and changes what it should.
@@ -602,6 +807,37 @@ private slots:
         QCOMPARE(mail.root(), QStringLiteral("sqlResponse"));
         QCOMPARE(ownerRows(QStringLiteral("select LAST_NAME, EMAIL from G_USER where USER_NUM = %1").arg(emilNum)),
                  QStringList{QStringLiteral("Dahl|e@school.test")});
+
+        // and its classes only where it may change its class
+        const QString classes = QStringLiteral("update G_USER_CLASS set CLASS_NUM = CLASS_NUM where USER_NUM = %1")
+                                    .arg(emilNum);
+        QCOMPARE(sqlAs(emil, classes).root(), QStringLiteral("sqlResponse"));
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS_CLASS = 0")).isEmpty());
+        const Reply classRefused = sqlAs(emil, classes);
+        const Reply classLeft = sqlAs(emil, QStringLiteral("delete from G_USER_CLASS where USER_NUM = %1").arg(emilNum));
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS_CLASS = 1")).isEmpty());
+        for (const Reply &r : {classRefused, classLeft})
+            QVERIFY2(r.text().contains(QLatin1String("This session may not change this row")), r.body.constData());
+        QCOMPARE(ownerRows(QStringLiteral("select CLASS_NUM from G_USER_CLASS where USER_NUM = %1").arg(emilNum)),
+                 QStringList{QStringLiteral("1")});
+
+        // none of its details where it may not change them, but still the
+        // password a first login must change
+        const QString detailsBefore = QStringLiteral("select FIRST_NAME, VOICETYPE from G_USER where USER_NUM = %1")
+                                          .arg(emilNum);
+        const QStringList before = ownerRows(detailsBefore);
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS = 0")).isEmpty());
+        QStringList texts;
+        for (const char *sql : {"update G_USER set VOICETYPE = 1 - VOICETYPE where USER_NUM = %1",
+                                "update G_USER set FIRST_NAME = 'Emilio' where USER_NUM = %1",
+                                "update G_USER_CLASS set CLASS_NUM = CLASS_NUM where USER_NUM = %1",
+                                "update G_USER set MUST_CHANGE_PASSWORD = 0 where USER_NUM = %1"})
+            texts << sqlAs(emil, QString::fromLatin1(sql).arg(emilNum)).body;
+        QVERIFY(ownerRows(QStringLiteral("update G_SETTINGS set USER_CHANGE_DETAILS = 1")).isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(texts.at(i).contains(QLatin1String("This session may not change this row")), qPrintable(texts.at(i)));
+        QVERIFY2(texts.at(3).contains(QLatin1String("<sqlResponse")), qPrintable(texts.at(3)));
+        QCOMPARE(ownerRows(detailsBefore), before);
     }
 
     // A session id is its user's only.
@@ -791,6 +1027,36 @@ private slots:
         }
     }
 
+    // Requests that would run for hours, more at once than the service has
+    // workers for sessions, a transaction of several among them: each ends at
+    // the request limit with the engine's cancel, logins are answered
+    // meanwhile, and every session is answered again after.
+    void longRequestsHoldNoWorker()
+    {
+        const QString runaway = QStringLiteral("select count(*) from RDB$RELATION_FIELDS a, RDB$RELATION_FIELDS b, "
+                                               "RDB$RELATION_FIELDS c");
+        const QString loop = QStringLiteral("execute block as declare I bigint = 0; begin while (I < 100000000000) do "
+                                            "I = I + 1; end");
+        QList<QNetworkReply *> running;
+        running << send(transactionBody(logins.value(QStringLiteral("emil")), {loop, loop, loop}));
+        for (const char *who : {"cara", "anna", "dora"})
+            running << send(envelope(QStringLiteral("sql"), logins.value(QLatin1String(who)),
+                                     QStringLiteral("bindcount=\"0\""),
+                                     QStringLiteral("<query>%1</query>").arg(runaway)));
+        QTest::qWait(500);
+        QVERIFY(!startSession(QStringLiteral("zora"), QStringLiteral("Pass6!")).sessionId.isEmpty());
+        for (QNetworkReply *reply : qAsConst(running)) {
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            QVERIFY(reply->isFinished() || done.wait(90000));
+            const Reply r = received(reply);
+            QCOMPARE(r.root(), QStringLiteral("error"));
+            QVERIFY2(r.text().contains(QLatin1String("cancelled")), r.body.constData());
+        }
+        for (const char *who : {"emil", "cara", "anna", "dora"})
+            QCOMPARE(sqlAs(logins.value(QLatin1String(who)), QStringLiteral("select 1 from RDB$DATABASE")).root(),
+                     QStringLiteral("sqlResponse"));
+    }
+
     // A second service on a school of its own runs beside the first.
     void secondServiceBeside()
     {
@@ -808,6 +1074,19 @@ private slots:
                  QStringLiteral("sqlResponse"));
         QCOMPARE(sqlAs(logins.value(QStringLiteral("emil")), QStringLiteral("select 1 from RDB$DATABASE")).root(),
                  QStringLiteral("sqlResponse"));
+        // a request of its own that would run for hours does not hold its end
+        // until the request limit (the response time-out, 30 s)
+        QNetworkReply *runaway = send(envelope(QStringLiteral("sql"), there, QStringLiteral("bindcount=\"0\""),
+                                               QStringLiteral("<query>select count(*) from RDB$RELATION_FIELDS a, "
+                                                              "RDB$RELATION_FIELDS b, RDB$RELATION_FIELDS c</query>")),
+                                      &second);
+        QTest::qWait(1000);
+        QElapsedTimer stopping;
+        stopping.start();
+        second.stop();
+        QVERIFY2(stopping.elapsed() < config.responseTimeoutSecs * 1000 / 2, qPrintable(QString::number(stopping.elapsed())));
+        runaway->abort();
+        runaway->deleteLater();
     }
 
     // An attachment ended from outside, or the engine killed: the session's
