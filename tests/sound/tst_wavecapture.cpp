@@ -102,7 +102,9 @@ void TestWaveCapture::silenceIsReported()
     // being held (from which the watchdog counts again)
     qint64 peerLate = 0;
     const int peerMs = reportedAfterMs > 0 ? reportedAfterMs : 2000;
-    QTimer::singleShot(peerMs, this, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - peerMs); });
+    // the peer may still be due when this row ends: it goes with this scope
+    QObject peerScope;
+    QTimer::singleShot(peerMs, &peerScope, [&] { peerLate = qMax<qint64>(0, clock.elapsed() - peerMs); });
     qint64 lastTick = 0, heldUntil = 0;
     QTimer ticks;
     connect(&ticks, &QTimer::timeout, [&] {
