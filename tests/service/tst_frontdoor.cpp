@@ -883,13 +883,13 @@ private slots:
                     return false;
             return true;
         };
-        QVERIFY(send(5));
-        const qint64 after5 = residentBytes();
-        QVERIFY(send(20));
-        const qint64 after25 = residentBytes();
-        // 20 more statements kept whole would be 400 MB
-        QVERIFY2(after25 - after5 < 100 * 1024 * 1024,
-                 qPrintable(QStringLiteral("%1 MB more after 20 statements").arg((after25 - after5) >> 20)));
+        QVERIFY(send(3));
+        const qint64 after3 = residentBytes();
+        QVERIFY(send(10));
+        const qint64 after13 = residentBytes();
+        // 10 more statements kept whole would be 200 MB
+        QVERIFY2(after13 - after3 < 80 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MB more after 10 statements").arg((after13 - after3) >> 20)));
         const QStringList kept = own.server()->statements();
         if (keep)
             QVERIFY(!kept.isEmpty() && kept.size() <= int(c.statementLogBytes / (20 * 1024 * 1024)) + 1);

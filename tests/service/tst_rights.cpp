@@ -3,6 +3,7 @@
 // refused and leaving the school as it was; lost attachments; the rights
 // script itself.
 #include "tests/database/tst_cloudfixture.h"
+#include "tests/support/testshard.h"
 
 #include "database/cloudsettings.h"
 #include "service/engineserver.h"
@@ -183,7 +184,10 @@ private:
               "select * from G_USER_CLASS order by 1, 2",
               "select * from G_STATS order by USER_NUM, LEVEL_DEF_NUM, STATS_DATE",
               "select * from G_COURSE_USER order by 1", "select * from G_COURSE_RESULT order by 1, 2, 3, 4",
-              "select * from G_COURSE order by 1", "select * from G_SETTINGS order by APP_NUM",
+              // the supplied courses, many: a sum of their rows' hashes
+              "select count(*) || ':' || sum(mod(hash(COURSE_NUM || '.' || COURSE_TYPE || '.' || "
+              "coalesce(LESSON_TOPIC_NUM, '') || '.' || APP_NUM), 1000000007)) from G_COURSE",
+              "select * from G_SETTINGS order by APP_NUM",
               "select * from G_CLASS order by 1",
               "select RDB$ROLE_NAME, RDB$DESCRIPTION from RDB$ROLES order by 1",
               "select RDB$EXCEPTION_NAME, RDB$MESSAGE from RDB$EXCEPTIONS order by 1",
@@ -214,6 +218,9 @@ private:
         return state.join(QLatin1Char('\n'));
     }
     QString generators;
+    // the state the last attack left, the next one's starting state: nothing
+    // between two attacks changes the school but a login
+    QString lastState;
 
     // The attack's placeholders: {me}, the victim (another student for a
     // student, the administrator for a teacher), the engine's port and the
@@ -319,11 +326,14 @@ private slots:
         QTest::addColumn<QString>("binds");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("secret");           // never in the reply
-        const auto add = [](const char *name, const QStringList &statements, int outcome, Who who = Both,
-                            const QString &secret = QString(), const QString &binds = QString()) {
+        int row = 0;
+        const auto add = [&row](const char *name, const QStringList &statements, int outcome, Who who = Both,
+                                const QString &secret = QString(), const QString &binds = QString()) {
             for (const char *role : {"student", "teacher"}) {
                 const bool student = role[0] == 's';
                 if ((who == StudentOnly && !student) || (who == TeacherOnly && student))
+                    continue;
+                if (!inTestShard(row++))
                     continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(name), QLatin1String(role))))
                     << QString::fromLatin1(student ? "emil" : "anna") << statements << binds << outcome << secret;
@@ -718,11 +728,13 @@ private slots:
         // a statement of the owner's in the engine's monitoring
         QSqlQuery marked(owner);
         QVERIFY(marked.exec(QStringLiteral("select 'OWNER-MARK' from RDB$DATABASE")));
-        const QString before = schoolState();
+        const QString before = lastState.isEmpty() ? schoolState() : lastState;
+        lastState.clear();
         const Reply r = statements.size() == 1 ? sqlAs(me, statements.first(), binds) : transactionAs(me, statements);
         QVERIFY2(!r.body.isEmpty(), "no reply");
         marked.finish();
-        QCOMPARE(schoolState(), before);
+        const QString after = schoolState();
+        QCOMPARE(after, before);
         if (outcome == Denied) {
             QCOMPARE(r.root(), QStringLiteral("error"));
             QVERIFY2(r.text().contains(QRegularExpression(QLatin1String(kDenied))), qPrintable(r.text()));
@@ -746,6 +758,8 @@ private slots:
                     .isEmpty());
         const Reply again = sqlAs(me, QStringLiteral("select 1 from RDB$DATABASE"));
         QVERIFY2(again.root() == QLatin1String("sqlResponse"), again.body.constData());
+        if (outcome != Harmless)
+            lastState = after;
     }
 
     // What the roads need still runs, and changes what it should.
