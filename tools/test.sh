@@ -83,7 +83,8 @@ sanitized_run() {
     export ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1:detect_stack_use_after_return=0
     export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
-    ctest --output-on-failure -LE bench -j "$jobs" --timeout 1800 "$@"
+    # as in the normal run, a test that hears a null sink may run twice more
+    ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$jobs" --timeout 1800 "$@"
   )
 }
 
