@@ -1230,6 +1230,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
                                QString &error)
 {
     const QString token = root.attribute(QStringLiteral("loginToken"));
+    const int appNum = root.attribute(QStringLiteral("programid")).toInt();
     int userNum = 0;
     int access = 0;
     bool mayUse = false;
@@ -1240,6 +1241,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             error = QStringLiteral("The launch link is not valid.");
             return false;
         }
+        mayUse = mayUseProgram(db, userNum, appNum);
+        access = accessOf(db, userNum);
     } else {
         if (root.attribute(QStringLiteral("school")).compare(config.schoolCode, Qt::CaseInsensitive) != 0) {
             TPasswordHash::verify(root.attribute(QStringLiteral("password")), unknownUserHash());
@@ -1254,7 +1257,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
                                  "(select count(*) from G_USER_APP a where a.USER_NUM = u.USER_NUM and a.APP_NUM = "
                                  ":APP) from G_USER u left join G_USER_SECRET s on s.USER_NUM = u.USER_NUM "
                                  "where upper(u.LOGIN_NAME) = upper(:NAME)"));
-        q.bindValue(QStringLiteral(":APP"), root.attribute(QStringLiteral("programid")).toInt());
+        q.bindValue(QStringLiteral(":APP"), appNum);
         q.bindValue(QStringLiteral(":NAME"), root.attribute(QStringLiteral("loginName")));
         if (!q.exec()) {
             errorType = TTaskResult::etDatabaseError;
@@ -1278,10 +1281,6 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         access = q.value(3).toInt();
         mayUse = q.value(4).toInt() > 0;
     }
-    if (!token.isEmpty()) {
-        mayUse = mayUseProgram(db, userNum, root.attribute(QStringLiteral("programid")).toInt());
-        access = accessOf(db, userNum);
-    }
     if (!mayUse) {
         errorType = TTaskResult::etUserNoProgram;
         error = QStringLiteral("This account may not use this program.");
@@ -1291,7 +1290,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
     Session session;
     session.userNum = userNum;
     session.access = access;
-    session.appNum = root.attribute(QStringLiteral("programid")).toInt();
+    session.appNum = appNum;
     // the engine user its statements will run as
     if (!engineUsers.ensure(db, userNum, session.appNum, session.access, session.login, error)) {
         qCWarning(lcCloudServer).noquote() << "cannot make the session's engine user:" << error;
