@@ -6,6 +6,18 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char(':')
            || c == QLatin1Char('.');
 }
+
+// The delimiter that closes a q-quoted text opened with open.
+QChar closingOf(QChar open)
+{
+    switch (open.unicode()) {
+    case '(': return QLatin1Char(')');
+    case '[': return QLatin1Char(']');
+    case '{': return QLatin1Char('}');
+    case '<': return QLatin1Char('>');
+    default: return open;
+    }
+}
 }
 
 namespace TStatementBounds
@@ -38,6 +50,14 @@ QString check(const QString &sql)
         }
         if (++tokens > maxTokens)
             return QStringLiteral("The statement has more than %1 words and signs.").arg(maxTokens);
+        // q'<d>...<d>': a text that ends only at its delimiter and a quote
+        if ((c == QLatin1Char('q') || c == QLatin1Char('Q')) && end - p > 2 && p[1] == QLatin1Char('\'')) {
+            const QChar close = closingOf(p[2]);
+            for (p += 3; p < end && !(*p == close && p + 1 < end && p[1] == QLatin1Char('\'')); ++p) {
+            }
+            p = qMin(p + 2, end);
+            continue;
+        }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             // a doubled quote stays inside
             for (++p; p < end; ++p) {

@@ -147,6 +147,8 @@ class tst_FrontDoor : public QObject
     static constexpr int c_freeFailures = TLoginLimits().freeFailuresPerPair;
     TCloudTestSchool school;
     std::unique_ptr<TCloudServerThread> server;
+    // the same school with the statements' text check off
+    std::unique_ptr<TCloudServerThread> unchecked;
 
     static QByteArray request(const QString &kind, const QString &attributes, const QByteArray &children)
     {
@@ -213,7 +215,11 @@ private slots:
         QVERIFY2(server->start(&error), qPrintable(error));
     }
 
-    void cleanupTestCase() { server.reset(); }
+    void cleanupTestCase()
+    {
+        unchecked.reset();
+        server.reset();
+    }
 
     // Each case: failures and attempts first, then the verdict on one attempt.
     // Events: "fail N A k" (k failed checks of name N from address A),
@@ -695,9 +701,9 @@ private slots:
     }
 
     // What the engine's parser is given: a statement nested or long enough
-    // to hold the engine for seconds, or to end it, is refused unsent; the
-    // program's own kinds, at their largest, run. The engine is never
-    // started again.
+    // to hold the engine for seconds, or to end it, is refused unsent, with
+    // the text check off; the program's own kinds, at their largest, run.
+    // The engine is never started again.
     void statementBounds_data()
     {
         QTest::addColumn<QString>("sql");
@@ -713,6 +719,14 @@ private slots:
             << "words and signs";
         QTest::newRow("a text of 2 MB") << QStringLiteral("select '%1'").arg(QString(2 * 1024 * 1024, QLatin1Char('x'))) + one
                                         << "longer than";
+        // a q-quoted text ends only at its own delimiter and quote
+        QTest::newRow("brackets 10,000 deep after a q-quoted text")
+            << QStringLiteral("select q'{'}' || %1 1 %2").arg(QString(10000, QLatin1Char('(')), QString(10000, QLatin1Char(')'))) + one
+            << "nests brackets";
+        QTest::newRow("a run of 50,000 additions after a q-quoted text")
+            << QStringLiteral("select Q'!'!' || 1") + QStringLiteral(" + 1").repeated(50000) + one << "words and signs";
+        QTest::newRow("brackets in a q-quoted text count for nothing")
+            << QStringLiteral("select q'<%1'>' as A").arg(QString(2000, QLatin1Char('('))) + one << "";
         QTest::newRow("brackets in texts and comments count for nothing")
             << QStringLiteral("select '%1' /* %1 */").arg(QString(2000, QLatin1Char('('))) + one << "";
         QTest::newRow("brackets 100 deep")
@@ -728,19 +742,26 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        const Session student = startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        if (!unchecked) {
+            TCloudServerConfig c = school.config(false);
+            c.checkStatements = false;
+            unchecked.reset(new TCloudServerThread(c));
+            QString error;
+            QVERIFY2(unchecked->start(&error), qPrintable(error));
+        }
+        const Session student = startSession(unchecked->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
         QVERIFY(!student.id.isEmpty());
-        const int generation = server->server()->engine()->generation();
-        const Answer a = post(server->port(), statement(student, sql));
+        const int generation = unchecked->server()->engine()->generation();
+        const Answer a = post(unchecked->port(), statement(student, sql));
         if (refusal.isEmpty()) {
             QVERIFY2(a.root().tagName() == QLatin1String("sqlResponse"), a.body.left(300).constData());
         } else {
             QCOMPARE(a.root().tagName(), QStringLiteral("error"));
             QVERIFY2(a.root().text().contains(refusal), qPrintable(a.root().text()));
         }
-        const Answer next = post(server->port(), statement(student, QStringLiteral("select 1 from RDB$DATABASE")));
+        const Answer next = post(unchecked->port(), statement(student, QStringLiteral("select 1 from RDB$DATABASE")));
         QVERIFY2(next.root().tagName() == QLatin1String("sqlResponse"), next.body.left(300).constData());
-        QCOMPARE(server->server()->engine()->generation(), generation);
+        QCOMPARE(unchecked->server()->engine()->generation(), generation);
     }
 
     // The large bodies held at once are bounded: one beyond is refused
