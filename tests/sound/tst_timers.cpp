@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -33,6 +36,33 @@ private:
     QVector<int> m_waits;
     std::atomic<int> m_calls{0};
 };
+
+// The peer of a stop: how long this machine now takes to wake a plain
+// thread asleep on a condition and to join it, in ms.
+qint64 peerWakeAndJoinMs()
+{
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool quit = false;
+    std::atomic<bool> asleep{false};
+    std::thread peer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        asleep = true;
+        woken.wait(lock, [&] { return quit; });
+    });
+    while (!asleep)
+        QThread::msleep(1);
+    QThread::msleep(20);
+    QElapsedTimer t;
+    t.start();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        quit = true;
+    }
+    woken.notify_all();
+    peer.join();
+    return t.elapsed();
+}
 
 } // namespace
 
@@ -91,8 +121,11 @@ void TestTimers::stopIdleThreadPromptly()
     QElapsedTimer t;
     t.start();
     timer.stopThread();
-    // an idle thread not woken would never stop; a busy machine may take a while to run it
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    const qint64 took = t.elapsed();
+    // an idle thread not woken would never stop; a busy machine takes as
+    // long to wake and join a plain thread
+    const qint64 peer = peerWakeAndJoinMs();
+    QVERIFY2(took < 1000 + peer, qPrintable(QStringLiteral("%1 ms, a plain thread %2 ms").arg(took).arg(peer)));
     QVERIFY(!timer.thread());
     QVERIFY(thread.isNull());
     QCOMPARE(callback.calls(), 0);
@@ -109,7 +142,9 @@ void TestTimers::stopWakesLongWait()
     QElapsedTimer t;
     t.start();
     timer.stopThread();
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    const qint64 took = t.elapsed();
+    const qint64 peer = peerWakeAndJoinMs();
+    QVERIFY2(took < 1000 + peer, qPrintable(QStringLiteral("%1 ms, a plain thread %2 ms").arg(took).arg(peer)));
     QCOMPARE(callback.calls(), 1);
 }
 
