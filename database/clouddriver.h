@@ -29,6 +29,10 @@ class QSslError;
 class QTimer;
 class TConnectionSchema;
 
+namespace fb {
+class Cursor;
+}
+
 namespace THttpIBase {
 
 class ITopicLevelBatch;
@@ -177,9 +181,28 @@ public:
     // (above 0) are an error.
     static bool writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
                             int &recordCount, qint64 byteLimit = 0);
-    // A whole reply document of that form: rootName with its version and counts around the rows.
+    // The fields of a select whose rows were read with the client library,
+    // as the driver described them: the same text's rows read again that
+    // way need no driver.
+    struct DirectFields
+    {
+        QByteArray header;          // the "fields" element
+        QVector<int> types;         // each column's variant type
+        QVector<int> decimals;
+        bool isEmpty() const { return types.isEmpty(); }
+    };
+    // A whole reply document of that form: rootName with its version and
+    // counts around the rows; direct, when given, gets the fields when the
+    // rows were read with the client library (else it is emptied).
     static bool selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName,
-                            const QString &version, QByteArray &reply, qint64 byteLimit = 0);
+                            const QString &version, QByteArray &reply, qint64 byteLimit = 0,
+                            DirectFields *direct = nullptr);
+    // The same reply from the rows of a statement the client library ran,
+    // under the fields kept for its text; false with unfit set and nothing
+    // read when its columns do not read as those fields.
+    static bool selectReply(TTaskResult &result, fb::Cursor &cursor, const DirectFields &fields,
+                            const QString &rootName, const QString &version, QByteArray &reply,
+                            qint64 byteLimit, bool &unfit);
 
     // Lets the program or a test adjust the TLS settings of every request (e.g. add a CA).
     static void setSslConfigurationHook(std::function<void(QSslConfiguration &)> hook);

@@ -236,12 +236,12 @@ unsigned int unreadFirebirdSelect(const QSqlQuery &query)
 }
 
 // Whether each column reads directly as the type the driver gives it.
-bool readsDirectly(const fb::Cursor &cursor, const QVector<TFieldInfo> &infos)
+bool readsDirectly(const fb::Cursor &cursor, const QVector<int> &types)
 {
-    if (cursor.columns() != infos.size())
+    if (cursor.columns() != types.size())
         return false;
-    for (int i = 0; i < infos.size(); ++i) {
-        const int type = infos[i].type;
+    for (int i = 0; i < types.size(); ++i) {
+        const int type = types[i];
         switch (cursor.kind(i)) {
         case fb::Cursor::Integer:
             if (type != QVariant::Int && type != QVariant::LongLong)
@@ -310,14 +310,14 @@ bool replyTooLarge(TTaskResult &result, qint64 byteLimit)
 
 // The rows of a Firebird select read with the client library: the same
 // texts as through the driver's values, without a value object each.
-bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo> &infos, QByteArray &body,
+bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<int> &decimals, QByteArray &body,
                int &recordCount, qint64 byteLimit)
 {
     QString text;
     try {
         while (cursor.fetch()) {
             body += "<record>";
-            for (int i = 0; i < infos.size(); ++i) {
+            for (int i = 0; i < decimals.size(); ++i) {
                 if (cursor.isNull(i)) {
                     body += "<value null=\"true\"/>";
                     continue;
@@ -341,7 +341,7 @@ bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo
                     Driver::dateTimeText(cursor.days(i), cursor.msecsOfDay(i), text);
                     break;
                 default:
-                    Driver::doubleText(cursor.real(i), infos[i].decimals, text);
+                    Driver::doubleText(cursor.real(i), decimals[i], text);
                     break;
                 }
                 body += "<value v=\"";
@@ -360,13 +360,31 @@ bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<TFieldInfo
 }
 }
 
-bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
-                         int &recordCount, qint64 byteLimit)
+namespace {
+QByteArray replyOf(const QString &rootName, const QString &version, int fields, int records, const QByteArray &body)
+{
+    // the counts come before the rows they count
+    const QByteArray name = rootName.toHtmlEscaped().toUtf8();
+    QByteArray reply;
+    reply.reserve(body.size() + 160);
+    reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + name + " version=\""
+            + version.toHtmlEscaped().toUtf8() + "\" fieldcount=\"" + QByteArray::number(fields)
+            + "\" recordcount=\"" + QByteArray::number(records) + "\">";
+    reply += body;
+    reply += "</" + name + ">\n";
+    return reply;
+}
+
+bool writeSelectRows(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount, int &recordCount,
+                     qint64 byteLimit, Driver::DirectFields *direct)
 {
     fieldCount = recordCount = 0;
+    if (direct)
+        *direct = Driver::DirectFields();
     QVector<TFieldInfo> infos;
     if (!describeFields(result, query.record(), infos))
         return false;
+    const int headerAt = body.size();
     // written straight into body in the stream writer's form, without its encoder
     body += "<fields>";
     for (const TFieldInfo &f : qAsConst(infos)) {
@@ -386,10 +404,18 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
         } catch (const fb::Exception &) {
             // left to the driver
         }
-        if (cursor && readsDirectly(*cursor, infos)) {
-            if (!writeRows(result, *cursor, infos, body, recordCount, byteLimit))
+        QVector<int> types, decimals;
+        for (const TFieldInfo &f : qAsConst(infos)) {
+            types << f.type;
+            decimals << f.decimals;
+        }
+        if (cursor && readsDirectly(*cursor, types)) {
+            const QByteArray header = body.mid(headerAt);
+            if (!writeRows(result, *cursor, decimals, body, recordCount, byteLimit))
                 return false;
             fieldCount = infos.size();
+            if (direct)
+                *direct = {header, types, decimals};
             return true;
         }
     }
@@ -402,7 +428,7 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
                 body += "<value null=\"true\"/>";
                 continue;
             }
-            valueText(infos[i].type, query.value(i), infos[i].decimals, text, inAttribute);
+            Driver::valueText(infos[i].type, query.value(i), infos[i].decimals, text, inAttribute);
             if (inAttribute) {
                 body += "<value v=\"";
                 appendEscaped(body, text, true);
@@ -425,22 +451,37 @@ bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body
     fieldCount = infos.size();
     return true;
 }
+}
+
+bool Driver::writeSelect(TTaskResult &result, QSqlQuery &query, QByteArray &body, int &fieldCount,
+                         int &recordCount, qint64 byteLimit)
+{
+    return writeSelectRows(result, query, body, fieldCount, recordCount, byteLimit, nullptr);
+}
 
 bool Driver::selectReply(TTaskResult &result, QSqlQuery &query, const QString &rootName, const QString &version,
-                         QByteArray &reply, qint64 byteLimit)
+                         QByteArray &reply, qint64 byteLimit, DirectFields *direct)
 {
     QByteArray body;
     int fields = 0, records = 0;
-    if (!writeSelect(result, query, body, fields, records, byteLimit))
+    if (!writeSelectRows(result, query, body, fields, records, byteLimit, direct))
         return false;
-    // the counts come before the rows they count
-    const QByteArray name = rootName.toHtmlEscaped().toUtf8();
-    reply.reserve(body.size() + 160);
-    reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + name + " version=\""
-            + version.toHtmlEscaped().toUtf8() + "\" fieldcount=\"" + QByteArray::number(fields)
-            + "\" recordcount=\"" + QByteArray::number(records) + "\">";
-    reply += body;
-    reply += "</" + name + ">\n";
+    reply = replyOf(rootName, version, fields, records, body);
+    return true;
+}
+
+bool Driver::selectReply(TTaskResult &result, fb::Cursor &cursor, const DirectFields &fields,
+                         const QString &rootName, const QString &version, QByteArray &reply, qint64 byteLimit,
+                         bool &unfit)
+{
+    unfit = !readsDirectly(cursor, fields.types) || fields.decimals.size() != fields.types.size();
+    if (unfit)
+        return false;
+    QByteArray body = fields.header;
+    int records = 0;
+    if (!writeRows(result, cursor, fields.decimals, body, records, byteLimit))
+        return false;
+    reply = replyOf(rootName, version, fields.types.size(), records, body);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "service/sessionattachments.h"
 #include "service/statementbounds.h"
 
+#include "platform/firebird/fbclient.h"
+
 #include "database/clouddriver.h"
 #include "database/cloudpassword.h"
 #include "database/cloudresult.h"
@@ -53,6 +55,8 @@ constexpr int kSweepMs = 10000;
 // Upload tokens issued and not used yet, and the longest checksum one takes.
 constexpr int kMaxUploadTokens = 1024;
 constexpr int kMaxChecksumChars = 128;
+// select texts whose fields the read channels use
+constexpr int kMaxLearnedSelects = 2048;
 QAtomicInt g_serverCounter;
 
 QString randomHex(int bytes)
@@ -1026,15 +1030,16 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
         QByteArray out;
         if (kind == QLatin1String("sql")) {
             // in a transaction of its own, so that what fails only at the
-            // commit (the engine's users, deferred checks) is told as well
+            // commit (the engine's users, deferred checks) is told as well;
+            // a select run again on the read channel needs none
             QByteArray rows;
-            if (!db.transaction()) {
-                call.lost = TSessionAttachments::isLost(db.lastError());
-                out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
-            } else if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
-                db.rollback();
+            call.lazyBegin = true;
+            call.reads = worker.sessions->reads(session.login);
+            if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
+                if (call.begun)
+                    db.rollback();
                 out = errorReply(TTaskResult::etDatabaseError, error);
-            } else if (!db.commit()) {
+            } else if (call.begun && !db.commit()) {
                 out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
                 db.rollback();
             } else {
@@ -1595,6 +1600,25 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
         return checked;
     if (config.checkStatements && !checkStatement(db, sql, binds, session, error))
         return false;
+    const bool select = selectReply && D::isSelectSql(sql);
+    if (select && call.reads) {
+        switch (readDirectly(call, sql, order, binds, *selectReply, replyName, version, error)) {
+        case DirectRead::Done:
+            return true;
+        case DirectRead::Failed:
+            return false;
+        case DirectRead::NotTaken:
+            break;
+        }
+    }
+    if (call.lazyBegin && !call.begun) {
+        if (!db.transaction()) {
+            call.lost = TSessionAttachments::isLost(db.lastError());
+            error = db.lastError().text();
+            return false;
+        }
+        call.begun = true;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -1617,14 +1641,85 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
     // the protocol answers rows only for statements the client takes as
     // selects (the text begins with "select"); an executed procedure, with
     // or without output values, gets an empty reply
-    if (selectReply && D::isSelectSql(sql)) {
+    if (select) {
         TTaskResult result;
-        if (!D::selectReply(result, q, replyName, version, *selectReply, replyLimit())) {
+        D::DirectFields learned;
+        bool learn = false;
+        if (call.reads) {
+            QMutexLocker lock(&selectsMutex);
+            learn = !unfitSelects.contains(sql);
+        }
+        if (!D::selectReply(result, q, replyName, version, *selectReply, replyLimit(), learn ? &learned : nullptr)) {
             error = result.message();
             return false;
         }
+        if (learn && !learned.isEmpty()) {
+            QMutexLocker lock(&selectsMutex);
+            if (learnedSelects.size() >= kMaxLearnedSelects)
+                learnedSelects.clear();
+            learnedSelects.insert(sql, learned);
+        }
     }
     return true;
+}
+
+TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &sql, const QVector<QString> &order,
+                                                    const TStatementCheck::Binds &binds, QByteArray &selectReply,
+                                                    const QString &replyName, const QString &version,
+                                                    QString &error)
+{
+    D::DirectFields fields;
+    {
+        QMutexLocker lock(&selectsMutex);
+        const auto learned = learnedSelects.constFind(sql);
+        if (learned == learnedSelects.constEnd())
+            return DirectRead::NotTaken;
+        fields = learned.value();
+    }
+    // the values by position, as the program binds them
+    QVector<QVariant> values;
+    for (int i = 0; i < order.size(); ++i) {
+        if (order.at(i) != QLatin1Char(':') + QString::number(i))
+            return DirectRead::NotTaken;
+        values << binds.value(order.at(i));
+    }
+    auto unfit = [this, &sql] {
+        QMutexLocker lock(&selectsMutex);
+        learnedSelects.remove(sql);
+        if (unfitSelects.size() >= kMaxLearnedSelects)
+            unfitSelects.clear();
+        unfitSelects.insert(sql);
+        return DirectRead::NotTaken;
+    };
+    try {
+        const unsigned int handle = call.reads->channel->run(sql, values);
+        if (!handle)
+            return unfit();
+        fb::Cursor cursor(handle);
+        TTaskResult result;
+        bool misfit = false;
+        if (D::selectReply(result, cursor, fields, replyName, version, selectReply, replyLimit(), misfit)) {
+            ++m_directReads;
+            return DirectRead::Done;
+        }
+        if (misfit)
+            return unfit();
+    } catch (const fb::SqlException &e) {
+        // a select that writes is the driver's to run
+        if (fb::ReadChannel::isReadOnlyRefusal(e))
+            return unfit();
+        if (TSessionAttachments::isLost(e.sqlCode(), e.message())) {
+            error = e.message();
+            call.lost = true;
+            return DirectRead::Failed;
+        }
+    } catch (const fb::Exception &) {
+        return unfit();
+    }
+    // nothing was changed: what failed (an attachment gone shows late, at
+    // the rows) the driver runs again and tells
+    selectReply.clear();
+    return DirectRead::NotTaken;
 }
 
 bool TCloudServer::addUser(TTaskResult &result, const QSqlDatabase &database, int userNum,

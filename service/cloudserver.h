@@ -19,6 +19,7 @@
 #include <atomic>
 #include <memory>
 
+#include "database/clouddriver.h"
 #include "service/engineusers.h"
 #include "service/loginthrottle.h"
 #include "service/sessionstore.h"
@@ -29,6 +30,7 @@ class QDomDocument;
 class QDomElement;
 class TEngineServer;
 struct TRequestEnvelope;
+struct TSessionReads;
 class QTcpSocket;
 class QThread;
 class QWaitCondition;
@@ -173,6 +175,8 @@ public:
     // The text of every statement sessions sent, in the order received, with
     // keepStatements set and until the log is full (thread-safe).
     QStringList statements() const;
+    // How many selects the read channels answered (thread-safe).
+    int directReads() const { return m_directReads.load(); }
     void clearStatements();
 
     // Media server test switches (thread-safe).
@@ -214,7 +218,11 @@ private:
         QString peer;
         int *delayMs;
         bool lost = false;          // the attachment was gone before anything ran
+        TSessionReads *reads = nullptr;  // selects run again past the driver
+        bool lazyBegin = false;     // the driver's transaction starts when a statement needs it
+        bool begun = false;
     };
+    enum class DirectRead { NotTaken, Done, Failed };
 
     // A request read whole, waiting for a worker.
     struct Job
@@ -292,6 +300,12 @@ private:
     // Runs one statement; a select's reply document goes to selectReply when given.
     bool runStatement(Call &call, const QDomElement &statement, QByteArray *selectReply,
                       const QString &replyName, const QString &version, QString &error);
+    // A select whose text the driver read once, on any attachment, run on
+    // the session's read channel; not taken when the text or its values do
+    // not fit it.
+    DirectRead readDirectly(Call &call, const QString &sql, const QVector<QString> &order,
+                            const TStatementCheck::Binds &binds, QByteArray &selectReply, const QString &replyName,
+                            const QString &version, QString &error);
     bool mayUpload(QSqlDatabase &db);
     qint64 replyLimit() const;
     // Cancels what the attachments run (all: every session's); on the
@@ -318,6 +332,10 @@ private:
     QSslCertificate certificate;
     QSslKey key;
     QMutex sessionMutex;
+    // the fields of select texts the driver read, for every read channel
+    QMutex selectsMutex;
+    QHash<QString, THttpIBase::Driver::DirectFields> learnedSelects;
+    QSet<QString> unfitSelects;                 // texts the channels do not run
     QHash<QString, Session> sessions;
     // the worker that opened an engine user's attachment last, by user and role
     QHash<QString, int> userWorkers;
@@ -356,6 +374,7 @@ private:
     int largeBusy = 0;              // workers answering large bodies
     // When each worker's request of a session began (ms of clock, 0: none),
     // and the attachment it runs on.
+    std::atomic<int> m_directReads{0};
     std::unique_ptr<std::atomic<qint64>[]> workerSince;
     std::unique_ptr<std::atomic<qint64>[]> workerAttachment;
     QElapsedTimer clock;

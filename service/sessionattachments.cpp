@@ -2,7 +2,10 @@
 
 #include "service/engineserver.h"
 
+#include "platform/firebird/fbclient.h"
+
 #include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -41,17 +44,47 @@ QSqlDatabase TSessionAttachments::open(const QString &connectionName, const TEng
 
 bool TSessionAttachments::isLost(const QSqlError &error)
 {
-    if (error.nativeErrorCode() != QLatin1String("-902"))
+    return isLost(error.nativeErrorCode().toInt(), error.databaseText());
+}
+
+bool TSessionAttachments::isLost(int sqlCode, const QString &text)
+{
+    if (sqlCode != -902)
         return false;
-    const QString text = error.databaseText();
     for (const char *word : {"connection", "network", "shutdown"})
         if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
             return true;
     return false;
 }
 
+TSessionReads::~TSessionReads() = default;
+
+TSessionReads *TSessionAttachments::reads(const TEngineUsers::Login &login)
+{
+    const auto it = m_open.find(keyOf(login));
+    if (it == m_open.end())
+        return nullptr;
+    if (!it->reads)
+        it->reads = std::make_shared<TSessionReads>();
+    if (!it->reads->channel)
+        it->reads->channel = channelOf(QSqlDatabase::database(it->connection, false));
+    return it->reads->channel ? it->reads.get() : nullptr;
+}
+
+std::unique_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
+{
+    // the driver's attachment handle is an unsigned int under another name
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.userType() != QMetaType::UInt || handle.toUInt() == 0)
+        return nullptr;
+    return std::make_unique<fb::ReadChannel>(handle.toUInt());
+}
+
 void TSessionAttachments::close(const Open &open)
 {
+    // its statements and transaction end before the attachment does
+    if (open.reads && open.reads->channel)
+        open.reads->channel->close();
     {
         QSqlDatabase db = QSqlDatabase::database(open.connection, false);
         db.close();
@@ -116,9 +149,22 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         QSqlDatabase::removeDatabase(made.connection);
         return QSqlDatabase();
     }
-    {
+    // the read channel's transaction starts here, before the session's first select
+    made.reads = std::make_shared<TSessionReads>();
+    made.reads->channel = channelOf(db);
+    const QString idQuery = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+    try {
+        if (made.reads->channel) {
+            fb::Cursor cursor(made.reads->channel->run(idQuery, {}));
+            if (cursor.fetch() && cursor.kind(0) == fb::Cursor::Integer)
+                made.id = cursor.integer(0);
+        }
+    } catch (const fb::Exception &) {
+        made.id = 0;
+    }
+    if (made.id == 0) {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE")) && q.next())
+        if (q.exec(idQuery) && q.next())
             made.id = q.value(0).toLongLong();
     }
     m_open.insert(keyOf(login), made);

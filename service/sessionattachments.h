@@ -9,8 +9,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TEngineServer;
+
+namespace fb {
+class ReadChannel;
+}
+
+// Selects of an attachment run without the driver, on its read channel.
+struct TSessionReads
+{
+    std::unique_ptr<fb::ReadChannel> channel;   // opened at its first use
+    ~TSessionReads();
+};
 
 // The attachments one worker thread holds for the sessions it serves: one
 // per engine user and role, used by that user's sessions on this worker only
@@ -30,6 +42,9 @@ public:
     // when it cannot be opened. id: the engine's number of it.
     QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error,
                             qint64 *id = nullptr);
+    // The reads beside the attachment attachment() gave for that login last
+    // (null without one); valid until the next call of this object.
+    TSessionReads *reads(const TEngineUsers::Login &login);
     // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.
@@ -42,6 +57,8 @@ public:
                              const QString &password, const QString &role, QString &error);
     // Whether an error tells that the attachment itself is gone.
     static bool isLost(const QSqlError &error);
+    // The same of the engine's SQL code and words.
+    static bool isLost(int sqlCode, const QString &text);
     // How long opening one took of late, in ms.
     static int typicalOpenMsecs();
 
@@ -53,8 +70,10 @@ private:
         int generation = 0;
         qint64 id = 0;              // CURRENT_CONNECTION
         QElapsedTimer used;
+        std::shared_ptr<TSessionReads> reads;
     };
     static QString keyOf(const TEngineUsers::Login &login);
+    static std::unique_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
     void close(const Open &open);
 
     QString m_prefix;

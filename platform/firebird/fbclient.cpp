@@ -2,6 +2,9 @@
 
 #include <ibase.h>
 
+#include <QDateTime>
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -699,6 +702,268 @@ int Cursor::msecsOfDay(int index) const
     ISC_TIMESTAMP t;
     std::memcpy(&t, v.sqldata, sizeof t);
     return int(t.timestamp_time / 10);
+}
+
+// ---- ReadChannel
+
+namespace {
+const QDate kBaseDate(1858, 11, 17);
+
+// A value's storage for a parameter of the engine's type; false for a type
+// the channel does not bind.
+bool parameterBytes(const XSQLVAR &v, size_t &bytes)
+{
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+        bytes = size_t(v.sqllen) + sizeof(short);
+        return true;
+    case SQL_TEXT:
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        bytes = size_t(v.sqllen);
+        return true;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        bytes = sizeof(ISC_DATE);
+        return true;
+    case SQL_TIMESTAMP:
+        bytes = sizeof(ISC_TIMESTAMP);
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename T>
+void store(XSQLVAR &v, T value)
+{
+    std::memcpy(v.sqldata, &value, sizeof value);
+}
+
+// As Qt's driver converts a bound value for the parameter's type.
+void bindValue(XSQLVAR &v, const QVariant &value)
+{
+    const double scale = v.sqlscale < 0 ? std::pow(10.0, -v.sqlscale) : 1.0;
+    switch (v.sqltype & ~1) {
+    case SQL_INT64:
+        store(v, v.sqlscale < 0 ? qint64(value.toDouble() * scale) : qint64(value.toLongLong()));
+        break;
+    case SQL_LONG:
+        if (v.sqllen == 4)
+            store(v, v.sqlscale < 0 ? qint32(value.toDouble() * scale) : qint32(value.toInt()));
+        else
+            store(v, qint64(value.toLongLong()));
+        break;
+    case SQL_SHORT:
+        store(v, v.sqlscale < 0 ? short(value.toDouble() * scale) : short(value.toInt()));
+        break;
+    case SQL_FLOAT:
+        store(v, float(value.toDouble()));
+        break;
+    case SQL_DOUBLE:
+        store(v, value.toDouble());
+        break;
+    case SQL_TYPE_DATE:
+        store(v, ISC_DATE(kBaseDate.daysTo(value.toDate())));
+        break;
+    case SQL_TYPE_TIME:
+        store(v, ISC_TIME(QTime(0, 0).msecsTo(value.toTime()) * 10));
+        break;
+    case SQL_TIMESTAMP: {
+        const QDateTime t = value.toDateTime();
+        ISC_TIMESTAMP ts;
+        ts.timestamp_date = ISC_DATE(kBaseDate.daysTo(t.date()));
+        ts.timestamp_time = ISC_TIME(QTime(0, 0).msecsTo(t.time()) * 10);
+        store(v, ts);
+        break;
+    }
+    case SQL_VARYING: {
+        // cut at the parameter's length, as the driver does
+        const QByteArray text = value.toString().toUtf8();
+        const short n = short(std::min<int>(text.size(), v.sqllen));
+        std::memcpy(v.sqldata, &n, sizeof n);
+        std::memcpy(v.sqldata + sizeof(short), text.constData(), size_t(n));
+        break;
+    }
+    case SQL_TEXT: {
+        const QByteArray text = value.toString().toUtf8();
+        const int n = std::min<int>(text.size(), v.sqllen);
+        std::memcpy(v.sqldata, text.constData(), size_t(n));
+        std::memset(v.sqldata + n, ' ', size_t(v.sqllen - n));
+        break;
+    }
+    default:
+        break;
+    }
+}
+} // namespace
+
+struct ReadChannel::Private
+{
+    struct Entry
+    {
+        isc_stmt_handle handle = 0;
+        SqldaPtr in;
+        std::vector<char> buffer;
+        std::vector<short> nulls;
+        bool fits = true;
+        bool open = false;
+        quint64 used = 0;
+    };
+
+    isc_db_handle attachment = 0;
+    isc_tr_handle transaction = 0;
+    int maxStatements = 64;
+    quint64 uses = 0;
+    QHash<QString, std::shared_ptr<Entry>> entries;
+
+    void free(Entry &e)
+    {
+        if (e.handle) {
+            ISC_STATUS_ARRAY status;
+            isc_dsql_free_statement(status, &e.handle, DSQL_drop);
+            e.handle = 0;
+        }
+    }
+
+    std::shared_ptr<Entry> prepare(const QString &sql)
+    {
+        if (entries.size() >= maxStatements) {
+            auto oldest = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it.value()->used < oldest.value()->used)
+                    oldest = it;
+            free(*oldest.value());
+            entries.erase(oldest);
+        }
+        auto e = std::make_shared<Entry>();
+        ISC_STATUS_ARRAY status;
+        isc_dsql_allocate_statement(status, &attachment, &e->handle);
+        if (status[0] == 1 && status[1] != 0)
+            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+        const QByteArray text = sql.toUtf8();
+        isc_dsql_prepare(status, &transaction, &e->handle, 0, text.constData(), SQL_DIALECT_V6, nullptr);
+        if (status[0] == 1 && status[1] != 0) {
+            const SqlException refused(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+            free(*e);
+            throw refused;
+        }
+        e->in.reset(allocSqlda(1));
+        isc_dsql_describe_bind(status, &e->handle, SQL_DIALECT_V6, e->in.get());
+        if (status[0] == 1 && status[1] != 0) {
+            free(*e);
+            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+        }
+        if (e->in->sqld > e->in->sqln) {
+            const int n = e->in->sqld;
+            e->in.reset(allocSqlda(n));
+            isc_dsql_describe_bind(status, &e->handle, SQL_DIALECT_V6, e->in.get());
+            if (status[0] == 1 && status[1] != 0) {
+                free(*e);
+                throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+            }
+        }
+        const int n = e->in->sqld;
+        std::vector<size_t> offsets(static_cast<size_t>(n));
+        size_t size = 0;
+        for (int i = 0; i < n && e->fits; ++i) {
+            size_t bytes = 0;
+            e->fits = parameterBytes(e->in->sqlvar[i], bytes);
+            size = (size + 7) & ~size_t(7);
+            offsets[size_t(i)] = size;
+            size += std::max<size_t>(bytes, 8);
+        }
+        if (e->fits) {
+            e->buffer.assign(size, 0);
+            e->nulls.assign(size_t(n), 0);
+            for (int i = 0; i < n; ++i) {
+                XSQLVAR &v = e->in->sqlvar[i];
+                v.sqltype = short(v.sqltype | 1);
+                v.sqldata = e->buffer.data() + offsets[size_t(i)];
+                v.sqlind = &e->nulls[size_t(i)];
+            }
+        }
+        entries.insert(sql, e);
+        return e;
+    }
+};
+
+ReadChannel::ReadChannel(unsigned int attachmentHandle, int maxStatements) : d(std::make_unique<Private>())
+{
+    d->attachment = attachmentHandle;
+    d->maxStatements = std::max(1, maxStatements);
+}
+
+ReadChannel::~ReadChannel()
+{
+    close();
+}
+
+unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &values)
+{
+    ISC_STATUS_ARRAY status;
+    if (!d->transaction) {
+        static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                             isc_tpb_nowait};
+        isc_start_transaction(status, &d->transaction, 1, &d->attachment, short(sizeof tpb), tpb);
+        if (status[0] == 1 && status[1] != 0) {
+            d->transaction = 0;
+            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+        }
+    }
+    auto found = d->entries.constFind(sql);
+    std::shared_ptr<Private::Entry> e = found != d->entries.constEnd() ? found.value() : d->prepare(sql);
+    e->used = ++d->uses;
+    if (!e->fits || values.size() != e->in->sqld)
+        return 0;
+    for (int i = 0; i < values.size(); ++i) {
+        XSQLVAR &v = e->in->sqlvar[i];
+        if (values[i].isNull()) {
+            *v.sqlind = -1;
+            continue;
+        }
+        *v.sqlind = 0;
+        bindValue(v, values[i]);
+    }
+    if (e->open) {
+        isc_dsql_free_statement(status, &e->handle, DSQL_close);
+        e->open = false;
+        // what ended the cursor (the attachment gone) is told, not a cursor open twice
+        if (status[0] == 1 && status[1] != 0 && status[1] != isc_dsql_cursor_close_err)
+            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+    }
+    isc_dsql_execute(status, &d->transaction, &e->handle, SQL_DIALECT_V6, e->in->sqld > 0 ? e->in.get() : nullptr);
+    if (status[0] == 1 && status[1] != 0)
+        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+    e->open = true;
+    return e->handle;
+}
+
+void ReadChannel::close()
+{
+    for (const std::shared_ptr<Private::Entry> &e : qAsConst(d->entries))
+        d->free(*e);
+    d->entries.clear();
+    if (d->transaction) {
+        ISC_STATUS_ARRAY status;
+        isc_commit_transaction(status, &d->transaction);
+        if (status[0] == 1 && status[1] != 0)
+            isc_rollback_transaction(status, &d->transaction);
+        d->transaction = 0;
+    }
+}
+
+int ReadChannel::statements() const
+{
+    return d->entries.size();
+}
+
+bool ReadChannel::isReadOnlyRefusal(const SqlException &e)
+{
+    return e.engineCode() == isc_read_only_trans;
 }
 
 bool shutdownEngine(unsigned int timeoutMsecs)

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <exception>
 #include <memory>
 
@@ -175,6 +177,37 @@ public:
     int days(int index) const;
     // Timestamp: milliseconds into the day.
     int msecsOfDay(int index) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Selects on an attachment another client of the library holds (Qt's
+// driver), by its handle: each text prepared once and kept, run in a
+// read-only read-committed transaction of the channel's own that stays
+// open (such a one holds back no garbage collection), so that a select
+// costs one round trip to a server. Its rows are then read by a Cursor on
+// the handle run gives; the next run of the same text closes them. The
+// values are bound by position, converted as Qt's driver converts them.
+class ReadChannel
+{
+public:
+    explicit ReadChannel(unsigned int attachmentHandle, int maxStatements = 64);
+    ~ReadChannel();
+    ReadChannel(const ReadChannel &) = delete;
+    ReadChannel &operator=(const ReadChannel &) = delete;
+
+    // The executed statement's handle; 0 when the text's parameters or a
+    // value is of a kind this does not bind (nothing ran). Throws
+    // SqlException with the engine's words when the engine refuses.
+    unsigned int run(const QString &sql, const QVector<QVariant> &values);
+    // Frees the statements and ends the transaction; errors are left (an
+    // attachment that is gone took them with it).
+    void close();
+    int statements() const;
+    // Whether the engine refused a change inside a read-only transaction.
+    static bool isReadOnlyRefusal(const SqlException &e);
 
 private:
     struct Private;

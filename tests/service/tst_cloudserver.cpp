@@ -775,6 +775,98 @@ private slots:
         }
     }
 
+    // A select read once by the driver is read again on the session's read
+    // channel: the same reply to the byte, of every column and value type;
+    // what the channel does not read stays with the driver.
+    void readsAgainAsTheDriverRead_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("binds");
+        QTest::addColumn<int>("bindCount");
+        QTest::addColumn<bool>("direct");
+        const QString one = QStringLiteral(" from RDB$DATABASE");
+        QTest::newRow("integers") << QStringLiteral("select cast(-7 as smallint) as S, cast(70000 as integer), "
+                                                    "cast(9000000000 as bigint) as B") + one
+                                  << QString() << 0 << true;
+        QTest::newRow("scaled and real") << QStringLiteral("select cast(12.345 as numeric(9,3)), cast(-0.5 as decimal(18,2)), "
+                                                           "cast(1.5 as float), cast(2.25 as double precision)") + one
+                                         << QString() << 0 << true;
+        QTest::newRow("texts") << QStringLiteral("select cast('Zo\u00e9 <&> \"x\"' as varchar(20)), cast('ab' as char(5)), "
+                                                 "cast('' as varchar(3))") + one
+                               << QString() << 0 << true;
+        QTest::newRow("dates and nulls") << QStringLiteral("select cast('2026-12-19' as date), "
+                                                           "cast('2026-12-19 10:11:12.345' as timestamp), "
+                                                           "cast(null as integer), cast(null as varchar(5))") + one
+                                         << QString() << 0 << true;
+        QTest::newRow("rows of a table") << QStringLiteral("select USER_NUM, LOGIN_NAME, FIRST_NAME, USER_ACCESS from G_USER "
+                                                           "order by USER_NUM")
+                                         << QString() << 0 << true;
+        QTest::newRow("values of each type")
+            << QStringLiteral("select cast(? as integer), cast(? as bigint), cast(? as numeric(9,2)), cast(? as double precision), "
+                              "cast(? as varchar(10)), cast(? as date), cast(? as timestamp), cast(? as integer)") + one
+            << QStringLiteral("<bind name=\":0\" type=\"int\" v=\"-3\"/><bind name=\":1\" type=\"longlong\" v=\"8000000000\"/>"
+                              "<bind name=\":2\" type=\"double\" v=\"4.25\"/><bind name=\":3\" type=\"double\" v=\"0.125\"/>"
+                              "<bind name=\":4\" type=\"string\">\u00e9t\u00e9 &amp;</bind><bind name=\":5\" type=\"date\" v=\"20270102\"/>"
+                              "<bind name=\":6\" type=\"datetime\" v=\"20270102 030405006\"/><bind name=\":7\" null=\"true\"/>")
+            << 8 << true;
+        QTest::newRow("a value in a condition") << QStringLiteral("select LOGIN_NAME from G_USER where USER_NUM = ?")
+                                                << QStringLiteral("<bind name=\":0\" type=\"int\" v=\"1000000\"/>") << 1 << true;
+        QTest::newRow("a text blob") << QStringLiteral("select cast('x' as blob sub_type text), 1") + one << QString() << 0
+                                     << false;
+    }
+    void readsAgainAsTheDriverRead()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, binds);
+        QFETCH(int, bindCount);
+        QFETCH(bool, direct);
+        const int before = http->server()->directReads();
+        const Reply first = post(*http, sql(statement, binds, bindCount));
+        QVERIFY2(first.root() == QLatin1String("sqlResponse"), first.body.constData());
+        for (int i = 0; i < 2; ++i) {
+            const Reply again = post(*http, sql(statement, binds, bindCount));
+            QCOMPARE(again.body, first.body);
+        }
+        QCOMPARE(http->server()->directReads() - before, direct ? 2 : 0);
+    }
+
+    // Selects that change something or that the engine refuses answer each
+    // time as the first time did: a refusal stays one, a generator moves on,
+    // a context variable of the attachment is the session's own.
+    void readChannelKeepsWhatEachSelectDoes_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("expected");   // empty: refused
+        QTest::newRow("refused") << QStringLiteral("select PASS_WORD from G_USER_SECRET") << QStringList();
+        QTest::newRow("context of the attachment")
+            << QStringLiteral("select rdb$set_context('USER_SESSION', 'DIRECT', 'kept') from RDB$DATABASE")
+            << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")};
+        QTest::newRow("a generator") << QStringLiteral("select DRILL_OPTIONS_NUM from PROC_NEW_DRILL_OPTIONS")
+                                     << QStringList{QStringLiteral("+")};
+    }
+    void readChannelKeepsWhatEachSelectDoes()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QStringList, expected);
+        QStringList values;
+        for (int i = 0; i < 3; ++i) {
+            const Reply r = post(*http, sql(statement));
+            if (expected.isEmpty()) {
+                QCOMPARE(r.root(), QStringLiteral("error"));
+                continue;
+            }
+            QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
+            values << r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                QStringLiteral("v"));
+        }
+        if (expected == QStringList{QStringLiteral("+")}) {
+            QVERIFY2(values.at(0).toInt() < values.at(1).toInt() && values.at(1).toInt() < values.at(2).toInt(),
+                     qPrintable(values.join(QLatin1Char(' '))));
+        } else if (!expected.isEmpty()) {
+            QCOMPARE(values, expected);
+        }
+    }
+
     // A login waits for no long statement, however many run.
     void loginWaitsForNoLongStatement()
     {
