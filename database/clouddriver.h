@@ -199,7 +199,8 @@ public:
                             DirectFields *direct = nullptr);
     // The same reply from the rows of a statement the client library ran,
     // under the fields kept for its text; false with unfit set and nothing
-    // read when its columns do not read as those fields.
+    // read when its columns do not read as those fields. The engine's
+    // failure while the rows are read is thrown (fb::SqlException).
     static bool selectReply(TTaskResult &result, fb::Cursor &cursor, const DirectFields &fields,
                             const QString &rootName, const QString &version, QByteArray &reply,
                             qint64 byteLimit, bool &unfit);

@@ -311,7 +311,7 @@ bool replyTooLarge(TTaskResult &result, qint64 byteLimit)
 // The rows of a Firebird select read with the client library: the same
 // texts as through the driver's values, without a value object each.
 bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<int> &decimals, QByteArray &body,
-               int &recordCount, qint64 byteLimit)
+               int &recordCount, qint64 byteLimit, bool throwEngineErrors = false)
 {
     QString text;
     try {
@@ -353,6 +353,10 @@ bool writeRows(TTaskResult &result, fb::Cursor &cursor, const QVector<int> &deci
             if (byteLimit > 0 && body.size() > byteLimit)
                 return replyTooLarge(result, byteLimit);
         }
+    } catch (const fb::SqlException &e) {
+        if (throwEngineErrors)
+            throw;
+        return result.set(e.message(), TTaskResult::etDatabaseError);
     } catch (const fb::Exception &e) {
         return result.set(e.message(), TTaskResult::etDatabaseError);
     }
@@ -479,7 +483,7 @@ bool Driver::selectReply(TTaskResult &result, fb::Cursor &cursor, const DirectFi
         return false;
     QByteArray body = fields.header;
     int records = 0;
-    if (!writeRows(result, cursor, fields.decimals, body, records, byteLimit))
+    if (!writeRows(result, cursor, fields.decimals, body, records, byteLimit, true))
         return false;
     reply = replyOf(rootName, version, fields.types.size(), records, body);
     return true;

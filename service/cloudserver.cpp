@@ -55,8 +55,9 @@ constexpr int kSweepMs = 10000;
 // Upload tokens issued and not used yet, and the longest checksum one takes.
 constexpr int kMaxUploadTokens = 1024;
 constexpr int kMaxChecksumChars = 128;
-// select texts whose fields the read channels use
-constexpr int kMaxLearnedSelects = 2048;
+// select texts whose fields the read channels use: the program's are short
+constexpr int kMaxLearnedSelects = 1024;
+constexpr int kMaxLearnedChars = 16 * 1024;
 QAtomicInt g_serverCounter;
 
 QString randomHex(int bytes)
@@ -1598,9 +1599,23 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
     bool checked = false;
     if (passwordCheck(call, sql, binds, selectReply, replyName, version, error, checked))
         return checked;
+    const bool select = selectReply && D::isSelectSql(sql);
+    auto begin = [&call, &db, &error] {
+        if (!call.lazyBegin || call.begun)
+            return true;
+        if (!db.transaction()) {
+            call.lost = TSessionAttachments::isLost(db.lastError());
+            error = db.lastError().text();
+            return false;
+        }
+        call.begun = true;
+        return true;
+    };
+    // what the text check reads for a change is read in the change's own transaction
+    if (!select && !begin())
+        return false;
     if (config.checkStatements && !checkStatement(db, sql, binds, session, error))
         return false;
-    const bool select = selectReply && D::isSelectSql(sql);
     if (select && call.reads) {
         switch (readDirectly(call, sql, order, binds, *selectReply, replyName, version, error)) {
         case DirectRead::Done:
@@ -1611,14 +1626,8 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
             break;
         }
     }
-    if (call.lazyBegin && !call.begun) {
-        if (!db.transaction()) {
-            call.lost = TSessionAttachments::isLost(db.lastError());
-            error = db.lastError().text();
-            return false;
-        }
-        call.begun = true;
-    }
+    if (!begin())
+        return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -1645,7 +1654,7 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
         TTaskResult result;
         D::DirectFields learned;
         bool learn = false;
-        if (call.reads) {
+        if (call.reads && sql.size() <= kMaxLearnedChars) {
             QMutexLocker lock(&selectsMutex);
             learn = !unfitSelects.contains(sql);
         }
@@ -1691,8 +1700,20 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         unfitSelects.insert(sql);
         return DirectRead::NotTaken;
     };
+    fb::ReadChannel &channel = *call.reads->channel;
+    unsigned int handle = 0;
+    struct Finish
+    {
+        fb::ReadChannel &channel;
+        unsigned int &handle;
+        ~Finish()
+        {
+            if (handle)
+                channel.finish(handle);
+        }
+    } finish{channel, handle};
     try {
-        const unsigned int handle = call.reads->channel->run(sql, values);
+        handle = channel.run(sql, values);
         if (!handle)
             return unfit();
         fb::Cursor cursor(handle);
@@ -1704,20 +1725,29 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         }
         if (misfit)
             return unfit();
+        // past the reply's byte limit
+        error = result.message();
+        return DirectRead::Failed;
     } catch (const fb::SqlException &e) {
         // a select that writes is the driver's to run
         if (fb::ReadChannel::isReadOnlyRefusal(e))
             return unfit();
-        if (TSessionAttachments::isLost(e.sqlCode(), e.message())) {
+        // cancelled past the response time, or the attachment gone: told, not run again
+        const bool lost = TSessionAttachments::isLost(e.sqlCode(), e.message());
+        if (lost) {
+            handle = 0;
+            channel.abandon();
+        }
+        if (lost || fb::ReadChannel::isCancelled(e)) {
             error = e.message();
-            call.lost = true;
+            call.lost = lost;
             return DirectRead::Failed;
         }
     } catch (const fb::Exception &) {
         return unfit();
     }
-    // nothing was changed: what failed (an attachment gone shows late, at
-    // the rows) the driver runs again and tells
+    // nothing was changed: what else failed (an attachment gone may show
+    // late, as another error) the driver runs again and tells
     selectReply.clear();
     return DirectRead::NotTaken;
 }

@@ -80,11 +80,16 @@ std::unique_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDataba
     return std::make_unique<fb::ReadChannel>(handle.toUInt());
 }
 
-void TSessionAttachments::close(const Open &open)
+void TSessionAttachments::close(const Open &open, bool gone)
 {
-    // its statements and transaction end before the attachment does
-    if (open.reads && open.reads->channel)
-        open.reads->channel->close();
+    // what its read channel holds open ends before the attachment does; of
+    // one that is gone nothing is asked
+    if (open.reads && open.reads->channel) {
+        if (gone)
+            open.reads->channel->abandon();
+        else
+            open.reads->channel->close();
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(open.connection, false);
         db.close();
@@ -114,7 +119,7 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     auto it = m_open.find(keyOf(login));
     // one of an engine run before is gone
     if (it != m_open.end() && it->generation != m_engine->generation()) {
-        close(*it);
+        close(*it, true);
         m_open.erase(it);
         it = m_open.end();
     }
@@ -155,9 +160,11 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     const QString idQuery = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
     try {
         if (made.reads->channel) {
-            fb::Cursor cursor(made.reads->channel->run(idQuery, {}));
+            const unsigned int handle = made.reads->channel->run(idQuery, {});
+            fb::Cursor cursor(handle);
             if (cursor.fetch() && cursor.kind(0) == fb::Cursor::Integer)
                 made.id = cursor.integer(0);
+            made.reads->channel->finish(handle);
         }
     } catch (const fb::Exception &) {
         made.id = 0;
@@ -182,7 +189,7 @@ void TSessionAttachments::drop(const QString &sessionId)
 {
     for (auto it = m_open.begin(); it != m_open.end(); ++it) {
         if (it->sessions.contains(sessionId)) {
-            close(*it);
+            close(*it, true);
             m_open.erase(it);
             return;
         }
@@ -199,7 +206,7 @@ void TSessionAttachments::sweep(const std::function<bool(const QString &)> &aliv
                 s = it->sessions.erase(s);
         }
         if (it->sessions.isEmpty() || it->used.elapsed() > m_idleMsecs || it->generation != m_engine->generation()) {
-            close(*it);
+            close(*it, it->generation != m_engine->generation());
             it = m_open.erase(it);
         } else {
             ++it;

@@ -74,7 +74,8 @@ private:
     };
     static QString keyOf(const TEngineUsers::Login &login);
     static std::unique_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
-    void close(const Open &open);
+    // gone: the attachment is lost (its engine ended, or it was ended)
+    void close(const Open &open, bool gone = false);
 
     QString m_prefix;
     const TEngineServer *m_engine;

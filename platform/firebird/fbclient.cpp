@@ -746,19 +746,20 @@ void store(XSQLVAR &v, T value)
 // As Qt's driver converts a bound value for the parameter's type.
 void bindValue(XSQLVAR &v, const QVariant &value)
 {
-    const double scale = v.sqlscale < 0 ? std::pow(10.0, -v.sqlscale) : 1.0;
+    // a scaled number rounded to its digits
+    const double scaled = v.sqlscale < 0 ? std::floor(0.5 + value.toDouble() * std::pow(10.0, -v.sqlscale)) : 0.0;
     switch (v.sqltype & ~1) {
     case SQL_INT64:
-        store(v, v.sqlscale < 0 ? qint64(value.toDouble() * scale) : qint64(value.toLongLong()));
+        store(v, v.sqlscale < 0 ? qint64(scaled) : qint64(value.toLongLong()));
         break;
     case SQL_LONG:
         if (v.sqllen == 4)
-            store(v, v.sqlscale < 0 ? qint32(value.toDouble() * scale) : qint32(value.toInt()));
+            store(v, v.sqlscale < 0 ? qint32(scaled) : qint32(value.toInt()));
         else
             store(v, qint64(value.toLongLong()));
         break;
     case SQL_SHORT:
-        store(v, v.sqlscale < 0 ? short(value.toDouble() * scale) : short(value.toInt()));
+        store(v, v.sqlscale < 0 ? short(scaled) : short(value.toInt()));
         break;
     case SQL_FLOAT:
         store(v, float(value.toDouble()));
@@ -904,56 +905,82 @@ ReadChannel::~ReadChannel()
 
 unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &values)
 {
+    if (d->transaction)
+        finish(0);
     ISC_STATUS_ARRAY status;
-    if (!d->transaction) {
-        static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
-                             isc_tpb_nowait};
-        isc_start_transaction(status, &d->transaction, 1, &d->attachment, short(sizeof tpb), tpb);
-        if (status[0] == 1 && status[1] != 0) {
-            d->transaction = 0;
-            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-        }
-    }
-    auto found = d->entries.constFind(sql);
-    std::shared_ptr<Private::Entry> e = found != d->entries.constEnd() ? found.value() : d->prepare(sql);
-    e->used = ++d->uses;
-    if (!e->fits || values.size() != e->in->sqld)
-        return 0;
-    for (int i = 0; i < values.size(); ++i) {
-        XSQLVAR &v = e->in->sqlvar[i];
-        if (values[i].isNull()) {
-            *v.sqlind = -1;
-            continue;
-        }
-        *v.sqlind = 0;
-        bindValue(v, values[i]);
-    }
-    if (e->open) {
-        isc_dsql_free_statement(status, &e->handle, DSQL_close);
-        e->open = false;
-        // what ended the cursor (the attachment gone) is told, not a cursor open twice
-        if (status[0] == 1 && status[1] != 0 && status[1] != isc_dsql_cursor_close_err)
-            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-    }
-    isc_dsql_execute(status, &d->transaction, &e->handle, SQL_DIALECT_V6, e->in->sqld > 0 ? e->in.get() : nullptr);
-    if (status[0] == 1 && status[1] != 0)
+    // a snapshot of its own, as a request's transaction through the driver
+    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+    isc_start_transaction(status, &d->transaction, 1, &d->attachment, short(sizeof tpb), tpb);
+    if (status[0] == 1 && status[1] != 0) {
+        d->transaction = 0;
         throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-    e->open = true;
-    return e->handle;
+    }
+    try {
+        auto found = d->entries.constFind(sql);
+        std::shared_ptr<Private::Entry> e = found != d->entries.constEnd() ? found.value() : d->prepare(sql);
+        e->used = ++d->uses;
+        if (!e->fits || values.size() != e->in->sqld) {
+            finish(0);
+            return 0;
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            XSQLVAR &v = e->in->sqlvar[i];
+            if (values[i].isNull()) {
+                *v.sqlind = -1;
+                continue;
+            }
+            *v.sqlind = 0;
+            bindValue(v, values[i]);
+        }
+        isc_dsql_execute(status, &d->transaction, &e->handle, SQL_DIALECT_V6,
+                         e->in->sqld > 0 ? e->in.get() : nullptr);
+        if (status[0] == 1 && status[1] != 0)
+            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+        e->open = true;
+        return e->handle;
+    } catch (const SqlException &e) {
+        // an attachment that is gone is not asked to end anything
+        if (e.sqlCode() == -902)
+            abandon();
+        else
+            finish(0);
+        throw;
+    }
+}
+
+void ReadChannel::finish(unsigned int)
+{
+    ISC_STATUS_ARRAY status;
+    for (const std::shared_ptr<Private::Entry> &e : qAsConst(d->entries)) {
+        if (e->open) {
+            // sent with the commit (the client defers it)
+            isc_dsql_free_statement(status, &e->handle, DSQL_close);
+            e->open = false;
+        }
+    }
+    if (d->transaction) {
+        isc_commit_transaction(status, &d->transaction);
+        if (status[0] == 1 && status[1] != 0) {
+            if (isc_sqlcode(status) != -902)
+                isc_rollback_transaction(status, &d->transaction);
+            d->transaction = 0;
+        }
+    }
+}
+
+void ReadChannel::abandon()
+{
+    // the attachment's end frees them
+    d->transaction = 0;
+    for (const std::shared_ptr<Private::Entry> &e : qAsConst(d->entries))
+        e->handle = 0;
+    d->entries.clear();
 }
 
 void ReadChannel::close()
 {
-    for (const std::shared_ptr<Private::Entry> &e : qAsConst(d->entries))
-        d->free(*e);
-    d->entries.clear();
-    if (d->transaction) {
-        ISC_STATUS_ARRAY status;
-        isc_commit_transaction(status, &d->transaction);
-        if (status[0] == 1 && status[1] != 0)
-            isc_rollback_transaction(status, &d->transaction);
-        d->transaction = 0;
-    }
+    finish(0);
+    abandon();
 }
 
 int ReadChannel::statements() const
@@ -964,6 +991,11 @@ int ReadChannel::statements() const
 bool ReadChannel::isReadOnlyRefusal(const SqlException &e)
 {
     return e.engineCode() == isc_read_only_trans;
+}
+
+bool ReadChannel::isCancelled(const SqlException &e)
+{
+    return e.engineCode() == isc_cancelled;
 }
 
 bool shutdownEngine(unsigned int timeoutMsecs)

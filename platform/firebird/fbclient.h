@@ -184,12 +184,12 @@ private:
 };
 
 // Selects on an attachment another client of the library holds (Qt's
-// driver), by its handle: each text prepared once and kept, run in a
-// read-only read-committed transaction of the channel's own that stays
-// open (such a one holds back no garbage collection), so that a select
-// costs one round trip to a server. Its rows are then read by a Cursor on
-// the handle run gives; the next run of the same text closes them. The
-// values are bound by position, converted as Qt's driver converts them.
+// driver), by its handle: each text prepared once and kept, each run in a
+// read-only snapshot transaction of its own, as the driver's request runs
+// in one, so that a select costs three round trips to a server, not five.
+// Its rows are read by a Cursor on the handle run gives; finish closes them
+// and ends the transaction. The values are bound by position, converted as
+// Qt's driver converts them.
 class ReadChannel
 {
 public:
@@ -202,12 +202,18 @@ public:
     // value is of a kind this does not bind (nothing ran). Throws
     // SqlException with the engine's words when the engine refuses.
     unsigned int run(const QString &sql, const QVector<QVariant> &values);
-    // Frees the statements and ends the transaction; errors are left (an
-    // attachment that is gone took them with it).
+    // Closes the rows of the statement run gave, once read, and ends its transaction.
+    void finish(unsigned int handle);
+    // Ends what is open; the statements go with the attachment.
     void close();
+    // Forgets the transaction and statements without asking the engine:
+    // the attachment is gone (a request to it may wait for ever).
+    void abandon();
     int statements() const;
     // Whether the engine refused a change inside a read-only transaction.
     static bool isReadOnlyRefusal(const SqlException &e);
+    // Whether the statement was cancelled.
+    static bool isCancelled(const SqlException &e);
 
 private:
     struct Private;

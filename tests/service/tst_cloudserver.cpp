@@ -809,6 +809,11 @@ private slots:
                               "<bind name=\":4\" type=\"string\">\u00e9t\u00e9 &amp;</bind><bind name=\":5\" type=\"date\" v=\"20270102\"/>"
                               "<bind name=\":6\" type=\"datetime\" v=\"20270102 030405006\"/><bind name=\":7\" null=\"true\"/>")
             << 8 << true;
+        QTest::newRow("scaled values rounded")
+            << QStringLiteral("select cast(? as numeric(9,2)), cast(? as numeric(18,2)), cast(? as numeric(4,1))") + one
+            << QStringLiteral("<bind name=\":0\" type=\"double\" v=\"0.29\"/><bind name=\":1\" type=\"double\" v=\"-1.15\"/>"
+                              "<bind name=\":2\" type=\"double\" v=\"2.25\"/>")
+            << 3 << true;
         QTest::newRow("a value in a condition") << QStringLiteral("select LOGIN_NAME from G_USER where USER_NUM = ?")
                                                 << QStringLiteral("<bind name=\":0\" type=\"int\" v=\"1000000\"/>") << 1 << true;
         QTest::newRow("a text blob") << QStringLiteral("select cast('x' as blob sub_type text), 1") + one << QString() << 0
@@ -832,7 +837,8 @@ private slots:
 
     // Selects that change something or that the engine refuses answer each
     // time as the first time did: a refusal stays one, a generator moves on,
-    // a context variable of the attachment is the session's own.
+    // a context variable of the attachment is the session's own, one of the
+    // transaction and the transaction are the request's.
     void readChannelKeepsWhatEachSelectDoes_data()
     {
         QTest::addColumn<QString>("statement");
@@ -841,6 +847,11 @@ private slots:
         QTest::newRow("context of the attachment")
             << QStringLiteral("select rdb$set_context('USER_SESSION', 'DIRECT', 'kept') from RDB$DATABASE")
             << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")};
+        QTest::newRow("context of the transaction")
+            << QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'DIRECT', 'kept') from RDB$DATABASE")
+            << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        QTest::newRow("the transaction") << QStringLiteral("select CURRENT_TRANSACTION from RDB$DATABASE")
+                                         << QStringList{QStringLiteral("+")};
         QTest::newRow("a generator") << QStringLiteral("select DRILL_OPTIONS_NUM from PROC_NEW_DRILL_OPTIONS")
                                      << QStringList{QStringLiteral("+")};
     }
@@ -860,7 +871,7 @@ private slots:
                 QStringLiteral("v"));
         }
         if (expected == QStringList{QStringLiteral("+")}) {
-            QVERIFY2(values.at(0).toInt() < values.at(1).toInt() && values.at(1).toInt() < values.at(2).toInt(),
+            QVERIFY2(values.at(0).toLongLong() < values.at(1).toLongLong() && values.at(1).toLongLong() < values.at(2).toLongLong(),
                      qPrintable(values.join(QLatin1Char(' '))));
         } else if (!expected.isEmpty()) {
             QCOMPARE(values, expected);
