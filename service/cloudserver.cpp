@@ -612,6 +612,12 @@ void TCloudServer::incomingConnection(qintptr descriptor)
     buffers.insert(socket, QByteArray());
     lastRead.insert(socket, sweepClock.elapsed());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readSocket(socket); });
+    // a reply on its way counts as the connection's use while it is taken
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+        const auto it = lastRead.find(socket);
+        if (it != lastRead.end())
+            it.value() = sweepClock.elapsed();
+    });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         lastRead.remove(socket);
         buffers.remove(socket);
@@ -635,13 +641,18 @@ void TCloudServer::sendHttp(QTcpSocket *socket, int status, const QByteArray &re
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += body;
+    // its idle time starts again: the sweep closes it only if the reply is not taken
+    const auto used = lastRead.find(socket);
+    if (used != lastRead.end())
+        used.value() = sweepClock.elapsed();
     socket->write(out);
     socket->disconnectFromHost();
 }
 
 void TCloudServer::sweep()
 {
-    // a connection that sends nothing for long while its request is read is closed
+    // a connection that sends nothing for long while its request is read, or
+    // takes nothing of its reply for as long, is closed
     QSet<QTcpSocket *> answering;
     for (QTcpSocket *socket : qAsConst(waiting))
         answering.insert(socket);
@@ -1888,6 +1899,10 @@ void TCloudServer::sendRaw(QTcpSocket *socket, int status, const QByteArray &rea
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += body;
+    // its idle time starts again: the sweep closes it only if the reply is not taken
+    const auto used = lastRead.find(socket);
+    if (used != lastRead.end())
+        used.value() = sweepClock.elapsed();
     socket->write(out);
     socket->disconnectFromHost();
 }
