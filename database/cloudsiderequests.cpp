@@ -414,7 +414,7 @@ bool writeSelectRows(TTaskResult &result, QSqlQuery &query, QByteArray &body, in
             decimals << f.decimals;
         }
         if (cursor && readsDirectly(*cursor, types)) {
-            const QByteArray header = body.mid(headerAt);
+            const QByteArray header = direct ? body.mid(headerAt) : QByteArray();
             if (!writeRows(result, *cursor, decimals, body, recordCount, byteLimit))
                 return false;
             fieldCount = infos.size();

@@ -1711,22 +1711,23 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         unfitSelects.insert(sql);
         return DirectRead::NotTaken;
     };
-    fb::ReadChannel &channel = *call.reads->channel;
-    unsigned int handle = 0;
+    fb::ReadChannel &channel = *call.reads;
+    // what a run left open is ended, unless the attachment is gone
     struct Finish
     {
         fb::ReadChannel &channel;
-        unsigned int &handle;
+        bool due = false;
         ~Finish()
         {
-            if (handle)
-                channel.finish(handle);
+            if (due)
+                channel.finish();
         }
-    } finish{channel, handle};
+    } finish{channel};
     try {
-        handle = channel.run(sql, values);
+        const unsigned int handle = channel.run(sql, values);
         if (!handle)
             return unfit();
+        finish.due = true;
         fb::Cursor cursor(handle);
         TTaskResult result;
         bool misfit = false;
@@ -1746,7 +1747,7 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         // cancelled past the response time, or the attachment gone: told, not run again
         const bool lost = TSessionAttachments::isLost(e.sqlCode(), e.message());
         if (lost) {
-            handle = 0;
+            finish.due = false;
             channel.abandon();
         }
         if (lost || fb::ReadChannel::isCancelled(e)) {

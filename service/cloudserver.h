@@ -30,7 +30,9 @@ class QDomDocument;
 class QDomElement;
 class TEngineServer;
 struct TRequestEnvelope;
-struct TSessionReads;
+namespace fb {
+class ReadChannel;
+}
 class QTcpSocket;
 class QThread;
 class QWaitCondition;
@@ -218,7 +220,7 @@ private:
         QString peer;
         int *delayMs;
         bool lost = false;          // the attachment was gone before anything ran
-        TSessionReads *reads = nullptr;  // selects run again past the driver
+        fb::ReadChannel *reads = nullptr;  // selects run again past the driver
         bool lazyBegin = false;     // the driver's transaction starts when a statement needs it
         bool begun = false;
     };

@@ -57,38 +57,34 @@ bool TSessionAttachments::isLost(int sqlCode, const QString &text)
     return false;
 }
 
-TSessionReads::~TSessionReads() = default;
-
-TSessionReads *TSessionAttachments::reads(const TEngineUsers::Login &login)
+fb::ReadChannel *TSessionAttachments::reads(const TEngineUsers::Login &login)
 {
     const auto it = m_open.find(keyOf(login));
     if (it == m_open.end())
         return nullptr;
     if (!it->reads)
-        it->reads = std::make_shared<TSessionReads>();
-    if (!it->reads->channel)
-        it->reads->channel = channelOf(QSqlDatabase::database(it->connection, false));
-    return it->reads->channel ? it->reads.get() : nullptr;
+        it->reads = channelOf(QSqlDatabase::database(it->connection, false));
+    return it->reads.get();
 }
 
-std::unique_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
+std::shared_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
 {
     // the driver's attachment handle is an unsigned int under another name
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
     if (handle.userType() != QMetaType::UInt || handle.toUInt() == 0)
         return nullptr;
-    return std::make_unique<fb::ReadChannel>(handle.toUInt());
+    return std::make_shared<fb::ReadChannel>(handle.toUInt());
 }
 
 void TSessionAttachments::close(const Open &open, bool gone)
 {
     // what its read channel holds open ends before the attachment does; of
     // one that is gone nothing is asked
-    if (open.reads && open.reads->channel) {
+    if (open.reads) {
         if (gone)
-            open.reads->channel->abandon();
+            open.reads->abandon();
         else
-            open.reads->channel->close();
+            open.reads->close();
     }
     {
         QSqlDatabase db = QSqlDatabase::database(open.connection, false);
@@ -155,16 +151,14 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         return QSqlDatabase();
     }
     // the read channel's transaction starts here, before the session's first select
-    made.reads = std::make_shared<TSessionReads>();
-    made.reads->channel = channelOf(db);
+    made.reads = channelOf(db);
     const QString idQuery = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
     try {
-        if (made.reads->channel) {
-            const unsigned int handle = made.reads->channel->run(idQuery, {});
-            fb::Cursor cursor(handle);
+        if (made.reads) {
+            fb::Cursor cursor(made.reads->run(idQuery, {}));
             if (cursor.fetch() && cursor.kind(0) == fb::Cursor::Integer)
                 made.id = cursor.integer(0);
-            made.reads->channel->finish(handle);
+            made.reads->finish();
         }
     } catch (const fb::Exception &) {
         made.id = 0;

@@ -17,12 +17,6 @@ namespace fb {
 class ReadChannel;
 }
 
-// Selects of an attachment run without the driver, on its read channel.
-struct TSessionReads
-{
-    std::unique_ptr<fb::ReadChannel> channel;   // opened at its first use
-    ~TSessionReads();
-};
 
 // The attachments one worker thread holds for the sessions it serves: one
 // per engine user and role, used by that user's sessions on this worker only
@@ -42,9 +36,10 @@ public:
     // when it cannot be opened. id: the engine's number of it.
     QSqlDatabase attachment(const QString &sessionId, const TEngineUsers::Login &login, QString &error,
                             qint64 *id = nullptr);
-    // The reads beside the attachment attachment() gave for that login last
-    // (null without one); valid until the next call of this object.
-    TSessionReads *reads(const TEngineUsers::Login &login);
+    // The read channel of the attachment attachment() gave for that login
+    // last, its selects run without the driver (null without one); valid
+    // until the next call of this object.
+    fb::ReadChannel *reads(const TEngineUsers::Login &login);
     // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.
@@ -70,10 +65,10 @@ private:
         int generation = 0;
         qint64 id = 0;              // CURRENT_CONNECTION
         QElapsedTimer used;
-        std::shared_ptr<TSessionReads> reads;
+        std::shared_ptr<fb::ReadChannel> reads;
     };
     static QString keyOf(const TEngineUsers::Login &login);
-    static std::unique_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
+    static std::shared_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
     // gone: the attachment is lost (its engine ended, or it was ended)
     void close(const Open &open, bool gone = false);
 

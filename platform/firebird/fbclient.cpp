@@ -29,6 +29,13 @@ QString statusText(const ISC_STATUS *status)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Throws the engine's own words when the status vector holds an error.
+void checkEngine(const ISC_STATUS *status)
+{
+    if (status[0] == 1 && status[1] != 0)
+        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+}
+
 // Throws when the status vector holds an error.
 void check(const ISC_STATUS *status, const char *context)
 {
@@ -615,8 +622,7 @@ bool Cursor::fetch()
     if (rc == 100)
         return false;
     // the engine's own words: the message reaches whoever sent the select
-    if (status[0] == 1 && status[1] != 0)
-        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+    checkEngine(status);
     return true;
 }
 
@@ -843,29 +849,22 @@ struct ReadChannel::Private
         auto e = std::make_shared<Entry>();
         ISC_STATUS_ARRAY status;
         isc_dsql_allocate_statement(status, &attachment, &e->handle);
-        if (status[0] == 1 && status[1] != 0)
-            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-        const QByteArray text = sql.toUtf8();
-        isc_dsql_prepare(status, &transaction, &e->handle, 0, text.constData(), SQL_DIALECT_V6, nullptr);
-        if (status[0] == 1 && status[1] != 0) {
-            const SqlException refused(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-            free(*e);
-            throw refused;
-        }
-        e->in.reset(allocSqlda(1));
-        isc_dsql_describe_bind(status, &e->handle, SQL_DIALECT_V6, e->in.get());
-        if (status[0] == 1 && status[1] != 0) {
-            free(*e);
-            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-        }
-        if (e->in->sqld > e->in->sqln) {
-            const int n = e->in->sqld;
-            e->in.reset(allocSqlda(n));
+        checkEngine(status);
+        try {
+            const QByteArray text = sql.toUtf8();
+            isc_dsql_prepare(status, &transaction, &e->handle, 0, text.constData(), SQL_DIALECT_V6, nullptr);
+            checkEngine(status);
+            e->in.reset(allocSqlda(1));
             isc_dsql_describe_bind(status, &e->handle, SQL_DIALECT_V6, e->in.get());
-            if (status[0] == 1 && status[1] != 0) {
-                free(*e);
-                throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+            checkEngine(status);
+            if (e->in->sqld > e->in->sqln) {
+                e->in.reset(allocSqlda(e->in->sqld));
+                isc_dsql_describe_bind(status, &e->handle, SQL_DIALECT_V6, e->in.get());
+                checkEngine(status);
             }
+        } catch (const SqlException &) {
+            free(*e);
+            throw;
         }
         const int n = e->in->sqld;
         std::vector<size_t> offsets(static_cast<size_t>(n));
@@ -906,21 +905,20 @@ ReadChannel::~ReadChannel()
 unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &values)
 {
     if (d->transaction)
-        finish(0);
+        finish();
     ISC_STATUS_ARRAY status;
     // a snapshot of its own, as a request's transaction through the driver
     static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
     isc_start_transaction(status, &d->transaction, 1, &d->attachment, short(sizeof tpb), tpb);
-    if (status[0] == 1 && status[1] != 0) {
+    if (status[0] == 1 && status[1] != 0)
         d->transaction = 0;
-        throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
-    }
+    checkEngine(status);
     try {
         auto found = d->entries.constFind(sql);
         std::shared_ptr<Private::Entry> e = found != d->entries.constEnd() ? found.value() : d->prepare(sql);
         e->used = ++d->uses;
         if (!e->fits || values.size() != e->in->sqld) {
-            finish(0);
+            finish();
             return 0;
         }
         for (int i = 0; i < values.size(); ++i) {
@@ -934,8 +932,7 @@ unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &value
         }
         isc_dsql_execute(status, &d->transaction, &e->handle, SQL_DIALECT_V6,
                          e->in->sqld > 0 ? e->in.get() : nullptr);
-        if (status[0] == 1 && status[1] != 0)
-            throw SqlException(statusText(status), long(status[1]), int(isc_sqlcode(status)));
+        checkEngine(status);
         e->open = true;
         return e->handle;
     } catch (const SqlException &e) {
@@ -943,12 +940,12 @@ unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &value
         if (e.sqlCode() == -902)
             abandon();
         else
-            finish(0);
+            finish();
         throw;
     }
 }
 
-void ReadChannel::finish(unsigned int)
+void ReadChannel::finish()
 {
     ISC_STATUS_ARRAY status;
     for (const std::shared_ptr<Private::Entry> &e : qAsConst(d->entries)) {
@@ -979,13 +976,8 @@ void ReadChannel::abandon()
 
 void ReadChannel::close()
 {
-    finish(0);
+    finish();
     abandon();
-}
-
-int ReadChannel::statements() const
-{
-    return d->entries.size();
 }
 
 bool ReadChannel::isReadOnlyRefusal(const SqlException &e)

@@ -203,13 +203,12 @@ public:
     // SqlException with the engine's words when the engine refuses.
     unsigned int run(const QString &sql, const QVector<QVariant> &values);
     // Closes the rows of the statement run gave, once read, and ends its transaction.
-    void finish(unsigned int handle);
+    void finish();
     // Ends what is open; the statements go with the attachment.
     void close();
     // Forgets the transaction and statements without asking the engine:
     // the attachment is gone (a request to it may wait for ever).
     void abandon();
-    int statements() const;
     // Whether the engine refused a change inside a read-only transaction.
     static bool isReadOnlyRefusal(const SqlException &e);
     // Whether the statement was cancelled.
