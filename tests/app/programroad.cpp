@@ -18,6 +18,7 @@
 #include "tests/support/firebirdfixture.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
+#include "widgets/progress.h"
 #include "widgets/treewidget.h"
 
 #include <QAbstractButton>
@@ -506,8 +507,9 @@ bool clickThroughMenu(QToolButton *button, QMenu *menu, QAction *sub, QAction *e
     const QPointer<QAction> subEntry(sub);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         // A request that began while the menu showed (a page's reload) waits
-        // for its reply taking no input: a person's click in the menu waits.
-        if (clicked || !outer || (sub && !subEntry) || TRequestGate::busy())
+        // for its reply taking no input, and so does a long task's window
+        // while it lets events through: a person's click in the menu waits.
+        if (clicked || !outer || (sub && !subEntry) || TRequestGate::busy() || TLongRunningTask::isActive())
             return;
         QMenu *inner = sub ? sub->menu() : menu;
         if (inner && inner->isVisible()) {
