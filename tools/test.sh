@@ -23,6 +23,9 @@ esac
 # includes must run down the library layers of cmake/layers.txt
 python3 "$root/tools/check-layers.py" "$root"
 export QT_QPA_PLATFORM=offscreen
+# a test's one bound is CTest's time-out: Qt Test's own five minutes a test
+# function would end a long function on a busy machine
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-3600000}
 jobs=${SELVANE_JOBS:-$(nproc)}
 
 if [ "$mode" = fuzz ]; then
