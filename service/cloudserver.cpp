@@ -361,13 +361,16 @@ void TCloudServer::workerLoop(Worker &worker)
             QMutexLocker lock(&sessionMutex);
             made = sessions.value(worker.started);
         }
-        const bool warmHere = made.login.isValid() && made.worker == index;
+        // the new session's requests wait for its login's stamp, and for its
+        // attachment where this worker serves it
+        const bool madeHere = made.login.isValid();
+        const bool warmHere = madeHere && made.worker == index;
         {
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
             if (job.large)
                 --largeBusy;
-            if (warmHere)
+            if (madeHere)
                 busySessions.insert(worker.started);
             else
                 workerBusy[index] = false;
@@ -377,9 +380,10 @@ void TCloudServer::workerLoop(Worker &worker)
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
-        if (warmHere) {
+        if (madeHere) {
+            stampLogin(worker.owner, made.userNum);
             QString why;
-            if (worker.sessions->attachment(worker.started, made.login, why).isOpen())
+            if (warmHere && worker.sessions->attachment(worker.started, made.login, why).isOpen())
                 noteAttached(made.login, index);
             {
                 QMutexLocker lock(&jobMutex);
@@ -387,9 +391,21 @@ void TCloudServer::workerLoop(Worker &worker)
                 workerBusy[index] = false;
             }
             jobReady->wakeAll();
-        } else if (made.login.isValid()) {
-            queueWarm(worker.started, made.worker);
+            if (!warmHere)
+                queueWarm(worker.started, made.worker);
         }
+    }
+}
+
+void TCloudServer::stampLogin(QSqlDatabase &db, int userNum)
+{
+    // The inactive-students report reads the latest login; a failed stamp
+    // does not refuse the login. It is written once the reply is on its way.
+    QSqlQuery stamp(db);
+    if (stamp.prepare(QStringLiteral("update G_USER set LAST_LOGIN_TIME = :T where USER_NUM = :U"))) {
+        stamp.bindValue(QStringLiteral(":T"), QDateTime::currentDateTime());
+        stamp.bindValue(QStringLiteral(":U"), userNum);
+        stamp.exec();
     }
 }
 
@@ -1327,14 +1343,6 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
     }
     // the file is written outside the sessions' lock
     storedSessions.remember(sessionId, userNum);
-    // The inactive-students report reads the latest login; a failed stamp
-    // does not refuse the login.
-    QSqlQuery stamp(db);
-    if (stamp.prepare(QStringLiteral("update G_USER set LAST_LOGIN_TIME = :T where USER_NUM = :U"))) {
-        stamp.bindValue(QStringLiteral(":T"), QDateTime::currentDateTime());
-        stamp.bindValue(QStringLiteral(":U"), userNum);
-        stamp.exec();
-    }
 
     reply.setAttribute(QStringLiteral("userNum"), QString::number(userNum));
     reply.setAttribute(QStringLiteral("sessionId"), sessionId);

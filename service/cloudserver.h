@@ -272,6 +272,7 @@ private:
     bool sessionKnown(const QString &id);
     bool sessionAlive(const QString &id);
     int leastLoadedWorker() const;
+    void stampLogin(QSqlDatabase &db, int userNum);
     // The worker for a new session of login: one that holds its engine
     // user's attachment unless it serves many more sessions than the least
     // loaded (sessionMutex held).

@@ -58,19 +58,41 @@ bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int acce
     }
     const QString name = userName(userNum, appNum);
     const QString role = roleName(access);
-    // first logins wait for each other: two of one user make one password
-    QMutexLocker lock(&m_mutex);
-    const auto known = m_known.constFind(name);
-    if (known != m_known.constEnd() && known->role == role) {
-        login = *known;
-        return true;
-    }
+    // The first logins of one user wait for each other, so that they make one
+    // password; those of other users go on meanwhile.
+    std::shared_ptr<QMutex> making;
     Login made;
     made.user = name;
     made.role = role;
-    if (known != m_known.constEnd()) {
+    bool existed = false;
+    auto lookUp = [&] {
+        const auto known = m_known.constFind(name);
+        if (known == m_known.constEnd())
+            return false;
+        if (known->role == role) {
+            login = *known;
+            return true;
+        }
+        existed = true;
         made.password = known->password;
-    } else {
+        return false;
+    };
+    {
+        QMutexLocker lock(&m_mutex);
+        if (lookUp())
+            return true;
+        std::shared_ptr<QMutex> &slot = m_making[name];
+        if (!slot)
+            slot = std::make_shared<QMutex>();
+        making = slot;
+    }
+    QMutexLocker own(making.get());
+    {
+        QMutexLocker lock(&m_mutex);
+        if (lookUp())
+            return true;
+    }
+    if (!existed) {
         made.password = randomPassword();
         // names and passwords are of letters, digits and underscores only
         if (!run(owner, QStringLiteral("CREATE OR ALTER USER %1 PASSWORD '%2' USING PLUGIN Srp").arg(name, made.password),
@@ -101,7 +123,12 @@ bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int acce
     }
     if (!has && !run(owner, QStringLiteral("GRANT %1 TO USER %2").arg(role, name), error))
         return false;
-    m_known.insert(name, made);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_known.insert(name, made);
+        // a later login finds it known; those waiting hold the lock themselves
+        m_making.remove(name);
+    }
     login = made;
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 // The engine users sessions run as: one per school user and program, named
 // from the user's and the program's numbers, with the role of the user's
 // access level and a random password set on its first login of each start
@@ -34,4 +36,6 @@ public:
 private:
     QMutex m_mutex;
     QHash<QString, Login> m_known;
+    // a lock for each engine user being made
+    QHash<QString, std::shared_ptr<QMutex>> m_making;
 };

@@ -256,12 +256,6 @@ private slots:
         userNum = root.attribute(QStringLiteral("userNum")).toInt();
         QCOMPARE(userNum, int(TCloudTestSchool::annaNum));
         QCOMPARE(sessionId.size(), 32);
-        // the login is stamped for the inactive-students report
-        QSqlQuery last(school.fx.database());
-        QVERIFY(last.exec(QStringLiteral("select LAST_LOGIN_TIME from G_USER where USER_NUM = %1").arg(userNum)));
-        QVERIFY(last.next());
-        QVERIFY(last.value(0).toDateTime().isValid());
-        QVERIFY(qAbs(last.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
         QCOMPARE(root.firstChildElement(QStringLiteral("program")).attribute(QStringLiteral("show_reports")),
                  QStringLiteral("No"));
         // a second start gets a fresh session
@@ -272,6 +266,13 @@ private slots:
         // plain answers to plain bodies are accepted as well
         QCOMPARE(post(*http, sql(QStringLiteral("select 1 from RDB$DATABASE")), false).root(),
                  QStringLiteral("sqlResponse"));
+        // the login is stamped for the inactive-students report once its
+        // reply is on its way, before the session's first request is answered
+        QSqlQuery last(school.fx.database());
+        QVERIFY(last.exec(QStringLiteral("select LAST_LOGIN_TIME from G_USER where USER_NUM = %1").arg(userNum)));
+        QVERIFY(last.next());
+        QVERIFY(last.value(0).toDateTime().isValid());
+        QVERIFY(qAbs(last.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     void refused_data()
@@ -772,6 +773,53 @@ private slots:
             QCOMPARE(firstValue(other), QStringLiteral("1"));
             get->deleteLater();
             other->deleteLater();
+        }
+    }
+
+    // The first logins of several users after a start, all at once: each
+    // gets its engine user, made once, and its session runs as it.
+    void firstLoginsAtOnce()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const QList<QPair<QString, QString>> people{{QStringLiteral("anna"), QStringLiteral("Secret1!")},
+                                                     {QStringLiteral("emil"), QStringLiteral("Pass3!")},
+                                                     {QStringLiteral("cara"), QStringLiteral("Pass4!")},
+                                                     {QStringLiteral("dora"), QStringLiteral("Pass5!")}};
+        QList<QNetworkReply *> starts;
+        // the two of one user side by side
+        for (const auto &p : people)
+            for (int twice = 0; twice < 2; ++twice) {
+                QByteArray body = request(QStringLiteral("start"),
+                                          QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(p.first, p.second),
+                                          QString(), false);
+                scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+                QNetworkRequest req{QUrl(server.url())};
+                req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+                starts << network.post(req, body);
+            }
+        QList<QNetworkReply *> checks;
+        for (QNetworkReply *reply : qAsConst(starts)) {
+            QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 60000));
+            QByteArray body = reply->readAll();
+            scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+            QDomDocument doc;
+            doc.setContent(body);
+            QCOMPARE(doc.documentElement().tagName(), QStringLiteral("startResponse"));
+            Login l;
+            l.sessionId = doc.documentElement().attribute(QStringLiteral("sessionId"));
+            l.userNum = doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
+            checks << sendSql(server, l, QStringLiteral("select CURRENT_USER || ' ' || %1 from RDB$DATABASE").arg(l.userNum));
+            reply->deleteLater();
+        }
+        for (QNetworkReply *reply : qAsConst(checks)) {
+            const QStringList v = firstValue(reply).split(QLatin1Char(' '));
+            QCOMPARE(v.size(), 2);
+            QCOMPARE(v.at(0), TEngineUsers::userName(v.at(1).toInt(), 1));
+            reply->deleteLater();
         }
     }
 

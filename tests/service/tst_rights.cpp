@@ -144,6 +144,10 @@ private:
         Login l;
         l.sessionId = r.doc.documentElement().attribute(QStringLiteral("sessionId"));
         l.userNum = r.doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
+        // the login's stamp is written after its reply; the session's first
+        // request waits for it, and the school's state is read after
+        if (!l.sessionId.isEmpty())
+            sqlAs(l, QStringLiteral("select 1 from RDB$DATABASE"), QString(), server);
         return l;
     }
     static QString textBind(const QString &name, const QString &value)
