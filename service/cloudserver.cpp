@@ -76,6 +76,17 @@ const QString &unknownUserHash()
     return hash;
 }
 
+// A password checked against its stored hash. The hash work takes a core for
+// tens of milliseconds; a burst of logins leaves a core to the database
+// engine, whose short answers the logins wait for too.
+bool passwordMatches(const QString &password, const QString &stored)
+{
+    static QSemaphore cores(qMax(1, QThread::idealThreadCount() - 1));
+    cores.acquire();
+    const QSemaphoreReleaser held(cores);
+    return TPasswordHash::verify(password, stored);
+}
+
 QDomElement newReply(QDomDocument &doc, const QString &name, const QString &version)
 {
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -175,7 +186,11 @@ bool TCloudServer::startWorkers(QString *error)
             worker.index = i;
             worker.ownerName = connectionName + QStringLiteral("_worker%1").arg(i);
             worker.sessions.reset(new TSessionAttachments(worker.ownerName + QStringLiteral("_session"), m_engine,
-                                                          config.attachmentsPerWorker, config.attachmentIdleSecs));
+                                                          config.attachmentsPerWorker, config.attachmentIdleSecs,
+                                                          [this](const QString &role) {
+                                                              QMutexLocker lock(&selectsMutex);
+                                                              return firstSelects.value(role);
+                                                          }));
             QString why;
             worker.ownerGeneration = m_engine->generation();
             const bool ok = openOwner(worker.owner, worker.ownerName, &why);
@@ -1278,7 +1293,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         access = accessOf(db, userNum);
     } else {
         if (root.attribute(QStringLiteral("school")).compare(config.schoolCode, Qt::CaseInsensitive) != 0) {
-            TPasswordHash::verify(root.attribute(QStringLiteral("password")), unknownUserHash());
+            passwordMatches(root.attribute(QStringLiteral("password")), unknownUserHash());
             errorType = TTaskResult::etInvalidSchoolCode;
             error = QStringLiteral("The school code is not known.");
             return false;
@@ -1300,7 +1315,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         // an unknown name and a wrong password get the same answer after the same work
         const bool found = q.next();
         const QString stored = found ? q.value(1).toString() : unknownUserHash();
-        if (!TPasswordHash::verify(root.attribute(QStringLiteral("password")), stored) || !found) {
+        if (!passwordMatches(root.attribute(QStringLiteral("password")), stored) || !found) {
             errorType = TTaskResult::etLoginFailed;
             error = QStringLiteral("The login name or password is not correct.");
             return false;
@@ -1529,7 +1544,7 @@ bool TCloudServer::passwordCheck(Call &call, const QString &sql, const TStatemen
     *call.delayMs = qMax(*call.delayMs, verdict.delayMs);
     QVariant checked = binds.value(passwordBind);
     if (!administration) {
-        const bool matches = TPasswordHash::verify(checked.toString(), userNum > 0 ? stored : unknownUserHash())
+        const bool matches = passwordMatches(checked.toString(), userNum > 0 ? stored : unknownUserHash())
                              && userNum > 0;
         checked = matches ? stored : QString();
     }
@@ -1720,6 +1735,11 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         return DirectRead::NotTaken;
     };
     fb::ReadChannel &channel = *call.reads;
+    // the attachment ran its id query only: the next of the role's new ones prepare this
+    if (channel.runs() == 1) {
+        QMutexLocker lock(&selectsMutex);
+        firstSelects.insert(call.session.login.role, sql);
+    }
     // what a run left open is ended, unless the attachment is gone
     struct Finish
     {

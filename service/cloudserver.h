@@ -338,6 +338,8 @@ private:
     // the fields of select texts the driver read, for every read channel
     QMutex selectsMutex;
     QHash<QString, THttpIBase::Driver::DirectFields> learnedSelects;
+    // of each engine role, the select a new attachment of it ran first of late
+    QHash<QString, QString> firstSelects;
     QSet<QString> unfitSelects;                 // texts the channels do not run
     QHash<QString, Session> sessions;
     // the worker that opened an engine user's attachment last, by user and role

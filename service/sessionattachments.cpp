@@ -11,8 +11,10 @@
 
 #include <atomic>
 
-TSessionAttachments::TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs)
+TSessionAttachments::TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs,
+                                         std::function<QString(const QString &)> firstSelect)
     : m_prefix(prefix)
+    , m_firstSelect(std::move(firstSelect))
     , m_engine(engine)
     , m_maxOpen(qMax(1, maxOpen))
     , m_idleMsecs(qint64(idleSecs) * 1000)
@@ -162,6 +164,15 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         }
     } catch (const fb::Exception &) {
         made.id = 0;
+    }
+    // the engine's first look at a table's rights on a new attachment takes
+    // milliseconds: the select a session is likely to run first takes it here
+    const QString first = made.reads && m_firstSelect ? m_firstSelect(login.role) : QString();
+    if (!first.isEmpty()) {
+        try {
+            made.reads->prepare(first);
+        } catch (const fb::Exception &) {
+        }
     }
     if (made.id == 0) {
         QSqlQuery q(db);

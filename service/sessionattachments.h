@@ -27,7 +27,10 @@ class ReadChannel;
 class TSessionAttachments
 {
 public:
-    TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs);
+    // firstSelect: of an engine role, the text a session of it ran first of late
+    // (empty for none), prepared on each attachment as it opens
+    TSessionAttachments(const QString &prefix, const TEngineServer *engine, int maxOpen, int idleSecs,
+                        std::function<QString(const QString &role)> firstSelect = {});
     ~TSessionAttachments();
     TSessionAttachments(const TSessionAttachments &) = delete;
     TSessionAttachments &operator=(const TSessionAttachments &) = delete;
@@ -73,6 +76,7 @@ private:
     void close(const Open &open, bool gone = false);
 
     QString m_prefix;
+    std::function<QString(const QString &)> m_firstSelect;
     const TEngineServer *m_engine;
     int m_maxOpen;
     qint64 m_idleMsecs;

@@ -825,7 +825,19 @@ struct ReadChannel::Private
     isc_tr_handle transaction = 0;
     int maxStatements = 64;
     quint64 uses = 0;
+    int runs = 0;
     QHash<QString, std::shared_ptr<Entry>> entries;
+
+    void begin()
+    {
+        ISC_STATUS_ARRAY status;
+        // a snapshot of its own, as a request's transaction through the driver
+        static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+        isc_start_transaction(status, &transaction, 1, &attachment, short(sizeof tpb), tpb);
+        if (status[0] == 1 && status[1] != 0)
+            transaction = 0;
+        checkEngine(status);
+    }
 
     void free(Entry &e)
     {
@@ -906,13 +918,9 @@ unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &value
 {
     if (d->transaction)
         finish();
+    ++d->runs;
+    d->begin();
     ISC_STATUS_ARRAY status;
-    // a snapshot of its own, as a request's transaction through the driver
-    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-    isc_start_transaction(status, &d->transaction, 1, &d->attachment, short(sizeof tpb), tpb);
-    if (status[0] == 1 && status[1] != 0)
-        d->transaction = 0;
-    checkEngine(status);
     try {
         auto found = d->entries.constFind(sql);
         std::shared_ptr<Private::Entry> e = found != d->entries.constEnd() ? found.value() : d->prepare(sql);
@@ -943,6 +951,30 @@ unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &value
             finish();
         throw;
     }
+}
+
+void ReadChannel::prepare(const QString &sql)
+{
+    if (d->entries.contains(sql))
+        return;
+    if (d->transaction)
+        finish();
+    d->begin();
+    try {
+        d->prepare(sql)->used = ++d->uses;
+        finish();
+    } catch (const SqlException &e) {
+        if (e.sqlCode() == -902)
+            abandon();
+        else
+            finish();
+        throw;
+    }
+}
+
+int ReadChannel::runs() const
+{
+    return d->runs;
 }
 
 void ReadChannel::finish()

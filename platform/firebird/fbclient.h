@@ -202,6 +202,10 @@ public:
     // value is of a kind this does not bind (nothing ran). Throws
     // SqlException with the engine's words when the engine refuses.
     unsigned int run(const QString &sql, const QVector<QVariant> &values);
+    // Prepares the text and keeps it for run, running nothing. Throws as run.
+    void prepare(const QString &sql);
+    // How many times run was called.
+    int runs() const;
     // Closes the rows of the statement run gave, once read, and ends its transaction.
     void finish();
     // Ends what is open; the statements go with the attachment.

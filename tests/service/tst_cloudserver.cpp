@@ -823,6 +823,46 @@ private slots:
         }
     }
 
+    // The select a session of a role ran first on its attachment is prepared
+    // on the next new attachment of that role before its session asks.
+    void newAttachmentHasTheFirstSelectReady()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 2;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        const QString first = QStringLiteral("select 'FIRST-OF-ROLE' from RDB$DATABASE");
+        const Login emil = startSession(server, QStringLiteral("emil"), QStringLiteral("Pass3!"));
+        // the driver reads it once; the channel runs it as the attachment's first
+        for (int i = 0; i < 2; ++i) {
+            QNetworkReply *read = sendSql(server, emil, first);
+            QCOMPARE(firstValue(read).trimmed(), QStringLiteral("FIRST-OF-ROLE"));
+            read->deleteLater();
+        }
+        auto preparedFor = [this](int userNum) {
+            QSqlQuery q(school.fx.database());
+            q.exec(QStringLiteral("select count(*) from MON$STATEMENTS s join MON$ATTACHMENTS a on a.MON$ATTACHMENT_ID "
+                                  "= s.MON$ATTACHMENT_ID where a.MON$USER = '%1' and s.MON$SQL_TEXT like "
+                                  "'%FIRST-OF-ROLE%'").arg(TEngineUsers::userName(userNum, 1)));
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        // cara is a student too; her first request waits for her attachment
+        const Login cara = startSession(server, QStringLiteral("cara"), QStringLiteral("Pass4!"));
+        QNetworkReply *other = sendSql(server, cara, QStringLiteral("select 2 from RDB$DATABASE"));
+        QCOMPARE(firstValue(other), QStringLiteral("2"));
+        other->deleteLater();
+        school.fx.database().commit();
+        QCOMPARE(preparedFor(caraNum), 1);
+        // dora's role is another
+        const Login dora = startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        other = sendSql(server, dora, QStringLiteral("select 2 from RDB$DATABASE"));
+        QCOMPARE(firstValue(other), QStringLiteral("2"));
+        other->deleteLater();
+        school.fx.database().commit();
+        QCOMPARE(preparedFor(doraNum), 0);
+    }
+
     // A select read once by the driver is read again on the session's read
     // channel: the same reply to the byte, of every column and value type;
     // what the channel does not read stays with the driver.
