@@ -77,11 +77,12 @@ const QString &unknownUserHash()
 }
 
 // A password checked against its stored hash. The hash work takes a core for
-// tens of milliseconds; a burst of logins leaves a core to the database
-// engine, whose short answers the logins wait for too.
+// tens of milliseconds; a burst of logins leaves a core of four or more to
+// the database engine, whose short answers the logins wait for too.
 bool passwordMatches(const QString &password, const QString &stored)
 {
-    static QSemaphore cores(qMax(1, QThread::idealThreadCount() - 1));
+    const int n = QThread::idealThreadCount();
+    static QSemaphore cores(n >= 4 ? n - 1 : qMax(1, n));
     cores.acquire();
     const QSemaphoreReleaser held(cores);
     return TPasswordHash::verify(password, stored);
