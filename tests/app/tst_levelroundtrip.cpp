@@ -20,6 +20,7 @@
 #include "settings/programsettings.h"
 #include "tests/support/connectionfixture.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/testshard.h"
 #include "widgets/forms.h"
 #include "widgets/listwidget.h"
 
@@ -64,11 +65,12 @@ class TestLevelRoundTrip : public QObject
         QTest::addColumn<QList<int>>("levels");
         TSyllabus *syllabus = session->syllabi()->findNum(schoolSyllabus);
         QVERIFY(syllabus);
+        int row = 0;
         for (const TTopicPtr &t : qAsConst(session->topicManager()->registeredTopics)) {
             if (t->customTopic || t->topicCode.isEmpty())
                 continue;
             const TLevelList *list = syllabus->findTopic(t->topicNum);
-            if (!list || list->isEmpty())
+            if (!list || list->isEmpty() || !inTestShard(row++))
                 continue;
             const int n = list->count();
             for (TConnectionFixture::Kind kind : TConnectionFixture::kinds()) {

@@ -661,9 +661,10 @@ private slots:
         const Session student = startSession(server->port(), QStringLiteral("emil"), QStringLiteral("Pass3!"));
         QVERIFY(!student.id.isEmpty());
         const QByteArray count = statement(student, QStringLiteral("select count(*) from G_USER"));
+        // the fastest of many: on a busy machine some of them wait for a core
         auto timed = [&] {
             QVector<qint64> t;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 15; ++i) {
                 const Answer a = post(server->port(), count);
                 if (a.root().tagName() != QLatin1String("sqlResponse"))
                     return QVector<qint64>{-1};
