@@ -31,6 +31,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/clippedtexts.h"
+#include "tests/support/modalcloser.h"
 #include "tests/support/firebirdfixture.h"
 #include "theory/composers.h"
 #include "theory/timesig.h"
@@ -481,15 +482,9 @@ private slots:
 
         // View Selections shows the options of the entry extract and writes nothing
         QString caption;
-        QTimer::singleShot(200, [&caption] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<TQuestionExtractOptions *>(w))
-                    if (dialog->isVisible()) {
-                        caption = dialog->findChild<QLabel *>(QStringLiteral("windowCaption"))->text();
-                        dialog->close();
-                    }
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
+        closeNextModal([&caption](QWidget *modal) {
+            if (auto *dialog = qobject_cast<TQuestionExtractOptions *>(modal))
+                caption = dialog->findChild<QLabel *>(QStringLiteral("windowCaption"))->text();
         });
         auto *entry = child<TContentExtractedWidget>(&form, "extractEnterNotation");
         QTest::mouseClick(child<QPushButton>(entry, "btnSelectParts"), Qt::LeftButton);
@@ -520,10 +515,7 @@ private slots:
         QVERIFY(radio(&form, "tapTypeAfterPlay")->isChecked());
         auto *play = child<TContentExtractedWidget>(&form, "extractDrillPlay");
         QCOMPARE(play->usage(), 23);
-        QTimer::singleShot(200, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
+        closeNextModal();
         QTest::mouseClick(child<QPushButton>(play, "btnSelectParts"), Qt::LeftButton);
         QTest::qWait(50);
         QVERIFY(!form.question()->questionExtract(26, 0));
