@@ -134,7 +134,16 @@ test_jobs=${SELVANE_TEST_JOBS:-$((jobs * 3 < jobs + 16 ? jobs * 3 : jobs + 16))}
 ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$test_jobs" --timeout 600 "$@"
 [ $# -eq 0 ] || exit 0
 if [ -n "$background" ]; then
-  if ! wait "$background"; then
+  if kill -0 "$background" 2>/dev/null; then
+    # other work on the machine starves the lowest priority: what is left
+    # of that build is built now at the tests' own priority (ninja removes
+    # what a stopped compile had half written)
+    kill -- -"$background" 2>/dev/null || true
+    wait "$background" 2>/dev/null || true
+    background=""
+    if [ "$seconds" != 0 ]; then "$root/tools/fuzz.sh" build; fi
+    if [ "$subset" != none ]; then sanitized_build "$fuzzdir" "$subset"; fi
+  elif ! wait "$background"; then
     background=""
     echo "The sanitized build failed:" >&2
     tail -60 "$build/sanitized-build.log" >&2
