@@ -1736,11 +1736,9 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         return DirectRead::NotTaken;
     };
     fb::ReadChannel &channel = *call.reads;
-    // the attachment ran its id query only: the next of the role's new ones prepare this
-    if (channel.runs() == 1) {
-        QMutexLocker lock(&selectsMutex);
-        firstSelects.insert(call.session.login.role, sql);
-    }
+    // the attachment ran its id query only: once read, the next of the role's
+    // new ones prepare this
+    const bool first = channel.runs() == 1;
     // what a run left open is ended, unless the attachment is gone
     struct Finish
     {
@@ -1762,6 +1760,10 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         bool misfit = false;
         if (D::selectReply(result, cursor, fields, replyName, version, selectReply, replyLimit(), misfit)) {
             ++m_directReads;
+            if (first) {
+                QMutexLocker lock(&selectsMutex);
+                firstSelects.insert(call.session.login.role, sql);
+            }
             return DirectRead::Done;
         }
         if (misfit)

@@ -17,10 +17,14 @@ QString randomPassword()
 
 bool run(QSqlDatabase &db, const QString &sql, QString &error)
 {
-    QSqlQuery q(db);
-    if (q.exec(sql))
-        return true;
-    error = q.lastError().text();
+    // the engine users of others are made side by side: a change of the
+    // system tables may meet another's, and is tried once more
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery q(db);
+        if (q.exec(sql))
+            return true;
+        error = q.lastError().text();
+    }
     return false;
 }
 } // namespace
@@ -126,8 +130,6 @@ bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int acce
     {
         QMutexLocker lock(&m_mutex);
         m_known.insert(name, made);
-        // a later login finds it known; those waiting hold the lock themselves
-        m_making.remove(name);
     }
     login = made;
     return true;

@@ -36,6 +36,6 @@ public:
 private:
     QMutex m_mutex;
     QHash<QString, Login> m_known;
-    // a lock for each engine user being made
+    // a lock for each engine user made or being made, kept while the object lives
     QHash<QString, std::shared_ptr<QMutex>> m_making;
 };

@@ -140,7 +140,10 @@ if [ -n "$background" ]; then
     # what a stopped compile had half written)
     kill -- -"$background" 2>/dev/null || true
     wait "$background" 2>/dev/null || true
+    # ninja, a grandchild, ends after its compilers
+    while kill -0 -- -"$background" 2>/dev/null; do sleep 1; done
     background=""
+    "$root/tools/fuzz.sh" configure
     if [ "$seconds" != 0 ]; then "$root/tools/fuzz.sh" build; fi
     if [ "$subset" != none ]; then sanitized_build "$fuzzdir" "$subset"; fi
   elif ! wait "$background"; then

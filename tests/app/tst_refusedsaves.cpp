@@ -281,7 +281,8 @@ private slots:
         m_road.server()->clearFailures();
         QVERIFY2(took >= 2000, qPrintable(QStringLiteral("the page took %1 ms").arg(took)));
         QVERIFY2(shownAfter >= 0, qPrintable(QStringLiteral("no progress window in %1 ms").arg(took)));
-        QVERIFY2(shownAfter >= 900 && shownAfter - stalled < 1700,
+        // a second at most: an event loop held longer is a fault of its own
+        QVERIFY2(shownAfter >= 900 && shownAfter - qMin<qint64>(stalled, 1000) < 1700,
                  qPrintable(QStringLiteral("%1 ms, the event loop still for %2 ms").arg(shownAfter).arg(stalled)));
         QCOMPARE(shownText, QStringLiteral("Accessing server"));
         // gone with the reply

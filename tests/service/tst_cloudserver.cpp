@@ -245,6 +245,12 @@ private slots:
 
     void start()
     {
+        {
+            QSqlQuery never(school.fx.database());
+            QVERIFY(never.exec(QStringLiteral("update G_USER set LAST_LOGIN_TIME = null where USER_NUM = %1")
+                                   .arg(TCloudTestSchool::annaNum)));
+            school.fx.database().commit();
+        }
         const Reply r = post(*http, request(QStringLiteral("start"),
                                             QStringLiteral("loginName=\"ANNA\" password=\"Secret1!\""),
                                             QString(), false));
@@ -258,21 +264,24 @@ private slots:
         QCOMPARE(sessionId.size(), 32);
         QCOMPARE(root.firstChildElement(QStringLiteral("program")).attribute(QStringLiteral("show_reports")),
                  QStringLiteral("No"));
-        // a second start gets a fresh session
-        const Reply again = post(*http, request(QStringLiteral("start"),
-                                                QStringLiteral("loginName=\"anna\" password=\"Secret1!\""),
-                                                QString(), false));
-        QVERIFY(again.doc.documentElement().attribute(QStringLiteral("sessionId")) != sessionId);
         // plain answers to plain bodies are accepted as well
         QCOMPARE(post(*http, sql(QStringLiteral("select 1 from RDB$DATABASE")), false).root(),
                  QStringLiteral("sqlResponse"));
         // the login is stamped for the inactive-students report once its
         // reply is on its way, before the session's first request is answered
-        QSqlQuery last(school.fx.database());
-        QVERIFY(last.exec(QStringLiteral("select LAST_LOGIN_TIME from G_USER where USER_NUM = %1").arg(userNum)));
-        QVERIFY(last.next());
-        QVERIFY(last.value(0).toDateTime().isValid());
-        QVERIFY(qAbs(last.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+        {
+            QSqlQuery last(school.fx.database());
+            QVERIFY(last.exec(QStringLiteral("select LAST_LOGIN_TIME from G_USER where USER_NUM = %1").arg(userNum)));
+            QVERIFY(last.next());
+            QVERIFY(last.value(0).toDateTime().isValid());
+            QVERIFY(qAbs(last.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+            school.fx.database().commit();
+        }
+        // a second start gets a fresh session
+        const Reply again = post(*http, request(QStringLiteral("start"),
+                                                QStringLiteral("loginName=\"anna\" password=\"Secret1!\""),
+                                                QString(), false));
+        QVERIFY(again.doc.documentElement().attribute(QStringLiteral("sessionId")) != sessionId);
     }
 
     void refused_data()

@@ -10,10 +10,11 @@
 #include <functional>
 #include <memory>
 
-// handle: what is done with the window, which is then closed.
-inline void closeNextModal(std::function<void(QWidget *modal)> handle = {}, int giveUpMs = 60000)
+// handle: what is done with the window, which is then closed. The watch goes
+// with context (the test's own window), so that it answers no later test.
+inline void closeNextModal(QObject *context, std::function<void(QWidget *modal)> handle = {}, int giveUpMs = 60000)
 {
-    auto *poll = new QTimer(qApp);
+    auto *poll = new QTimer(context);
     poll->setInterval(20);
     auto waited = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, handle, giveUpMs, waited] {

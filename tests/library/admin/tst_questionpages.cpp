@@ -482,7 +482,7 @@ private slots:
 
         // View Selections shows the options of the entry extract and writes nothing
         QString caption;
-        closeNextModal([&caption](QWidget *modal) {
+        closeNextModal(&form, [&caption](QWidget *modal) {
             if (auto *dialog = qobject_cast<TQuestionExtractOptions *>(modal))
                 caption = dialog->findChild<QLabel *>(QStringLiteral("windowCaption"))->text();
         });
@@ -515,7 +515,7 @@ private slots:
         QVERIFY(radio(&form, "tapTypeAfterPlay")->isChecked());
         auto *play = child<TContentExtractedWidget>(&form, "extractDrillPlay");
         QCOMPARE(play->usage(), 23);
-        closeNextModal();
+        closeNextModal(&form);
         QTest::mouseClick(child<QPushButton>(play, "btnSelectParts"), Qt::LeftButton);
         QTest::qWait(50);
         QVERIFY(!form.question()->questionExtract(26, 0));
