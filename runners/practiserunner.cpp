@@ -177,9 +177,11 @@ void TPractiseRunner::nextQuestion()
         updateToolBar();
         return;
     }
+    // a box's event loop may end the practice (its window closed meanwhile)
+    const QPointer<TPractiseRunner> alive(this);
     IMessageRoutines(parentWindow).showError(tr("Practice error"), QString(), result);
-    savePracticeScore();
-    emit taskFinished();
+    if (alive && savePracticeScore())
+        emit taskFinished();
 }
 
 void TPractiseRunner::questionEnded(int drillResult)
@@ -243,13 +245,20 @@ void TPractiseRunner::changeLevel(bool up)
 
 bool TPractiseRunner::savePracticeScore()
 {
+    // false also when a box's event loop ended the practice: nothing of it is touched after
+    const QPointer<TPractiseRunner> alive(this);
     QSharedPointer<TUser> user = session->currentUser();
     const bool store = !drill->customLevelMode && user && user->USER_NUM >= 1;
-    if (store && !writePracticeStats()) {
+    // a cloud request waits in an event loop too
+    const bool written = !store || writePracticeStats();
+    if (!alive)
+        return false;
+    if (!written) {
         IMessageRoutines(boxParent(questionRunner, parentWindow))
             .showError(tr("Write practice results"), tr("An error has occured while saving your practice score."),
                        result);
-        emit taskFinished();
+        if (alive)
+            emit taskFinished();
         return false;
     }
     questionRunner->hideForms();
@@ -260,7 +269,7 @@ bool TPractiseRunner::savePracticeScore()
     if (store)
         questionRunner->clearScores();
     IMessageRoutines(questionRunner->formParent()).showInformation(tr("Practice Score"), summary);
-    return true;
+    return !alive.isNull();
 }
 
 void TPractiseRunner::storeResults()

@@ -56,6 +56,7 @@ private slots:
     void missingDrillFailsTheStart();
     void tenAnswersWriteStatsAndProgress();
     void singingTopicSetsUpMicrophoneOnce();
+    void endedWhileItsScoreShows();
 
 private:
     void start();
@@ -147,6 +148,35 @@ void TestPractiseRunner::closingTheWindowStoresTheLevel()
     QCOMPARE(dialogs(), QString());
     QCOMPARE(statsRows(), 0);
     QCOMPARE(runner->savedTopicNum, 0);
+}
+
+// The practice ends while its score box is up (a box's event loop may end it):
+// nothing of it is touched after, and it tells no end of its own.
+void TestPractiseRunner::endedWhileItsScoreShows()
+{
+    start();
+    answer(QString());
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        seen << QStringLiteral("box:") + box.title;
+        if (box.title == QLatin1String("Practice Score")) {
+            delete finished;
+            finished = nullptr;
+            delete runner;
+            runner = nullptr;
+        }
+        return QMessageBox::Ok;
+    });
+    TDrillForm *form = runner->questionRunner->activeForm();
+    QVERIFY(form);
+    form->close();
+    QTRY_VERIFY(!runner);
+    QTest::qWait(50);
+    setMessageBoxHook([this](const TMessageBoxRecord &box) {
+        seen << QStringLiteral("box:") + box.title;
+        return QMessageBox::Ok;
+    });
+    QCOMPARE(dialogs(), QStringLiteral("box:Practice Score"));
+    QCOMPARE(statsRows(), 1);
 }
 
 void TestPractiseRunner::retries_data()
