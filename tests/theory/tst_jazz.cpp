@@ -1,7 +1,8 @@
 #include <QtTest>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <ctime>
 
 #include "core/random.h"
 #include "core/taskresult.h"
@@ -286,12 +287,12 @@ private slots:
         TJazzProgression played;
         fill(played, {chord(2, 0, type(2, 1)), chord(5, 0, type(1, 1)), chord(1, 0, type(1, 5))});
         TJazzProgressionList out;
-        QElapsedTimer timer;
-        timer.start();
+        // the search's own processor time, whatever else the machine runs
+        const std::clock_t started = std::clock();
         // The middle chord cannot take 3000 distinct forms.
         QCOMPARE(played.makeVariants(out, 100, 3000), -2);
         QVERIFY(out.isEmpty());
-        QVERIFY(timer.elapsed() < 60000);
+        QVERIFY(double(std::clock() - started) / CLOCKS_PER_SEC < 60.0);
     }
 
     void load()
