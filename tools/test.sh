@@ -139,9 +139,11 @@ if [ -n "$background" ]; then
     # of that build is built now at the tests' own priority (ninja removes
     # what a stopped compile had half written)
     kill -- -"$background" 2>/dev/null || true
+    # ninja, a grandchild, ends after its compilers; what holds on past a
+    # minute is ended
+    for _ in $(seq 60); do kill -0 -- -"$background" 2>/dev/null || break; sleep 1; done
+    kill -9 -- -"$background" 2>/dev/null || true
     wait "$background" 2>/dev/null || true
-    # ninja, a grandchild, ends after its compilers
-    while kill -0 -- -"$background" 2>/dev/null; do sleep 1; done
     background=""
     "$root/tools/fuzz.sh" configure
     if [ "$seconds" != 0 ]; then "$root/tools/fuzz.sh" build; fi
