@@ -944,11 +944,7 @@ unsigned int ReadChannel::run(const QString &sql, const QVector<QVariant> &value
         e->open = true;
         return e->handle;
     } catch (const SqlException &e) {
-        // an attachment that is gone is not asked to end anything
-        if (e.sqlCode() == -902)
-            abandon();
-        else
-            finish();
+        ended(e);
         throw;
     }
 }
@@ -964,12 +960,18 @@ void ReadChannel::prepare(const QString &sql)
         d->prepare(sql)->used = ++d->uses;
         finish();
     } catch (const SqlException &e) {
-        if (e.sqlCode() == -902)
-            abandon();
-        else
-            finish();
+        ended(e);
         throw;
     }
+}
+
+void ReadChannel::ended(const SqlException &e)
+{
+    // an attachment that is gone is not asked to end anything
+    if (e.sqlCode() == -902)
+        abandon();
+    else
+        finish();
 }
 
 int ReadChannel::runs() const

@@ -219,6 +219,9 @@ public:
     static bool isCancelled(const SqlException &e);
 
 private:
+    // what a failed run or prepare left open is ended
+    void ended(const SqlException &e);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
