@@ -193,34 +193,42 @@ class tst_EndToEndTeacher : public QObject
     int m_testNum = 0;
     QStringList m_kept;
 
-    // One column of rows of the served school database, "|" between values.
-    QStringList rows(const QString &sql) const
+    // The rows of each select on the served school database, "|" between
+    // values, read through one attachment.
+    QList<QStringList> rowsOfEach(const QStringList &sqls) const
     {
-        QStringList out;
+        QList<QStringList> out;
         const QString name = QStringLiteral("teacher_road_rows");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
             db.setDatabaseName(m_road.servedDatabase());
             db.setUserName(QStringLiteral("SYSDBA"));
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-            if (db.open()) {
+            const bool open = db.open();
+            for (const QString &sql : sqls) {
+                QStringList rows;
+                if (!open) {
+                    rows << QStringLiteral("error: ") + db.lastError().text();
+                    out << rows;
+                    continue;
+                }
                 QSqlQuery q(db);
                 if (!q.exec(sql))
-                    out << QStringLiteral("error: ") + q.lastError().text();
+                    rows << QStringLiteral("error: ") + q.lastError().text();
                 while (q.next()) {
                     QStringList values;
                     for (int i = 0; i < q.record().count(); ++i)
                         values << q.value(i).toString().trimmed();
-                    out << values.join(QLatin1Char('|'));
+                    rows << values.join(QLatin1Char('|'));
                 }
-                db.close();
-            } else {
-                out << QStringLiteral("error: ") + db.lastError().text();
+                out << rows;
             }
+            db.close();
         }
         QSqlDatabase::removeDatabase(name);
         return out;
     }
+    QStringList rows(const QString &sql) const { return rowsOfEach({sql}).value(0); }
     QString one(const QString &sql) const { return rows(sql).value(0); }
 
     TMainPages *pages() const { return m_road.window() ? m_road.window()->mainPages() : nullptr; }
@@ -666,14 +674,19 @@ class tst_EndToEndTeacher : public QObject
             m_levelTables = rows(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATION_FIELDS where "
                                                 "RDB$FIELD_NAME = 'LEVEL_DEF_NUM' and RDB$RELATION_NAME starting with 'L_' "
                                                 "order by 1"));
-        QStringList out;
+        QStringList tables;
+        QStringList selects;
         for (const QString &table : QStringList(topicTable) + m_levelTables) {
             if (table.isEmpty())
                 continue;
-            for (const QString &r : rows(QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2 order by 1, 2, 3")
-                                             .arg(table).arg(levelDefNum)))
-                out << table + QLatin1Char(':') + r;
+            tables << table;
+            selects << QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2 order by 1, 2, 3").arg(table).arg(levelDefNum);
         }
+        const QList<QStringList> read = rowsOfEach(selects);
+        QStringList out;
+        for (int i = 0; i < tables.size(); ++i)
+            for (const QString &r : read.value(i))
+                out << tables.at(i) + QLatin1Char(':') + r;
         return out;
     }
 
