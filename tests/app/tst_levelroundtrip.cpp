@@ -38,14 +38,19 @@ class TestLevelRoundTrip : public QObject
     QStringList rows(const QString &sql) const { return queryRows(fx.database(), sql); }
 
     // The level's rows in every table that holds level settings.
+    // One transaction for all of them: a commit a table cost a tenth of the test.
     QStringList levelRows(int level) const
     {
+        QSqlDatabase db = fx.database();
+        const bool own = db.transaction();
         QStringList out;
         for (const QString &table : levelTables)
             for (const QString &r : rows(QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2 order by 1, 2, 3")
                                              .arg(table)
                                              .arg(level)))
                 out << table + QLatin1Char(':') + r;
+        if (own)
+            db.commit();
         return out;
     }
 
