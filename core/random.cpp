@@ -3,14 +3,14 @@
 #include <random>
 
 namespace {
-std::mt19937 &generator()
+inline std::mt19937 &generator()
 {
     static std::mt19937 g(5489u);
     return g;
 }
 
 // A non-negative draw, like the toolkit's rand().
-int draw()
+inline int draw()
 {
     return int(generator()() & 0x7fffffffu);
 }
@@ -42,9 +42,23 @@ bool randomChance(int percent)
 
 int randomIndex(int count)
 {
-    if (count <= 0)
-        return 0;
-    return draw() % count;
+    // the small counts most callers pass divide by a constant, which costs
+    // a multiplication where a division instruction takes several times longer
+    switch (count) {
+    case 1: draw(); return 0;
+    case 2: return draw() % 2;
+    case 3: return draw() % 3;
+    case 4: return draw() % 4;
+    case 5: return draw() % 5;
+    case 6: return draw() % 6;
+    default: return count <= 0 ? 0 : draw() % count;
+    }
+}
+
+void skipRandom(int count)
+{
+    if (count > 0)
+        generator().discard(quint64(count));
 }
 
 int randomInRange(int a, int b)
@@ -54,6 +68,9 @@ int randomInRange(int a, int b)
     if (a == b)
         return a;
     const qint64 span = qint64(b) - qint64(a) + 1;
+    // the same remainder; a 32-bit division where the span allows it
+    if (span <= 0x7fffffff)
+        return int(qint64(a) + draw() % int(span));
     return int(qint64(a) + qint64(draw()) % span);
 }
 

@@ -14,6 +14,9 @@ void seedRandomFromClock();
 
 bool randomChance(int percent);
 int randomIndex(int count);
+// Moves the generator on as count draws would, for a caller that knows what
+// those draws would choose.
+void skipRandom(int count);
 int randomInRange(int a, int b);
 bool randomBool();
 int randomWeightedIndex(const QVector<int> &weights);

@@ -1,7 +1,6 @@
 #include "theory/harmony.h"
 
 #include <QMetaObject>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -28,33 +27,33 @@ TPitchRange range(int lowName, int lowOctave, int highName, int highOctave)
     return TPitchRange(TPitch(lowName, lowOctave), TPitch(highName, highOctave), 0);
 }
 
-int sign(int v)
+inline int sign(int v)
 {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-int semitoneClass(int a, int b)
+inline int semitoneClass(int a, int b)
 {
     return std::abs(a - b) % 12;
 }
 
-bool isStep(int from, int to)
+inline bool isStep(int from, int to)
 {
     const int c = semitoneClass(from, to);
     return c == 1 || c == 2;
 }
 
-bool isRepeat(int from, int to)
+inline bool isRepeat(int from, int to)
 {
     return semitoneClass(from, to) == 0;
 }
 
-bool isLeap(int from, int to)
+inline bool isLeap(int from, int to)
 {
     return !isStep(from, to) && !isRepeat(from, to);
 }
 
-bool sameDeg(const TScaDeg &a, const TScaDeg &b)
+inline bool sameDeg(const TScaDeg &a, const TScaDeg &b)
 {
     return a.scaleDegree == b.scaleDegree && a.accidental == b.accidental;
 }
@@ -87,30 +86,65 @@ THar_VoiceLeadingSettings::THar_VoiceLeadingSettings()
     ruleEnabled.fill(true);
 }
 
+namespace {
+
+// The octaves of a note name inside a range: first, first + 12, ... count of them.
+struct THar_PitchChoices
+{
+    int first = 0;
+    int count = 0;
+};
+
+inline THar_PitchChoices pitchChoices(int nameMidi, int low, int high)
+{
+    THar_PitchChoices c;
+    int s = nameMidi;
+    if (s < low)
+        s += (low - s + 11) / 12 * 12;
+    if (s <= high) {
+        c.first = s;
+        c.count = (high - s) / 12 + 1;
+    }
+    return c;
+}
+
+// Up to 20 draws for a pitch at the floor or above, then any pitch. When all
+// or none of the choices reach the floor the outcome of the draws is known
+// and the generator only moves on as far as they would take it.
+inline int pickPitch(const THar_PitchChoices &choices, int floor)
+{
+    const int n = choices.count;
+    if (floor != -1) {
+        const int last = choices.first + 12 * (n - 1);
+        if (last < floor) {
+            skipRandom(20);
+        } else if (choices.first < floor) {
+            for (int i = 0; i < 20; ++i) {
+                const int c = choices.first + 12 * randomIndex(n);
+                if (c >= floor)
+                    return c;
+            }
+        }
+    }
+    if (n == 1) {
+        skipRandom(1);
+        return choices.first;
+    }
+    return choices.first + 12 * randomIndex(n);
+}
+
+} // namespace
+
 bool THar_VoiceNote::choosePitch(const TPitchRange &r, const TKey &key, int floor)
 {
     const TNoteName name = key.noteNameOfDegree(degree);
     midi = 0;
     if (name == TNoteNameClass::nnNone)
         return false;
-    const int high = r.high.midiNote();
-    const int low = r.low.midiNote();
-    QVarLengthArray<int, 16> candidates;
-    for (int s = midiNoteNumber(name, 1); s <= high; s += 12)
-        if (s >= low)
-            candidates.append(s);
-    if (candidates.isEmpty())
+    const THar_PitchChoices choices = pitchChoices(midiNoteNumber(name, 1), r.low.midiNote(), r.high.midiNote());
+    if (choices.count == 0)
         return false;
-    if (floor != -1) {
-        for (int i = 0; i < 20; ++i) {
-            const int c = candidates.at(randomIndex(candidates.size()));
-            if (c >= floor) {
-                midi = c;
-                return true;
-            }
-        }
-    }
-    midi = candidates.at(randomIndex(candidates.size()));
+    midi = pickPitch(choices, floor);
     return midi != 0;
 }
 
@@ -1601,23 +1635,69 @@ int THar_Harmony::voicePosition(int pos)
     return worst;
 }
 
+void THar_Harmony::PitchTables::update(const TKey &k, const THar_VoiceLeadingSettings &settings)
+{
+    bool same = known && k == key;
+    for (int v = 0; v < 4 && same; ++v)
+        same = ends[4 * v] == settings.niceRange[v].low && ends[4 * v + 1] == settings.niceRange[v].high
+               && ends[4 * v + 2] == settings.maxRange[v].low && ends[4 * v + 3] == settings.maxRange[v].high;
+    if (same)
+        return;
+    known = true;
+    key = k;
+    for (int v = 0; v < 4; ++v) {
+        ends[4 * v] = settings.niceRange[v].low;
+        ends[4 * v + 1] = settings.niceRange[v].high;
+        ends[4 * v + 2] = settings.maxRange[v].low;
+        ends[4 * v + 3] = settings.maxRange[v].high;
+    }
+    for (int i = 0; i < 16; ++i)
+        midi[i] = ends[i].midiNote();
+    for (int d = 1; d <= 7; ++d)
+        for (int a = -2; a <= 2; ++a) {
+            const TNoteName name = key.noteNameOfDegree(TScaDeg(d, a));
+            names[5 * (d - 1) + a + 2] = name;
+            nameMidi[5 * (d - 1) + a + 2] = name == TNoteNameClass::nnNone ? 0 : midiNoteNumber(name, 1);
+        }
+}
+
 bool THar_Harmony::assignPitches(THar_ChordSlot *slot, bool nice) const
 {
+    m_pitchTables.update(m_key, m_settings);
+    return pickPitches(slot, nice);
+}
+
+bool THar_Harmony::pickPitches(THar_ChordSlot *slot, bool nice) const
+{
+    // Repeated tries of choosePitch on one range find the same choices and
+    // the first succeeds when there are any: one pick from the first range
+    // that has choices, the preferred one when nice, does the same.
+    const PitchTables &t = m_pitchTables;
     for (int v = 0; v < 4; ++v) {
         THar_VoiceNote &note = slot->voices[v];
         const int floor = v == 0 ? -1 : slot->voices[v - 1].midi;
-        bool ok = false;
-        if (nice) {
-            for (int i = 0; i < 10 && !ok; ++i)
-                ok = note.choosePitch(m_settings.niceRange[v], m_key, floor);
-            for (int i = 0; i < 10 && !ok; ++i)
-                ok = note.choosePitch(m_settings.maxRange[v], m_key, floor);
+        note.midi = 0;
+        const TScaDeg &d = note.degree;
+        int base = 0;
+        if (d.scaleDegree >= 1 && d.scaleDegree <= 7 && d.accidental >= -2 && d.accidental <= 2) {
+            const int i = 5 * (d.scaleDegree - 1) + d.accidental + 2;
+            if (t.names[i] == TNoteNameClass::nnNone)
+                return false;
+            base = t.nameMidi[i];
         } else {
-            for (int i = 0; i < 20 && !ok; ++i)
-                ok = note.choosePitch(m_settings.maxRange[v], m_key, floor);
+            const TNoteName name = m_key.noteNameOfDegree(d);
+            if (name == TNoteNameClass::nnNone)
+                return false;
+            base = midiNoteNumber(name, 1);
         }
-        if (!ok)
+        THar_PitchChoices choices;
+        if (nice)
+            choices = pitchChoices(base, t.midi[4 * v], t.midi[4 * v + 1]);
+        if (choices.count == 0)
+            choices = pitchChoices(base, t.midi[4 * v + 2], t.midi[4 * v + 3]);
+        if (choices.count == 0)
             return false;
+        note.midi = pickPitch(choices, floor);
     }
     return true;
 }
@@ -1703,6 +1783,11 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
     const std::array<bool, 4> baseAssigned = assigned;
     const std::array<THar_VoiceNote, 4> baseVoices = slot->voices;
     int worst = 0;
+    m_pitchTables.update(m_key, m_settings);
+    // the construction's four notes, read once for the twenty tries
+    std::array<const TScaDeg *, 4> notes{{nullptr, nullptr, nullptr, nullptr}};
+    for (int i = 0; i < 4 && i < c->notes.size(); ++i)
+        notes[i] = c->notes.at(i);
     for (int k = 1; k <= 20; ++k) {
         used = baseUsed;
         assigned = baseAssigned;
@@ -1718,13 +1803,13 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
             }
             used[i] = true;
             assigned[v] = true;
-            assignVoice(v, *c->notes.at(i), false);
+            assignVoice(v, *notes[i], false);
         }
         int code = 0;
         for (const THar_VoiceNote &v : slot->voices)
             if (!v.degree.isValidDegree())
                 code = 1;
-        if (code == 0 && !assignPitches(slot, k <= 11))
+        if (code == 0 && !pickPitches(slot, k <= 11))
             code = 2;
         if (code == 0) {
             const int bt = slot->voices[1].midi - slot->voices[0].midi;
@@ -1748,32 +1833,49 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
 int THar_Harmony::checkRules(int pos) const
 {
     const THar_ChordSlot *cur = m_slots.at(pos);
-    QVarLengthArray<const THar_ChordSlot *, 5> prev; // p1 first
+    // pitch[k][v]: voice v of voicing k (0 current, k earlier, up to five
+    // voiced ones back); every rule reads no further back than depth
+    const THar_ChordSlot *prev[5]; // p1 first
+    int pitch[6][4];
+    int depth = 0;
+    for (int v = 0; v < 4; ++v)
+        pitch[0][v] = cur->voices[v].midi;
     for (int i = pos - 1; i >= 0 && i >= pos - 5; --i) {
         const THar_ChordSlot *s = m_slots.at(i);
         if (!s->voiced())
             break;
-        prev.append(s);
+        prev[depth++] = s;
+        for (int v = 0; v < 4; ++v)
+            pitch[depth][v] = s->voices[v].midi;
     }
     const int tonality = m_key.keyTonality;
-    auto P = [&](int k, int v) { return k == 0 ? cur->voices[v].midi : prev.at(k - 1)->voices[v].midi; };
-    auto has = [&](int k) { return prev.size() >= k; };
-    // move of voice v arriving at voicing k (0 current) from k + 1
-    auto moveDir = [&](int k, int v) { return sign(P(k, v) - P(k + 1, v)); };
-    const THar_ChordSlot *p1 = has(1) ? prev.at(0) : nullptr;
+    auto has = [depth](int k) { return depth >= k; };
+    // dir[k][v]: move of voice v arriving at voicing k from k + 1, worked
+    // out for the rules after the first
+    int dir[5][4];
+    bool dirsKnown = false;
+    auto knowDirs = [&]() {
+        if (dirsKnown)
+            return;
+        dirsKnown = true;
+        for (int k = 0; k < depth; ++k)
+            for (int v = 0; v < 4; ++v)
+                dir[k][v] = sign(pitch[k][v] - pitch[k + 1][v]);
+    };
+    const THar_ChordSlot *p1 = has(1) ? prev[0] : nullptr;
     if (p1 && ruleOn(3)) {
+        // each pair once: in one order or the other it counts unless both voices hold
         for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j) {
-                if (i == j)
+            for (int j = i + 1; j < 4; ++j) {
+                const int now = semitoneClass(pitch[0][i], pitch[0][j]);
+                if (now != 0 && now != 7)
                     continue;
-                const int before = semitoneClass(p1->voices[i].midi, p1->voices[j].midi);
-                const int now = semitoneClass(cur->voices[i].midi, cur->voices[j].midi);
-                if (before != now || (now != 0 && now != 7))
+                if (semitoneClass(pitch[1][i], pitch[1][j]) != now)
                     continue;
-                if (p1->voices[i].midi == cur->voices[i].midi)
+                if (pitch[1][i] == pitch[0][i] && pitch[1][j] == pitch[0][j])
                     continue;
-                const bool outer = (i == 0 && j == 3) || (i == 3 && j == 0);
-                if (now == 7 && moveDir(0, i) != moveDir(0, j) && !outer)
+                const bool outer = i == 0 && j == 3;
+                if (now == 7 && !outer && sign(pitch[0][i] - pitch[1][i]) != sign(pitch[0][j] - pitch[1][j]))
                     continue;
                 if (p1->voices[i].prescribed || p1->voices[j].prescribed || cur->voices[i].prescribed
                     || cur->voices[j].prescribed)
@@ -1782,28 +1884,29 @@ int THar_Harmony::checkRules(int pos) const
             }
     }
     if (ruleOn(4) && has(5)) {
+        knowDirs();
         auto dist = [&](int k) {
-            const THar_ChordSlot *s = k == 0 ? cur : prev.at(k - 1);
+            const THar_ChordSlot *s = k == 0 ? cur : prev[k - 1];
             return ((s->voices[3].degree.scaleDegree - s->voices[0].degree.scaleDegree) % 7 + 7) % 7;
         };
         bool same = dist(1) != 0;
         for (int k = 2; k <= 5 && same; ++k)
             same = dist(k) == dist(1);
-        if (same && moveDir(0, 0) != 0 && moveDir(0, 0) == moveDir(0, 3)) {
+        if (same && dir[0][0] != 0 && dir[0][0] == dir[0][3]) {
             bool parallel = true;
             for (int k = 1; k <= 4 && parallel; ++k)
-                parallel = moveDir(k, 0) == moveDir(k, 3);
+                parallel = dir[k][0] == dir[k][3];
             if (parallel)
                 return 4;
         }
     }
     if (ruleOn(5)) {
-        if (!(P(0, 0) < P(0, 1)) || !(P(0, 2) < P(0, 3)))
+        if (!(pitch[0][0] < pitch[0][1]) || !(pitch[0][2] < pitch[0][3]))
             return 5;
-        if (P(0, 2) < P(0, 1)) {
+        if (pitch[0][2] < pitch[0][1]) {
             int count = 1;
-            for (int k = 1; k <= prev.size(); ++k)
-                if (P(k, 2) < P(k, 1))
+            for (int k = 1; k <= depth; ++k)
+                if (pitch[k][2] < pitch[k][1])
                     ++count;
             if (count > m_settings.maxAltoBelowTenor)
                 return 5;
@@ -1811,33 +1914,34 @@ int THar_Harmony::checkRules(int pos) const
     }
     if (!p1)
         return 0;
+    knowDirs();
     if (ruleOn(6)) {
         for (int v = 0; v < 3; ++v) {
-            if (P(0, v) > P(1, v + 1) || P(0, v + 1) < P(1, v))
+            if (pitch[0][v] > pitch[1][v + 1] || pitch[0][v + 1] < pitch[1][v])
                 return 6;
         }
     }
     if (ruleOn(7)) {
         const bool repeated = p1->chord && p1->chord->isRepeatedBy(cur->chord);
-        if (!repeated && moveDir(0, 0) == moveDir(0, 3)) {
-            int low = P(0, 0), high = P(0, 0);
+        if (!repeated && dir[0][0] == dir[0][3]) {
+            int low = pitch[0][0], high = pitch[0][0];
             for (int v = 1; v < 4; ++v) {
-                low = qMin(low, P(0, v));
-                high = qMax(high, P(0, v));
+                low = qMin(low, pitch[0][v]);
+                high = qMax(high, pitch[0][v]);
             }
             const int c = (high - low) % 12;
-            if ((c == 7 || (c == 0 && high != low)) && !isStep(P(1, 3), P(0, 3)))
+            if ((c == 7 || (c == 0 && high != low)) && !isStep(pitch[1][3], pitch[0][3]))
                 return 7;
         }
     }
     if (ruleOn(8) && has(2)) {
         for (int v = 1; v < 4; ++v) {
-            if (moveDir(0, v) == 0 || moveDir(0, v) != moveDir(1, v))
+            if (dir[0][v] == 0 || dir[0][v] != dir[1][v])
                 continue;
-            if (isStep(P(1, v), P(0, v)) || isStep(P(2, v), P(1, v)))
+            if (isStep(pitch[1][v], pitch[0][v]) || isStep(pitch[2][v], pitch[1][v]))
                 continue;
-            const int hs = std::abs(P(0, v) - P(1, v));
-            const int gs = std::abs(P(1, v) - P(2, v));
+            const int hs = std::abs(pitch[0][v] - pitch[1][v]);
+            const int gs = std::abs(pitch[1][v] - pitch[2][v]);
             const int h = hs % 12, g = gs % 12;
             if ((h == 3 || h == 4) && (g == h || gs > 10))
                 return 8;
@@ -1853,7 +1957,7 @@ int THar_Harmony::checkRules(int pos) const
         for (int v = 1; v < 4; ++v) {
             bool any = false;
             for (int k = 0; k < 4 && !any; ++k)
-                any = !isLeap(P(k + 1, v), P(k, v));
+                any = !isLeap(pitch[k + 1][v], pitch[k][v]);
             if (!any)
                 return 9;
         }
@@ -1862,26 +1966,27 @@ int THar_Harmony::checkRules(int pos) const
         for (int v = 1; v < 4; ++v) {
             bool all = true;
             for (int k = 0; k < 3 && all; ++k)
-                all = isLeap(P(k + 1, v), P(k, v)) && moveDir(k, v) == moveDir(0, v);
+                all = isLeap(pitch[k + 1][v], pitch[k][v]) && dir[k][v] == dir[0][v];
             if (all)
                 return 10;
         }
     }
     if (ruleOn(11)) {
-        if (has(3) && P(0, 3) == P(2, 3) && P(1, 3) == P(3, 3))
+        if (has(3) && pitch[0][3] == pitch[2][3] && pitch[1][3] == pitch[3][3])
             return 11;
         if (has(5))
             for (int v = 0; v < 3; ++v)
-                if (P(0, v) == P(2, v) && P(0, v) == P(4, v) && P(1, v) == P(3, v) && P(1, v) == P(5, v))
+                if (pitch[0][v] == pitch[2][v] && pitch[0][v] == pitch[4][v] && pitch[1][v] == pitch[3][v]
+                    && pitch[1][v] == pitch[5][v])
                     return 11;
     }
     if (ruleOn(12)) {
         auto run = [&](int v, int moves) {
-            const int d = moveDir(0, v);
+            const int d = dir[0][v];
             if (d == 0)
                 return false;
             for (int k = 0; k < moves; ++k)
-                if (!isStep(P(k + 1, v), P(k, v)) || moveDir(k, v) != d)
+                if (!isStep(pitch[k + 1][v], pitch[k][v]) || dir[k][v] != d)
                     return false;
             return true;
         };
@@ -1893,16 +1998,18 @@ int THar_Harmony::checkRules(int pos) const
                     return 12;
     }
     if (ruleOn(13)) {
-        if (has(2) && P(0, 3) == P(1, 3) && P(0, 3) == P(2, 3))
+        if (has(2) && pitch[0][3] == pitch[1][3] && pitch[0][3] == pitch[2][3])
             return 13;
         if (has(3))
             for (int v = 0; v < 3; ++v)
-                if (P(0, v) == P(1, v) && P(0, v) == P(2, v) && P(0, v) == P(3, v))
+                if (pitch[0][v] == pitch[1][v] && pitch[0][v] == pitch[2][v] && pitch[0][v] == pitch[3][v])
                     return 13;
     }
     if (ruleOn(14)) {
+        // the lines below are built only for a log that keeps them
+        const bool logging = m_log && m_log->enabled;
         for (int v = 0; v < 4; ++v) {
-            const int from = P(1, v), to = P(0, v);
+            const int from = pitch[1][v], to = pitch[0][v];
             const int semis = std::abs(to - from);
             const TScaDeg &lower = to < from ? cur->voices[v].degree : p1->voices[v].degree;
             const TScaDeg &higher = to < from ? p1->voices[v].degree : cur->voices[v].degree;
@@ -1917,14 +2024,17 @@ int THar_Harmony::checkRules(int pos) const
                     ok = false;
                 } else if (v != 1 && v != 2) {
                     ok = false;
-                    write(QStringLiteral("      Dim 5th disallowed in voice %1").arg(v));
+                    if (logging)
+                        write(QStringLiteral("      Dim 5th disallowed in voice %1").arg(v));
                 } else if (!p1->chord || !cur->chord || p1->chord->rootChordNumber != cur->chord->rootChordNumber) {
                     ok = false;
-                    write(QStringLiteral("      Dim 5th disallowed in non-repeating chord"));
+                    if (logging)
+                        write(QStringLiteral("      Dim 5th disallowed in non-repeating chord"));
                 } else if (!cur->chord->allowsDim5(tonality)) {
                     ok = false;
-                    write(QStringLiteral("      Dim 5th disallowed in this tonality"));
-                } else {
+                    if (logging)
+                        write(QStringLiteral("      Dim 5th disallowed in this tonality"));
+                } else if (logging) {
                     write(QStringLiteral("      Dim 5th allowed in voice %1").arg(v));
                 }
                 break;
@@ -1996,19 +2106,19 @@ int THar_Harmony::checkRules(int pos) const
             if (!ruleOn(rule))
                 continue;
             for (int v = rule == 20 ? 1 : 3; v < 4; ++v) {
-                if (std::abs(P(1, v) - P(2, v)) <= 6)
+                if (std::abs(pitch[1][v] - pitch[2][v]) <= 6)
                     continue;
-                if (moveDir(0, v) == moveDir(1, v) || std::abs(P(0, v) - P(1, v)) > 4)
+                if (dir[0][v] == dir[1][v] || std::abs(pitch[0][v] - pitch[1][v]) > 4)
                     return rule;
             }
         }
-        if (ruleOn(22) && moveDir(0, 0) == moveDir(0, 3) && moveDir(1, 0) == moveDir(1, 3))
+        if (ruleOn(22) && dir[0][0] == dir[0][3] && dir[1][0] == dir[1][3])
             return 22;
     }
     if (ruleOn(23)) {
         bool same = true;
         for (int v = 0; v < 4 && same; ++v)
-            same = P(0, v) == P(1, v);
+            same = pitch[0][v] == pitch[1][v];
         if (same)
             return 23;
     }

@@ -239,6 +239,20 @@ private:
     int m_overlay = 0;
     bool m_fatal = false;
 
+    // What the pitch choice reads of the key and the ranges, worked out
+    // again whenever one of them has changed.
+    struct PitchTables
+    {
+        bool known = false;
+        TKey key;
+        std::array<TPitch, 16> ends; // per voice: preferred low, high, allowed low, high
+        std::array<int, 16> midi;
+        std::array<TNoteName, 35> names; // degree 1..7 with alterations -2..2
+        std::array<int, 35> nameMidi;    // in octave 1
+        void update(const TKey &k, const THar_VoiceLeadingSettings &settings);
+    };
+    mutable PitchTables m_pitchTables;
+
     void write(const QString &line) const;
     void writeDetailed(const QString &line) const;
     void emptyProgression();
@@ -279,6 +293,8 @@ private:
     int voicePosition(int pos);
     int voiceConstruction(int pos, const THar_Construction *c);
     bool assignPitches(THar_ChordSlot *slot, bool nice) const;
+    // assignPitches on the pitch tables as they stand
+    bool pickPitches(THar_ChordSlot *slot, bool nice) const;
     int checkRules(int pos) const;
     bool ruleOn(int code) const { return m_settings.ruleEnabled[code]; }
 };

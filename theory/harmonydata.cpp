@@ -201,13 +201,18 @@ bool THarChord::anyConstructionHas(const THar_ConstructionList &list, const TSca
 
 THar_Construction *THarChord::chooseConstruction(const THar_ConstructionList &list)
 {
+    // a random one of the best ranking present, counted in place of a list
     for (int ranking = 1; ranking <= 4; ++ranking) {
-        THar_ConstructionList ranked;
-        for (THar_Construction *c : list)
+        int count = 0;
+        for (const THar_Construction *c : list)
             if (c->ranking == ranking)
-                ranked.append(c);
-        if (!ranked.isEmpty())
-            return ranked.at(randomIndex(ranked.size()));
+                ++count;
+        if (count == 0)
+            continue;
+        int pick = randomIndex(count);
+        for (THar_Construction *c : list)
+            if (c->ranking == ranking && pick-- == 0)
+                return c;
     }
     return nullptr;
 }
@@ -413,21 +418,6 @@ void THar_Phrase::setRhythm(const QString &text)
     chordCount = countChords(text);
     openEnd = !text.endsWith(QLatin1Char('|'));
     openStart = !text.startsWith(QLatin1Char('|'));
-}
-
-int randomFreeIndex(const std::array<bool, 4> &used)
-{
-    int free = 0;
-    for (bool u : used)
-        if (!u)
-            ++free;
-    if (free == 0)
-        return -1;
-    int r = randomInRange(1, free);
-    for (int i = 0; i < 4; ++i)
-        if (!used[i] && --r == 0)
-            return i;
-    return -1;
 }
 
 // ---------------------------------------------------------------------------

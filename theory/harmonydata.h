@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/random.h"
 #include "database/datarecord.h"
 #include "settings/harlabelstyle.h"
 #include "theory/scadeg.h"
@@ -297,4 +298,20 @@ inline THarData &harData() { return THarData::instance(); }
 void romanCase(QString &text, bool upper);
 QString chordListText(const THarChordList &list, const THar_LabelStyle &style, int tonality);
 bool chordsContainAll(const THarChordList &a, const THarChordList &b);
-int randomFreeIndex(const std::array<bool, 4> &used);
+// A random one of the entries not used, -1 when all are: the draw of
+// randomInRange(1, free), none for a single free entry. Inline, as the
+// voicing search draws it for every voice it fills.
+inline int randomFreeIndex(const std::array<bool, 4> &used)
+{
+    int free = 0;
+    for (bool u : used)
+        if (!u)
+            ++free;
+    if (free == 0)
+        return -1;
+    int r = free == 1 ? 1 : 1 + randomIndex(free);
+    for (int i = 0; i < 4; ++i)
+        if (!used[i] && --r == 0)
+            return i;
+    return -1;
+}
