@@ -8,4 +8,4 @@ selvane_test(app_courserunners WIDGETS SOURCES tst_courserunners.cpp LIBS app te
 selvane_test(app_homecourseinfo WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_homecourseinfo.cpp LIBS app)
 # Every course and test of the demo school prepares and starts.
 selvane_test(app_demoentries WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demoentries.cpp
-  LIBS app service test_fixturetopic test_support TIMEOUT 300)
+  LIBS app service test_school test_fixturetopic test_support TIMEOUT 300)

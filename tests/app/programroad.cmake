@@ -5,7 +5,7 @@ if(TARGET service AND TARGET app AND NOT TARGET test_programroad)
   target_include_directories(test_programroad PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_programroad PRIVATE SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_compile_options(test_programroad PRIVATE ${SELVANE_TEST_OPTIMIZE})
-  target_link_libraries(test_programroad PUBLIC app service test_support ${SELVANE_QT_ALL} Qt5::Test)
+  target_link_libraries(test_programroad PUBLIC app service test_school test_support ${SELVANE_QT_ALL} Qt5::Test)
 
   # The program finds its database bundle beside itself, its lesson pages in
   # lessons/, its help in help/ and its instrument samples in instruments.rcc:

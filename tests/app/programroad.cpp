@@ -16,6 +16,7 @@
 #include "notation/symbols/voice.h"
 #include "service/cloudserver.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/schooltemplate.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
 #include "widgets/progress.h"
@@ -233,8 +234,8 @@ bool TProgramRoad::startSchool(QString &error, int delayMs)
 {
     m_run = QDir::homePath();
     m_served = m_run + QStringLiteral("/school/school.fdb");
-    if (!TDemoSchool::prepare(QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), m_served, true, m_logins,
-                              error))
+    // the demo school made once per build tree, its rights applied already
+    if (!TSchoolTemplate::prepare(m_served, true, m_logins, error))
         return false;
     TCloudServerConfig config;
     config.databasePath = m_served;

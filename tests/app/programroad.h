@@ -105,8 +105,9 @@ public:
     TProgramRoad();
     ~TProgramRoad();
 
-    // Copies the supplied school database into the test's home, adds the demo
-    // users with new passwords and starts the stand-in on a free port; writes
+    // Copies the demo school (made once per build tree from the supplied
+    // school database, see schooltemplate.h) into the test's home, gives the
+    // demo users new passwords and starts the stand-in on a free port; writes
     // the program's settings for it (and "program/delay_before_play_msecs" of
     // delayMs, the pause before a question plays).
     bool startSchool(QString &error, int delayMs = 50);

@@ -28,6 +28,7 @@
 #include "tests/support/firebirdfixture.h"
 #include "tests/support/fixturetopic/practicefixture.h"
 #include "service/demoschool.h"
+#include "tests/support/schooltemplate.h"
 #include "users/user.h"
 #include "widgets/forms.h"
 
@@ -73,9 +74,7 @@ private slots:
         QList<TDemoLogin> logins;
         QString error;
         const QString served = dir.filePath(QStringLiteral("school/school.fdb"));
-        QVERIFY2(TDemoSchool::prepare(QStringLiteral(SELVANE_BINARY_DIR "/database/korvun5.fdb"), served, true, logins,
-                                      error),
-                 qPrintable(error));
+        QVERIFY2(TSchoolTemplate::prepare(served, false, logins, error), qPrintable(error));
         db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("demo"));
         db.setDatabaseName(served);
         db.setUserName(QStringLiteral("SYSDBA"));
