@@ -34,7 +34,7 @@ inline int sign(int v)
 
 inline int semitoneClass(int a, int b)
 {
-    return std::abs(a - b) % 12;
+    return int(unsigned(std::abs(a - b)) % 12u);
 }
 
 inline bool isStep(int from, int to)
@@ -87,13 +87,6 @@ THar_VoiceLeadingSettings::THar_VoiceLeadingSettings()
 }
 
 namespace {
-
-// The octaves of a note name inside a range: first, first + 12, ... count of them.
-struct THar_PitchChoices
-{
-    int first = 0;
-    int count = 0;
-};
 
 inline THar_PitchChoices pitchChoices(int nameMidi, int low, int high)
 {
@@ -743,6 +736,35 @@ bool THar_Harmony::generateGrammar()
     return false;
 }
 
+const QVector<THar_Harmony::PhraseStep> &THar_Harmony::phraseSteps(const QString &rhythm)
+{
+    auto found = m_phraseSteps.constFind(rhythm);
+    if (found != m_phraseSteps.constEnd())
+        return found.value();
+    QVector<PhraseStep> steps;
+    QString run;
+    auto flush = [&steps, &run]() {
+        if (run.isEmpty())
+            return;
+        TMidiPlayNoteList notes;
+        notes.setFromRhythmString(run);
+        for (const TMidiPlayNote &n : notes)
+            steps.append(PhraseStep{n.duration, n.dotted, false});
+        run.clear();
+    };
+    for (int i = 0; i < rhythm.size(); ++i) {
+        if (rhythm.at(i) == QLatin1Char('|')) {
+            flush();
+            if (i != rhythm.size() - 1)
+                steps.append(PhraseStep{0, 0, true});
+        } else {
+            run += rhythm.at(i);
+        }
+    }
+    flush();
+    return m_phraseSteps.insert(rhythm, steps).value();
+}
+
 void THar_Harmony::appendPhrase(const THar_Phrase *p)
 {
     auto *placement = new THar_PhrasePlacement;
@@ -756,32 +778,18 @@ void THar_Harmony::appendPhrase(const THar_Phrase *p)
     const QString &r = p->rhythm;
     if (m_barSizes.isEmpty() && !r.startsWith(QLatin1Char('|')))
         m_barSizes.append(0);
-    QString run;
-    auto flush = [this, &run]() {
-        if (run.isEmpty())
-            return;
-        TMidiPlayNoteList notes;
-        notes.setFromRhythmString(run);
-        for (const TMidiPlayNote &n : notes) {
-            auto *slot = new THar_ChordSlot;
-            slot->duration = TDuration(n.duration, n.dotted, false);
-            slot->barIndex = m_barSizes.size() - 1;
-            slot->chordIndex = m_barSizes.last();
-            m_slots.append(slot);
-            ++m_barSizes.last();
+    for (const PhraseStep &step : phraseSteps(r)) {
+        if (step.newBar) {
+            m_barSizes.append(0);
+            continue;
         }
-        run.clear();
-    };
-    for (int i = 0; i < r.size(); ++i) {
-        if (r.at(i) == QLatin1Char('|')) {
-            flush();
-            if (i != r.size() - 1)
-                m_barSizes.append(0);
-        } else {
-            run += r.at(i);
-        }
+        auto *slot = new THar_ChordSlot;
+        slot->duration = TDuration(step.duration, step.dotted, false);
+        slot->barIndex = m_barSizes.size() - 1;
+        slot->chordIndex = m_barSizes.last();
+        m_slots.append(slot);
+        ++m_barSizes.last();
     }
-    flush();
     placement->end = m_slots.size() - 1;
     m_placements.append(placement);
 }
@@ -1655,9 +1663,12 @@ void THar_Harmony::PitchTables::update(const TKey &k, const THar_VoiceLeadingSet
         midi[i] = ends[i].midiNote();
     for (int d = 1; d <= 7; ++d)
         for (int a = -2; a <= 2; ++a) {
+            const int i = 5 * (d - 1) + a + 2;
             const TNoteName name = key.noteNameOfDegree(TScaDeg(d, a));
-            names[5 * (d - 1) + a + 2] = name;
-            nameMidi[5 * (d - 1) + a + 2] = name == TNoteNameClass::nnNone ? 0 : midiNoteNumber(name, 1);
+            for (int r = 0; r < 8; ++r)
+                choices[35 * r + i] = name == TNoteNameClass::nnNone
+                                          ? THar_PitchChoices()
+                                          : pitchChoices(midiNoteNumber(name, 1), midi[2 * r], midi[2 * r + 1]);
         }
 }
 
@@ -1678,23 +1689,24 @@ bool THar_Harmony::pickPitches(THar_ChordSlot *slot, bool nice) const
         const int floor = v == 0 ? -1 : slot->voices[v - 1].midi;
         note.midi = 0;
         const TScaDeg &d = note.degree;
-        int base = 0;
+        THar_PitchChoices choices;
         if (d.scaleDegree >= 1 && d.scaleDegree <= 7 && d.accidental >= -2 && d.accidental <= 2) {
+            // a degree the key names no note for has no choices in either range
             const int i = 5 * (d.scaleDegree - 1) + d.accidental + 2;
-            if (t.names[i] == TNoteNameClass::nnNone)
-                return false;
-            base = t.nameMidi[i];
+            if (nice)
+                choices = t.choices[35 * (2 * v) + i];
+            if (choices.count == 0)
+                choices = t.choices[35 * (2 * v + 1) + i];
         } else {
             const TNoteName name = m_key.noteNameOfDegree(d);
             if (name == TNoteNameClass::nnNone)
                 return false;
-            base = midiNoteNumber(name, 1);
+            const int base = midiNoteNumber(name, 1);
+            if (nice)
+                choices = pitchChoices(base, t.midi[4 * v], t.midi[4 * v + 1]);
+            if (choices.count == 0)
+                choices = pitchChoices(base, t.midi[4 * v + 2], t.midi[4 * v + 3]);
         }
-        THar_PitchChoices choices;
-        if (nice)
-            choices = pitchChoices(base, t.midi[4 * v], t.midi[4 * v + 1]);
-        if (choices.count == 0)
-            choices = pitchChoices(base, t.midi[4 * v + 2], t.midi[4 * v + 3]);
         if (choices.count == 0)
             return false;
         note.midi = pickPitch(choices, floor);
@@ -1784,6 +1796,9 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
     const std::array<THar_VoiceNote, 4> baseVoices = slot->voices;
     int worst = 0;
     m_pitchTables.update(m_key, m_settings);
+    // the earlier voicings the rules compare with stay as they are while this one is tried
+    RuleContext rules;
+    rules.read(m_slots, pos);
     // the construction's four notes, read once for the twenty tries
     std::array<const TScaDeg *, 4> notes{{nullptr, nullptr, nullptr, nullptr}};
     for (int i = 0; i < 4 && i < c->notes.size(); ++i)
@@ -1819,7 +1834,7 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
                 code = 2;
         }
         if (code == 0)
-            code = checkRules(pos);
+            code = checkRules(pos, rules);
         if (m_log->level >= 4)
             write(QStringLiteral("      Voicing notes: %1  Result: %2").arg(slot->voicingText(m_key)).arg(voicingResultName(code)));
         if (code == 0)
@@ -1830,47 +1845,62 @@ int THar_Harmony::voiceConstruction(int pos, const THar_Construction *c)
     return worst;
 }
 
-int THar_Harmony::checkRules(int pos) const
+void THar_Harmony::RuleContext::read(const QList<THar_ChordSlot *> &chords, int pos)
 {
-    const THar_ChordSlot *cur = m_slots.at(pos);
-    // pitch[k][v]: voice v of voicing k (0 current, k earlier, up to five
-    // voiced ones back); every rule reads no further back than depth
-    const THar_ChordSlot *prev[5]; // p1 first
-    int pitch[6][4];
-    int depth = 0;
-    for (int v = 0; v < 4; ++v)
-        pitch[0][v] = cur->voices[v].midi;
+    depth = 0;
     for (int i = pos - 1; i >= 0 && i >= pos - 5; --i) {
-        const THar_ChordSlot *s = m_slots.at(i);
+        const THar_ChordSlot *s = chords.at(i);
         if (!s->voiced())
             break;
         prev[depth++] = s;
         for (int v = 0; v < 4; ++v)
             pitch[depth][v] = s->voices[v].midi;
     }
+    for (int k = 1; k < depth; ++k)
+        for (int v = 0; v < 4; ++v)
+            dir[k][v] = sign(pitch[k][v] - pitch[k + 1][v]);
+    if (depth > 0)
+        for (int i = 0, p = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j, ++p)
+                pairClass[p] = semitoneClass(pitch[1][i], pitch[1][j]);
+}
+
+int THar_Harmony::checkRules(int pos) const
+{
+    RuleContext context;
+    context.read(m_slots, pos);
+    return checkRules(pos, context);
+}
+
+int THar_Harmony::checkRules(int pos, RuleContext &context) const
+{
+    const THar_ChordSlot *cur = m_slots.at(pos);
+    const THar_ChordSlot *const *prev = context.prev; // p1 first
+    const int depth = context.depth;
+    int(&pitch)[6][4] = context.pitch;
+    int(&dir)[5][4] = context.dir;
+    for (int v = 0; v < 4; ++v)
+        pitch[0][v] = cur->voices[v].midi;
     const int tonality = m_key.keyTonality;
     auto has = [depth](int k) { return depth >= k; };
-    // dir[k][v]: move of voice v arriving at voicing k from k + 1, worked
-    // out for the rules after the first
-    int dir[5][4];
+    // the moves into the current voicing, worked out for the rules after the first
     bool dirsKnown = false;
     auto knowDirs = [&]() {
-        if (dirsKnown)
+        if (dirsKnown || depth == 0)
             return;
         dirsKnown = true;
-        for (int k = 0; k < depth; ++k)
-            for (int v = 0; v < 4; ++v)
-                dir[k][v] = sign(pitch[k][v] - pitch[k + 1][v]);
+        for (int v = 0; v < 4; ++v)
+            dir[0][v] = sign(pitch[0][v] - pitch[1][v]);
     };
     const THar_ChordSlot *p1 = has(1) ? prev[0] : nullptr;
     if (p1 && ruleOn(3)) {
         // each pair once: in one order or the other it counts unless both voices hold
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j) {
+        for (int i = 0, p = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j, ++p) {
                 const int now = semitoneClass(pitch[0][i], pitch[0][j]);
                 if (now != 0 && now != 7)
                     continue;
-                if (semitoneClass(pitch[1][i], pitch[1][j]) != now)
+                if (context.pairClass[p] != now)
                     continue;
                 if (pitch[1][i] == pitch[0][i] && pitch[1][j] == pitch[0][j])
                     continue;

@@ -4,11 +4,13 @@
 // rules by a back-tracking search.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 
 #include "theory/duration.h"
@@ -70,6 +72,13 @@ struct THar_VoiceLeadingSettings
     THar_Log *log = nullptr;
     std::array<bool, 31> ruleEnabled;
     int maxAltoBelowTenor = 2;
+};
+
+// The octaves of a note name inside a range: first, first + 12, ..., count of them.
+struct THar_PitchChoices
+{
+    int first = 0;
+    int count = 0;
 };
 
 class THar_VoiceNote
@@ -247,11 +256,22 @@ private:
         TKey key;
         std::array<TPitch, 16> ends; // per voice: preferred low, high, allowed low, high
         std::array<int, 16> midi;
-        std::array<TNoteName, 35> names; // degree 1..7 with alterations -2..2
-        std::array<int, 35> nameMidi;    // in octave 1
+        // per voice and range (preferred, allowed) the octaves of degree 1..7
+        // with alterations -2..2
+        std::array<THar_PitchChoices, 8 * 35> choices;
         void update(const TKey &k, const THar_VoiceLeadingSettings &settings);
     };
     mutable PitchTables m_pitchTables;
+
+    // A rhythm's chord durations and bar lines in order, parsed once for
+    // each rhythm the phrases lay
+    struct PhraseStep
+    {
+        int duration;
+        int dotted;
+        bool newBar;
+    };
+    QHash<QString, QVector<PhraseStep>> m_phraseSteps;
 
     void write(const QString &line) const;
     void writeDetailed(const QString &line) const;
@@ -266,6 +286,7 @@ private:
     bool generateGrammar();
     bool layPhrases();
     void appendPhrase(const THar_Phrase *p);
+    const QVector<PhraseStep> &phraseSteps(const QString &rhythm);
     double placedLength() const;
     int countCadencePlacements() const;
     bool endsWithCadence(const THar_PhrasePlacement *p) const;
@@ -296,6 +317,19 @@ private:
     // assignPitches on the pitch tables as they stand
     bool pickPitches(THar_ChordSlot *slot, bool nice) const;
     int checkRules(int pos) const;
+    // What the rules read of the voiced slots before a position, up to five
+    // back: pitch[k][v] of voicing k (0 the current one, filled by each
+    // check), dir[k][v] the move of voice v into voicing k from k + 1.
+    struct RuleContext
+    {
+        const THar_ChordSlot *prev[5];
+        int depth = 0;
+        int pitch[6][4];
+        int dir[5][4];
+        int pairClass[6]; // semitones mod 12 between the voices of voicing 1, pairs 01 02 03 12 13 23
+        void read(const QList<THar_ChordSlot *> &chords, int pos);
+    };
+    int checkRules(int pos, RuleContext &context) const;
     bool ruleOn(int code) const { return m_settings.ruleEnabled[code]; }
 };
 

@@ -299,19 +299,20 @@ void romanCase(QString &text, bool upper);
 QString chordListText(const THarChordList &list, const THar_LabelStyle &style, int tonality);
 bool chordsContainAll(const THarChordList &a, const THarChordList &b);
 // A random one of the entries not used, -1 when all are: the draw of
-// randomInRange(1, free), none for a single free entry. Inline, as the
-// voicing search draws it for every voice it fills.
+// randomInRange(1, free), none for a single free entry. Inline and read from
+// tables, as the voicing search draws it for every voice it fills.
 inline int randomFreeIndex(const std::array<bool, 4> &used)
 {
-    int free = 0;
-    for (bool u : used)
-        if (!u)
-            ++free;
+    // per pattern of used entries (bit i for entry i) the free ones in order, and their count
+    static const signed char freeEntries[16][4] = {
+        {0, 1, 2, 3},  {1, 2, 3, -1},  {0, 2, 3, -1},  {2, 3, -1, -1},
+        {0, 1, 3, -1}, {1, 3, -1, -1}, {0, 3, -1, -1}, {3, -1, -1, -1},
+        {0, 1, 2, -1}, {1, 2, -1, -1}, {0, 2, -1, -1}, {2, -1, -1, -1},
+        {0, 1, -1, -1}, {1, -1, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+    static const signed char freeCount[16] = {4, 3, 3, 2, 3, 2, 2, 1, 3, 2, 2, 1, 2, 1, 1, 0};
+    const int pattern = (used[0] ? 1 : 0) | (used[1] ? 2 : 0) | (used[2] ? 4 : 0) | (used[3] ? 8 : 0);
+    const int free = freeCount[pattern];
     if (free == 0)
         return -1;
-    int r = free == 1 ? 1 : 1 + randomIndex(free);
-    for (int i = 0; i < 4; ++i)
-        if (!used[i] && --r == 0)
-            return i;
-    return -1;
+    return freeEntries[pattern][free == 1 ? 0 : randomIndex(free)];
 }
