@@ -206,22 +206,19 @@ class tst_EndToEndTeacher : public QObject
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
             const bool open = db.open();
             for (const QString &sql : sqls) {
-                QStringList rows;
-                if (!open) {
-                    rows << QStringLiteral("error: ") + db.lastError().text();
-                    out << rows;
-                    continue;
-                }
+                QStringList found;
                 QSqlQuery q(db);
-                if (!q.exec(sql))
-                    rows << QStringLiteral("error: ") + q.lastError().text();
+                if (!open)
+                    found << QStringLiteral("error: ") + db.lastError().text();
+                else if (!q.exec(sql))
+                    found << QStringLiteral("error: ") + q.lastError().text();
                 while (q.next()) {
                     QStringList values;
                     for (int i = 0; i < q.record().count(); ++i)
                         values << q.value(i).toString().trimmed();
-                    rows << values.join(QLatin1Char('|'));
+                    found << values.join(QLatin1Char('|'));
                 }
-                out << rows;
+                out << found;
             }
             db.close();
         }
