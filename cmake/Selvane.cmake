@@ -76,6 +76,13 @@ function(selvane_pch_providers)
   add_library(selvane_pch_lib STATIC ${dir}/lib.cpp)
   target_link_libraries(selvane_pch_lib PUBLIC ${SELVANE_QT_ALL})
   target_precompile_headers(selvane_pch_lib PRIVATE ${SELVANE_PCH_WIDGETS})
+  if(SELVANE_OPTIMIZED_LIBRARIES)
+    # the header of the libraries compiled at -O0 (__OPTIMIZE__ differs)
+    add_library(selvane_pch_lib_o0 STATIC ${dir}/lib.cpp)
+    target_link_libraries(selvane_pch_lib_o0 PUBLIC ${SELVANE_QT_ALL})
+    target_compile_options(selvane_pch_lib_o0 PRIVATE -O0)
+    target_precompile_headers(selvane_pch_lib_o0 PRIVATE ${SELVANE_PCH_WIDGETS})
+  endif()
   add_executable(selvane_pch_test ${dir}/test.cpp)
   target_link_libraries(selvane_pch_test PRIVATE ${SELVANE_QT_ALL} Qt5::Test)
   target_compile_definitions(selvane_pch_test PRIVATE
@@ -193,6 +200,11 @@ endif()
 set(SELVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one translation unit (0: each alone)")
 file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt SELVANE_UNITY_ALONE REGEX "^[^#]")
 
+# The sanitized tree (tools/fuzz.sh) compiles only the libraries its tests
+# and fuzz targets spend their time in at -O1, the others at -O0: that tree
+# builds in half the time. Empty: every library at the build type's flags.
+set(SELVANE_OPTIMIZED_LIBRARIES "" CACHE STRING "Libraries compiled at -O1 when set; the others at -O0")
+
 # selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library named after its folder (slashes as underscores). Libraries
 # whose compile flags leak into every user (pkg-config defines) go to
@@ -218,10 +230,15 @@ function(selvane_library target)
   if(A_PRIVATE_LIBS)
     target_link_libraries(${target} PRIVATE ${A_PRIVATE_LIBS})
   endif()
+  set(pch selvane_pch_lib)
+  if(SELVANE_OPTIMIZED_LIBRARIES AND NOT target IN_LIST SELVANE_OPTIMIZED_LIBRARIES)
+    target_compile_options(${target} PRIVATE -O0)
+    set(pch selvane_pch_lib_o0)
+  endif()
   if(A_OWN_PCH)
     target_precompile_headers(${target} PRIVATE ${SELVANE_PCH_WIDGETS})
   else()
-    target_precompile_headers(${target} REUSE_FROM selvane_pch_lib)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
 endfunction()
 

@@ -242,7 +242,7 @@ private:
     Rest m_rest = Rest::Dropped;
     std::atomic<unsigned> m_generation{0};
     // The buffer of 100 ms has played out well before.
-    static const int kIdleMsecs = 1000;
+    static constexpr int kIdleMsecs = 1000;
 };
 
 // Reads blocks on its own thread while started. The device is opened

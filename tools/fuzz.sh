@@ -22,8 +22,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen
 
 sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gline-tables-only"
+# the libraries the sanitized tests and the readers spend their time in keep
+# -O1; the others compile at -O0, in half the time
+optimized="platform;platform_firebird;core;database;theory;sound;notation;notation_io"
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
+    -DSELVANE_OPTIMIZED_LIBRARIES="$optimized" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
