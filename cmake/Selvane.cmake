@@ -251,6 +251,52 @@ function(selvane_bench_target target)
   endif()
 endfunction()
 
+# A test's classes are declared in its sources, which include their moc
+# output ("<source>.moc"): moc makes it directly, as automoc would, without
+# automoc's scan of every program (twice moc's own time) and the empty file
+# it compiles. Test folders declare no Q_OBJECT in headers of their own.
+function(selvane_test_moc target)
+  set(predefs ${CMAKE_BINARY_DIR}/tests/moc_predefs.h)
+  if(NOT EXISTS ${predefs})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND}
+                    OUTPUT_FILE ${predefs} ERROR_QUIET)
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_include_directories(${target} PRIVATE ${dir})
+  set(uic OFF)
+  # not the folder of moc's own output: moc would read its last output again
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
+  set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  foreach(src IN LISTS ARGN)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(STRINGS ${path} mocs REGEX "^#include \"[^\"/]+\\.moc\"")
+    # a source that includes a form of a library's keeps uic
+    file(STRINGS ${path} forms REGEX "^#include \"ui_[^\"/]+\\.h\"")
+    if(forms)
+      set(uic ON)
+    endif()
+    foreach(line IN LISTS mocs)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" moc ${line})
+      add_custom_command(OUTPUT ${dir}/${moc}
+        COMMAND Qt5::moc --include ${predefs}
+                "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+                "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+                --output-dep-file --dep-file-path ${dir}/${moc}.d
+                ${path} -o ${dir}/${moc}
+        DEPENDS ${path} ${predefs}
+        DEPFILE ${dir}/${moc}.d
+        COMMAND_EXPAND_LISTS VERBATIM)
+      target_sources(${target} PRIVATE ${dir}/${moc})
+      set_source_files_properties(${dir}/${moc} PROPERTIES HEADER_FILE_ONLY ON SKIP_AUTOGEN ON)
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOUIC ${uic})
+endfunction()
+
 # selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST] [LABELS ...])
 # One Qt Test executable; the CTest name begins with its folder. NO_TEST
 # builds it without adding the test (the caller adds its own runs).
@@ -267,11 +313,7 @@ function(selvane_test name)
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_compile_options(tst_${name} PRIVATE ${SELVANE_TEST_OPTIMIZE})
   target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
-  # the test's moc output is included by its sources: the file automoc adds
-  # is empty and would only load the precompiled header
-  set_source_files_properties(
-    ${CMAKE_CURRENT_BINARY_DIR}/tst_${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  selvane_test_moc(tst_${name} ${A_SOURCES})
   if(A_NO_TEST)
     return()
   endif()
