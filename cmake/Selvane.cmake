@@ -202,7 +202,8 @@ file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt SELVANE_UNITY_ALONE REGEX
 
 # The sanitized tree (tools/fuzz.sh) compiles only the libraries its tests
 # and fuzz targets spend their time in at -O1, the others at -O0: that tree
-# builds in half the time. Empty: every library at the build type's flags.
+# builds in three fifths of the time. Empty: every library at the build
+# type's flags.
 set(SELVANE_OPTIMIZED_LIBRARIES "" CACHE STRING "Libraries compiled at -O1 when set; the others at -O0")
 
 # selvane_library(<target> [WIDGETS] [OWN_PCH] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])

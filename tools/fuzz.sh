@@ -23,7 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 
 sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gline-tables-only"
 # the libraries the sanitized tests and the readers spend their time in keep
-# -O1; the others compile at -O0, in half the time
+# -O1; the others compile at -O0 (the tree builds in three fifths of the time)
 optimized="platform;platform_firebird;core;database;theory;sound;notation;notation_io"
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
