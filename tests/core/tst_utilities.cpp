@@ -239,7 +239,7 @@ void TestUtilities::xmlRoot()
 void TestUtilities::scrambling()
 {
     const QByteArray key("k3y!");
-    const QString text = QString::fromUtf8("Zo\xc3\xab \xc3\xbcn\xc3\xafcode");
+    const QString text = QString::fromUtf8("Zo\xc3\xab \xc3\xbcn\xc3\xaf" "code");
     const QString stored = encodeStoredSecret(text, key);
     QVERIFY(stored != text);
     QVERIFY(startsWithHexDigit(stored.toLatin1()));
