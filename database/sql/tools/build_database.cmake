@@ -23,6 +23,18 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "Cannot create the database file ${temp}:\n${out}")
 endif()
 
+# the scripts run without a flush to disk at every commit (the build's
+# slowest wait); the file written is set back to forced writes at the end
+get_filename_component(isql_dir "${ISQL}" DIRECTORY)
+find_program(GFIX gfix HINTS "${isql_dir}")
+if(GFIX)
+  execute_process(COMMAND "${GFIX}" -write async -user SYSDBA "${temp}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Cannot set ${temp} to asynchronous writes:\n${out}")
+  endif()
+endif()
+
 list(APPEND SCRIPTS "${GRANTS}")
 foreach(script IN LISTS SCRIPTS)
   file(SIZE "${script}" size)
@@ -38,5 +50,14 @@ foreach(script IN LISTS SCRIPTS)
     message(FATAL_ERROR "Database script failed: ${script}\n${out}")
   endif()
 endforeach()
+
+if(GFIX)
+  execute_process(COMMAND "${GFIX}" -write sync -user SYSDBA "${temp}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${temp}")
+    message(FATAL_ERROR "Cannot set ${temp} back to forced writes:\n${out}")
+  endif()
+endif()
 
 file(RENAME "${temp}" "${OUTPUT}")
