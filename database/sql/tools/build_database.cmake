@@ -1,8 +1,8 @@
 # Builds the local database file from the project's scripts.
-# cmake -DISQL=... -DOUTPUT=<file.fdb> -DWORK=<folder> -DSCRIPTS=<a;b;...> -DGRANTS=<file> -P build_database.cmake
+# cmake -DISQL=... -DGFIX=... -DOUTPUT=<file.fdb> -DWORK=<folder> -DSCRIPTS=<a;b;...> -DGRANTS=<file> -P build_database.cmake
 # The scripts run into a temporary file that replaces OUTPUT only when every
 # one of them succeeded.
-foreach(v ISQL OUTPUT WORK GRANTS)
+foreach(v ISQL GFIX OUTPUT WORK GRANTS)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "build_database.cmake: ${v} not set")
   endif()
@@ -23,17 +23,19 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "Cannot create the database file ${temp}:\n${out}")
 endif()
 
-# the scripts run without a flush to disk at every commit (the build's
-# slowest wait); the file written is set back to forced writes at the end
-get_filename_component(isql_dir "${ISQL}" DIRECTORY)
-find_program(GFIX gfix HINTS "${isql_dir}")
-if(GFIX)
-  execute_process(COMMAND "${GFIX}" -write async -user SYSDBA "${temp}"
+# write_mode(async|sync): the temporary file's writes; a failure keeps no file
+function(write_mode mode)
+  execute_process(COMMAND "${GFIX}" -write ${mode} -user SYSDBA "${temp}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "Cannot set ${temp} to asynchronous writes:\n${out}")
+    file(REMOVE "${temp}")
+    message(FATAL_ERROR "Cannot set the writes of ${temp} to ${mode}:\n${out}")
   endif()
-endif()
+endfunction()
+
+# the scripts run without a flush to disk at every commit (the build's
+# slowest wait); the file kept has forced writes again
+write_mode(async)
 
 list(APPEND SCRIPTS "${GRANTS}")
 foreach(script IN LISTS SCRIPTS)
@@ -51,13 +53,6 @@ foreach(script IN LISTS SCRIPTS)
   endif()
 endforeach()
 
-if(GFIX)
-  execute_process(COMMAND "${GFIX}" -write sync -user SYSDBA "${temp}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    file(REMOVE "${temp}")
-    message(FATAL_ERROR "Cannot set ${temp} back to forced writes:\n${out}")
-  endif()
-endif()
+write_mode(sync)
 
 file(RENAME "${temp}" "${OUTPUT}")
