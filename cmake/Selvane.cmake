@@ -45,7 +45,7 @@ set(SELVANE_PCH_TESTS <QtTest/QtTest>
   <QtCore/QTemporaryDir> <QtCore/QProcess> <QtCore/QBuffer> <QtCore/QElapsedTimer>
   <QtCore/QTranslator> <QtCore/QStandardPaths>
   <QtWidgets/QListWidget> <QtWidgets/QStackedWidget> <QtWidgets/QTableWidget>
-  <functional> <memory>)
+  <functional> <memory> ${CMAKE_SOURCE_DIR}/tests/support/testmain.h)
 
 # Qt modules every library and test compiles against, so that all of them
 # see the same Qt macros and can share one precompiled header each.
@@ -89,6 +89,14 @@ function(selvane_pch_providers)
     SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_compile_options(selvane_pch_test PRIVATE ${SELVANE_TEST_OPTIMIZE})
   target_precompile_headers(selvane_pch_test PRIVATE ${SELVANE_PCH_WIDGETS} ${SELVANE_PCH_TESTS})
+  # main() of the test programs that hold one test (tests/support/testmain.h)
+  add_library(selvane_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
+  target_link_libraries(selvane_test_main PUBLIC ${SELVANE_QT_ALL} Qt5::Test)
+  target_compile_definitions(selvane_test_main PRIVATE
+    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(selvane_test_main PRIVATE ${SELVANE_TEST_OPTIMIZE})
+  target_include_directories(selvane_test_main PRIVATE ${CMAKE_SOURCE_DIR})
+  target_precompile_headers(selvane_test_main REUSE_FROM selvane_pch_test)
 endfunction()
 
 # A tree without test times of its own (CTest keeps each test's in
@@ -256,6 +264,10 @@ endfunction()
 # output ("<source>.moc"): moc makes it directly, as automoc would, without
 # automoc's scan of every program (twice moc's own time) and the empty file
 # it compiles. Test folders declare no Q_OBJECT in headers of their own.
+# moc reads no header of a test's: what it writes of the classes a source
+# declares is the same without them (byte for byte, 401 of 402 sources) in a
+# thirtieth of the time. A source whose classes name an interface
+# (Q_INTERFACES) or a plugin's metadata is read with its includes.
 function(selvane_test_moc target)
   set(predefs ${CMAKE_BINARY_DIR}/tests/moc_predefs.h)
   if(NOT EXISTS ${predefs})
@@ -264,7 +276,10 @@ function(selvane_test_moc target)
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-  target_include_directories(${target} PRIVATE ${dir})
+  get_target_property(known ${target} INCLUDE_DIRECTORIES)
+  if(NOT dir IN_LIST known)
+    target_include_directories(${target} PRIVATE ${dir})
+  endif()
   set(uic OFF)
   # not the folder of moc's own output: moc would read its last output again
   set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
@@ -275,6 +290,12 @@ function(selvane_test_moc target)
     endif()
     get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(STRINGS ${path} mocs REGEX "^#include \"[^\"/]+\\.moc\"")
+    file(STRINGS ${path} interfaces REGEX "Q_INTERFACES|Q_PLUGIN_METADATA")
+    if(interfaces)
+      set(reads 1)
+    else()
+      set(reads 0)
+    endif()
     # a source that includes a form of a library's keeps uic
     file(STRINGS ${path} forms REGEX "^#include \"ui_[^\"/]+\\.h\"")
     if(forms)
@@ -285,7 +306,7 @@ function(selvane_test_moc target)
       add_custom_command(OUTPUT ${dir}/${moc}
         COMMAND Qt5::moc --include ${predefs}
                 "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
-                "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+                "$<$<BOOL:${reads}>:$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>>"
                 --output-dep-file --dep-file-path ${dir}/${moc}.d
                 ${path} -o ${dir}/${moc}
         DEPENDS ${path} ${predefs}
@@ -295,30 +316,183 @@ function(selvane_test_moc target)
       set_source_files_properties(${dir}/${moc} PROPERTIES HEADER_FILE_ONLY ON SKIP_AUTOGEN ON)
     endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES AUTOUIC ${uic})
+  # a folder's program keeps uic once one of its tests needs it
+  get_target_property(had ${target} SELVANE_UIC)
+  if(uic OR had)
+    set_target_properties(${target} PROPERTIES AUTOUIC ON SELVANE_UIC ON)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+  endif()
 endfunction()
 
-# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST] [LABELS ...])
-# One Qt Test executable; the CTest name begins with its folder. NO_TEST
-# builds it without adding the test (the caller adds its own runs).
-function(selvane_test name)
-  cmake_parse_arguments(A "WIDGETS;NO_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(tst_${name} ${A_SOURCES})
-  if("bench" IN_LIST A_LABELS)
-    selvane_bench_target(tst_${name})
+# A folder's tests build as one program, tst_<folder> (slashes as
+# underscores), its sources SELVANE_TEST_UNITY_BATCH to a translation unit:
+# on two cores its compile and link take half the time of a program a test.
+# The program runs the test its first argument names (tests/support/testmain.h);
+# CTest's name for the test stays its own, and so does the program name the
+# test sees (argv[0], the application name). A test keeps a program of its
+# own, tst_<ctest name>, when it is a benchmark, adds its own runs (NO_TEST),
+# has a main() of its own, or asks for it with ALONE: flags, forms or sources
+# of its own, objects that register themselves at start (a topic, an
+# administration page), which would be registered in each of the folder's
+# tests, or checks of what the program's libraries alone register.
+find_program(SELVANE_PYTHON python3 REQUIRED)
+set(SELVANE_TEST_UNITY_BATCH 8 CACHE STRING "Test sources of a folder's program compiled as one translation unit (0: each alone)")
+option(SELVANE_TEST_GROUPS "Build a folder's tests as one program" ON)
+
+# selvane_test_program(<var> <folder>): the name of a folder's test program.
+function(selvane_test_program var dir)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" rel "${rel}")
+  set(${var} tst_${rel} PARENT_SCOPE)
+endfunction()
+
+# selvane_test_command(<var> <ctest name>): the command that runs the test,
+# for add_test runs of its own.
+function(selvane_test_command var name)
+  get_property(program GLOBAL PROPERTY SELVANE_TEST_PROGRAM_${name})
+  if(NOT program)
+    message(FATAL_ERROR "No test ${name}")
   endif()
-  selvane_link_order(libs ${A_LIBS})
-  target_link_libraries(tst_${name} PRIVATE ${libs} ${SELVANE_QT_ALL} Qt5::Test)
-  target_include_directories(tst_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(tst_${name} PRIVATE
-    SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_compile_options(tst_${name} PRIVATE ${SELVANE_TEST_OPTIMIZE})
-  target_precompile_headers(tst_${name} REUSE_FROM selvane_pch_test)
-  selvane_test_moc(tst_${name} ${A_SOURCES})
+  get_property(grouped GLOBAL PROPERTY SELVANE_TEST_GROUPED_${name})
+  if(NOT grouped)
+    set(${var} $<TARGET_FILE:${program}> PARENT_SCOPE)
+  else()
+    set(${var} $<TARGET_FILE:${program}> ${name} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# selvane_test_depends(<ctest name> targets...): targets built before the
+# test's program.
+function(selvane_test_depends name)
+  get_property(program GLOBAL PROPERTY SELVANE_TEST_PROGRAM_${name})
+  if(NOT program)
+    message(FATAL_ERROR "No test ${name}")
+  endif()
+  add_dependencies(${program} ${ARGN})
+endfunction()
+
+# The folder's program, once its CMakeLists.txt has declared every test:
+# its libraries in link order and the table of its tests.
+function(selvane_test_group_finish program)
+  get_property(libs TARGET ${program} PROPERTY SELVANE_TEST_LIBS)
+  list(REMOVE_DUPLICATES libs)
+  selvane_link_order(libs ${libs})
+  target_link_libraries(${program} PRIVATE ${libs} ${SELVANE_QT_ALL} Qt5::Test)
+  get_property(names TARGET ${program} PROPERTY SELVANE_TEST_NAMES)
+  set(rows "")
+  foreach(name IN LISTS names)
+    get_property(files GLOBAL PROPERTY SELVANE_TEST_FILES_${name})
+    string(APPEND rows "    {\"${name}\", \"${files}\"},\n")
+  endforeach()
+  list(LENGTH names count)
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${program}_main.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT "// the tests of ${program} (cmake/Selvane.cmake)
+#include \"tests/support/testmain.h\"
+
+static const selvanetest::Named tests[] = {
+${rows}};
+
+int main(int argc, char **argv)
+{
+    return selvanetest::main(argc, argv, tests, ${count});
+}
+" @ONLY)
+  target_sources(${program} PRIVATE ${main})
+  set_source_files_properties(${main} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  # the batches: no two sources of one declare the same name at file scope
+  get_property(sources TARGET ${program} PROPERTY SELVANE_TEST_SOURCES)
+  if(SELVANE_TEST_UNITY_BATCH GREATER 1 AND sources)
+    execute_process(COMMAND ${SELVANE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/unity-batches.py
+                            ${SELVANE_TEST_UNITY_BATCH} ${sources}
+                    OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "tools/unity-batches.py failed for ${program}")
+    endif()
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    string(REPLACE "\n" ";" batches "${batches}")
+    foreach(line IN LISTS batches)
+      if(line MATCHES "^([0-9]+) (.+)$")
+        set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${program}_${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# selvane_test(<ctest name> SOURCES ... LIBS ... [WIDGETS] [NO_TEST] [ALONE]
+#              [TIMEOUT s] [LABELS ...])
+# A Qt Test test; the CTest name begins with its folder. NO_TEST builds its
+# program without adding the test (the caller adds its own runs).
+function(selvane_test name)
+  cmake_parse_arguments(A "WIDGETS;NO_TEST;ALONE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(registers OFF)
+  set(files)
+  foreach(src IN LISTS A_SOURCES)
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(STRINGS ${path} mains REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+      if(mains)
+        set(registers ON)
+      endif()
+      get_filename_component(file ${src} NAME)
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  set(program tst_${name})
+  if(SELVANE_TEST_GROUPS AND registers AND NOT A_ALONE AND NOT A_NO_TEST
+     AND NOT "bench" IN_LIST A_LABELS)
+    selvane_test_program(program ${CMAKE_CURRENT_SOURCE_DIR})
+    set(grouped ON)
+  else()
+    set(grouped OFF)
+  endif()
+  set_property(GLOBAL PROPERTY SELVANE_TEST_PROGRAM_${name} ${program})
+  set_property(GLOBAL PROPERTY SELVANE_TEST_GROUPED_${name} ${grouped})
+  if(NOT grouped)
+    add_executable(${program} ${A_SOURCES})
+    if("bench" IN_LIST A_LABELS)
+      selvane_bench_target(${program})
+    endif()
+    selvane_link_order(libs ${A_LIBS})
+    if(registers)
+      list(APPEND libs selvane_test_main)
+    endif()
+    target_link_libraries(${program} PRIVATE ${libs} ${SELVANE_QT_ALL} Qt5::Test)
+  else()
+    set(new OFF)
+    if(NOT TARGET ${program})
+      set(new ON)
+      add_executable(${program})
+      set_target_properties(${program} PROPERTIES AUTOUIC OFF)
+      # a deferred call reads its arguments when it runs: the name goes in now
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL selvane_test_group_finish ${program})")
+    endif()
+    target_sources(${program} PRIVATE ${A_SOURCES})
+    set_property(TARGET ${program} APPEND PROPERTY SELVANE_TEST_LIBS ${A_LIBS})
+    set_property(TARGET ${program} APPEND PROPERTY SELVANE_TEST_NAMES ${name})
+    set_property(GLOBAL PROPERTY SELVANE_TEST_FILES_${name} ${files})
+    foreach(src IN LISTS A_SOURCES)
+      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${path})
+      get_filename_component(absolute ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      if(src MATCHES "\\.cpp$" AND NOT path IN_LIST SELVANE_UNITY_ALONE)
+        set_property(TARGET ${program} APPEND PROPERTY SELVANE_TEST_SOURCES ${absolute})
+      endif()
+    endforeach()
+  endif()
+  if(NOT grouped OR new)
+    target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${program} PRIVATE
+      SELVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SELVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_compile_options(${program} PRIVATE ${SELVANE_TEST_OPTIMIZE})
+    target_precompile_headers(${program} REUSE_FROM selvane_pch_test)
+  endif()
+  selvane_test_moc(${program} ${A_SOURCES})
   if(A_NO_TEST)
     return()
   endif()
-  add_test(NAME ${name} COMMAND tst_${name})
+  selvane_test_command(command ${name})
+  add_test(NAME ${name} COMMAND ${command})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)
   endif()

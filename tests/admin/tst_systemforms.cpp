@@ -90,7 +90,7 @@ private:
 
 // Texts a picture shows that a finished form must not: leftovers of the
 // designer and object names in place of translated texts.
-QStringList unfinishedTexts(QWidget *root)
+static QStringList unfinishedTexts(QWidget *root)
 {
     QStringList bad;
     auto check = [&bad](const QObject *o, const QString &text) {

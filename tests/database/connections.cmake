@@ -1,11 +1,11 @@
 # Connections, the local database file, versions and upgrades.
-selvane_test(database_connections SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connections.cpp
+selvane_test(database_connections ALONE SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_upgradebundle.h
   LIBS database test_support)
-selvane_test(database_upgrade SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_upgrade.cpp
+selvane_test(database_upgrade ALONE SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_upgrade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_upgradebundle.h
   LIBS database test_support)
-selvane_test(database_upgrade_bundles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_upgrade_bundles.cpp
+selvane_test(database_upgrade_bundles ALONE SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_upgrade_bundles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_upgradebundle.h
   LIBS database test_support)
 if(TARGET Qt5::rcc)

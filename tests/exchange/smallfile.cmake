@@ -1,7 +1,7 @@
 # Small-file download.
 selvane_test(exchange_smallfile WIDGETS SOURCES tst_smallfile.cpp LIBS exchange Qt5::Network)
 selvane_test(exchange_checkupdate WIDGETS SOURCES tst_checkupdate.cpp LIBS exchange Qt5::Network)
-selvane_test(exchange_contentupdate WIDGETS SOURCES tst_contentupdate.cpp LIBS exchange test_support Qt5::Network)
+selvane_test(exchange_contentupdate ALONE WIDGETS SOURCES tst_contentupdate.cpp LIBS exchange test_support Qt5::Network)
 if(TARGET Qt5::rcc)
   get_target_property(_exchange_rcc Qt5::rcc IMPORTED_LOCATION)
 else()

@@ -32,7 +32,7 @@ inline bool pickNote(TSelectNoteWidget *picker, const TPitch &pitch)
     return false;
 }
 
-inline void saveShot(QWidget *widget, const QString &name)
+inline void saveScreenshot(QWidget *widget, const QString &name)
 {
     const QString dir = QStringLiteral(SELVANE_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);

@@ -126,7 +126,7 @@ void TestNotePicker::clickedNote()
     QVERIFY(pickNote(&w, TPitch(TNoteNameClass::nnFsh, 5)));
     QCOMPARE(w.note(), TPitch(TNoteNameClass::nnFsh, 5));
     QCOMPARE(w.staff()->partAt(0)->measureAt(0)->voiceAt(0)->count(), 1);
-    saveShot(&w, QStringLiteral("notepicker"));
+    saveScreenshot(&w, QStringLiteral("notepicker"));
 }
 
 void TestNotePicker::autoColour()
@@ -188,7 +188,7 @@ void TestNotePicker::startingPitch()
     QCOMPARE(box.value(), 1);
     QCOMPARE(box.findChild<QRadioButton *>("note")->text(), QStringLiteral("Tonic Note"));
     box.show();
-    saveShot(&box, QStringLiteral("startingpitch"));
+    saveScreenshot(&box, QStringLiteral("startingpitch"));
 }
 
 QTEST_MAIN(TestNotePicker)

@@ -114,7 +114,7 @@ void TestRangeDialogs::rangeSameNote()
     QCOMPARE(dialog.range().rangeTop(), C5);
     QCOMPARE(colourOf(dialog.topNote), QColor(Qt::red));
     QCOMPARE(colourOf(dialog.bottomNote), QColor(Qt::black));
-    saveShot(&dialog, QStringLiteral("inputrange"));
+    saveScreenshot(&dialog, QStringLiteral("inputrange"));
     QVERIFY(!dialog.close());
     QCOMPARE(m_warnings, QStringList{"Your bottom note is the same as your top note!"});
     QVERIFY(dialog.isVisible());
@@ -274,7 +274,7 @@ void TestRangeDialogs::rangeStartFixed()
     QVERIFY(pickNote(dialog.startNote, TPitch(TNoteNameClass::nnC, 6)));
     QCOMPARE(colourOf(dialog.startNote), QColor(Qt::red));
     QVERIFY(dialog.ErrMsg->text().startsWith("Your starting note is too HIGH - it's out of range."));
-    saveShot(&dialog, QStringLiteral("inputrangestartnote"));
+    saveScreenshot(&dialog, QStringLiteral("inputrangestartnote"));
     QVERIFY(!dialog.close());
     QCOMPARE(m_warnings, QStringList{dialog.ErrMsg->text()});
     QVERIFY(pickNote(dialog.startNote, TPitch(TNoteNameClass::nnE, 5)));
@@ -342,7 +342,7 @@ void TestRangeDialogs::startNoteConfirmed()
         auto *d = activeDialog<TfrmInputStartNote>();
         QVERIFY(d);
         QVERIFY(pickNote(d->selectNote, A5));
-        saveShot(d, QStringLiteral("inputstartnote"));
+        saveScreenshot(d, QStringLiteral("inputstartnote"));
         d->close();
     });
     QVERIFY(runStartNoteDialog(r, nullptr));

@@ -15,7 +15,7 @@ add_custom_command(
   COMMENT "Rendering the media test fixtures")
 add_custom_target(media_fixtures ALL DEPENDS ${MEDIA_FIXTURES}/stamp)
 selvane_test(sound_ffmpeg SOURCES tst_ffmpeg.cpp LIBS sound TIMEOUT 120)
-add_dependencies(tst_sound_ffmpeg media_fixtures)
+selvane_test_depends(sound_ffmpeg media_fixtures)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(OPUS_READBACK REQUIRED IMPORTED_TARGET ogg opusfile opus)
 selvane_test(sound_opusencoder SOURCES tst_opusencoder.cpp LIBS sound PkgConfig::OPUS_READBACK)

@@ -1,3 +1,3 @@
 # Chord imitation.
-selvane_test(topics_chords_choimi WIDGETS SOURCES tst_choimi.cpp LIBS topics_chords test_support test_signals TIMEOUT 900)
+selvane_test(topics_chords_choimi ALONE WIDGETS SOURCES tst_choimi.cpp LIBS topics_chords test_support test_signals TIMEOUT 900)
 set_target_properties(tst_topics_chords_choimi PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/topics/chords)

@@ -1,4 +1,4 @@
 selvane_test(topics_chords_review WIDGETS SOURCES tst_chorec_review.cpp LIBS topics_chords runners_base)
 if(TARGET selvane_translations)
-  add_dependencies(tst_topics_chords_review selvane_translations)
+  selvane_test_depends(topics_chords_review selvane_translations)
 endif()
