@@ -41,16 +41,23 @@ inline bool registerTest(const char *file, RunFunction run)
     return true;
 }
 
+template <typename T>
+int execute(int argc, char **argv, const char *file)
+{
+    T tc;
+#ifdef QT_TESTCASE_BUILDDIR
+    QTest::setMainSourcePath(file, QT_TESTCASE_BUILDDIR);
+#endif
+    Q_UNUSED(file)
+    return QTest::qExec(&tc, argc, argv);
+}
+
+// what QTEST_MAIN, QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN run
 template <typename T, AppKind K>
 int run(int argc, char **argv, const char *file)
 {
     if constexpr (K == AppKind::None) {
-        T tc;
-#ifdef QT_TESTCASE_BUILDDIR
-        QTest::setMainSourcePath(file, QT_TESTCASE_BUILDDIR);
-#endif
-        Q_UNUSED(file)
-        return QTest::qExec(&tc, argc, argv);
+        return execute<T>(argc, argv, file);
     } else {
         QTest::Internal::callInitMain<T>();
         std::unique_ptr<QCoreApplication> app;
@@ -59,12 +66,7 @@ int run(int argc, char **argv, const char *file)
         else
             app.reset(new QCoreApplication(argc, argv));
         app->setAttribute(Qt::AA_Use96Dpi, true);
-        T tc;
-#ifdef QT_TESTCASE_BUILDDIR
-        QTest::setMainSourcePath(file, QT_TESTCASE_BUILDDIR);
-#endif
-        Q_UNUSED(file)
-        return QTest::qExec(&tc, argc, argv);
+        return execute<T>(argc, argv, file);
     }
 }
 
