@@ -58,15 +58,20 @@ sanitized_build() {
 import os, re, sys
 tree, pattern = sys.argv[1], re.compile(sys.argv[2])
 line = re.compile(r'^add_test\(\[=\[(.+?)\]=\] "([^"]+)"')
-names = set()
+bench = re.compile(r'^set_tests_properties\(\[=\[(.+?)\]=\] PROPERTIES .*LABELS "bench"')
+programs, benchmarks = {}, set()
 for folder, _, files in os.walk(tree):
     if "CTestTestfile.cmake" in files:
         with open(os.path.join(folder, "CTestTestfile.cmake")) as f:
             for text in f:
                 m = line.match(text)
                 if m and pattern.search(m.group(1)):
-                    names.add(os.path.basename(m.group(2)))
-print("\n".join(sorted(names)))
+                    programs[m.group(1)] = os.path.basename(m.group(2))
+                m = bench.match(text)
+                if m:
+                    benchmarks.add(m.group(1))
+# benchmarks run only from tools/bench.sh: their programs are not built
+print("\n".join(sorted({p for t, p in programs.items() if t not in benchmarks})))
 PY
 )
   # gold warns once per sanitizer helper symbol it cannot export: noise
