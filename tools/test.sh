@@ -38,7 +38,8 @@ fi
 sanitized_build() {
   local asan=$1 pattern=$2
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  # build-time programs run instrumented: their leaks are not reported
+  # build-time programs (but the sound renderer) run instrumented: their leaks
+  # are not reported
   if [ ! -f "$asan/build.ninja" ]; then
     ASAN_OPTIONS=detect_leaks=0 cmake -S "$root" -B "$asan" -G Ninja \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
