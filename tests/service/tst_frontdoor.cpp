@@ -149,6 +149,9 @@ class tst_FrontDoor : public QObject
     std::unique_ptr<TCloudServerThread> server;
     // the same school with the statements' text check off
     std::unique_ptr<TCloudServerThread> unchecked;
+    // the throttle's first wait longer than any pause of a busy machine
+    // between two attempts (guessesThroughEveryDoor)
+    std::unique_ptr<TCloudServerThread> patient;
 
     static QByteArray request(const QString &kind, const QString &attributes, const QByteArray &children)
     {
@@ -218,6 +221,7 @@ private slots:
     void cleanupTestCase()
     {
         unchecked.reset();
+        patient.reset();
         server.reset();
     }
 
@@ -413,16 +417,23 @@ private slots:
     {
         QFETCH(QString, guess);
         QFETCH(QString, next);
+        if (!patient) {
+            TCloudServerConfig c = school.config(false);
+            c.loginLimits.baseDelayMs = c.loginLimits.maxDelayMs;
+            patient.reset(new TCloudServerThread(c));
+            QString error;
+            QVERIFY2(patient->start(&error), qPrintable(error));
+        }
         static int row = 0;
         const QString from = QStringLiteral("127.0.4.%1").arg(++row);
-        const Session dora = startSession(server->port(), QStringLiteral("dora"), QStringLiteral("Pass5!"), from);
+        const Session dora = startSession(patient->port(), QStringLiteral("dora"), QStringLiteral("Pass5!"), from);
         QVERIFY(!dora.id.isEmpty());
         // the answer through a door: "checked", "refused" (told to wait) or the reply
         auto attempt = [&](const QString &door, const QString &password) {
             const bool blanks = door.endsWith(QLatin1String("blanks"));
             QString sql, key;
             if (door.startsWith(QLatin1String("login"))) {
-                const Answer a = post(server->port(), login(blanks ? QStringLiteral("dora   ") : QStringLiteral("dora"),
+                const Answer a = post(patient->port(), login(blanks ? QStringLiteral("dora   ") : QStringLiteral("dora"),
                                                             password), from);
                 const bool wait = a.root().hasAttribute(QStringLiteral("wait"));
                 if (a.root().tagName() == QLatin1String("startResponse") || (a.type() == 12 && !wait))
@@ -442,7 +453,7 @@ private slots:
             }
             const QByteArray binds = key.toUtf8() + "<bind name=\":P\" type=\"string\">"
                                      + password.toHtmlEscaped().toUtf8() + "</bind>";
-            const Answer a = post(server->port(),
+            const Answer a = post(patient->port(),
                                   request(QStringLiteral("sql"), dora.attributes() + QStringLiteral(" bindcount=\"2\""),
                                           "<query>" + sql.toUtf8() + "</query>" + binds),
                                   from);
