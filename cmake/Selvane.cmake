@@ -63,6 +63,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Selvane")
 else()
   set(SELVANE_TEST_OPTIMIZE)
 endif()
+# In the fuzz targets' tree the tests keep the sanitizers but not libFuzzer's
+# coverage counters: only the targets read them (a fifth of the compile)
+if(SELVANE_FUZZ)
+  list(APPEND SELVANE_TEST_OPTIMIZE -fno-sanitize=fuzzer-no-link)
+endif()
 
 function(selvane_pch_providers)
   set(dir ${CMAKE_BINARY_DIR}/pch)

@@ -19,9 +19,8 @@ if [ ! -f "$build/build.ninja" ]; then
     compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
   fi
   cmake -S "$root" -B "$build" -G Ninja "${compilers[@]}"
-else
-  cmake "$build" >/dev/null
 fi
+# an existing tree is generated again by ninja, when a list file has changed
 jobs=${SELVANE_JOBS:-$(nproc)}
 if [ $# -gt 0 ]; then
   cmake --build "$build" -j "$jobs" --target "$@"

@@ -45,8 +45,9 @@ sanitized_build() {
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   else
-    # tests added since the last run are listed only after a new configure
-    ASAN_OPTIONS=detect_leaks=0 cmake "$asan" >/dev/null
+    # tests added since the last run are listed once the tree is generated
+    # again, which ninja does when a list file has changed since
+    ASAN_OPTIONS=detect_leaks=0 cmake --build "$asan" --target build.ninja >/dev/null
   fi
   if [ -z "$pattern" ]; then
     ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
@@ -80,12 +81,12 @@ PY
     | { grep -v "Cannot export local symbol" || true; }
 }
 
-# sanitized_run DIR TESTS LEAKS [ctest options]: runs the tests of the built
-# sanitized tree DIR matching TESTS (every test when it is empty); LEAKS 1
-# checks for leaks at exit too
+# sanitized_run DIR TESTS LEAKS JOBS [ctest options]: runs the tests of the
+# built sanitized tree DIR matching TESTS (every test when it is empty), JOBS
+# at a time; LEAKS 1 checks for leaks at exit too
 sanitized_run() {
-  local asan=$1 pattern=$2 leaks=$3
-  shift 3
+  local asan=$1 pattern=$2 leaks=$3 parallel=$4
+  shift 4
   [ -z "$pattern" ] || set -- -R "$pattern" "$@"
   (
     cd "$asan"
@@ -93,14 +94,14 @@ sanitized_run() {
     export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tools/sanitizer/ubsan.supp"
     # as in the normal run, a test that hears a null sink may run twice more
-    ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$jobs" --timeout 1800 "$@"
+    ctest --output-on-failure -LE bench --repeat until-pass:3 -j "$parallel" --timeout 1800 "$@"
   )
 }
 
 if [ "$mode" = sanitize ]; then
   asan=${SELVANE_ASAN_DIR:-$root/build-asan}
   sanitized_build "$asan" ""
-  sanitized_run "$asan" "" 1 "$@"
+  sanitized_run "$asan" "" 1 "$jobs" "$@"
   exit
 fi
 
@@ -166,5 +167,7 @@ if [ "$seconds" != 0 ]; then
   "$root/tools/fuzz.sh" all "$seconds"
 fi
 if [ "$subset" != none ]; then
-  sanitized_run "$fuzzdir" "$subset" 0 -E '^theory_harmony_content_'
+  # as many at a time as the tests above: the sound tests play and hear in
+  # real time, and hold their place while they wait
+  sanitized_run "$fuzzdir" "$subset" 0 "$test_jobs" -E '^theory_harmony_content_'
 fi
