@@ -28,6 +28,7 @@
 #include "session/appsession.h"
 #include "settings/programsettings.h"
 #include "tests/support/firebirdfixture.h"
+#include "tests/support/unfinishedtexts.h"
 #include "theory/chord.h"
 #include "theory/composers.h"
 #include "theory/concepts.h"
@@ -39,28 +40,6 @@
 #include "widgets/listwidget.h"
 
 namespace {
-// Texts a picture shows that a finished form must not.
-QStringList unfinishedTexts(QWidget *root)
-{
-    QStringList bad;
-    auto check = [&bad](const QObject *o, const QString &text) {
-        if (text.contains(QLatin1String("TODO")) || text.contains(QLatin1String("TextLabel"))
-            || text.contains(QLatin1String("PLACEHOLDER")) || (!o->objectName().isEmpty() && text == o->objectName()))
-            bad << o->objectName() + QStringLiteral(": ") + text;
-    };
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(root))
-            continue;
-        if (auto *l = qobject_cast<QLabel *>(w))
-            check(l, l->text());
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            check(b, b->text());
-        else if (auto *g = qobject_cast<QGroupBox *>(w))
-            check(g, g->title());
-    }
-    return bad;
-}
-
 template <typename T>
 T *child(QWidget *form, const char *name)
 {
