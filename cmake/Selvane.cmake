@@ -527,3 +527,28 @@ function(selvane_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
   endif()
 endfunction()
+
+# A second tree of the same sources (the fuzz targets', whose compiler flags
+# differ) copies the meta-object code of SELVANE_MOC_FROM, a built tree,
+# where it is up to date (tools/moc-reuse.py), instead of running moc on
+# every header again: moc reads all of Qt's headers for each.
+set(SELVANE_MOC_FROM "" CACHE PATH "A built tree whose moc output this tree copies where it is up to date")
+function(selvane_reuse_moc dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_SOURCE_DIR}/tools/moc-reuse.py)
+      set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MOC_OPTIONS
+        "--reuse-moc=${SELVANE_MOC}" "--reuse-from=${SELVANE_MOC_FROM}" "--reuse-tree=${CMAKE_BINARY_DIR}")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    selvane_reuse_moc(${sub})
+  endforeach()
+endfunction()

@@ -25,8 +25,10 @@ sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=unde
 # the libraries the sanitized tests and the readers spend their time in keep
 # -O1; the others compile at -O0 (the tree builds in three fifths of the time)
 optimized="platform;platform_firebird;core;database;theory;sound;notation;notation_io"
+# its meta-object code is copied from the normal tree where that is up to date
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
+    -DSELVANE_MOC_FROM="${SELVANE_BUILD_DIR:-$root/build}" \
     -DSELVANE_OPTIMIZED_LIBRARIES="$optimized" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
