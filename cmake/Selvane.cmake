@@ -529,10 +529,29 @@ function(selvane_test name)
 endfunction()
 
 # A second tree of the same sources (the fuzz targets', whose compiler flags
-# differ) copies the meta-object code of SELVANE_MOC_FROM, a built tree,
-# where it is up to date (tools/moc-reuse.py), instead of running moc on
-# every header again: moc reads all of Qt's headers for each.
-set(SELVANE_MOC_FROM "" CACHE PATH "A built tree whose moc output this tree copies where it is up to date")
+# differ) copies from SELVANE_REUSE_FROM, a built tree, what does not depend
+# on those flags where it is up to date there: the meta-object code
+# (tools/moc-reuse.py; moc reads all of Qt's headers for each header) and
+# the longest generated files (selvane_reused_output).
+set(SELVANE_REUSE_FROM "" CACHE PATH "A built tree whose moc output and generated files this tree copies where they are up to date")
+
+# selvane_reused_output(<var> <output> <inputs> <command...>): in <var> the
+# command that makes <output>'s folder: <command> itself, or with
+# SELVANE_REUSE_FROM the copy of that tree's folder when its <output> is
+# newer than every one of <inputs> (a ;-list), else <command>.
+function(selvane_reused_output var output inputs)
+  if(NOT SELVANE_REUSE_FROM)
+    get_filename_component(dir ${output} DIRECTORY)
+    set(${var} ${CMAKE_COMMAND} -E make_directory ${dir} COMMAND ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${output})
+  # lists go to the script with "|" between their items
+  string(REPLACE ";" "|" inputs "${inputs}")
+  string(REPLACE ";" "|" run "${ARGN}")
+  set(${var} ${CMAKE_COMMAND} -DFROM=${SELVANE_REUSE_FROM}/${rel} -DTO=${output} "-DINPUTS=${inputs}"
+      "-DRUN=${run}" -P ${CMAKE_SOURCE_DIR}/tools/reuse-output.cmake PARENT_SCOPE)
+endfunction()
 function(selvane_reuse_moc dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -544,7 +563,7 @@ function(selvane_reuse_moc dir)
     if(automoc)
       set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_SOURCE_DIR}/tools/moc-reuse.py)
       set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MOC_OPTIONS
-        "--reuse-moc=${SELVANE_MOC}" "--reuse-from=${SELVANE_MOC_FROM}" "--reuse-tree=${CMAKE_BINARY_DIR}")
+        "--reuse-moc=${SELVANE_MOC}" "--reuse-from=${SELVANE_REUSE_FROM}" "--reuse-tree=${CMAKE_BINARY_DIR}")
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

@@ -28,7 +28,7 @@ optimized="platform;platform_firebird;core;database;theory;sound;notation;notati
 # its meta-object code is copied from the normal tree where that is up to date
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
-    -DSELVANE_MOC_FROM="${SELVANE_BUILD_DIR:-$root/build}" \
+    -DSELVANE_REUSE_FROM="${SELVANE_BUILD_DIR:-$root/build}" \
     -DSELVANE_OPTIMIZED_LIBRARIES="$optimized" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \

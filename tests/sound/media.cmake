@@ -8,11 +8,15 @@ find_program(SELVANE_FFMPEG ffmpeg REQUIRED)
 find_program(SELVANE_FLUIDSYNTH fluidsynth REQUIRED)
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 set(MEDIA_FIXTURES ${CMAKE_BINARY_DIR}/tests/fixtures/media)
+selvane_reused_output(render ${MEDIA_FIXTURES}/stamp
+  "${CMAKE_SOURCE_DIR}/tools/build/media/mediafixtures.py;${SELVANE_GM_FONT}"
+  ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/build/media/mediafixtures.py ${SELVANE_GM_FONT} ${MEDIA_FIXTURES})
 add_custom_command(
   OUTPUT ${MEDIA_FIXTURES}/stamp
-  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/build/media/mediafixtures.py ${SELVANE_GM_FONT} ${MEDIA_FIXTURES}
+  COMMAND ${render}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/build/media/mediafixtures.py
-  COMMENT "Rendering the media test fixtures")
+  COMMENT "Rendering the media test fixtures"
+  VERBATIM)
 add_custom_target(media_fixtures ALL DEPENDS ${MEDIA_FIXTURES}/stamp)
 selvane_test(sound_ffmpeg SOURCES tst_ffmpeg.cpp LIBS sound TIMEOUT 120)
 selvane_test_depends(sound_ffmpeg media_fixtures)

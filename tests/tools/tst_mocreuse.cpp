@@ -1,6 +1,7 @@
-// The fuzz tree's moc (tools/moc-reuse.py): the normal tree's meta-object
-// code is copied only where it is up to date and was made with the same
-// settings; everywhere else moc runs.
+// What the fuzz tree copies from the normal tree: its meta-object code
+// (tools/moc-reuse.py) only where it is up to date and was made with the same
+// settings, everywhere else moc runs; a generated folder
+// (tools/reuse-output.cmake) only where it is newer than its inputs.
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ class TestMocReuse : public QObject
 private slots:
     void decides_data();
     void decides();
+    void folderReused_data();
+    void folderReused();
 
 private:
     static bool write(const QString &path, const QByteArray &text);
@@ -128,6 +131,48 @@ void TestMocReuse::decides()
     QVERIFY2(!deps.contains(other.toUtf8() + '/'), deps.constData());
     if (copied)
         QVERIFY2(deps.contains((tree + QStringLiteral("/lib/lib_autogen/moc_predefs.h")).toUtf8()), deps.constData());
+}
+
+void TestMocReuse::folderReused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("up to date") << "" << QByteArray("copied\n");
+    QTest::newRow("an input changed since") << "input newer" << QByteArray("ran\n");
+    QTest::newRow("nothing made there") << "no output" << QByteArray("ran\n");
+}
+
+void TestMocReuse::folderReused()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath(QStringLiteral("src/list.txt"));
+    const QString made = dir.filePath(QStringLiteral("main/samples/index.qrc"));
+    const QString out = dir.filePath(QStringLiteral("fuzz/samples/index.qrc"));
+    QVERIFY(write(input, "a list\n"));
+    QVERIFY(age(input, change == QLatin1String("input newer") ? 10 : 100));
+    if (change != QLatin1String("no output")) {
+        QVERIFY(write(made, "copied\n"));
+        QVERIFY(write(dir.filePath(QStringLiteral("main/samples/one.wav")), "sound"));
+        QVERIFY(age(made, 50));
+    }
+    QProcess process;
+    process.start(QStringLiteral("cmake"),
+                  {QStringLiteral("-DFROM=") + made, QStringLiteral("-DTO=") + out, QStringLiteral("-DINPUTS=") + input,
+                   QStringLiteral("-DRUN=sh|-c|echo ran > ") + out, QStringLiteral("-P"),
+                   QStringLiteral(SELVANE_SOURCE_DIR "/tools/reuse-output.cmake")});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QFile result(out);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), expected);
+    // a copy takes the whole folder, and is newer than the inputs here
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("fuzz/samples/one.wav"))), expected == "copied\n");
+    QVERIFY(QFileInfo(out).lastModified() > QFileInfo(input).lastModified());
 }
 
 QTEST_GUILESS_MAIN(TestMocReuse)
