@@ -536,20 +536,24 @@ endfunction()
 set(SELVANE_REUSE_FROM "" CACHE PATH "A built tree whose moc output and generated files this tree copies where they are up to date")
 
 # selvane_reused_output(<var> <output> <inputs> <command...>): in <var> the
-# command that makes <output>'s folder: <command> itself, or with
-# SELVANE_REUSE_FROM the copy of that tree's folder when its <output> is
-# newer than every one of <inputs> (a ;-list), else <command>.
+# command that makes <output>'s folder by <command> and notes the command
+# there; with SELVANE_REUSE_FROM, by copying that tree's folder instead when
+# its <output> is newer than every one of <inputs> (a ;-list) and was made by
+# the same command (tools/reuse-output.cmake).
 function(selvane_reused_output var output inputs)
-  if(NOT SELVANE_REUSE_FROM)
-    get_filename_component(dir ${output} DIRECTORY)
-    set(${var} ${CMAKE_COMMAND} -E make_directory ${dir} COMMAND ${ARGN} PARENT_SCOPE)
-    return()
+  set(from "")
+  if(SELVANE_REUSE_FROM)
+    get_filename_component(other ${SELVANE_REUSE_FROM} REALPATH)
+    get_filename_component(self ${CMAKE_BINARY_DIR} REALPATH)
+    if(NOT other STREQUAL self)
+      file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${output})
+      set(from ${SELVANE_REUSE_FROM}/${rel})
+    endif()
   endif()
-  file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${output})
   # lists go to the script with "|" between their items
   string(REPLACE ";" "|" inputs "${inputs}")
   string(REPLACE ";" "|" run "${ARGN}")
-  set(${var} ${CMAKE_COMMAND} -DFROM=${SELVANE_REUSE_FROM}/${rel} -DTO=${output} "-DINPUTS=${inputs}"
+  set(${var} ${CMAKE_COMMAND} -DFROM=${from} -DTO=${output} -DTREE=${CMAKE_BINARY_DIR} "-DINPUTS=${inputs}"
       "-DRUN=${run}" -P ${CMAKE_SOURCE_DIR}/tools/reuse-output.cmake PARENT_SCOPE)
 endfunction()
 function(selvane_reuse_moc dir)

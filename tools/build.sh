@@ -19,8 +19,11 @@ if [ ! -f "$build/build.ninja" ]; then
     compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
   fi
   cmake -S "$root" -B "$build" -G Ninja "${compilers[@]}"
+elif [ "${SELVANE_CONFIGURED:-}" != 1 ]; then
+  # configured again: a folder or file that a list file only tests for
+  # (a new tests/<folder>/CMakeLists.txt) is not one ninja follows
+  cmake "$build" >/dev/null
 fi
-# an existing tree is generated again by ninja, when a list file has changed
 jobs=${SELVANE_JOBS:-$(nproc)}
 if [ $# -gt 0 ]; then
   cmake --build "$build" -j "$jobs" --target "$@"

@@ -25,16 +25,23 @@ sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=unde
 # the libraries the sanitized tests and the readers spend their time in keep
 # -O1; the others compile at -O0 (the tree builds in three fifths of the time)
 optimized="platform;platform_firebird;core;database;theory;sound;notation;notation_io"
-# its meta-object code is copied from the normal tree where that is up to date
+# what does not depend on the compiler's flags is copied from the normal tree
+# where that is up to date
+reuse_from=$(realpath -m "${SELVANE_BUILD_DIR:-$root/build}")
 configure() {
   cmake -S "$root" -B "$build" -G Ninja -DSELVANE_FUZZ=ON \
-    -DSELVANE_REUSE_FROM="${SELVANE_BUILD_DIR:-$root/build}" \
+    -DSELVANE_REUSE_FROM="$reuse_from" \
     -DSELVANE_OPTIMIZED_LIBRARIES="$optimized" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 }
-[ -f "$build/build.ninja" ] || configure
+if [ ! -f "$build/build.ninja" ]; then
+  configure
+elif ! grep -qxF "SELVANE_REUSE_FROM:PATH=$reuse_from" "$build/CMakeCache.txt"; then
+  # a tree made before, or for another normal tree
+  cmake -DSELVANE_REUSE_FROM="$reuse_from" "$build" >/dev/null
+fi
 [ "$what" = configure ] && exit 0
 mapfile -t targets < <(awk '{print $1}' "$build/fuzz-targets.txt")
 # gold warns once per sanitizer helper symbol it cannot export: noise

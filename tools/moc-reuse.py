@@ -29,14 +29,16 @@ def own_options(argv):
     return mine, rest
 
 
-def autogen_info(tree, out):
-    """The AutogenInfo.json of the target whose moc output out is."""
+def autogen_files(tree, out):
+    """The AutogenInfo.json of the target whose moc output out is, and the
+    stamp its autogen step touches once it has run."""
     rel = os.path.relpath(out, tree).split(os.sep)
     for i, part in enumerate(rel):
         if part.endswith("_autogen"):
-            path = os.path.join(tree, *rel[:i], "CMakeFiles", part + ".dir", "AutogenInfo.json")
-            return path if os.path.isfile(path) else None
-    return None
+            info = os.path.join(tree, *rel[:i], "CMakeFiles", part + ".dir", "AutogenInfo.json")
+            stamp = os.path.join(tree, *rel[:i + 1], "timestamp")
+            return (info, stamp) if os.path.isfile(info) else (None, None)
+    return None, None
 
 
 def settings(info, tree):
@@ -56,10 +58,12 @@ def dependencies(depfile):
 
 
 def reused(mine, args):
-    tree, other = mine.get("tree"), mine.get("from")
-    if not tree or not other or "-o" not in args or "--output-dep-file" not in args:
+    if not mine.get("tree") or not mine.get("from") or "-o" not in args or "--output-dep-file" not in args:
         return False
-    out = args[args.index("-o") + 1]
+    tree, other = os.path.realpath(mine["tree"]), os.path.realpath(mine["from"])
+    if tree == other:
+        return False
+    out = os.path.realpath(args[args.index("-o") + 1])
     source = args[-1]
     if not out.startswith(tree + os.sep) or not os.path.isfile(source):
         return False
@@ -72,15 +76,25 @@ def reused(mine, args):
     with open(source, "rb") as f:
         if FLAG_MACROS.search(f.read()):
             return False
-    ours, theirs = autogen_info(tree, out), autogen_info(other, done)
+    ours, _ = autogen_files(tree, out)
+    theirs, stamp = autogen_files(other, done)
     if not ours or not theirs or settings(ours, tree) != settings(theirs, other):
+        return False
+    # the other tree's outputs were made with those settings: its autogen
+    # step has run since they were written
+    if not os.path.isfile(stamp) or os.path.getmtime(theirs) > os.path.getmtime(stamp):
         return False
     made = os.path.getmtime(done)
     deps = dependencies(done + ".d")
+    if not deps or os.path.realpath(deps[0]) != os.path.realpath(source):
+        return False
     for dep in deps:
-        # the other tree's predefined macros stand for this tree's
-        if dep.startswith(other + os.sep) and dep.endswith("moc_predefs.h"):
-            continue
+        if dep.startswith(other + os.sep):
+            # the other tree's predefined macros stand for this tree's; a
+            # header generated there might not be this tree's
+            if dep.endswith("moc_predefs.h"):
+                continue
+            return False
         if not os.path.exists(dep) or os.path.getmtime(dep) > made:
             return False
     os.makedirs(os.path.dirname(out), exist_ok=True)

@@ -31,6 +31,9 @@ jobs=${SELVANE_JOBS:-$(nproc)}
 if [ "$mode" = fuzz ]; then
   exec "$root/tools/fuzz.sh" all "${1:-600}"
 fi
+# a tree configured after this file was made was configured in this run
+started=$(mktemp)
+trap 'rm -f "$started"' EXIT
 
 # sanitized_build DIR TESTS: configures and builds the sanitized tree DIR
 # (only the test programs matching the regular expression TESTS when it is
@@ -44,13 +47,13 @@ sanitized_build() {
     ASAN_OPTIONS=detect_leaks=0 cmake -S "$root" -B "$asan" -G Ninja \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-  else
-    # tests added since the last run are listed once the tree is generated
-    # again, which ninja does when a list file has changed since
-    ASAN_OPTIONS=detect_leaks=0 cmake --build "$asan" --target build.ninja >/dev/null
+  elif [ ! "$asan/CMakeFiles/cmake.check_cache" -nt "$started" ]; then
+    # tests added since the last run are listed only after a new configure
+    # (once a run: tools/fuzz.sh may just have made the tree)
+    ASAN_OPTIONS=detect_leaks=0 cmake "$asan" >/dev/null
   fi
   if [ -z "$pattern" ]; then
-    ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
+    ASAN_OPTIONS=detect_leaks=0 SELVANE_CONFIGURED=1 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh"
     return
   fi
   local programs
@@ -77,7 +80,7 @@ print("\n".join(sorted({p for t, p in programs.items() if t not in benchmarks}))
 PY
 )
   # gold warns once per sanitizer helper symbol it cannot export: noise
-  ASAN_OPTIONS=detect_leaks=0 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
+  ASAN_OPTIONS=detect_leaks=0 SELVANE_CONFIGURED=1 SELVANE_BUILD_DIR="$asan" "$root/tools/build.sh" "${programs[@]}" 2>&1 \
     | { grep -v "Cannot export local symbol" || true; }
 }
 
@@ -129,7 +132,7 @@ if [ $# -eq 0 ] && { [ "$seconds" != 0 ] || [ "$subset" != none ]; }; then
   ) >"$build/sanitized-build.log" 2>&1 &
   background=$!
   set +m
-  trap '[ -z "$background" ] || kill -- -"$background" 2>/dev/null || true' EXIT
+  trap '[ -z "$background" ] || kill -- -"$background" 2>/dev/null || true; rm -f "$started"' EXIT
 fi
 cd "$build"
 # benchmarks (label "bench") run only from tools/bench.sh; a test that fails

@@ -60,6 +60,7 @@ void TestMocReuse::decides_data()
     QTest::newRow("header changed since") << "header newer" << false;
     QTest::newRow("a header it read changed since") << "dependency newer" << false;
     QTest::newRow("other definitions") << "definitions" << false;
+    QTest::newRow("settings changed since its last run") << "stale settings" << false;
     QTest::newRow("nothing made there") << "no output" << false;
     QTest::newRow("no dependency list there") << "no list" << false;
     QTest::newRow("header tests the compiler's flags") << "flag macro" << false;
@@ -102,6 +103,12 @@ void TestMocReuse::decides()
                                                         + QStringLiteral("/lib/lib_autogen/moc_predefs.h\n"))
                                                            .toUtf8()));
     }
+    // the other tree's autogen step ran after its settings were written
+    const QString stamp = other + QStringLiteral("/lib/lib_autogen/timestamp");
+    QVERIFY(write(stamp, ""));
+    QVERIFY(age(other + QStringLiteral("/lib/CMakeFiles/lib_autogen.dir/AutogenInfo.json"),
+                change == QLatin1String("stale settings") ? 10 : 60));
+    QVERIFY(age(stamp, 40));
     QVERIFY(age(header, 100));
     QVERIFY(age(used, 100));
     if (QFile::exists(made))
@@ -140,6 +147,8 @@ void TestMocReuse::folderReused_data()
 
     QTest::newRow("up to date") << "" << QByteArray("copied\n");
     QTest::newRow("an input changed since") << "input newer" << QByteArray("ran\n");
+    QTest::newRow("made there by another command") << "other command" << QByteArray("ran\n");
+    QTest::newRow("no note of its command there") << "no note" << QByteArray("ran\n");
     QTest::newRow("nothing made there") << "no output" << QByteArray("ran\n");
 }
 
@@ -158,11 +167,17 @@ void TestMocReuse::folderReused()
     if (change != QLatin1String("no output")) {
         QVERIFY(write(made, "copied\n"));
         QVERIFY(write(dir.filePath(QStringLiteral("main/samples/one.wav")), "sound"));
+        // each tree's own folder noted as <tree>
+        const QByteArray command = change == QLatin1String("other command") ? "sh;-c;echo other > <tree>/samples/index.qrc"
+                                                                             : "sh;-c;echo ran > <tree>/samples/index.qrc";
+        if (change != QLatin1String("no note"))
+            QVERIFY(write(dir.filePath(QStringLiteral("main/samples/.made-by")), command));
         QVERIFY(age(made, 50));
     }
     QProcess process;
     process.start(QStringLiteral("cmake"),
-                  {QStringLiteral("-DFROM=") + made, QStringLiteral("-DTO=") + out, QStringLiteral("-DINPUTS=") + input,
+                  {QStringLiteral("-DFROM=") + made, QStringLiteral("-DTO=") + out,
+                   QStringLiteral("-DTREE=") + dir.filePath(QStringLiteral("fuzz")), QStringLiteral("-DINPUTS=") + input,
                    QStringLiteral("-DRUN=sh|-c|echo ran > ") + out, QStringLiteral("-P"),
                    QStringLiteral(SELVANE_SOURCE_DIR "/tools/reuse-output.cmake")});
     QVERIFY(process.waitForFinished(30000));
@@ -173,6 +188,10 @@ void TestMocReuse::folderReused()
     // a copy takes the whole folder, and is newer than the inputs here
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("fuzz/samples/one.wav"))), expected == "copied\n");
     QVERIFY(QFileInfo(out).lastModified() > QFileInfo(input).lastModified());
+    // what this tree made is noted for the next reader
+    QFile note(dir.filePath(QStringLiteral("fuzz/samples/.made-by")));
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QCOMPARE(note.readAll(), QByteArray("sh;-c;echo ran > <tree>/samples/index.qrc"));
 }
 
 QTEST_GUILESS_MAIN(TestMocReuse)
