@@ -7,15 +7,14 @@ AUTOMOC runs it in place of MOC. Where TREE (the normal build) holds the
 meta-object code of INPUT made with the same definitions, include paths and
 options, and newer than every file its moc read, that code is copied to OUT
 with its dependency list; otherwise MOC runs. The two trees' compiler flags
-differ, which moc's output does not depend on unless INPUT tests them.
+differ; moc sees them only through its predefined macros, which must be
+alike.
 """
 import json
 import os
 import re
 import shutil
 import sys
-
-FLAG_MACROS = re.compile(rb"__OPTIMIZE__|__SANITIZE|__has_feature|__has_builtin")
 
 
 def own_options(argv):
@@ -57,6 +56,11 @@ def dependencies(depfile):
     return deps.split()
 
 
+def same_text(a, b):
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
 def reused(mine, args):
     if not mine.get("tree") or not mine.get("from") or "-o" not in args or "--output-dep-file" not in args:
         return False
@@ -73,9 +77,12 @@ def reused(mine, args):
     # the output names its input by a path relative to itself
     if os.path.relpath(source, os.path.dirname(out)) != os.path.relpath(source, os.path.dirname(done)):
         return False
-    with open(source, "rb") as f:
-        if FLAG_MACROS.search(f.read()):
-            return False
+    # the macros moc starts from, the compiler's own
+    if "--include" not in args:
+        return False
+    predefs = os.path.realpath(args[args.index("--include") + 1])
+    if not predefs.startswith(tree + os.sep) or not same_text(predefs, other + predefs[len(tree):]):
+        return False
     ours, _ = autogen_files(tree, out)
     theirs, stamp = autogen_files(other, done)
     if not ours or not theirs or settings(ours, tree) != settings(theirs, other):

@@ -63,7 +63,7 @@ void TestMocReuse::decides_data()
     QTest::newRow("settings changed since its last run") << "stale settings" << false;
     QTest::newRow("nothing made there") << "no output" << false;
     QTest::newRow("no dependency list there") << "no list" << false;
-    QTest::newRow("header tests the compiler's flags") << "flag macro" << false;
+    QTest::newRow("other predefined macros") << "other macros" << false;
     QTest::newRow("other tree deeper") << "deeper" << false;
 }
 
@@ -83,10 +83,12 @@ void TestMocReuse::decides()
     const QString out = tree + QStringLiteral("/lib/lib_autogen/ABC/moc_widget.cpp");
     const QString moc = root + QStringLiteral("/moc");
 
-    QByteArray text = "class Widget : public QObject\n{\n    Q_OBJECT\n};\n";
-    if (change == QLatin1String("flag macro"))
-        text += "#ifdef __OPTIMIZE__\n#endif\n";
-    QVERIFY(write(header, text));
+    QVERIFY(write(header, "class Widget : public QObject\n{\n    Q_OBJECT\n};\n"));
+    // the compiler's own macros, as each tree's autogen step wrote them
+    const QString predefs = tree + QStringLiteral("/lib/lib_autogen/moc_predefs.h");
+    QVERIFY(write(predefs, "#define __clang__ 1\n"));
+    QVERIFY(write(other + QStringLiteral("/lib/lib_autogen/moc_predefs.h"),
+                  change == QLatin1String("other macros") ? "#define __GNUC__ 12\n" : "#define __clang__ 1\n"));
     QVERIFY(write(used, "// read by moc\n"));
     // a moc that leaves its mark
     QVERIFY(write(moc, "#!/bin/sh\nwhile [ $# -gt 1 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
@@ -124,7 +126,8 @@ void TestMocReuse::decides()
     process.start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(SELVANE_SOURCE_DIR "/tools/moc-reuse.py"), QStringLiteral("--reuse-moc=") + moc,
                    QStringLiteral("--reuse-from=") + other, QStringLiteral("--reuse-tree=") + tree,
-                   QStringLiteral("-DA=1"), QStringLiteral("--output-dep-file"), QStringLiteral("-o"), out, header});
+                   QStringLiteral("-DA=1"), QStringLiteral("--include"), predefs, QStringLiteral("--output-dep-file"),
+                   QStringLiteral("-o"), out, header});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     QFile result(out);
@@ -137,7 +140,7 @@ void TestMocReuse::decides()
     QVERIFY2(deps.startsWith((out + QStringLiteral(": ")).toUtf8()), deps.constData());
     QVERIFY2(!deps.contains(other.toUtf8() + '/'), deps.constData());
     if (copied)
-        QVERIFY2(deps.contains((tree + QStringLiteral("/lib/lib_autogen/moc_predefs.h")).toUtf8()), deps.constData());
+        QVERIFY2(deps.contains(predefs.toUtf8()), deps.constData());
 }
 
 void TestMocReuse::folderReused_data()
