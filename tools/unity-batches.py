@@ -14,6 +14,7 @@ headers read are those under DIR (default the tree's tests/). A source
 with a file-scope using-directive or a macro of its own compiles alone: both
 would reach the sources after it.
 """
+import functools
 import os
 import re
 import sys
@@ -40,6 +41,8 @@ DECLARATIONS = [
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 
 
+# the folder's headers are read by many of its sources: once each
+@functools.lru_cache(maxsize=None)
 def read(path):
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -111,6 +114,11 @@ def local_headers(path, text, seen):
     return seen
 
 
+@functools.lru_cache(maxsize=None)
+def header_names(path):
+    return scan(read(path) or "")
+
+
 def origins(path):
     """Each file-scope name a source brings, with the file it comes from;
     None for a source that must compile alone."""
@@ -122,7 +130,7 @@ def origins(path):
         return None
     brought = {name: {path} for name in names}
     for header in local_headers(path, text, set()):
-        found, _ = scan(read(header) or "")
+        found, _ = header_names(header)
         for name in found:
             brought.setdefault(name, set()).add(header)
     return brought
