@@ -921,8 +921,10 @@ void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
             sendHttp(socket, 200, "OK", reply);
     };
+    // a coarse timer may fire up to 5 % early: the throttle's turn would
+    // not have come yet for the client's next attempt
     if (delayMs > 0)
-        QTimer::singleShot(delayMs, this, send);
+        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, send);
     else
         send();
 }
