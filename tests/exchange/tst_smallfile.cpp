@@ -37,13 +37,13 @@ public:
                     // a stalling path answers nothing (or only its head) and keeps the connection open
                     if (answer == "STALL")
                         return;
-                    // a trickling path sends its ten-byte body one byte every 100 ms
+                    // a trickling path sends its twenty-byte body one byte every 100 ms
                     if (answer == "TRICKLE") {
-                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n");
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 20\r\nConnection: close\r\n\r\n");
                         auto *timer = new QTimer(socket);
                         connect(timer, &QTimer::timeout, socket, [socket, timer, sent = 0]() mutable {
                             socket->write("x");
-                            if (++sent == 10) {
+                            if (++sent == 20) {
                                 timer->stop();
                                 socket->disconnectFromHost();
                             }
@@ -212,14 +212,15 @@ private slots:
 
     void slowTransferThatKeepsComingIsNotCut()
     {
-        // a second of transfer against a 300 ms timeout: only silence counts
-        TGetSmallFileFromUrl::setTransferTimeout(300);
+        // two seconds of transfer against a one-second timeout: only silence
+        // counts (a busy machine may hold this thread for less than 900 ms)
+        TGetSmallFileFromUrl::setTransferTimeout(1000);
         TTaskResult result;
         QByteArray bytes;
         const bool ok = getSmallFile(result, nullptr, QStringLiteral("Fetching"), m_server.url("/trickle"), bytes);
         TGetSmallFileFromUrl::setTransferTimeout(0);
         QVERIFY2(ok, qPrintable(result.message()));
-        QCOMPARE(bytes, QByteArray(10, 'x'));
+        QCOMPARE(bytes, QByteArray(20, 'x'));
     }
 
     void cancelAbortsASlowReply()

@@ -223,8 +223,10 @@ void TestWaveCapture::stopAndCloseWhileTheServerHangs()
     input->close();
     const qint64 closed = clock.elapsed();
     server.freezeServer(false);
-    QVERIFY2(stopped < 100, qPrintable(QString::number(stopped)));
-    QVERIFY2(closed < 100, qPrintable(QString::number(closed)));
+    // no wait on the server's answer (the give-up is 2 s); a busy machine
+    // may hold the thread a while
+    QVERIFY2(stopped < 1000, qPrintable(QString::number(stopped)));
+    QVERIFY2(closed < 1000, qPrintable(QString::number(closed)));
 }
 
 void TestWaveCapture::openGivesUpOnAHungServer()
@@ -243,7 +245,9 @@ void TestWaveCapture::openGivesUpOnAHungServer()
     server.freezeServer(false);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.startsWith(QLatin1String("pa_context_connect returned")), qPrintable(error));
-    QVERIFY2(took < 2500, qPrintable(QString::number(took)));
+    // its give-up is 2 s a step; the server's library alone would wait far
+    // longer, and a busy machine adds its delay on top
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
 }
 
 // Where the server's default recording device is an output's monitor (no

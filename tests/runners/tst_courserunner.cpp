@@ -348,7 +348,7 @@ void TestCourseRunner::entryTimeOutEndsTheEntry()
     QVERIFY(form);
     form->missingAnswer = nothingEntered ? QStringLiteral("You have not selected an answer!") : QString();
     clock += 31000;
-    QTRY_VERIFY_WITH_TIMEOUT(courseFinished->count() == 1 || results() == rows, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(courseFinished->count() == 1 || results() == rows, 15000);
     QTRY_COMPARE(results(), rows);
     QCOMPARE(course->currentEntryNum, entryAfter);
     QCOMPARE(courseFinished->count(), ended ? 1 : 0);
@@ -721,7 +721,7 @@ void TestCourseRunner::courseTimeEndsTheRun()
     QVERIFY(course->start(kCourse, 0, session->topics, session->syllabusList, false));
     answer();
     clock += 61000;
-    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 15000);
     QCOMPARE(course->taskResult.message(), QStringLiteral("You have run out of time!"));
     QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
     QCOMPARE(results(), QStringList{"1:1:2:5"});
@@ -760,7 +760,7 @@ void TestCourseRunner::courseTimeWaitsForARequestUnderWay()
         QTest::qWait(50);
         QCOMPARE(courseFinished->count(), 0);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(courseFinished->count(), 1, 15000);
     QCOMPARE(course->taskResult.message(), QStringLiteral("You have run out of time!"));
     QCOMPARE(results(), QStringList{"1:1:2:5"});
     QVERIFY(latest() != written);

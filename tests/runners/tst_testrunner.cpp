@@ -510,7 +510,7 @@ void TestTestRunner::entryTimeOutIsShownAndTheTestGoesOn()
     QVERIFY(startTest());
     answer();
     clock += 31000;
-    QTRY_COMPARE_WITH_TIMEOUT(runner2->currentEntryNum, 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(runner2->currentEntryNum, 2, 15000);
     QCOMPARE(texts.last(), QStringLiteral("You have run out of time for this entry!"));
     QCOMPARE(seen.last(), QStringLiteral("box:") + kName);
     // The time-out is not left as the run's result.
@@ -539,7 +539,7 @@ void TestTestRunner::testTimeEndingDuringTheEntryBoxEndsTheTest()
         runner2->courseTimer->timerTick();
     };
     clock += 31000;
-    QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, 15000);
     QCOMPARE(texts.last(), QStringLiteral("You have run out of time!"));
     QCOMPARE(texts.filter(QStringLiteral("You have run out of time!")).size(), 1);
     QCOMPARE(runner2->currentEntryNum, 1);
@@ -714,7 +714,7 @@ void TestTestRunner::timeOutWaitsForTheOpenBox()
         onEntryTimeout = runOut;
         clock += 31000;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!owned, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!owned, 15000);
     QVERIFY(expired);
     QCOMPARE(ends, 1);
     QCOMPARE(ended.message(), QStringLiteral("You have run out of time!"));

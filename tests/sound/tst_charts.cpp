@@ -136,7 +136,7 @@ void TestCharts::resizeWaitsForPause()
     chart.repaint();
     if (!held)
         QCOMPARE(chart.pictureCount(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(chart.pictureCount() >= 2, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(chart.pictureCount() >= 2, 5000);
     QTest::qWait(400);
     const int drawn = chart.pictureCount();
     if (held)

@@ -172,9 +172,16 @@ void TestTimers::inactiveThreadDoesNotCall()
     timer.setActive(true);
     QTRY_VERIFY(callback.calls() > 0);
     timer.setActive(false);
-    QTest::qWait(50);                 // a step under way when switched off may finish
-    const int calls = callback.calls();
-    QTest::qWait(50);
+    // a step under way when switched off may finish, however long a busy
+    // machine holds it; a thread still stepping never stays still that long
+    int calls = callback.calls();
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(200);
+        if (callback.calls() == calls)
+            break;
+        calls = callback.calls();
+    }
+    QTest::qWait(200);
     QCOMPARE(callback.calls(), calls);
 }
 

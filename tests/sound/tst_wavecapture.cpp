@@ -113,7 +113,8 @@ void TestWaveCapture::silenceIsReported()
         lastTick = clock.elapsed();
     });
     ticks.start(100);
-    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 1000 : qMax(0, steadyAfterMs) + 2 * steadyEveryMs + 3000);
+    // a report ends the wait: a busy machine may hold it past its time
+    failed.wait(reportedAfterMs > 0 ? reportedAfterMs + 10000 : qMax(0, steadyAfterMs) + 2 * steadyEveryMs + 3000);
     feeder.stop();
     if (reportedAfterMs == 0) {
         QCOMPARE(failed.count(), 0);

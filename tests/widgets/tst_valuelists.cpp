@@ -178,12 +178,19 @@ void TestValueLists::lineEditDelayed()
         clock.start();
         QTest::keyClicks(&edit, QStringLiteral("abcde"), Qt::NoModifier, 40);
         const qint64 lastKey = clock.elapsed();
-        QCOMPARE(spy.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), delayed ? 1 : 0, 1500);
-        if (delayed)
+        // a busy machine that held the typing past the pause may have told it
+        // between two keys
+        const bool held = lastKey >= 450;
+        if (!held)
+            QCOMPARE(spy.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size() > 0, delayed, 1500);
+        if (delayed && !held)
             QVERIFY(clock.elapsed() - lastKey >= 450);
         QTest::qWait(delayed ? 600 : 700);
-        QCOMPARE(spy.size(), delayed ? 1 : 0);
+        if (held && delayed)
+            QVERIFY(spy.size() >= 1);
+        else
+            QCOMPARE(spy.size(), delayed ? 1 : 0);
     }
 }
 

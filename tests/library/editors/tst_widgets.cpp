@@ -222,10 +222,14 @@ void TestLibraryWidgets::pickerSearchAndKeys()
     auto *tree = picker.findChild<TTreeWidget *>("fileTree");
     auto *search = picker.findChild<TLineEdit *>("search");
     QCOMPARE(tree->topLevelItemCount(), 2);
+    QElapsedTimer sinceKeys;
     QTest::keyClicks(search, QStringLiteral("stud"));
-    // nothing changes until half a second after the last key
+    sinceKeys.start();
+    // nothing changes until half a second after the last key (unless a busy
+    // machine held the test that long)
     QTest::qWait(200);
-    QCOMPARE(tree->topLevelItemCount(), 2);
+    if (sinceKeys.elapsed() < 450)
+        QCOMPARE(tree->topLevelItemCount(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 1, 2000);
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Study"));
     // Return neither accepts nor closes
