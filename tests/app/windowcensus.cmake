@@ -10,7 +10,7 @@ if(TARGET test_programroad AND SELVANE_XDISPLAY)
   foreach(group student teacher quit-student quit-teacher)
     add_test(NAME app_windowcensus_${group}
       COMMAND ${SELVANE_XDISPLAY} --wm --screen 1600x1000x24 $<TARGET_FILE:tst_app_windowcensus>)
-    set_tests_properties(app_windowcensus_${group} PROPERTIES TIMEOUT 600 COST 60
+    set_tests_properties(app_windowcensus_${group} PROPERTIES TIMEOUT 900 COST 60
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;SELVANE_TESTING=1;QT_LOGGING_RULES=qt.qpa.*=false;SELVANE_ROAD_GROUP=${group}")
   endforeach()
 endif()

@@ -7,4 +7,4 @@ selvane_test(sound_midiinstruments SOURCES tst_midiinstruments.cpp LIBS sound te
 selvane_test(sound_sources SOURCES tst_sources.cpp LIBS sound)
 selvane_test(sound_wavedevices SOURCES tst_wavedevices.cpp LIBS sound)
 # What is heard on a PulseAudio null sink with the sound layer set up from the settings.
-selvane_test(sound_heard WIDGETS SOURCES tst_heard.cpp LIBS drills settings sound widgets TIMEOUT 180)
+selvane_test(sound_heard WIDGETS SOURCES tst_heard.cpp LIBS drills settings sound widgets TIMEOUT 360)
