@@ -921,8 +921,8 @@ void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
             sendHttp(socket, 200, "OK", reply);
     };
-    // a coarse timer may fire up to 5 % early: the throttle's turn would
-    // not have come yet for the client's next attempt
+    // precise: from 2 s the default timer is coarse and may fire up to 5 %
+    // early, before the throttle's turn for the client's next attempt
     if (delayMs > 0)
         QTimer::singleShot(delayMs, Qt::PreciseTimer, this, send);
     else

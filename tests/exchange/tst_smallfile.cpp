@@ -213,7 +213,7 @@ private slots:
     void slowTransferThatKeepsComingIsNotCut()
     {
         // two seconds of transfer against a one-second timeout: only silence
-        // counts (a busy machine may hold this thread for less than 900 ms)
+        // counts (it survives a hold of this thread of up to about 850 ms)
         TGetSmallFileFromUrl::setTransferTimeout(1000);
         TTaskResult result;
         QByteArray bytes;

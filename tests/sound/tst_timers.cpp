@@ -172,17 +172,10 @@ void TestTimers::inactiveThreadDoesNotCall()
     timer.setActive(true);
     QTRY_VERIFY(callback.calls() > 0);
     timer.setActive(false);
-    // a step under way when switched off may finish, however long a busy
-    // machine holds it; a thread still stepping never stays still that long
-    int calls = callback.calls();
-    for (int i = 0; i < 25; ++i) {
-        QTest::qWait(200);
-        if (callback.calls() == calls)
-            break;
-        calls = callback.calls();
-    }
-    QTest::qWait(200);
-    QCOMPARE(callback.calls(), calls);
+    // a step under way when switched off may finish: one call at most
+    const int calls = callback.calls();
+    QTest::qWait(400);
+    QVERIFY2(callback.calls() <= calls + 1, qPrintable(QString::number(callback.calls() - calls)));
 }
 
 // Context switches of this process's thread of that name, -1 without one.

@@ -176,11 +176,14 @@ void TestValueLists::lineEditDelayed()
         QSignalSpy spy(&edit, &TLineEdit::textEditedDelayed);
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClicks(&edit, QStringLiteral("abcde"), Qt::NoModifier, 40);
+        QTest::keyClicks(&edit, QStringLiteral("abcd"), Qt::NoModifier, 40);
+        QTest::qWait(40);
+        // just before the last key
         const qint64 lastKey = clock.elapsed();
+        QTest::keyClick(&edit, 'e');
         // a busy machine that held the typing past the pause may have told it
         // between two keys
-        const bool held = lastKey >= 450;
+        const bool held = clock.elapsed() >= 450;
         if (!held)
             QCOMPARE(spy.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.size() > 0, delayed, 1500);

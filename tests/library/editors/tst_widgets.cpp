@@ -223,8 +223,8 @@ void TestLibraryWidgets::pickerSearchAndKeys()
     auto *search = picker.findChild<TLineEdit *>("search");
     QCOMPARE(tree->topLevelItemCount(), 2);
     QElapsedTimer sinceKeys;
-    QTest::keyClicks(search, QStringLiteral("stud"));
     sinceKeys.start();
+    QTest::keyClicks(search, QStringLiteral("stud"));
     // nothing changes until half a second after the last key (unless a busy
     // machine held the test that long)
     QTest::qWait(200);
