@@ -19,20 +19,21 @@ done
 
 # apt ARGS: apt-get ARGS, waiting for the locks. apt-get waits for dpkg's
 # own (DPkg::Lock::Timeout) but fails at once on the package lists' and the
-# download folder's, so those are retried until the same deadline.
+# download folder's, so those are retried until the same deadline (its
+# messages are read in English, whatever the user's language).
 deadline=$((SECONDS + wait_seconds))
 apt() {
   local out status
   out=$(mktemp)
   while :; do
     status=0
-    $sudo env DEBIAN_FRONTEND=noninteractive \
+    $sudo env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
       apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>&1 | tee "$out" || status=$?
     if [ "$status" -eq 0 ] || [ "$SECONDS" -ge "$deadline" ]; then break; fi
     if grep -q "dpkg was interrupted" "$out"; then
       echo "Finishing the install another one left half done (dpkg --configure -a)..." >&2
       status=0
-      $sudo env DEBIAN_FRONTEND=noninteractive \
+      $sudo env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
         dpkg --force-confdef --force-confold --configure -a 2>&1 | tee "$out" || status=$?
       if [ "$status" -ne 0 ]; then
         # its lock held by another install: waited for; any other failure ends here
