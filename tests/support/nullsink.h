@@ -180,8 +180,14 @@ public:
                          QStringLiteral("--latency-msec=20")});
         if (!m_capture.waitForStarted(5000))
             return false;
-        QThread::msleep(300);
-        return true;
+        // the monitor gives out nothing for its first second and a half or
+        // so, longer on a busy machine: what plays once it flows is heard
+        // from its start
+        QElapsedTimer waited;
+        waited.start();
+        while (m_capture.bytesAvailable() == 0 && m_capture.state() == QProcess::Running && waited.elapsed() < 30000)
+            m_capture.waitForReadyRead(100);
+        return m_capture.bytesAvailable() > 0;
     }
 
     // paplay plays a file on the default sink (with options such as
