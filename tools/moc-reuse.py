@@ -10,6 +10,7 @@ with its dependency list; otherwise MOC runs. The two trees' compiler flags
 differ; moc sees them only through its predefined macros, which must be
 alike.
 """
+import filecmp
 import json
 import os
 import re
@@ -56,11 +57,6 @@ def dependencies(depfile):
     return deps.split()
 
 
-def same_text(a, b):
-    with open(a, "rb") as fa, open(b, "rb") as fb:
-        return fa.read() == fb.read()
-
-
 def reused(mine, args):
     if not mine.get("tree") or not mine.get("from") or "-o" not in args or "--output-dep-file" not in args:
         return False
@@ -81,7 +77,7 @@ def reused(mine, args):
     if "--include" not in args:
         return False
     predefs = os.path.realpath(args[args.index("--include") + 1])
-    if not predefs.startswith(tree + os.sep) or not same_text(predefs, other + predefs[len(tree):]):
+    if not predefs.startswith(tree + os.sep) or not filecmp.cmp(predefs, other + predefs[len(tree):], shallow=False):
         return False
     ours, _ = autogen_files(tree, out)
     theirs, stamp = autogen_files(other, done)
