@@ -1357,6 +1357,10 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
         session.worker = workerFor(session.login, answering);
+        // the user's sessions made while its attachment opens go to it too
+        const QString key = session.login.user + QLatin1Char('/') + session.login.role;
+        if (!userWorkers.contains(key))
+            userWorkers.insert(key, session.worker);
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock

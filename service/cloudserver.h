@@ -342,7 +342,7 @@ private:
     QHash<QString, QString> firstSelects;
     QSet<QString> unfitSelects;                 // texts the channels do not run
     QHash<QString, Session> sessions;
-    // the worker that opened an engine user's attachment last, by user and role
+    // the worker that opened an engine user's attachment last, or opens its first, by user and role
     QHash<QString, int> userWorkers;
     TStatementCheck statementCheck;
     TLoginThrottle throttle;

@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         TBenchFigure x, y;
         x.add(a.percentile(p));
         y.add(b.percentile(p));
-        printBenchRow(name, x, y, "s", goal, 2);
+        printBenchRow(name, x, y, "s", goal, 3);
     };
     row(figure + QStringLiteral(" (peer: one attachment)"), ours.logins, one.logins, 0.99, QStringLiteral("< 2 s"));
     row(QStringLiteral("Cloud service, %1 logins at once, p50").arg(kClients), ours.logins, one.logins, 0.5, QString());

@@ -121,6 +121,40 @@ private:
         l.userNum = r.doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
         return l;
     }
+    // Logins sent all at once, their sessions in the order sent; one that
+    // failed has none.
+    QVector<Login> startAtOnce(TCloudServerThread &server, const QList<QPair<QString, QString>> &people)
+    {
+        QList<QNetworkReply *> starts;
+        for (const auto &p : people) {
+            QByteArray body = request(QStringLiteral("start"),
+                                      QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(p.first, p.second),
+                                      QString(), false);
+            scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+            QNetworkRequest req{QUrl(server.url())};
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+            starts << network.post(req, body);
+        }
+        QVector<Login> out;
+        for (QNetworkReply *reply : qAsConst(starts)) {
+            if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 60000)) {
+                out << Login();
+                continue;
+            }
+            QByteArray body = reply->readAll();
+            reply->deleteLater();
+            scrambleBytes(body, TCloudSettings::instance().scrambleKey);
+            QDomDocument doc;
+            doc.setContent(body);
+            Login l;
+            if (doc.documentElement().tagName() == QLatin1String("startResponse")) {
+                l.sessionId = doc.documentElement().attribute(QStringLiteral("sessionId"));
+                l.userNum = doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
+            }
+            out << l;
+        }
+        return out;
+    }
     // Posts a request of the login's session; the shared session stays.
     Reply requestAs(const QString &who, const QString &kind, const QString &attributes, const QString &children)
     {
@@ -798,31 +832,15 @@ private slots:
                                                      {QStringLiteral("emil"), QStringLiteral("Pass3!")},
                                                      {QStringLiteral("cara"), QStringLiteral("Pass4!")},
                                                      {QStringLiteral("dora"), QStringLiteral("Pass5!")}};
-        QList<QNetworkReply *> starts;
         // the two of one user side by side
+        QList<QPair<QString, QString>> twice;
         for (const auto &p : people)
-            for (int twice = 0; twice < 2; ++twice) {
-                QByteArray body = request(QStringLiteral("start"),
-                                          QStringLiteral("loginName=\"%1\" password=\"%2\"").arg(p.first, p.second),
-                                          QString(), false);
-                scrambleBytes(body, TCloudSettings::instance().scrambleKey);
-                QNetworkRequest req{QUrl(server.url())};
-                req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-                starts << network.post(req, body);
-            }
+            twice << p << p;
         QList<QNetworkReply *> checks;
-        for (QNetworkReply *reply : qAsConst(starts)) {
-            QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 60000));
-            QByteArray body = reply->readAll();
-            scrambleBytes(body, TCloudSettings::instance().scrambleKey);
-            QDomDocument doc;
-            doc.setContent(body);
-            QCOMPARE(doc.documentElement().tagName(), QStringLiteral("startResponse"));
-            Login l;
-            l.sessionId = doc.documentElement().attribute(QStringLiteral("sessionId"));
-            l.userNum = doc.documentElement().attribute(QStringLiteral("userNum")).toInt();
-            checks << sendSql(server, l, QStringLiteral("select CURRENT_USER || ' ' || %1 from RDB$DATABASE").arg(l.userNum));
-            reply->deleteLater();
+        for (const Login &l : startAtOnce(server, twice)) {
+            QVERIFY(!l.sessionId.isEmpty());
+            checks << sendSql(server, l,
+                              QStringLiteral("select CURRENT_USER || ' ' || %1 from RDB$DATABASE").arg(l.userNum));
         }
         for (QNetworkReply *reply : qAsConst(checks)) {
             const QStringList v = firstValue(reply).split(QLatin1Char(' '));
@@ -830,6 +848,33 @@ private slots:
             QCOMPARE(v.at(0), TEngineUsers::userName(v.at(1).toInt(), 1));
             reply->deleteLater();
         }
+    }
+
+    // Sessions of one user started at once (a class on a shared login) go to
+    // the worker that opens the user's attachment: one attachment, not one a
+    // worker that answered a login.
+    void sessionsOfOneUserAtOnceShareAnAttachment()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QList<QPair<QString, QString>> dora;
+        for (int i = 0; i < 4; ++i)
+            dora << qMakePair(QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        QList<QNetworkReply *> selects;
+        for (const Login &l : startAtOnce(server, dora)) {
+            QVERIFY(!l.sessionId.isEmpty());
+            selects << sendSql(server, l, QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"));
+        }
+        QSet<QString> attachments;
+        for (QNetworkReply *reply : qAsConst(selects)) {
+            attachments.insert(firstValue(reply));
+            reply->deleteLater();
+        }
+        QCOMPARE(attachments.size(), 1);
+        QVERIFY(!attachments.contains(QString()));
     }
 
     // The select a session of a role ran first on its attachment is prepared
