@@ -136,6 +136,9 @@ private slots:
 
 private:
     QByteArray record(const std::function<void()> &play, int waitMs);
+    // What play starts on the MIDI player, recorded to the end of its last
+    // note: a melody still sounding would be heard in the next recording.
+    QByteArray recordWhole(const std::function<void()> &play);
     TNullSinkServer m_server;
 };
 
@@ -210,6 +213,16 @@ QByteArray TestHeard::record(const std::function<void()> &play, int waitMs)
     if (!waitFor([this, upTo] { return m_server.capturedBytes() >= upTo; }))
         qWarning("the monitor gave out %lld of %lld bytes", m_server.capturedBytes(), upTo);
     return m_server.stopCapture();
+}
+
+QByteArray TestHeard::recordWhole(const std::function<void()> &play)
+{
+    TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    return record([&] {
+        play();
+        if (!QTest::qWaitFor([player] { return !player->isPlaying(); }, 30000))
+            qWarning("the player still plays");
+    }, 300);
 }
 
 // The gain of the ini file reaches the synthesizer made before it was read,
@@ -327,14 +340,15 @@ void TestHeard::tapsSound()
 }
 
 // Level of the loud part of a capture in dBFS: the 95th percentile of the
-// 50 ms frames within 40 dB of the loudest one.
+// 50 ms frames within 40 dB of the loudest one, a frame every 5 ms.
 double loudLevelDb(const QByteArray &pcm)
 {
     const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
     const int n = pcm.size() / 2;
     const int frame = kRate / 20;
     QVector<double> levels;
-    for (int at = 0; at + frame <= n; at += frame) {
+    // where the recording begins moves no level
+    for (int at = 0; at + frame <= n; at += kRate / 200) {
         double sum = 0;
         for (int i = at; i < at + frame; ++i)
             sum += double(s[i]) * s[i];
@@ -359,7 +373,7 @@ void TestHeard::answerSoundsNoLouderThanTheMusic()
     programSettings()->fluidsynth_gain = defaults.fluidsynth_gain;
     applySoundSettings(*programSettings(), false);
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
-    const double music = loudLevelDb(record([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }, 3500));
+    const double music = loudLevelDb(recordWhole([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }));
     programSettings()->fluidsynth_gain = 0.2;
     applySoundSettings(*programSettings(), false);
     TProgramSettings *s = programSettings();
@@ -393,7 +407,7 @@ void TestHeard::drumsNoLouderThanTheMusic()
     programSettings()->fluidsynth_gain = defaults.fluidsynth_gain;
     applySoundSettings(*programSettings(), false);
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
-    const double music = loudLevelDb(record([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }, 3500));
+    const double music = loudLevelDb(recordWhole([player] { player->playString(QStringLiteral("O5L4CDEFGFEDC")); }));
     TMidiPlayNoteList rhythm;
     for (int i = 0; i < 8; ++i)
         rhythm.append(rhythmPlayNote(TDuration(4), TPitch(), 38)); // the snare of the drill options
@@ -402,7 +416,7 @@ void TestHeard::drumsNoLouderThanTheMusic()
         if (resetFirst)
             for (TMidiOutput *out : TMidiSystem::instance()->outputs())
                 out->reset();
-        const double drums = loudLevelDb(record([&] { player->playNotes(rhythm); }, 3500));
+        const double drums = loudLevelDb(recordWhole([&] { player->playNotes(rhythm); }));
         levels << QStringLiteral("%1 dB").arg(drums, 0, 'f', 1);
         QVERIFY2(drums <= music + 3.0 && drums >= music - 12.0,
                  qPrintable(QStringLiteral("the music at %1 dB, the drums at %2").arg(music, 0, 'f', 1).arg(levels.join(", "))));

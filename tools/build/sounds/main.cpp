@@ -122,12 +122,13 @@ private:
 };
 
 // Level of the loud part in dB: the 95th percentile of the 50 ms frames
-// within 40 dB of the loudest one.
+// within 40 dB of the loudest one. The frames begin every 5 ms, so that a
+// short figure measures the same wherever its notes fall.
 double loudLevel(const QVector<float> &s)
 {
     const int frame = kRate / 20;
     QVector<double> levels;
-    for (int at = 0; at + frame <= s.size(); at += frame) {
+    for (int at = 0; at + frame <= s.size(); at += kRate / 200) {
         double sum = 0;
         for (int i = at; i < at + frame; ++i)
             sum += double(s[i]) * s[i];
