@@ -171,6 +171,7 @@ bool TCloudServer::startWorkers(QString *error)
     jobReady = new QWaitCondition;
     loginWorkers = count >= 3 ? 1 : 0;
     workerBusy.fill(false, count);
+    workerOpening.fill(QString(), count);
     workerSince.reset(new std::atomic<qint64>[count]);
     workerAttachment.reset(new std::atomic<qint64>[count]);
     for (int i = 0; i < count; ++i) {
@@ -263,6 +264,9 @@ int TCloudServer::nextJob(int worker, int &retryMs) const
         if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
             if (job.warm || !workerBusy.at(job.worker))
                 continue;
+            // it opens the attachment the request needs: a second open would be slower
+            if (!job.attachment.isEmpty() && workerOpening.at(job.worker) == job.attachment)
+                continue;
             const qint64 waited = job.queued.elapsed();
             if (waited < stealAfterMs) {
                 retryMs = qMin(retryMs, int(stealAfterMs - waited) + 1);
@@ -342,7 +346,7 @@ void TCloudServer::workerLoop(Worker &worker)
                 session = sessions.value(job.sessionId);
             }
             QString why;
-            if (session.login.isValid() && worker.sessions->attachment(job.sessionId, session.login, why).isOpen())
+            if (session.login.isValid() && attachmentFor(worker, job.sessionId, session.login, why).isOpen())
                 noteAttached(session.login, index);
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
@@ -397,9 +401,11 @@ void TCloudServer::workerLoop(Worker &worker)
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
         if (madeHere) {
+            if (warmHere)
+                noteOpening(index, made.login);
             stampLogin(worker.owner, made.userNum);
             QString why;
-            if (warmHere && worker.sessions->attachment(worker.started, made.login, why).isOpen())
+            if (warmHere && attachmentFor(worker, worker.started, made.login, why).isOpen())
                 noteAttached(made.login, index);
             {
                 QMutexLocker lock(&jobMutex);
@@ -909,8 +915,10 @@ void TCloudServer::readHead(const QByteArray &body, Job &job)
     job.sessionId = envelope.sessionId;
     QMutexLocker lock(&sessionMutex);
     const auto it = sessions.constFind(job.sessionId);
-    if (it != sessions.constEnd())
+    if (it != sessions.constEnd()) {
         job.worker = it->worker;
+        job.attachment = it->login.user + QLatin1Char('/') + it->login.role;
+    }
 }
 
 void TCloudServer::sendAnswer(quint64 serial, QByteArray reply, int delayMs)
@@ -1065,7 +1073,7 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
     for (int attempt = 0;; ++attempt) {
         QString error;
         qint64 attachmentId = 0;
-        QSqlDatabase db = worker.sessions->attachment(sessionId, session.login, error, &attachmentId);
+        QSqlDatabase db = attachmentFor(worker, sessionId, session.login, error, &attachmentId);
         workerAttachment[worker.index].store(attachmentId);
         if (!db.isValid() || !db.isOpen()) {
             qCWarning(lcCloudServer).noquote() << "cannot open a session's attachment:" << error;
@@ -1430,6 +1438,30 @@ int TCloudServer::workerFor(const TEngineUsers::Login &login, int answering) con
     }
     // the worker answering the login, unless it answers logins only
     return answering >= loginWorkers ? answering : least;
+}
+
+int TCloudServer::sessionWorker(const QString &sessionId) const
+{
+    QMutexLocker lock(&sessionMutex);
+    const auto it = sessions.constFind(sessionId);
+    return it == sessions.constEnd() ? -1 : it->worker;
+}
+
+void TCloudServer::noteOpening(int worker, const TEngineUsers::Login &login)
+{
+    QMutexLocker lock(&jobMutex);
+    workerOpening[worker] = login.isValid() ? login.user + QLatin1Char('/') + login.role : QString();
+}
+
+QSqlDatabase TCloudServer::attachmentFor(Worker &worker, const QString &sessionId, const TEngineUsers::Login &login,
+                                         QString &error, qint64 *id)
+{
+    noteOpening(worker.index, login);
+    QSqlDatabase db = worker.sessions->attachment(sessionId, login, error, id);
+    noteOpening(worker.index, TEngineUsers::Login());
+    // what waited for it is looked at again
+    jobReady->wakeAll();
+    return db;
 }
 
 void TCloudServer::noteAttached(const TEngineUsers::Login &login, int worker)

@@ -179,6 +179,8 @@ public:
     QStringList statements() const;
     // How many selects the read channels answered (thread-safe).
     int directReads() const { return m_directReads.load(); }
+    // The worker whose attachment a session's statements run on; -1 for none (thread-safe).
+    int sessionWorker(const QString &sessionId) const;
     void clearStatements();
 
     // Media server test switches (thread-safe).
@@ -234,6 +236,7 @@ private:
         quint64 serial = 0;
         QString sessionId;          // as the request names it; empty for none
         int worker = -1;            // the session's own; -1 for none
+        QString attachment;         // the session's engine user and role
         bool login = false;
         bool warm = false;          // opens the session's attachment on its worker ahead of its requests
         bool large = false;         // answered by at most largeAtOnce workers at once
@@ -279,6 +282,11 @@ private:
     int workerFor(const TEngineUsers::Login &login, int answering) const;
     // A worker holds login's attachment.
     void noteAttached(const TEngineUsers::Login &login, int worker);
+    // The worker's attachment of login, opened if it has none; meanwhile no
+    // other worker takes the requests of login's sessions that wait for it.
+    QSqlDatabase attachmentFor(Worker &worker, const QString &sessionId, const TEngineUsers::Login &login,
+                               QString &error, qint64 *id = nullptr);
+    void noteOpening(int worker, const TEngineUsers::Login &login);
     // answering: the worker answering it, which serves the session unless
     // it answers logins only.
     bool handleStart(QSqlDatabase &db, int answering, const QDomElement &root, QDomElement &reply, int &errorType,
@@ -334,7 +342,7 @@ private:
     QString connectionName;
     QSslCertificate certificate;
     QSslKey key;
-    QMutex sessionMutex;
+    mutable QMutex sessionMutex;
     // the fields of select texts the driver read, for every read channel
     QMutex selectsMutex;
     QHash<QString, THttpIBase::Driver::DirectFields> learnedSelects;
@@ -376,6 +384,8 @@ private:
     QList<Job> jobs;                // in the order received
     QSet<QString> busySessions;     // those with a request being answered
     QVector<bool> workerBusy;
+    // the engine user and role whose attachment each worker opens now, if any
+    QVector<QString> workerOpening;
     int largeBusy = 0;              // workers answering large bodies
     // When each worker's request of a session began (ms of clock, 0: none),
     // and the attachment it runs on.

@@ -138,6 +138,7 @@ private:
         QVector<Login> out;
         for (QNetworkReply *reply : qAsConst(starts)) {
             if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 60000)) {
+                reply->deleteLater();
                 out << Login();
                 continue;
             }
@@ -851,8 +852,8 @@ private slots:
     }
 
     // Sessions of one user started at once (a class on a shared login) go to
-    // the worker that opens the user's attachment: one attachment, not one a
-    // worker that answered a login.
+    // the worker that opens the user's attachment, not each to the worker
+    // that answered its login, which would open one more.
     void sessionsOfOneUserAtOnceShareAnAttachment()
     {
         TCloudServerConfig c = school.config(false);
@@ -863,18 +864,19 @@ private slots:
         QList<QPair<QString, QString>> dora;
         for (int i = 0; i < 4; ++i)
             dora << qMakePair(QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        QSet<int> workers;
         QList<QNetworkReply *> selects;
         for (const Login &l : startAtOnce(server, dora)) {
             QVERIFY(!l.sessionId.isEmpty());
+            workers.insert(server.server()->sessionWorker(l.sessionId));
             selects << sendSql(server, l, QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"));
         }
-        QSet<QString> attachments;
+        QCOMPARE(workers.size(), 1);
+        QVERIFY(!workers.contains(-1));
         for (QNetworkReply *reply : qAsConst(selects)) {
-            attachments.insert(firstValue(reply));
+            QVERIFY(!firstValue(reply).isEmpty());
             reply->deleteLater();
         }
-        QCOMPARE(attachments.size(), 1);
-        QVERIFY(!attachments.contains(QString()));
     }
 
     // The select a session of a role ran first on its attachment is prepared

@@ -218,6 +218,9 @@ QByteArray TestHeard::record(const std::function<void()> &play, int waitMs)
 QByteArray TestHeard::recordWhole(const std::function<void()> &play)
 {
     TMidiPlay *player = TAudioSystem::instance()->midiPlay();
+    // a player still playing would not start what play asks
+    if (!QTest::qWaitFor([player] { return !player->isPlaying(); }, 30000))
+        qWarning("the player still plays what came before");
     return record([&] {
         play();
         if (!QTest::qWaitFor([player] { return !player->isPlaying(); }, 30000))
