@@ -248,6 +248,7 @@ void TCloudServer::stopWorkers()
 
 int TCloudServer::nextJob(int worker, int &retryMs) const
 {
+    constexpr qint64 kOpeningWaitMs = 2000;
     // another worker takes a session's request only once it has waited
     // longer than opening the session's attachment there would take
     const int stealAfterMs = qBound(20, 2 * TSessionAttachments::typicalOpenMsecs(), 2000);
@@ -264,10 +265,14 @@ int TCloudServer::nextJob(int worker, int &retryMs) const
         if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
             if (job.warm || !workerBusy.at(job.worker))
                 continue;
-            // it opens the attachment the request needs: a second open would be slower
-            if (!job.attachment.isEmpty() && workerOpening.at(job.worker) == job.attachment)
-                continue;
+            // it opens the attachment the request needs: a second open would
+            // be slower, unless that one hangs
+            const bool opening = !job.attachment.isEmpty() && workerOpening.at(job.worker) == job.attachment;
             const qint64 waited = job.queued.elapsed();
+            if (opening && waited < kOpeningWaitMs) {
+                retryMs = qMin(retryMs, int(kOpeningWaitMs - waited) + 1);
+                continue;
+            }
             if (waited < stealAfterMs) {
                 retryMs = qMin(retryMs, int(stealAfterMs - waited) + 1);
                 continue;
