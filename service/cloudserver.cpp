@@ -922,7 +922,7 @@ void TCloudServer::readHead(const QByteArray &body, Job &job)
     const auto it = sessions.constFind(job.sessionId);
     if (it != sessions.constEnd()) {
         job.worker = it->worker;
-        job.attachment = it->login.user + QLatin1Char('/') + it->login.role;
+        job.attachment = TSessionAttachments::keyOf(it->login);
     }
 }
 
@@ -1371,7 +1371,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         } while (sessions.contains(sessionId));
         session.worker = workerFor(session.login, answering);
         // the user's sessions made while its attachment opens go to it too
-        const QString key = session.login.user + QLatin1Char('/') + session.login.role;
+        const QString key = TSessionAttachments::keyOf(session.login);
         if (!userWorkers.contains(key))
             userWorkers.insert(key, session.worker);
         sessions.insert(sessionId, session);
@@ -1430,7 +1430,7 @@ int TCloudServer::workerFor(const TEngineUsers::Login &login, int answering) con
     // a new attachment costs its open and the engine's first look at each
     // table's rights: a user's next session goes where it has one
     constexpr int kSlack = 4;
-    const int held = userWorkers.value(login.user + QLatin1Char('/') + login.role, -1);
+    const int held = userWorkers.value(TSessionAttachments::keyOf(login), -1);
     const int least = leastLoadedWorker();
     if (held >= loginWorkers && held < workerBusy.size() && least >= 0) {
         int heldLoad = 0, leastLoad = 0;
@@ -1455,12 +1455,15 @@ int TCloudServer::sessionWorker(const QString &sessionId) const
 void TCloudServer::noteOpening(int worker, const TEngineUsers::Login &login)
 {
     QMutexLocker lock(&jobMutex);
-    workerOpening[worker] = login.isValid() ? login.user + QLatin1Char('/') + login.role : QString();
+    workerOpening[worker] = login.isValid() ? TSessionAttachments::keyOf(login) : QString();
 }
 
 QSqlDatabase TCloudServer::attachmentFor(Worker &worker, const QString &sessionId, const TEngineUsers::Login &login,
                                          QString &error, qint64 *id)
 {
+    // one already open is only looked up: nothing waits for that
+    if (worker.sessions->holds(login))
+        return worker.sessions->attachment(sessionId, login, error, id);
     noteOpening(worker.index, login);
     QSqlDatabase db = worker.sessions->attachment(sessionId, login, error, id);
     noteOpening(worker.index, TEngineUsers::Login());
@@ -1472,7 +1475,7 @@ QSqlDatabase TCloudServer::attachmentFor(Worker &worker, const QString &sessionI
 void TCloudServer::noteAttached(const TEngineUsers::Login &login, int worker)
 {
     QMutexLocker lock(&sessionMutex);
-    userWorkers.insert(login.user + QLatin1Char('/') + login.role, worker);
+    userWorkers.insert(TSessionAttachments::keyOf(login), worker);
 }
 
 bool TCloudServer::mayUseProgram(QSqlDatabase &db, int userNum, int appNum)

@@ -185,6 +185,12 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     return db;
 }
 
+bool TSessionAttachments::holds(const TEngineUsers::Login &login) const
+{
+    const auto it = m_open.constFind(keyOf(login));
+    return it != m_open.constEnd() && it->generation == m_engine->generation();
+}
+
 QString TSessionAttachments::keyOf(const TEngineUsers::Login &login)
 {
     return login.user + QLatin1Char('/') + login.role;

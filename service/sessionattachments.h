@@ -49,6 +49,10 @@ public:
     void sweep(const std::function<bool(const QString &)> &alive);
     void closeAll();
     int count() const { return m_open.size(); }
+    // Whether attachment() has one of login's open, of the engine as it runs now.
+    bool holds(const TEngineUsers::Login &login) const;
+    // The name an engine user and role's attachment goes by.
+    static QString keyOf(const TEngineUsers::Login &login);
 
     // Opens a connection to the engine's school on this thread.
     static QSqlDatabase open(const QString &connectionName, const TEngineServer *engine, const QString &user,
@@ -70,7 +74,6 @@ private:
         QElapsedTimer used;
         std::shared_ptr<fb::ReadChannel> reads;
     };
-    static QString keyOf(const TEngineUsers::Login &login);
     static std::shared_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
     // gone: the attachment is lost (its engine ended, or it was ended)
     void close(const Open &open, bool gone = false);
