@@ -246,8 +246,9 @@ void TCloudServer::stopWorkers()
     jobReady = nullptr;
 }
 
-int TCloudServer::nextJob(int worker, int &retryMs) const
+int TCloudServer::nextJob(const Worker &me, int &retryMs) const
 {
+    const int worker = me.index;
     constexpr qint64 kOpeningWaitMs = 2000;
     // another worker takes a session's request only once it has waited
     // longer than opening the session's attachment there would take
@@ -265,6 +266,9 @@ int TCloudServer::nextJob(int worker, int &retryMs) const
         if (job.worker >= 0 && job.worker != worker && job.worker < workerBusy.size()) {
             if (job.warm || !workerBusy.at(job.worker))
                 continue;
+            // one that holds the user's attachment too takes it at once
+            if (!job.attachment.isEmpty() && me.sessions->holds(job.attachment))
+                return i;
             // it opens the attachment the request needs: a second open would
             // be slower, unless that one hangs
             const bool opening = !job.attachment.isEmpty() && workerOpening.at(job.worker) == job.attachment;
@@ -318,7 +322,7 @@ void TCloudServer::workerLoop(Worker &worker)
             int at = -1;
             for (;;) {
                 int retryMs = idleMs;
-                if (stopping || (at = nextJob(index, retryMs)) >= 0 || sweep)
+                if (stopping || (at = nextJob(worker, retryMs)) >= 0 || sweep)
                     break;
                 if (!jobReady->wait(&jobMutex, retryMs) && retryMs == idleMs)
                     sweep = true;
@@ -1782,9 +1786,9 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         return DirectRead::NotTaken;
     };
     fb::ReadChannel &channel = *call.reads;
-    // the attachment ran its id query only: once read, the next of the role's
-    // new ones prepare this
-    const bool first = channel.runs() == 1;
+    // the attachment's first select: once read, the next of the role's new
+    // ones prepare this
+    const bool first = channel.runs() == 0;
     // what a run left open is ended, unless the attachment is gone
     struct Finish
     {

@@ -246,7 +246,7 @@ private:
     void readHead(const QByteArray &body, Job &job);
     // The first job the worker may take (jobMutex held); -1 for none, with
     // retryMs lowered to when one it skipped may be taken.
-    int nextJob(int worker, int &retryMs) const;
+    int nextJob(const Worker &worker, int &retryMs) const;
     // Has the session's worker open its attachment before its first request.
     void queueWarm(const QString &sessionId, int worker);
 

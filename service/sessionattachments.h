@@ -50,7 +50,9 @@ public:
     void closeAll();
     int count() const { return m_open.size(); }
     // Whether attachment() has one of login's open, of the engine as it runs now.
-    bool holds(const TEngineUsers::Login &login) const;
+    bool holds(const TEngineUsers::Login &login) const { return holds(keyOf(login)); }
+    // The same by the name keyOf gives.
+    bool holds(const QString &key) const;
     // The name an engine user and role's attachment goes by.
     static QString keyOf(const TEngineUsers::Login &login);
 
@@ -74,6 +76,8 @@ private:
         QElapsedTimer used;
         std::shared_ptr<fb::ReadChannel> reads;
     };
+    // the driver's handle of an open attachment; 0 for none
+    static unsigned int handleOf(const QSqlDatabase &db);
     static std::shared_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
     // gone: the attachment is lost (its engine ended, or it was ended)
     void close(const Open &open, bool gone = false);

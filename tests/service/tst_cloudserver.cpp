@@ -879,6 +879,46 @@ private slots:
         }
     }
 
+    // A request whose session's worker is busy is taken at once by another
+    // worker that holds an attachment of the same user, not by one that
+    // would open another.
+    void busyWorkersRequestGoesToTheUsersOtherAttachment()
+    {
+        TCloudServerConfig c = school.config(false);
+        c.workers = 6;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        // dora's sessions go to one worker up to the slack, then to another
+        QMap<int, QVector<Login>> byWorker;
+        for (int i = 0; i < 16 && byWorker.size() < 2; ++i) {
+            const Login l = startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+            QVERIFY(!l.sessionId.isEmpty());
+            byWorker[server.server()->sessionWorker(l.sessionId)] << l;
+        }
+        QCOMPARE(byWorker.size(), 2);
+        QVector<Login> busy = byWorker.first(), other = byWorker.last();
+        if (busy.size() < 2)
+            std::swap(busy, other);
+        QVERIFY(busy.size() >= 2);
+        auto connection = [&](const Login &l) {
+            QNetworkReply *read = sendSql(server, l, QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"));
+            const QString id = firstValue(read);
+            read->deleteLater();
+            return id;
+        };
+        const QString held = connection(other.first());
+        QVERIFY(!held.isEmpty());
+        QVERIFY(connection(busy.first()) != held);
+        const int before = server.server()->requests().size();
+        QNetworkReply *slow = sendSql(server, busy.first(), longCount());
+        QVERIFY(QTest::qWaitFor([&] { return server.server()->requests().size() > before; }, 10000));
+        QCOMPARE(connection(busy.at(1)), held);
+        QVERIFY2(!slow->isFinished(), "the request waited for its session's worker");
+        QCOMPARE(firstValue(slow), QStringLiteral("3870960"));
+        slow->deleteLater();
+    }
+
     // The select a session of a role ran first on its attachment is prepared
     // on the next new attachment of that role before its session asks.
     void newAttachmentHasTheFirstSelectReady()
