@@ -1269,7 +1269,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         }
         restored.lastUsed.start();
         lock.relock();
-        restored.worker = leastLoadedWorker();
+        restored.worker = placeSession(restored.login, -1);
         it = sessions.find(id);
         if (it == sessions.end())
             it = sessions.insert(id, restored);
@@ -1373,11 +1373,7 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         do {
             sessionId = randomHex(16);
         } while (sessions.contains(sessionId));
-        session.worker = workerFor(session.login, answering);
-        // the user's sessions made while its attachment opens go to it too
-        const QString key = TSessionAttachments::keyOf(session.login);
-        if (!userWorkers.contains(key))
-            userWorkers.insert(key, session.worker);
+        session.worker = placeSession(session.login, answering);
         sessions.insert(sessionId, session);
     }
     // the file is written outside the sessions' lock
@@ -1447,6 +1443,16 @@ int TCloudServer::workerFor(const TEngineUsers::Login &login, int answering) con
     }
     // the worker answering the login, unless it answers logins only
     return answering >= loginWorkers ? answering : least;
+}
+
+int TCloudServer::placeSession(const TEngineUsers::Login &login, int answering)
+{
+    const int worker = workerFor(login, answering);
+    // the user's sessions made while its attachment opens go to it too
+    const QString key = TSessionAttachments::keyOf(login);
+    if (!userWorkers.contains(key))
+        userWorkers.insert(key, worker);
+    return worker;
 }
 
 int TCloudServer::sessionWorker(const QString &sessionId) const

@@ -280,6 +280,9 @@ private:
     // user's attachment unless it serves many more sessions than the least
     // loaded (sessionMutex held).
     int workerFor(const TEngineUsers::Login &login, int answering) const;
+    // The worker workerFor gives a new or restored session, noted for its
+    // user when none is (sessionMutex held). answering: -1 for none.
+    int placeSession(const TEngineUsers::Login &login, int answering);
     // A worker holds login's attachment.
     void noteAttached(const TEngineUsers::Login &login, int worker);
     // The worker's attachment of login, opened if it has none; meanwhile no

@@ -919,6 +919,38 @@ private slots:
         slow->deleteLater();
     }
 
+    // Sessions of one user that a service before this one made go to one
+    // worker, as the user's logins do.
+    void restoredSessionsOfOneUserShareAWorker()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        TCloudServerConfig c = school.config(false);
+        c.workers = 4;
+        c.sessionFile = folder.filePath(QStringLiteral("sessions"));
+        QVector<Login> dora;
+        {
+            TCloudServerThread before(c);
+            QString error;
+            QVERIFY2(before.start(&error), qPrintable(error));
+            for (int i = 0; i < 2; ++i)
+                dora << startSession(before, QStringLiteral("dora"), QStringLiteral("Pass5!"));
+        }
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QSet<int> workers;
+        for (const Login &l : qAsConst(dora)) {
+            QVERIFY(!l.sessionId.isEmpty());
+            QNetworkReply *read = sendSql(server, l, QStringLiteral("select 1 from RDB$DATABASE"));
+            QCOMPARE(firstValue(read), QStringLiteral("1"));
+            read->deleteLater();
+            workers.insert(server.server()->sessionWorker(l.sessionId));
+        }
+        QCOMPARE(workers.size(), 1);
+        QVERIFY(!workers.contains(-1));
+    }
+
     // The select a session of a role ran first on its attachment is prepared
     // on the next new attachment of that role before its session asks.
     void newAttachmentHasTheFirstSelectReady()
