@@ -1107,6 +1107,26 @@ private slots:
         runaway->deleteLater();
     }
 
+    // The number a session's attachment is known by, which a late statement
+    // is cancelled by, is the engine's own.
+    void attachmentNumberIsTheEngines()
+    {
+        const TEngineServer *engine = service->server()->engine();
+        TSessionAttachments held(QStringLiteral("rights_ids"), engine, 2, 60);
+        const TEngineUsers::Login ownerLogin{QStringLiteral("SYSDBA"), engine->ownerPassword(), QString()};
+        QString error;
+        qint64 id = 0;
+        {
+            QSqlDatabase db = held.attachment(QStringLiteral("probe"), ownerLogin, error, &id);
+            QVERIFY2(db.isOpen(), qPrintable(error));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE")) && q.next());
+            QVERIFY(id > 0);
+            QCOMPARE(id, q.value(0).toLongLong());
+        }
+        held.closeAll();
+    }
+
     // An attachment ended from outside, or the engine killed: the session's
     // next request opens it again; the others are not touched.
     void lostAttachments()
