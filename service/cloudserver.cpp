@@ -1792,9 +1792,9 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         return DirectRead::NotTaken;
     };
     fb::ReadChannel &channel = *call.reads;
-    // the attachment's first select: once read, the next of the role's new
-    // ones prepare this
-    const bool first = channel.runs() == 0;
+    // the attachment ran its id query only: once read, the next of the role's
+    // new ones prepare this
+    const bool first = channel.runs() == 1;
     // what a run left open is ended, unless the attachment is gone
     struct Finish
     {

@@ -69,17 +69,13 @@ fb::ReadChannel *TSessionAttachments::reads(const TEngineUsers::Login &login)
     return it->reads.get();
 }
 
-unsigned int TSessionAttachments::handleOf(const QSqlDatabase &db)
+std::shared_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
 {
     // the driver's attachment handle is an unsigned int under another name
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    return handle.userType() == QMetaType::UInt ? handle.toUInt() : 0;
-}
-
-std::shared_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
-{
-    const unsigned int handle = handleOf(db);
-    return handle ? std::make_shared<fb::ReadChannel>(handle) : nullptr;
+    if (handle.userType() != QMetaType::UInt || handle.toUInt() == 0)
+        return nullptr;
+    return std::make_shared<fb::ReadChannel>(handle.toUInt());
 }
 
 void TSessionAttachments::close(const Open &open, bool gone)
@@ -156,10 +152,21 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
         QSqlDatabase::removeDatabase(made.connection);
         return QSqlDatabase();
     }
+    // the read channel's transaction starts here, before the session's first
+    // select: what the engine does at an attachment's first statement is done
+    // here, not in that select
     made.reads = channelOf(db);
-    // its number, asked of the engine without a statement
-    if (const unsigned int handle = handleOf(db))
-        made.id = fb::attachmentId(handle);
+    const QString idQuery = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+    try {
+        if (made.reads) {
+            fb::Cursor cursor(made.reads->run(idQuery, {}));
+            if (cursor.fetch() && cursor.kind(0) == fb::Cursor::Integer)
+                made.id = cursor.integer(0);
+            made.reads->finish();
+        }
+    } catch (const fb::Exception &) {
+        made.id = 0;
+    }
     // the engine's first look at a table's rights on a new attachment takes
     // milliseconds: the select a session is likely to run first takes it here
     const QString first = made.reads && m_firstSelect ? m_firstSelect(login.role) : QString();
@@ -171,7 +178,7 @@ QSqlDatabase TSessionAttachments::attachment(const QString &sessionId, const TEn
     }
     if (made.id == 0) {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE")) && q.next())
+        if (q.exec(idQuery) && q.next())
             made.id = q.value(0).toLongLong();
     }
     m_open.insert(keyOf(login), made);

@@ -76,8 +76,6 @@ private:
         QElapsedTimer used;
         std::shared_ptr<fb::ReadChannel> reads;
     };
-    // the driver's handle of an open attachment; 0 for none
-    static unsigned int handleOf(const QSqlDatabase &db);
     static std::shared_ptr<fb::ReadChannel> channelOf(const QSqlDatabase &db);
     // gone: the attachment is lost (its engine ended, or it was ended)
     void close(const Open &open, bool gone = false);

@@ -1024,22 +1024,6 @@ bool ReadChannel::isCancelled(const SqlException &e)
     return e.engineCode() == isc_cancelled;
 }
 
-qint64 attachmentId(unsigned int attachmentHandle)
-{
-    isc_db_handle handle = attachmentHandle;
-    ISC_STATUS_ARRAY status;
-    const char items[] = {isc_info_attachment_id, isc_info_end};
-    char buffer[32] = {};
-    if (isc_database_info(status, &handle, short(sizeof items), items, short(sizeof buffer), buffer) != 0)
-        return 0;
-    if (buffer[0] != isc_info_attachment_id)
-        return 0;
-    const short length = short(isc_vax_integer(buffer + 1, 2));
-    if (length < 1 || length > 8 || 3 + length > int(sizeof buffer))
-        return 0;
-    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR *>(buffer + 3), length);
-}
-
 bool shutdownEngine(unsigned int timeoutMsecs)
 {
     return fb_shutdown(timeoutMsecs, fb_shutrsn_signal) == 0;

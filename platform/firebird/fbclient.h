@@ -226,10 +226,6 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// The engine's number of an attachment another client of the library holds
-// (CURRENT_CONNECTION), asked in one round trip; 0 when it cannot be read.
-qint64 attachmentId(unsigned int attachmentHandle);
-
 // The engine's own shutdown, as its signal handlers start it: ends what is
 // left of the process's attachments. False when it did not finish in time.
 bool shutdownEngine(unsigned int timeoutMsecs);
