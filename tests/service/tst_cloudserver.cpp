@@ -210,6 +210,14 @@ private:
         const QDomElement value = doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement();
         return value.hasAttribute(QStringLiteral("v")) ? value.attribute(QStringLiteral("v")) : value.text();
     }
+    // The first value of a statement of the login's session, once answered.
+    QString valueOf(TCloudServerThread &server, const Login &l, const QString &statement)
+    {
+        QNetworkReply *reply = sendSql(server, l, statement);
+        const QString value = firstValue(reply);
+        reply->deleteLater();
+        return value;
+    }
     // A select that counts for a few seconds.
     static QString longCount()
     {
@@ -782,9 +790,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return server.server()->requests().size() >= 4; }, 10000));
         QNetworkReply *after = sendSql(server, first, QStringLiteral("select 2 from RDB$DATABASE"));
         for (const Login &other : {second, third}) {
-            QNetworkReply *quick = sendSql(server, other, QStringLiteral("select 1 from RDB$DATABASE"));
-            QCOMPARE(firstValue(quick), QStringLiteral("1"));
-            quick->deleteLater();
+            QCOMPARE(valueOf(server, other, QStringLiteral("select 1 from RDB$DATABASE")), QStringLiteral("1"));
             QVERIFY2(!slow->isFinished(), "a select waited for another session's long statement");
         }
         QVERIFY(QTest::qWaitFor([&] { return after->isFinished(); }, 120000));
@@ -807,9 +813,8 @@ private slots:
         const Login mine = startSession(server, QStringLiteral("anna"), QStringLiteral("Secret1!"));
         for (int i = 0; i < 2; ++i)
             others << startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
-        QNetworkReply *set = sendSql(server, mine, QStringLiteral("select rdb$set_context('USER_SESSION', 'MARK', 'kept') from rdb$database"));
-        QCOMPARE(firstValue(set), QStringLiteral("0"));
-        set->deleteLater();
+        QCOMPARE(valueOf(server, mine, QStringLiteral("select rdb$set_context('USER_SESSION', 'MARK', 'kept') from rdb$database")),
+                 QStringLiteral("0"));
         for (int i = 0; i < 10; ++i) {
             QNetworkReply *other = sendSql(server, others.at(i % 2), QStringLiteral("select 1 from RDB$DATABASE"));
             QNetworkReply *get = sendSql(server, mine, QStringLiteral("select rdb$get_context('USER_SESSION', 'MARK') from rdb$database"));
@@ -901,19 +906,14 @@ private slots:
         if (busy.size() < 2)
             std::swap(busy, other);
         QVERIFY(busy.size() >= 2);
-        auto connection = [&](const Login &l) {
-            QNetworkReply *read = sendSql(server, l, QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"));
-            const QString id = firstValue(read);
-            read->deleteLater();
-            return id;
-        };
-        const QString held = connection(other.first());
+        const QString connection = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+        const QString held = valueOf(server, other.first(), connection);
         QVERIFY(!held.isEmpty());
-        QVERIFY(connection(busy.first()) != held);
+        QVERIFY(valueOf(server, busy.first(), connection) != held);
         const int before = server.server()->requests().size();
         QNetworkReply *slow = sendSql(server, busy.first(), longCount());
         QVERIFY(QTest::qWaitFor([&] { return server.server()->requests().size() > before; }, 10000));
-        QCOMPARE(connection(busy.at(1)), held);
+        QCOMPARE(valueOf(server, busy.at(1), connection), held);
         QVERIFY2(!slow->isFinished(), "the request waited for its session's worker");
         QCOMPARE(firstValue(slow), QStringLiteral("3870960"));
         slow->deleteLater();
@@ -942,9 +942,7 @@ private slots:
         QSet<int> workers;
         for (const Login &l : qAsConst(dora)) {
             QVERIFY(!l.sessionId.isEmpty());
-            QNetworkReply *read = sendSql(server, l, QStringLiteral("select 1 from RDB$DATABASE"));
-            QCOMPARE(firstValue(read), QStringLiteral("1"));
-            read->deleteLater();
+            QCOMPARE(valueOf(server, l, QStringLiteral("select 1 from RDB$DATABASE")), QStringLiteral("1"));
             workers.insert(server.server()->sessionWorker(l.sessionId));
         }
         QCOMPARE(workers.size(), 1);
@@ -964,9 +962,7 @@ private slots:
         const Login emil = startSession(server, QStringLiteral("emil"), QStringLiteral("Pass3!"));
         // the driver reads it once; the channel runs it as the attachment's first
         for (int i = 0; i < 2; ++i) {
-            QNetworkReply *read = sendSql(server, emil, first);
-            QCOMPARE(firstValue(read).trimmed(), QStringLiteral("FIRST-OF-ROLE"));
-            read->deleteLater();
+            QCOMPARE(valueOf(server, emil, first).trimmed(), QStringLiteral("FIRST-OF-ROLE"));
         }
         auto preparedFor = [this](int userNum) {
             QSqlQuery q(school.fx.database());
@@ -977,16 +973,12 @@ private slots:
         };
         // cara is a student too; her first request waits for her attachment
         const Login cara = startSession(server, QStringLiteral("cara"), QStringLiteral("Pass4!"));
-        QNetworkReply *other = sendSql(server, cara, QStringLiteral("select 2 from RDB$DATABASE"));
-        QCOMPARE(firstValue(other), QStringLiteral("2"));
-        other->deleteLater();
+        QCOMPARE(valueOf(server, cara, QStringLiteral("select 2 from RDB$DATABASE")), QStringLiteral("2"));
         school.fx.database().commit();
         QCOMPARE(preparedFor(caraNum), 1);
         // dora's role is another
         const Login dora = startSession(server, QStringLiteral("dora"), QStringLiteral("Pass5!"));
-        other = sendSql(server, dora, QStringLiteral("select 2 from RDB$DATABASE"));
-        QCOMPARE(firstValue(other), QStringLiteral("2"));
-        other->deleteLater();
+        QCOMPARE(valueOf(server, dora, QStringLiteral("select 2 from RDB$DATABASE")), QStringLiteral("2"));
         school.fx.database().commit();
         QCOMPARE(preparedFor(doraNum), 0);
     }
