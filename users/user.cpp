@@ -58,7 +58,7 @@ const QStringList &listColumns()
 
 // Whether a password is stored: the hash itself stays in the database.
 const QString kHasPassword = QStringLiteral(
-    "(select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where p.USER_NUM = u.USER_NUM) as HAS_PASSWORD");
+    "coalesce((select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where p.USER_NUM = u.USER_NUM), 0) as HAS_PASSWORD");
 
 const QString kPasswordColumn = QStringLiteral("PASS_WORD");
 

@@ -737,6 +737,22 @@ void TestUpgrade::suppliedContentStep_data()
            "FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN ('RES_PRAC_ROWS', 'RES_PRAC_SYLLABUS', 'RES_PRAC_TOPIC', "
            "'RES_PRAC_DETAILED') ORDER BY 1"
         << QStringList{"RES_PRAC_DETAILED|1", "RES_PRAC_ROWS|1", "RES_PRAC_SYLLABUS|1", "RES_PRAC_TOPIC|1"};
+    // a school's database before: whether a user has a password read through the user's row and the stored one
+    QTest::newRow("11314 whether a user has a password from the stored passwords alone")
+        << 11314
+        << "EXECUTE BLOCK AS BEGIN "
+           "EXECUTE STATEMENT 'CREATE OR ALTER VIEW VIEW_USER_PASSWORD_SET (USER_NUM, HAS_PASSWORD) AS SELECT "
+           "u.USER_NUM, IIF(POSITION(''$'', TRIM(LEADING FROM s.PASS_WORD), 2) > 0, 1, 0) FROM G_USER u "
+           "LEFT JOIN G_USER_SECRET s ON s.USER_NUM = u.USER_NUM'; "
+           "EXECUTE STATEMENT 'GRANT SELECT ON G_USER TO VIEW VIEW_USER_PASSWORD_SET'; "
+           "EXECUTE STATEMENT 'INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) VALUES (1000001, ''anna'', "
+           "''pbkdf2-sha256$1000$c2FsdA==$aGFzaA=='')'; "
+           "EXECUTE STATEMENT 'INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000002, ''bert'')'; END"
+        << "SELECT u.USER_NUM || '|' || COALESCE((SELECT p.HAS_PASSWORD FROM VIEW_USER_PASSWORD_SET p "
+           "WHERE p.USER_NUM = u.USER_NUM), 0) FROM G_USER u WHERE u.USER_NUM IN (1000001, 1000002) "
+           "UNION ALL SELECT TRIM(RDB$RELATION_NAME) || '|' || TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES "
+           "WHERE RDB$USER = 'VIEW_USER_PASSWORD_SET' ORDER BY 1"
+        << QStringList{"1000001|1", "1000002|0", "G_USER_SECRET|VIEW_USER_PASSWORD_SET"};
 }
 
 void TestUpgrade::suppliedContentStep()
@@ -998,6 +1014,18 @@ void TestUpgrade::hashesAndSecretsMoveToTheirTables()
     QCOMPARE(queryRows(db, QStringLiteral("SELECT OK FROM SETTINGS_CHECK_ADMIN_PASSWORD(1, '%1')").arg(admin.left(20))),
              QStringList{"0"});
 
+    // and with the later steps, its objects are the build's
+    QFile versions(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
+    QVERIFY(versions.open(QIODevice::ReadOnly));
+    QVERIFY(loadVersionsDocument(versions.readAll()));
+    int lowest = 0, highest = 0;
+    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
+    for (int step = 11312; step <= highest; ++step)
+        if (suppliesStep(step))
+            QCOMPARE(TDatabase::applyContentUpdate(db, step, suppliedStepBundle(step)), QString());
+    QCOMPARE(queryRows(db, QStringLiteral("SELECT USER_NUM, COALESCE((SELECT p.HAS_PASSWORD FROM VIEW_USER_PASSWORD_SET p "
+                                          "WHERE p.USER_NUM = u.USER_NUM), 0) FROM G_USER u ORDER BY 1")),
+             (QStringList{"1000001|1", "1000002|1", "1000003|0"}));
     QCOMPARE(storedObjects(db), storedObjects(fresh.database()));
     QCOMPARE(storedTriggers(db), storedTriggers(fresh.database()));
     // granted as the build grants: the tables of secrets to their readers and writers only

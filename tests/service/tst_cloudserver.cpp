@@ -470,8 +470,8 @@ private slots:
             QTest::newRow("drop table" + tag) << who << "drop table T_CLOUD_TEST" << "" << false;
             QTest::newRow("alter table" + tag) << who << "alter table G_USER drop PASS_WORD" << "" << false;
             QTest::newRow("whether users have a password" + tag)
-                << who << "select u.USER_NUM, (select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where "
-                          "p.USER_NUM = u.USER_NUM) as HAS_PASSWORD from G_USER u" << "" << true;
+                << who << "select u.USER_NUM, coalesce((select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where "
+                          "p.USER_NUM = u.USER_NUM), 0) as HAS_PASSWORD from G_USER u" << "" << true;
             QTest::newRow("grant" + tag) << who << "grant all on G_USER to PUBLIC" << "" << false;
             QTest::newRow("execute block" + tag)
                 << who << "EXECUTE BLOCK AS BEGIN DELETE FROM T_CLOUD_TEST; END" << "" << false;
@@ -714,8 +714,8 @@ private slots:
         QTest::newRow("named columns") << "select USER_NUM, LOGIN_NAME from G_USER" << true;
         QTest::newRow("counted") << "select count(*) from G_USER" << true;
         QTest::newRow("whether each has a password")
-            << "select u.USER_NUM, (select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p where p.USER_NUM = u.USER_NUM) "
-               "as HAS_PASSWORD from G_USER u" << true;
+            << "select u.USER_NUM, coalesce((select p.HAS_PASSWORD from VIEW_USER_PASSWORD_SET p "
+               "where p.USER_NUM = u.USER_NUM), 0) as HAS_PASSWORD from G_USER u" << true;
         QTest::newRow("written") << "update G_USER set PASS_WORD = :P where USER_NUM = 1000110" << true;
         QTest::newRow("a name for stars") << "select trim('*****') as PASS_WORD from RDB$DATABASE" << true;
     }
