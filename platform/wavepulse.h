@@ -28,8 +28,9 @@ struct TPulseSource
 };
 
 // The server's sources, in the server's order; false when no server answered
-// within timeoutMs.
-bool pulseSources(QList<TPulseSource> *sources, int timeoutMs = 1000);
+// within timeoutMs. A busy machine's server may take a second or two, and the
+// cards listed in its place would leave out the user's own microphone.
+bool pulseSources(QList<TPulseSource> *sources, int timeoutMs = 3000);
 
 // The recording devices a server offers: "Default" first (the server's
 // default source), then every source that is not an output's monitor, by its

@@ -104,8 +104,9 @@ bool legible(QPushButton *button)
     return marks >= 8;
 }
 
-void checkButtons(QWidget *widget)
+QStringList buttonProblemsOf(QWidget *widget)
 {
+    QStringList problems;
     QWidget *window = widget->window();
     const QString name = QString::fromLatin1(window->metaObject()->className());
     if (!g_windowsChecked.contains(name))
@@ -117,16 +118,22 @@ void checkButtons(QWidget *widget)
         const QString what = QStringLiteral("%1 in %2 (%3)").arg(button->objectName(), name, button->text());
         const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
         if (!window->rect().contains(inWindow)) {
-            g_buttonProblems << what + QStringLiteral(": outside its window");
+            problems << what + QStringLiteral(": outside its window");
             continue;
         }
         QWidget *top = window->childAt(inWindow.center());
         if (top != button && !button->isAncestorOf(top))
-            g_buttonProblems << what + QStringLiteral(": covered by %1").arg(top ? top->metaObject()->className()
-                                                                                 : "nothing");
+            problems << what + QStringLiteral(": covered by %1").arg(top ? top->metaObject()->className()
+                                                                         : "nothing");
         else if (!legible(button))
-            g_buttonProblems << what + QStringLiteral(": drawn in one colour");
+            problems << what + QStringLiteral(": drawn in one colour");
     }
+    return problems;
+}
+
+void checkButtons(QWidget *widget)
+{
+    g_buttonProblems << buttonProblemsOf(widget);
 }
 
 } // namespace
@@ -203,7 +210,19 @@ void TModalDriver::tick()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || m_done.contains(modal) || !modal->isVisible())
         return;
-    checkButtons(modal);
+    // A window whose content just grew may wait a moment for its new size or
+    // layout, its buttons past its edge meanwhile: it is answered once they
+    // are usable, and what still holds after two seconds is its fault.
+    const QStringList problems = buttonProblemsOf(modal);
+    if (!problems.isEmpty()) {
+        if (m_unsettled != modal) {
+            m_unsettled = modal;
+            m_unsettledTicks = 0;
+        }
+        if (++m_unsettledTicks < 40)
+            return;
+    }
+    g_buttonProblems << problems;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         if (!m_boxSeen.contains(box)) {
             m_boxSeen << box;

@@ -87,6 +87,9 @@ private:
     QList<Handler> m_handlers;
     QList<QPointer<QWidget>> m_done;
     QList<QPointer<QWidget>> m_boxSeen;
+    // ticks the modal window's buttons have not been usable
+    QPointer<QWidget> m_unsettled;
+    int m_unsettledTicks = 0;
 };
 
 // One day's statistics of a user and topic in the served school database.

@@ -19,6 +19,9 @@
 class TNullSinkServer
 {
 public:
+    // how long a pactl call may take on a busy machine
+    static constexpr int kPactlMsecs = 15000;
+
     TNullSinkServer() = default;
     TNullSinkServer(const TNullSinkServer &) = delete;
     TNullSinkServer &operator=(const TNullSinkServer &) = delete;
@@ -106,7 +109,7 @@ public:
         QProcess p;
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("load-module")}
                                              + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        if (!p.waitForFinished(kPactlMsecs) || p.exitCode() != 0)
             return -1;
         bool ok = false;
         const int index = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toInt(&ok);
@@ -117,7 +120,7 @@ public:
     {
         QProcess p;
         p.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QString::number(index)});
-        return p.waitForFinished(5000) && p.exitCode() == 0;
+        return p.waitForFinished(kPactlMsecs) && p.exitCode() == 0;
     }
 
     // Runs pactl with the arguments; false when it fails.
@@ -125,7 +128,7 @@ public:
     {
         QProcess p;
         p.start(QStringLiteral("pactl"), arguments);
-        return p.waitForFinished(5000) && p.exitCode() == 0;
+        return p.waitForFinished(kPactlMsecs) && p.exitCode() == 0;
     }
 
     // A source "mic" (described as "Singer") that records whatever plays
