@@ -127,6 +127,16 @@ public:
         xcb_flush(m_c);
     }
 
+    // Whether the window is shown; false once it is unmapped or destroyed.
+    bool shown(xcb_window_t w)
+    {
+        xcb_get_window_attributes_reply_t *r =
+            xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+        const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(r);
+        return viewable;
+    }
+
 private:
     xcb_connection_t *m_c;
     xcb_window_t m_root = 0;
@@ -1055,9 +1065,12 @@ private slots:
             ::kill(pid_t(child.process.processId()), SIGTERM);
         } else {
             xdisplay().closeByWindowManager(xcb_window_t(child.mainWindow));
-            // a modal window blocks the main window's close: it goes first, then the main window
+            // a modal window blocks the main window's close: it goes first, then,
+            // once it is gone, the main window
             if (child.window && child.window != child.mainWindow) {
-                xdisplay().closeByWindowManager(xcb_window_t(child.window));
+                const auto modal = xcb_window_t(child.window);
+                xdisplay().closeByWindowManager(modal);
+                TProgramRoad::waitFor([modal] { return !xdisplay().shown(modal); }, child.endBudget());
                 xdisplay().closeByWindowManager(xcb_window_t(child.mainWindow));
             }
         }
