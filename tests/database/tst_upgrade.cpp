@@ -580,6 +580,30 @@ QByteArray suppliedStepBundle(int step)
     return bundle;
 }
 
+// The content versions the project's versions document gives its schema.
+bool suppliedContentRange(int &lowest, int &highest)
+{
+    QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
+    return file.open(QIODevice::ReadOnly) && loadVersionsDocument(file.readAll())
+           && readVersionsXmlDbVersion(113, lowest, highest);
+}
+
+// Runs each supplied step from first to last on db; the first failure, or empty.
+QString applySuppliedSteps(QSqlDatabase &db, int first, int last)
+{
+    for (int step = first; step <= last; ++step) {
+        if (!suppliesStep(step))
+            continue;
+        const QByteArray bundle = suppliedStepBundle(step);
+        if (bundle.isEmpty())
+            return QStringLiteral("no bundle of step %1").arg(step);
+        const QString error = TDatabase::applyContentUpdate(db, step, bundle);
+        if (!error.isEmpty())
+            return QStringLiteral("step %1: %2").arg(step).arg(error);
+    }
+    return QString();
+}
+
 } // namespace
 
 // Each supplied step on a database that still holds what came before it:
@@ -781,11 +805,8 @@ void TestUpgrade::suppliedContentStep()
 // with the service by running the steps.
 void TestUpgrade::suppliedDatabaseAtLowestContent()
 {
-    QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(loadVersionsDocument(file.readAll()));
     int lowest = 0, highest = 0;
-    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
+    QVERIFY(suppliedContentRange(lowest, highest));
     TFirebirdFixture fx;
     QVERIFY2(fx.createFromProjectScripts(), qPrintable(fx.lastError()));
     QSqlDatabase db = fx.database();
@@ -880,11 +901,8 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
     QFETCH(QStringList, differing);
     QFile file(QStringLiteral(SELVANE_SOURCE_DIR "/tests/database/sql/reports_11304.sql"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QFile versions(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
-    QVERIFY(versions.open(QIODevice::ReadOnly));
-    QVERIFY(loadVersionsDocument(versions.readAll()));
     int lowest = 0, highest = 0;
-    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
+    QVERIFY(suppliedContentRange(lowest, highest));
 
     TFirebirdFixture fresh;
     QVERIFY2(fresh.createFromProjectScripts(), qPrintable(fresh.lastError()));
@@ -898,13 +916,7 @@ void TestUpgrade::olderSchoolProceduresCatchUp()
     QSqlDatabase db = school.database();
     QVERIFY(storedObjects(db) != expected);
     QVERIFY(suppliesStep(highest));
-    for (int step = 11305; step <= highest; ++step) {
-        if (!suppliesStep(step))
-            continue;
-        const QByteArray bundle = suppliedStepBundle(step);
-        QVERIFY(!bundle.isEmpty());
-        QCOMPARE(TDatabase::applyContentUpdate(db, step, bundle), QString());
-    }
+    QCOMPARE(applySuppliedSteps(db, 11305, highest), QString());
     QCOMPARE(queryRows(db, QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{QString::number(highest)});
     const QMap<QString, QString> upgraded = storedObjects(db);
@@ -1015,14 +1027,9 @@ void TestUpgrade::hashesAndSecretsMoveToTheirTables()
              QStringList{"0"});
 
     // and with the later steps, its objects are the build's
-    QFile versions(QStringLiteral(SELVANE_SOURCE_DIR "/database/sql/versions.xml"));
-    QVERIFY(versions.open(QIODevice::ReadOnly));
-    QVERIFY(loadVersionsDocument(versions.readAll()));
     int lowest = 0, highest = 0;
-    QVERIFY(readVersionsXmlDbVersion(113, lowest, highest));
-    for (int step = 11312; step <= highest; ++step)
-        if (suppliesStep(step))
-            QCOMPARE(TDatabase::applyContentUpdate(db, step, suppliedStepBundle(step)), QString());
+    QVERIFY(suppliedContentRange(lowest, highest));
+    QCOMPARE(applySuppliedSteps(db, 11312, highest), QString());
     QCOMPARE(queryRows(db, QStringLiteral("SELECT USER_NUM, COALESCE((SELECT p.HAS_PASSWORD FROM VIEW_USER_PASSWORD_SET p "
                                           "WHERE p.USER_NUM = u.USER_NUM), 0) FROM G_USER u ORDER BY 1")),
              (QStringList{"1000001|1", "1000002|1", "1000003|0"}));
