@@ -33,14 +33,29 @@ QVector<QPair<QString, QVariant>> TDataRecord::boundNow()
 
 void TDataRecord::rememberStored()
 {
-    m_stored.values = boundNow();
+    // a copy costs less than the binds: a list remembers thousands of rows,
+    // and saves few
+    m_stored = Stored();
     m_stored.known = true;
+    m_stored.asRead = storedCopy();
+    if (!m_stored.asRead)
+        m_stored.values = boundNow();
+}
+
+const QVector<QPair<QString, QVariant>> &TDataRecord::storedValues()
+{
+    if (m_stored.asRead) {
+        m_stored.values = m_stored.asRead->boundNow();
+        m_stored.asRead.reset();
+    }
+    return m_stored.values;
 }
 
 void TDataRecord::rememberStored(const QStringList &columns)
 {
     if (!m_stored.known)
         return;
+    storedValues();
     for (const auto &now : boundNow()) {
         if (!columns.contains(now.first.mid(1), Qt::CaseInsensitive))
             continue;
@@ -62,7 +77,7 @@ QStringList TDataRecord::changedColumns()
     if (!m_stored.known)
         return updatedColumns();
     const QVector<QPair<QString, QVariant>> now = boundNow();
-    const QVector<QPair<QString, QVariant>> &kept = m_stored.values;
+    const QVector<QPair<QString, QVariant>> &kept = storedValues();
     QStringList changed;
     for (int i = 0; i < now.size(); ++i) {
         const QPair<QString, QVariant> &value = now.at(i);

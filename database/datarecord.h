@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 #include "core/taskresult.h"
 
 class TSaveSnapshot;
@@ -24,6 +26,9 @@ public:
     struct Stored {
         bool known = false;
         QVector<QPair<QString, QVariant>> values;
+        // in place of values until a save asks for them: the record as it
+        // was then, whose bindValues gives them
+        std::shared_ptr<TDataRecord> asRead;
     };
 
     TDataRecord();
@@ -73,8 +78,15 @@ public:
     }
     void clearFlags() { modified = isNew = deleted = false; }
 
+protected:
+    // A copy of this record for rememberStored, whose binds are taken only
+    // when a save compares them; null: they are taken at once.
+    virtual std::shared_ptr<TDataRecord> storedCopy() const { return nullptr; }
+
 private:
     QVector<QPair<QString, QVariant>> boundNow();
+    // those remembered, taken from the copy where one is kept
+    const QVector<QPair<QString, QVariant>> &storedValues();
 
     Stored m_stored;
 };

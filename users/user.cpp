@@ -109,6 +109,16 @@ bool TUser::isModified() const
 }
 
 QString TUser::keyText() const { return QString::number(USER_NUM); }
+
+std::shared_ptr<TDataRecord> TUser::storedCopy() const
+{
+    auto copy = std::make_shared<TUser>(*this);
+    // only what bindValues binds is needed: the typed password stays out,
+    // and so does the progress, which the record would copy at a drill's next change
+    copy->typedPassword.clear();
+    copy->progress.clear();
+    return copy;
+}
 QString TUser::tableName() const { return QStringLiteral("G_USER"); }
 
 void TUser::bindValues(TSqlQuery &q, bool keyOnly)

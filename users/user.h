@@ -145,6 +145,9 @@ public:
 
     // Typed password of the last setPassword; never bound, logged or exported.
     QString typedPassword;
+
+protected:
+    std::shared_ptr<TDataRecord> storedCopy() const override;
 };
 
 TUser *newUserFromLogin(int userNum, int classNum);

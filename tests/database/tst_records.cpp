@@ -42,6 +42,14 @@ public:
     int b;
     QString lastStatement;
     int lastBound = 0;
+    // what is remembered is kept as a copy of the record, its binds taken later
+    bool copied = false;
+
+protected:
+    std::shared_ptr<TDataRecord> storedCopy() const override
+    {
+        return copied ? std::make_shared<TRec>(*this) : nullptr;
+    }
 };
 
 class TRecList : public TDataRecordList<TRec>
@@ -307,11 +315,18 @@ private slots:
         QTest::addColumn<int>("b");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("row");
-        QTest::newRow("nothing changed") << "one" << 10 << "" << "one|10";
-        QTest::newRow("one column") << "one" << 11 << "update T set B = :B where  K = :K" << "one|11";
-        QTest::newRow("both") << "uno" << 12 << "update T set A = :A, B = :B where  K = :K" << "uno|12";
-        // an empty text is bound as NULL: a change from a text
-        QTest::newRow("text to NULL") << "" << 10 << "update T set A = :A where  K = :K" << "NULL|10";
+        QTest::addColumn<bool>("copied");
+        for (const bool copied : {false, true}) {
+            const char *kept = copied ? ", kept as a copy" : "";
+            QTest::addRow("nothing changed%s", kept) << "one" << 10 << "" << "one|10" << copied;
+            QTest::addRow("one column%s", kept) << "one" << 11 << "update T set B = :B where  K = :K" << "one|11"
+                                                << copied;
+            QTest::addRow("both%s", kept) << "uno" << 12 << "update T set A = :A, B = :B where  K = :K"
+                                          << "uno|12" << copied;
+            // an empty text is bound as NULL: a change from a text
+            QTest::addRow("text to NULL%s", kept) << "" << 10 << "update T set A = :A where  K = :K" << "NULL|10"
+                                                  << copied;
+        }
     }
     void rememberedValuesNameChangedColumns()
     {
@@ -319,7 +334,9 @@ private slots:
         QFETCH(int, b);
         QFETCH(QString, statement);
         QFETCH(QString, row);
+        QFETCH(bool, copied);
         TRec r(1, QStringLiteral("one"), 10);
+        r.copied = copied;
         r.rememberStored();
         r.a = a;
         r.b = b;
@@ -347,10 +364,18 @@ private slots:
 
     // A list save put back after its transaction failed writes the same
     // columns again: what is remembered goes back with the flags.
+    void rememberedValuesPutBackWithTheFlags_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("binds") << false;
+        QTest::newRow("kept as a copy") << true;
+    }
     void rememberedValuesPutBackWithTheFlags()
     {
+        QFETCH(bool, copied);
         TRecList list(true);
         auto *r = new TRec(1, QStringLiteral("one"), 10);
+        r->copied = copied;
         r->rememberStored();
         list.add(r);
         r->b = 15;
