@@ -168,7 +168,9 @@ bool TCloudServer::openOwner(QSqlDatabase &db, const QString &connection, QStrin
 bool TCloudServer::startWorkers(QString *error)
 {
     const int count = config.workers > 0 ? config.workers : qBound(4, QThread::idealThreadCount(), 16) + 1;
-    jobReady = new QWaitCondition;
+    workerWake.clear();
+    for (int i = 0; i < count; ++i)
+        workerWake.emplace_back(new QWaitCondition);
     loginWorkers = count >= 3 ? 1 : 0;
     workerBusy.fill(false, count);
     workerOpening.fill(QString(), count);
@@ -232,8 +234,7 @@ void TCloudServer::stopWorkers()
         jobs.clear();
         busySessions.clear();
     }
-    if (jobReady)
-        jobReady->wakeAll();
+    wakeWorkers();
     // a session's statement does not hold the service's end
     if (!workerThreads.isEmpty())
         cancelStatements({}, true);
@@ -242,8 +243,7 @@ void TCloudServer::stopWorkers()
         delete thread;
     }
     workerThreads.clear();
-    delete jobReady;
-    jobReady = nullptr;
+    workerWake.clear();
 }
 
 int TCloudServer::nextJob(const Worker &me, int &retryMs) const
@@ -306,7 +306,18 @@ void TCloudServer::queueWarm(const QString &sessionId, int worker)
         QMutexLocker lock(&jobMutex);
         jobs.append(job);
     }
-    jobReady->wakeAll();
+    // no other worker takes it
+    wakeWorkers(worker);
+}
+
+void TCloudServer::wakeWorkers(int only)
+{
+    if (only >= 0 && only < int(workerWake.size())) {
+        workerWake[size_t(only)]->wakeOne();
+        return;
+    }
+    for (const auto &wake : workerWake)
+        wake->wakeOne();
 }
 
 void TCloudServer::workerLoop(Worker &worker)
@@ -316,6 +327,8 @@ void TCloudServer::workerLoop(Worker &worker)
     for (;;) {
         Job job;
         bool sweep = false;
+        // requests of this worker's sessions wait in the queue
+        bool othersMayTake = false;
         {
             QMutexLocker lock(&jobMutex);
             const int idleMs = 30000;
@@ -324,7 +337,7 @@ void TCloudServer::workerLoop(Worker &worker)
                 int retryMs = idleMs;
                 if (stopping || (at = nextJob(worker, retryMs)) >= 0 || sweep)
                     break;
-                if (!jobReady->wait(&jobMutex, retryMs) && retryMs == idleMs)
+                if (!workerWake[size_t(index)]->wait(&jobMutex, retryMs) && retryMs == idleMs)
                     sweep = true;
             }
             if (stopping)
@@ -341,6 +354,8 @@ void TCloudServer::workerLoop(Worker &worker)
                 if (job.large)
                     ++largeBusy;
                 workerBusy[index] = true;
+                for (const Job &other : qAsConst(jobs))
+                    othersMayTake = othersMayTake || (other.worker == index && !other.warm);
             }
         }
         // attachments of ended and idle sessions close now and then
@@ -360,13 +375,16 @@ void TCloudServer::workerLoop(Worker &worker)
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
             workerBusy[index] = false;
-            jobReady->wakeAll();
+            lock.unlock();
+            wakeWorkers();
             continue;
         }
         if (job.serial == 0)
             continue;
-        // the sessions of this worker may go to others meanwhile
-        jobReady->wakeAll();
+        // the sessions of this worker may go to others meanwhile: those
+        // waiting now are looked at again (a later one wakes them itself)
+        if (othersMayTake)
+            wakeWorkers();
         // an engine started anew has none of the attachments of the one before
         if (worker.ownerGeneration != m_engine->generation()) {
             worker.ownerGeneration = m_engine->generation();
@@ -394,6 +412,7 @@ void TCloudServer::workerLoop(Worker &worker)
         // attachment where this worker serves it
         const bool madeHere = made.login.isValid();
         const bool warmHere = madeHere && made.worker == index;
+        bool released = false;
         {
             QMutexLocker lock(&jobMutex);
             busySessions.remove(job.sessionId);
@@ -403,12 +422,17 @@ void TCloudServer::workerLoop(Worker &worker)
                 busySessions.insert(worker.started);
             else
                 workerBusy[index] = false;
+            // what waited for this session or for a large body's turn
+            for (const Job &other : qAsConst(jobs))
+                released = released || (!job.sessionId.isEmpty() && other.sessionId == job.sessionId)
+                           || (job.large && other.large);
         }
-        // the session's next request may go
-        jobReady->wakeAll();
         const quint64 serial = job.serial;
         QMetaObject::invokeMethod(
             this, [this, serial, reply, delayMs] { sendAnswer(serial, reply, delayMs); }, Qt::QueuedConnection);
+        // once the reply is on its way, the session's next request may go
+        if (released)
+            wakeWorkers();
         if (madeHere) {
             if (warmHere)
                 noteOpening(index, made.login);
@@ -421,7 +445,7 @@ void TCloudServer::workerLoop(Worker &worker)
                 busySessions.remove(worker.started);
                 workerBusy[index] = false;
             }
-            jobReady->wakeAll();
+            wakeWorkers();
             if (!warmHere)
                 queueWarm(worker.started, made.worker);
         }
@@ -906,11 +930,17 @@ void TCloudServer::answer(QTcpSocket *socket, const QByteArray &body)
     if (held > 0)
         heldByJob.insert(job.serial, held);
     readHead(body, job);
+    int only = -1;
     {
         QMutexLocker lock(&jobMutex);
         jobs.append(job);
+        // a request of a session whose worker idles is that worker's alone:
+        // the others would wake only to pass it by
+        if (job.worker >= loginWorkers && job.worker < workerBusy.size() && !workerBusy.at(job.worker)
+            && !busySessions.contains(job.sessionId) && !job.large)
+            only = job.worker;
     }
-    jobReady->wakeAll();
+    wakeWorkers(only);
 }
 
 void TCloudServer::readHead(const QByteArray &body, Job &job)
@@ -1478,7 +1508,7 @@ QSqlDatabase TCloudServer::attachmentFor(Worker &worker, const QString &sessionI
     QSqlDatabase db = worker.sessions->attachment(sessionId, login, error, id);
     noteOpening(worker.index, TEngineUsers::Login());
     // what waited for it is looked at again
-    jobReady->wakeAll();
+    wakeWorkers();
     return db;
 }
 

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "database/clouddriver.h"
 #include "service/engineusers.h"
@@ -249,6 +250,8 @@ private:
     int nextJob(const Worker &worker, int &retryMs) const;
     // Has the session's worker open its attachment before its first request.
     void queueWarm(const QString &sessionId, int worker);
+    // Wakes that worker alone (a job only it takes), or every worker (-1).
+    void wakeWorkers(int only = -1);
 
     void readSocket(QTcpSocket *socket);
     // Now and then: closes connections idle while their request is read and
@@ -383,7 +386,8 @@ private:
     quint64 nextSerial = 0;
 
     QMutex jobMutex;
-    QWaitCondition *jobReady = nullptr;
+    // one for each worker, which waits on its own with jobMutex
+    std::vector<std::unique_ptr<QWaitCondition>> workerWake;
     QList<Job> jobs;                // in the order received
     QSet<QString> busySessions;     // those with a request being answered
     QVector<bool> workerBusy;
