@@ -327,7 +327,8 @@ void TCloudServer::workerLoop(Worker &worker)
     for (;;) {
         Job job;
         bool sweep = false;
-        // requests of this worker's sessions wait in the queue
+        // requests of this worker's sessions wait in the queue (a warm job is
+        // taken only when none of them may go now)
         bool othersMayTake = false;
         {
             QMutexLocker lock(&jobMutex);
@@ -434,7 +435,9 @@ void TCloudServer::workerLoop(Worker &worker)
         if (released)
             wakeWorkers();
         if (madeHere) {
-            if (warmHere)
+            // marked only where it is to open: one it holds would keep the
+            // mark, and others would wait for an open that never comes
+            if (warmHere && !worker.sessions->holds(made.login))
                 noteOpening(index, made.login);
             stampLogin(worker.owner, made.userNum);
             QString why;
