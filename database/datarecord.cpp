@@ -55,6 +55,7 @@ void TDataRecord::rememberStored(const QStringList &columns)
 {
     if (!m_stored.known)
         return;
+    // those of the copy first, as the columns below update them
     storedValues();
     for (const auto &now : boundNow()) {
         if (!columns.contains(now.first.mid(1), Qt::CaseInsensitive))

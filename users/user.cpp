@@ -110,6 +110,8 @@ bool TUser::isModified() const
 
 QString TUser::keyText() const { return QString::number(USER_NUM); }
 
+QString TUser::tableName() const { return QStringLiteral("G_USER"); }
+
 std::shared_ptr<TDataRecord> TUser::storedCopy() const
 {
     auto copy = std::make_shared<TUser>(*this);
@@ -119,7 +121,6 @@ std::shared_ptr<TDataRecord> TUser::storedCopy() const
     copy->progress.clear();
     return copy;
 }
-QString TUser::tableName() const { return QStringLiteral("G_USER"); }
 
 void TUser::bindValues(TSqlQuery &q, bool keyOnly)
 {
