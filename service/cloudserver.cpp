@@ -121,6 +121,7 @@ struct TCloudServer::Worker
     std::unique_ptr<TSessionAttachments> sessions;
     QElapsedTimer swept;
     QString started;                // the session its last login made
+    bool readsDue = false;          // a select's read transaction ends after its reply
 };
 
 TCloudServer::~TCloudServer()
@@ -434,6 +435,10 @@ void TCloudServer::workerLoop(Worker &worker)
         // once the reply is on its way, the session's next request may go
         if (released)
             wakeWorkers();
+        if (worker.readsDue) {
+            worker.readsDue = false;
+            worker.sessions->finishReads();
+        }
         if (madeHere) {
             // marked only where it is to open: one it holds would keep the
             // mark, and others would wait for an open that never comes
@@ -1849,6 +1854,9 @@ TCloudServer::DirectRead TCloudServer::readDirectly(Call &call, const QString &s
         bool misfit = false;
         if (D::selectReply(result, cursor, fields, replyName, version, selectReply, replyLimit(), misfit)) {
             ++m_directReads;
+            // its rows are read: the commit waits until the reply is on its way
+            finish.due = false;
+            call.worker.readsDue = true;
             if (first) {
                 QMutexLocker lock(&selectsMutex);
                 firstSelects.insert(call.session.login.role, sql);

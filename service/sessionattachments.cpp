@@ -198,6 +198,13 @@ QString TSessionAttachments::keyOf(const TEngineUsers::Login &login)
     return login.user + QLatin1Char('/') + login.role;
 }
 
+void TSessionAttachments::finishReads()
+{
+    for (const Open &open : qAsConst(m_open))
+        if (open.reads && open.reads->running())
+            open.reads->finish();
+}
+
 void TSessionAttachments::drop(const QString &sessionId)
 {
     for (auto it = m_open.begin(); it != m_open.end(); ++it) {

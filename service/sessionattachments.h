@@ -43,6 +43,8 @@ public:
     // last, its selects run without the driver (null without one); valid
     // until the next call of this object.
     fb::ReadChannel *reads(const TEngineUsers::Login &login);
+    // Ends what the read channels' last selects left open.
+    void finishReads();
     // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.

@@ -979,6 +979,11 @@ int ReadChannel::runs() const
     return d->runs;
 }
 
+bool ReadChannel::running() const
+{
+    return d->transaction != 0;
+}
+
 void ReadChannel::finish()
 {
     ISC_STATUS_ARRAY status;

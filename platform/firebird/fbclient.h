@@ -208,6 +208,8 @@ public:
     int runs() const;
     // Closes the rows of the statement run gave, once read, and ends its transaction.
     void finish();
+    // Whether run's transaction is still to be finished.
+    bool running() const;
     // Ends what is open; the statements go with the attachment.
     void close();
     // Forgets the transaction and statements without asking the engine:

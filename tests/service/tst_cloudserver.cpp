@@ -1086,6 +1086,26 @@ private slots:
         }
     }
 
+    // A select read on the channel ends its transaction once it is answered,
+    // not at the session's next select: an idle session holds none open.
+    void readChannelHoldsNoTransactionAtRest()
+    {
+        const QString connection = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+        const int before = http->server()->directReads();
+        QString id;
+        for (int i = 0; i < 3; ++i) {
+            const Reply r = post(*http, sql(connection));
+            QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
+            id = r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                QStringLiteral("v"));
+        }
+        QVERIFY(id.toLongLong() > 0);
+        QVERIFY(http->server()->directReads() > before);
+        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = %1").arg(id);
+        QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
+                 qPrintable(scalar(open) + QStringLiteral(" transactions open")));
+    }
+
     // A login waits for no long statement, however many run.
     void loginWaitsForNoLongStatement()
     {
