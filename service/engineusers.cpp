@@ -1,9 +1,14 @@
 #include "service/engineusers.h"
 
+#include "service/sessionattachments.h"
+
+#include "platform/firebird/fbclient.h"
+
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 namespace {
 QString randomPassword()
@@ -17,13 +22,24 @@ QString randomPassword()
 
 bool run(QSqlDatabase &db, const QString &sql, QString &error)
 {
-    // the engine users of others are made side by side: a change of the
-    // system tables may meet another's, and is tried once more
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlQuery q(db);
-        if (q.exec(sql))
+    // A change of the engine's system tables may meet another's at its
+    // commit, and is tried again. Past the driver: its commit of a statement
+    // forgets a failure, and leaves the transaction open on the attachment.
+    const unsigned int attachment = TSessionAttachments::handleOf(db);
+    if (attachment == 0) {
+        error = QStringLiteral("The owner's attachment is not open");
+        return false;
+    }
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        try {
+            fb::executeAlone(attachment, sql);
             return true;
-        error = q.lastError().text();
+        } catch (const fb::Exception &e) {
+            error = e.message();
+        }
+        if (attempt + 1 < kAttempts)
+            QThread::msleep(5 + QRandomGenerator::global()->bounded(20 * (attempt + 1)));
     }
     return false;
 }
@@ -103,30 +119,35 @@ bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int acce
                  error))
             return false;
     }
-    QSqlQuery granted(owner);
-    granted.prepare(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$USER_PRIVILEGES where RDB$USER = :U "
-                                   "and RDB$PRIVILEGE = 'M' and RDB$USER_TYPE = 8"));
-    granted.bindValue(QStringLiteral(":U"), name);
-    if (!granted.exec()) {
-        error = granted.lastError().text();
-        return false;
-    }
     bool has = false;
     QStringList others;
-    while (granted.next()) {
-        const QString r = granted.value(0).toString();
-        if (r == role)
-            has = true;
-        else
-            others << r;
+    {
+        QSqlQuery granted(owner);
+        granted.prepare(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$USER_PRIVILEGES where RDB$USER = :U "
+                                       "and RDB$PRIVILEGE = 'M' and RDB$USER_TYPE = 8"));
+        granted.bindValue(QStringLiteral(":U"), name);
+        if (!granted.exec()) {
+            error = granted.lastError().text();
+            return false;
+        }
+        while (granted.next()) {
+            const QString r = granted.value(0).toString();
+            if (r == role)
+                has = true;
+            else
+                others << r;
+        }
     }
-    granted.finish();
-    for (const QString &other : qAsConst(others)) {
-        if (!run(owner, QStringLiteral("REVOKE %1 FROM USER %2").arg(other, name), error))
+    if (!has || !others.isEmpty()) {
+        // grants of roles made side by side deadlock at their commits
+        QMutexLocker grants(&m_grantMutex);
+        for (const QString &other : qAsConst(others)) {
+            if (!run(owner, QStringLiteral("REVOKE %1 FROM USER %2").arg(other, name), error))
+                return false;
+        }
+        if (!has && !run(owner, QStringLiteral("GRANT %1 TO USER %2").arg(role, name), error))
             return false;
     }
-    if (!has && !run(owner, QStringLiteral("GRANT %1 TO USER %2").arg(role, name), error))
-        return false;
     {
         QMutexLocker lock(&m_mutex);
         m_known.insert(name, made);

@@ -35,6 +35,7 @@ public:
 
 private:
     QMutex m_mutex;
+    QMutex m_grantMutex;
     QHash<QString, Login> m_known;
     // a lock for each engine user made or being made, kept while the object lives
     QHash<QString, std::shared_ptr<QMutex>> m_making;

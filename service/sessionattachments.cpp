@@ -69,13 +69,19 @@ fb::ReadChannel *TSessionAttachments::reads(const TEngineUsers::Login &login)
     return it->reads.get();
 }
 
-std::shared_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
+unsigned int TSessionAttachments::handleOf(const QSqlDatabase &db)
 {
     // the driver's attachment handle is an unsigned int under another name
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.userType() != QMetaType::UInt || handle.toUInt() == 0)
+    return handle.userType() == QMetaType::UInt ? handle.toUInt() : 0;
+}
+
+std::shared_ptr<fb::ReadChannel> TSessionAttachments::channelOf(const QSqlDatabase &db)
+{
+    const unsigned int handle = handleOf(db);
+    if (handle == 0)
         return nullptr;
-    return std::make_shared<fb::ReadChannel>(handle.toUInt());
+    return std::make_shared<fb::ReadChannel>(handle);
 }
 
 void TSessionAttachments::close(const Open &open, bool gone)

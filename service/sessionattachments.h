@@ -58,6 +58,8 @@ public:
     // The name an engine user and role's attachment goes by.
     static QString keyOf(const TEngineUsers::Login &login);
 
+    // The client library's handle of an open connection; 0 for none.
+    static unsigned int handleOf(const QSqlDatabase &db);
     // Opens a connection to the engine's school on this thread.
     static QSqlDatabase open(const QString &connectionName, const TEngineServer *engine, const QString &user,
                              const QString &password, const QString &role, QString &error);

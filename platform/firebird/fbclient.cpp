@@ -1029,6 +1029,30 @@ bool ReadChannel::isCancelled(const SqlException &e)
     return e.engineCode() == isc_cancelled;
 }
 
+void executeAlone(unsigned int attachmentHandle, const QString &sql)
+{
+    isc_db_handle attachment = attachmentHandle;
+    isc_tr_handle transaction = 0;
+    static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    ISC_STATUS_ARRAY status;
+    isc_start_transaction(status, &transaction, 1, &attachment, short(sizeof tpb), tpb);
+    if (status[0] == 1 && status[1] != 0)
+        transaction = 0;
+    checkEngine(status);
+    const QByteArray text = sql.toUtf8();
+    isc_dsql_execute_immediate(status, &attachment, &transaction, 0, text.constData(), SQL_DIALECT_V6, nullptr);
+    if (status[0] != 1 || status[1] == 0)
+        isc_commit_transaction(status, &transaction);
+    if (status[0] == 1 && status[1] != 0) {
+        // a failed commit leaves the transaction open
+        if (transaction) {
+            ISC_STATUS_ARRAY ignored;
+            isc_rollback_transaction(ignored, &transaction);
+        }
+        checkEngine(status);
+    }
+}
+
 bool shutdownEngine(unsigned int timeoutMsecs)
 {
     return fb_shutdown(timeoutMsecs, fb_shutrsn_signal) == 0;

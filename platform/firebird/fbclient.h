@@ -228,6 +228,11 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Runs one statement in a transaction of its own on an open attachment and
+// commits it. What fails, the statement or its commit (where the engine does
+// a change of its system tables), is rolled back and thrown as SqlException.
+void executeAlone(unsigned int attachmentHandle, const QString &sql);
+
 // The engine's own shutdown, as its signal handlers start it: ends what is
 // left of the process's attachments. False when it did not finish in time.
 bool shutdownEngine(unsigned int timeoutMsecs);

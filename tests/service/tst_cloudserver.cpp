@@ -884,6 +884,47 @@ private slots:
         }
     }
 
+    // The first logins of many users at once each give the user's engine user
+    // its role, though the grants meet at their commits, and leave no
+    // transaction open on the service's own attachments.
+    void firstLoginsAtOnceEachGrantTheRole()
+    {
+        constexpr int kUsers = 8;
+        constexpr int kFirst = 1000700;
+        TTaskResult added;
+        for (int i = 0; i < kUsers; ++i)
+            QVERIFY2(TCloudServer::addUser(added, school.fx.database(), kFirst + i, QStringLiteral("grant%1").arg(i),
+                                           QStringLiteral("Grant%1!").arg(i), 1, QStringLiteral("Grant"),
+                                           QString::number(i), {1}),
+                     qPrintable(added.text()));
+        TCloudServerConfig c = school.config(false);
+        c.workers = kUsers;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QList<QPair<QString, QString>> people;
+        for (int i = 0; i < kUsers; ++i)
+            people << qMakePair(QStringLiteral("grant%1").arg(i), QStringLiteral("Grant%1!").arg(i));
+        QList<QNetworkReply *> roles;
+        for (const Login &l : startAtOnce(server, people)) {
+            QVERIFY(!l.sessionId.isEmpty());
+            roles << sendSql(server, l, QStringLiteral("select CURRENT_ROLE from RDB$DATABASE"));
+        }
+        for (QNetworkReply *reply : qAsConst(roles)) {
+            QCOMPARE(firstValue(reply).trimmed(), TEngineUsers::roleName(1));
+            reply->deleteLater();
+        }
+        QCOMPARE(scalar(QStringLiteral("select count(*) from RDB$USER_PRIVILEGES where RDB$USER starting with "
+                                       "'SELVANE_U10007' and RDB$PRIVILEGE = 'M' and RDB$RELATION_NAME = '%1'")
+                            .arg(TEngineUsers::roleName(1))),
+                 QString::number(kUsers));
+        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS t join MON$ATTACHMENTS a on "
+                                            "a.MON$ATTACHMENT_ID = t.MON$ATTACHMENT_ID where a.MON$USER = 'SYSDBA' "
+                                            "and a.MON$REMOTE_PROTOCOL is not null");
+        QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
+                 qPrintable(scalar(open) + QStringLiteral(" transactions open on the service's attachments")));
+    }
+
     // A request whose session's worker is busy is taken at once by another
     // worker that holds an attachment of the same user, not by one that
     // would open another.
