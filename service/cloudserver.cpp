@@ -1143,6 +1143,7 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             } else if (call.begun && !db.commit()) {
                 out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
                 db.rollback();
+                call.commitFailed = true;
             } else {
                 // a select's rows are written as they are read
                 out = rows.isEmpty() ? reply.toByteArray(1) : rows;
@@ -1193,6 +1194,19 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
                 }
             }
             out = reply.toByteArray(1);
+        }
+        if (call.commitFailed && !call.lost) {
+            // A commit the engine refused (what it does only then: its users,
+            // its grants) leaves the transaction open, and the driver forgets
+            // it: the engine ends the attachment with what it holds, and the
+            // user's next request opens another.
+            QSqlQuery end(worker.owner);
+            end.prepare(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :A"));
+            end.bindValue(QStringLiteral(":A"), attachmentId);
+            if (attachmentId <= 0 || !end.exec())
+                qCWarning(lcCloudServer).noquote() << "cannot end a session's attachment:" << end.lastError().text();
+            db = QSqlDatabase();
+            worker.sessions->drop(sessionId);
         }
         if (call.lost) {
             db = QSqlDatabase();
@@ -1256,6 +1270,7 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
+        call.commitFailed = true;
         return errorReply(TTaskResult::etDatabaseError, message);
     }
     qCInfo(lcCloudServer) << "transaction answered";
