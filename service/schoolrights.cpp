@@ -1,5 +1,9 @@
 #include "service/schoolrights.h"
 
+#include "service/sessionattachments.h"
+
+#include "platform/firebird/fbclient.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSqlError>
@@ -112,20 +116,22 @@ bool apply(QSqlDatabase &owner, QString *error, bool *applied)
             *error = QStringLiteral("The rights script is missing.");
         return false;
     }
-    // one statement a transaction: a grant needs the objects made before it
-    for (const QString &statement : all) {
-        QSqlQuery q(owner);
-        if (!q.exec(statement)) {
+    // One statement a transaction: a grant needs the objects made before it.
+    // Past the driver, which forgets a commit the engine refuses (a grant is
+    // made at its commit) and would mark the rights applied.
+    const unsigned int attachment = TSessionAttachments::handleOf(owner);
+    QStringList run = all;
+    run << QStringLiteral("COMMENT ON ROLE %1 IS '%2'").arg(QLatin1String(kMarkRole), mark);
+    for (const QString &statement : qAsConst(run)) {
+        try {
+            if (attachment == 0)
+                throw fb::Exception(QStringLiteral("The owner's attachment is not open"));
+            fb::executeAlone(attachment, statement);
+        } catch (const fb::Exception &e) {
             if (error)
-                *error = QStringLiteral("%1\n%2").arg(q.lastError().text(), statement.left(200));
+                *error = QStringLiteral("%1\n%2").arg(e.message(), statement.left(200));
             return false;
         }
-    }
-    QSqlQuery comment(owner);
-    if (!comment.exec(QStringLiteral("COMMENT ON ROLE %1 IS '%2'").arg(QLatin1String(kMarkRole), mark))) {
-        if (error)
-            *error = comment.lastError().text();
-        return false;
     }
     if (applied)
         *applied = true;
