@@ -420,9 +420,11 @@ void TCloudServer::workerLoop(Worker &worker)
             busySessions.remove(job.sessionId);
             if (job.large)
                 --largeBusy;
+            // busy while it ends a select's transaction too: should that
+            // hang, its sessions' requests go to others
             if (madeHere)
                 busySessions.insert(worker.started);
-            else
+            else if (!worker.readsDue)
                 workerBusy[index] = false;
             // what waited for this session or for a large body's turn
             for (const Job &other : qAsConst(jobs))
@@ -438,6 +440,10 @@ void TCloudServer::workerLoop(Worker &worker)
         if (worker.readsDue) {
             worker.readsDue = false;
             worker.sessions->finishReads();
+            if (!madeHere) {
+                QMutexLocker lock(&jobMutex);
+                workerBusy[index] = false;
+            }
         }
         if (madeHere) {
             // marked only where it is to open: one it holds would keep the
@@ -1203,8 +1209,12 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             QSqlQuery end(worker.owner);
             end.prepare(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :A"));
             end.bindValue(QStringLiteral(":A"), attachmentId);
-            if (attachmentId <= 0 || !end.exec())
-                qCWarning(lcCloudServer).noquote() << "cannot end a session's attachment:" << end.lastError().text();
+            if (attachmentId <= 0)
+                qCWarning(lcCloudServer) << "a session's attachment keeps a refused transaction: its number is not known";
+            else if (!end.exec() || end.numRowsAffected() != 1)
+                qCWarning(lcCloudServer).noquote()
+                    << "a session's attachment keeps a refused transaction: it cannot be ended:"
+                    << end.lastError().text();
             db = QSqlDatabase();
             worker.sessions->drop(sessionId);
         }

@@ -35,8 +35,13 @@ bool run(QSqlDatabase &db, const QString &sql, QString &error)
         try {
             fb::executeAlone(attachment, sql);
             return true;
+        } catch (const fb::SqlException &e) {
+            error = e.message();
+            if (!fb::isConflict(e))
+                return false;
         } catch (const fb::Exception &e) {
             error = e.message();
+            return false;
         }
         if (attempt + 1 < kAttempts)
             QThread::msleep(5 + QRandomGenerator::global()->bounded(20 * (attempt + 1)));

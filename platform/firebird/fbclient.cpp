@@ -1033,7 +1033,9 @@ void executeAlone(unsigned int attachmentHandle, const QString &sql)
 {
     isc_db_handle attachment = attachmentHandle;
     isc_tr_handle transaction = 0;
-    static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    // a lock wait of 10 s, its value as the engine reads integers
+    static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait,
+                         isc_tpb_lock_timeout, 4, 10, 0, 0, 0};
     ISC_STATUS_ARRAY status;
     isc_start_transaction(status, &transaction, 1, &attachment, short(sizeof tpb), tpb);
     if (status[0] == 1 && status[1] != 0)
@@ -1050,6 +1052,19 @@ void executeAlone(unsigned int attachmentHandle, const QString &sql)
             isc_rollback_transaction(ignored, &transaction);
         }
         checkEngine(status);
+    }
+}
+
+bool isConflict(const SqlException &e)
+{
+    switch (e.engineCode()) {
+    case isc_deadlock:
+    case isc_update_conflict:
+    case isc_lock_conflict:
+    case isc_lock_timeout:
+        return true;
+    default:
+        return false;
     }
 }
 

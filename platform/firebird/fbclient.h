@@ -231,7 +231,11 @@ private:
 // Runs one statement in a transaction of its own on an open attachment and
 // commits it. What fails, the statement or its commit (where the engine does
 // a change of its system tables), is rolled back and thrown as SqlException.
+// Waits at most a few seconds for another's lock.
 void executeAlone(unsigned int attachmentHandle, const QString &sql);
+// Whether the engine refused a change for meeting another's (a deadlock, an
+// update or lock conflict, a lock wait timed out): tried again, it may go.
+bool isConflict(const SqlException &e);
 
 // The engine's own shutdown, as its signal handlers start it: ends what is
 // left of the process's attachments. False when it did not finish in time.
