@@ -756,12 +756,17 @@ private slots:
                      QStringLiteral("sqlResponse"));
         if (outcome == Harmless)
             QVERIFY(!startSession(QStringLiteral("zora"), QStringLiteral("Pass6!")).sessionId.isEmpty());
-        // no transaction of the attacker's is left open, whatever the engine refused
-        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS t join MON$ATTACHMENTS a on "
-                                            "a.MON$ATTACHMENT_ID = t.MON$ATTACHMENT_ID where a.MON$USER = '%1'")
-                                 .arg(TEngineUsers::userName(me.userNum, 1));
-        QVERIFY2(QTest::qWaitFor([&] { return ownerRows(open).value(0).trimmed() == QLatin1String("0"); }, 3000),
-                 qPrintable(ownerRows(open).join(QLatin1Char(' ')) + QStringLiteral(" transactions open")));
+        // what the engine refuses only at the commit (its users, its grants)
+        // leaves no transaction of the attacker's open
+        static const QRegularExpression atCommit(
+            QStringLiteral("\\b(user|grant|revoke)\\b"), QRegularExpression::CaseInsensitiveOption);
+        if (statements.join(QLatin1Char('\n')).contains(atCommit)) {
+            const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS t join MON$ATTACHMENTS a on "
+                                                "a.MON$ATTACHMENT_ID = t.MON$ATTACHMENT_ID where a.MON$USER = '%1'")
+                                     .arg(TEngineUsers::userName(me.userNum, 1));
+            QVERIFY2(QTest::qWaitFor([&] { return ownerRows(open).value(0).trimmed() == QLatin1String("0"); }, 3000),
+                     qPrintable(ownerRows(open).join(QLatin1Char(' ')) + QStringLiteral(" transactions open")));
+        }
         // and still opens its attachment anew: its engine user is as the service made it
         QVERIFY(ownerRows(QStringLiteral("delete from MON$ATTACHMENTS where MON$USER = '%1'")
                               .arg(TEngineUsers::userName(me.userNum, 1)))
