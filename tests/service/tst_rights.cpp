@@ -764,8 +764,21 @@ private slots:
             const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS t join MON$ATTACHMENTS a on "
                                                 "a.MON$ATTACHMENT_ID = t.MON$ATTACHMENT_ID where a.MON$USER = '%1'")
                                      .arg(TEngineUsers::userName(me.userNum, 1));
-            QVERIFY2(QTest::qWaitFor([&] { return ownerRows(open).value(0).trimmed() == QLatin1String("0"); }, 3000),
-                     qPrintable(ownerRows(open).join(QLatin1Char(' ')) + QStringLiteral(" transactions open")));
+            const bool closed =
+                QTest::qWaitFor([&] { return ownerRows(open).value(0).trimmed() == QLatin1String("0"); }, 3000);
+            // what is open, and what its attachment ran
+            QString detail;
+            if (!closed)
+                detail = ownerRows(QStringLiteral("select t.MON$TRANSACTION_ID, t.MON$ISOLATION_MODE, t.MON$READ_ONLY, "
+                                                  "t.MON$TIMESTAMP, a.MON$ATTACHMENT_ID, a.MON$TIMESTAMP, (select "
+                                                  "list(s.MON$STATE || ':' || coalesce(s.MON$TRANSACTION_ID, -1) || "
+                                                  "':' || s.MON$SQL_TEXT, ' ## ') from MON$STATEMENTS s where "
+                                                  "s.MON$ATTACHMENT_ID = a.MON$ATTACHMENT_ID) from MON$TRANSACTIONS t "
+                                                  "join MON$ATTACHMENTS a on a.MON$ATTACHMENT_ID = t.MON$ATTACHMENT_ID "
+                                                  "where a.MON$USER = '%1'")
+                                       .arg(TEngineUsers::userName(me.userNum, 1)))
+                             .join(QStringLiteral(" // "));
+            QVERIFY2(closed, qPrintable(QStringLiteral("transactions open: ") + detail));
         }
         // and still opens its attachment anew: its engine user is as the service made it
         QVERIFY(ownerRows(QStringLiteral("delete from MON$ATTACHMENTS where MON$USER = '%1'")
