@@ -1143,13 +1143,13 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             call.lazyBegin = true;
             call.reads = worker.sessions->reads(session.login);
             if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
-                if (call.begun)
-                    db.rollback();
+                if (call.begun && !db.rollback())
+                    call.endRefused = true;
                 out = errorReply(TTaskResult::etDatabaseError, error);
             } else if (call.begun && !db.commit()) {
                 out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
                 db.rollback();
-                call.commitFailed = true;
+                call.endRefused = true;
             } else {
                 // a select's rows are written as they are read
                 out = rows.isEmpty() ? reply.toByteArray(1) : rows;
@@ -1201,11 +1201,12 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             }
             out = reply.toByteArray(1);
         }
-        if (call.commitFailed && !call.lost) {
+        if (call.endRefused && !call.lost) {
             // A commit the engine refused (what it does only then: its users,
-            // its grants) leaves the transaction open, and the driver forgets
-            // it: the engine ends the attachment with what it holds, and the
-            // user's next request opens another.
+            // its grants), or a rollback (a cancel raised late), leaves the
+            // transaction open, and the driver forgets it: the engine ends
+            // the attachment with what it holds, and the user's next request
+            // opens another.
             QSqlQuery end(worker.owner);
             end.prepare(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :A"));
             end.bindValue(QStringLiteral(":A"), attachmentId);
@@ -1261,7 +1262,7 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
 {
     QSqlDatabase &db = call.db;
     QString error;
-    if (!db.transaction()) {
+    if (!TSessionAttachments::begin(db)) {
         call.lost = TSessionAttachments::isLost(db.lastError());
         return errorReply(TTaskResult::etDatabaseError, db.lastError().text());
     }
@@ -1272,7 +1273,8 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
             // gone before its first statement ran: the whole of it runs again
             if (!first)
                 call.lost = false;
-            db.rollback();
+            if (!db.rollback())
+                call.endRefused = true;
             return errorReply(TTaskResult::etDatabaseError, error);
         }
         first = false;
@@ -1280,7 +1282,7 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
-        call.commitFailed = true;
+        call.endRefused = true;
         return errorReply(TTaskResult::etDatabaseError, message);
     }
     qCInfo(lcCloudServer) << "transaction answered";
@@ -1757,7 +1759,7 @@ bool TCloudServer::runStatement(Call &call, const QDomElement &statement, QByteA
     auto begin = [&call, &db, &error] {
         if (!call.lazyBegin || call.begun)
             return true;
-        if (!db.transaction()) {
+        if (!TSessionAttachments::begin(db)) {
             call.lost = TSessionAttachments::isLost(db.lastError());
             error = db.lastError().text();
             return false;

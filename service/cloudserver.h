@@ -223,7 +223,7 @@ private:
         QString peer;
         int *delayMs;
         bool lost = false;          // the attachment was gone before anything ran
-        bool commitFailed = false;  // the engine keeps the transaction the driver forgot
+        bool endRefused = false;    // its commit or rollback refused: the engine keeps the transaction the driver forgot
         fb::ReadChannel *reads = nullptr;  // selects run again past the driver
         bool lazyBegin = false;     // the driver's transaction starts when a statement needs it
         bool begun = false;

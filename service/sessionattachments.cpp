@@ -59,6 +59,16 @@ bool TSessionAttachments::isLost(int sqlCode, const QString &text)
     return false;
 }
 
+bool TSessionAttachments::begin(QSqlDatabase &db)
+{
+    if (db.transaction())
+        return true;
+    const QSqlError error = db.lastError();
+    if (error.nativeErrorCode().toInt() != -901 || !error.databaseText().contains(QLatin1String("cancelled")))
+        return false;
+    return db.transaction();
+}
+
 fb::ReadChannel *TSessionAttachments::reads(const TEngineUsers::Login &login)
 {
     const auto it = m_open.find(keyOf(login));

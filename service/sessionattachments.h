@@ -67,6 +67,10 @@ public:
     static bool isLost(const QSqlError &error);
     // The same of the engine's SQL code and words.
     static bool isLost(int sqlCode, const QString &text);
+    // Starts the driver's transaction on a session's attachment. A cancel
+    // that came as the attachment's last statement ended is raised at its
+    // next call: a start refused for it is made again.
+    static bool begin(QSqlDatabase &db);
     // How long opening one took of late, in ms.
     static int typicalOpenMsecs();
 

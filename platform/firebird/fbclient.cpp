@@ -833,9 +833,16 @@ struct ReadChannel::Private
         ISC_STATUS_ARRAY status;
         // a snapshot of its own, as a request's transaction through the driver
         static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-        isc_start_transaction(status, &transaction, 1, &attachment, short(sizeof tpb), tpb);
-        if (status[0] == 1 && status[1] != 0)
+        // a cancel that came as the last statement ended is raised at the
+        // attachment's next call: a start refused for it is made again
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            isc_start_transaction(status, &transaction, 1, &attachment, short(sizeof tpb), tpb);
+            if (status[0] != 1 || status[1] == 0)
+                break;
             transaction = 0;
+            if (status[1] != isc_cancelled)
+                break;
+        }
         checkEngine(status);
     }
 

@@ -1147,6 +1147,54 @@ private slots:
                  qPrintable(scalar(open) + QStringLiteral(" transactions open")));
     }
 
+    // A cancel that reaches a session's attachment as its statement ends (the
+    // watcher's, at the time limit) is raised by the engine at the
+    // attachment's next call: the session's next request is answered all the
+    // same, and leaves no transaction open.
+    void lateCancelSparesTheNextRequest_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("children");
+        QTest::newRow("a select on the read channel")
+            << "sql" << "bindcount=\"0\"" << "<query>select CURRENT_CONNECTION from RDB$DATABASE</query>";
+        QTest::newRow("a change through the driver")
+            << "sql" << "bindcount=\"0\"" << "<query>update T_CLOUD_TEST set NAME = NAME where ID = -1</query>";
+        QTest::newRow("a transaction")
+            << "transaction" << "transId=\"00C0A1\""
+            << "<sql bindcount=\"0\"><query>update T_CLOUD_TEST set NAME = NAME where ID = -1</query></sql>";
+    }
+    void lateCancelSparesTheNextRequest()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, attributes);
+        QFETCH(QString, children);
+        const QString connection = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+        QString id;
+        for (int i = 0; i < 3; ++i) {
+            const Reply r = post(*http, sql(connection));
+            QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
+            id = r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                QStringLiteral("v"));
+        }
+        QVERIFY(id.toLongLong() > 0);
+        // the attachment is at rest: its statements' rows are deleted as the
+        // watcher deletes a running one's
+        {
+            QSqlQuery cancel(school.fx.database());
+            QVERIFY2(cancel.exec(QStringLiteral("delete from MON$STATEMENTS where MON$ATTACHMENT_ID = %1").arg(id)),
+                     qPrintable(cancel.lastError().text()));
+            QVERIFY(cancel.numRowsAffected() > 0);
+            cancel.finish();
+            school.fx.database().commit();
+        }
+        const Reply r = post(*http, request(kind, attributes, children));
+        QVERIFY2(r.root() == kind + QLatin1String("Response"), r.body.constData());
+        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = %1").arg(id);
+        QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
+                 qPrintable(scalar(open) + QStringLiteral(" transactions open")));
+    }
+
     // A login waits for no long statement, however many run.
     void loginWaitsForNoLongStatement()
     {
