@@ -177,9 +177,11 @@ bool TCloudServer::startWorkers(QString *error)
     workerOpening.fill(QString(), count);
     workerSince.reset(new std::atomic<qint64>[count]);
     workerAttachment.reset(new std::atomic<qint64>[count]);
+    workerCancelled.reset(new std::atomic<qint64>[count]);
     for (int i = 0; i < count; ++i) {
         workerSince[i].store(0);
         workerAttachment[i].store(0);
+        workerCancelled[i].store(0);
     }
     QSemaphore opened;
     QAtomicInt failures;
@@ -577,15 +579,48 @@ void TCloudServer::watchStatements()
     if (limitSecs <= 0 || !workerSince)
         return;
     const qint64 now = clock.elapsed() + 1;
-    QVector<qint64> late;
+    struct Late
+    {
+        int worker;
+        qint64 since;
+        qint64 attachment;
+    };
+    QVector<Late> late;
     for (int i = 0; i < workerBusy.size(); ++i) {
         const qint64 since = workerSince[i].load();
         const qint64 attachment = workerAttachment[i].load();
         if (since > 0 && attachment > 0 && now - since > qint64(limitSecs) * 1000)
-            late << attachment;
+            late.append({i, since, attachment});
     }
-    if (!late.isEmpty())
-        cancelStatements(late);
+    if (late.isEmpty())
+        return;
+    // The engine raises a cancel that reaches an attachment at rest at its
+    // next call, whoever makes it. Marked before it is looked at again: a
+    // request ending meanwhile either is not cancelled, or sees the mark and
+    // waits for the delete to take what it left.
+    QMutexLocker lock(&cancelMutex);
+    QVector<qint64> cancel;
+    for (const Late &l : qAsConst(late)) {
+        workerCancelled[l.worker].store(l.attachment);
+        if (workerSince[l.worker].load() == l.since && workerAttachment[l.worker].load() == l.attachment)
+            cancel << l.attachment;
+        else
+            workerCancelled[l.worker].store(0);
+    }
+    if (!cancel.isEmpty())
+        cancelStatements(cancel);
+}
+
+void TCloudServer::endWatch(Worker &worker)
+{
+    const int i = worker.index;
+    workerSince[i].store(0);
+    workerAttachment[i].store(0);
+    const qint64 cancelled = workerCancelled[i].exchange(0);
+    if (cancelled <= 0)
+        return;
+    QMutexLocker lock(&cancelMutex);
+    worker.sessions->takeCancel(cancelled);
 }
 
 void TCloudServer::cancelStatements(const QVector<qint64> &attachments, bool all)
@@ -1112,15 +1147,11 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
     // watched while it runs: a statement past the limit is cancelled
     struct Running
     {
-        std::atomic<qint64> &since;
-        std::atomic<qint64> &attachment;
-        ~Running()
-        {
-            since.store(0);
-            attachment.store(0);
-        }
-    } running{workerSince[worker.index], workerAttachment[worker.index]};
-    running.since.store(clock.elapsed() + 1);
+        TCloudServer &server;
+        Worker &worker;
+        ~Running() { server.endWatch(worker); }
+    } running{*this, worker};
+    workerSince[worker.index].store(clock.elapsed() + 1);
     // the session's statements run as its own engine user, nowhere else; an
     // attachment found gone before anything ran is opened again once
     for (int attempt = 0;; ++attempt) {
@@ -1143,8 +1174,8 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             call.lazyBegin = true;
             call.reads = worker.sessions->reads(session.login);
             if (!runStatement(call, root, &rows, replyRoot.tagName(), version, error)) {
-                if (call.begun && !db.rollback())
-                    call.endRefused = true;
+                if (call.begun)
+                    rollback(call);
                 out = errorReply(TTaskResult::etDatabaseError, error);
             } else if (call.begun && !db.commit()) {
                 out = errorReply(TTaskResult::etDatabaseError, db.lastError().text());
@@ -1202,10 +1233,10 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
             out = reply.toByteArray(1);
         }
         if (call.endRefused && !call.lost) {
-            // A commit the engine refused (what it does only then: its users,
-            // its grants), or a rollback (a cancel raised late), leaves the
-            // transaction open, and the driver forgets it: the engine ends
-            // the attachment with what it holds, and the user's next request
+            // A commit refused (the engine's users, its grants) or a
+            // rollback refused (a cancel raised late) leaves the transaction
+            // open, and the driver forgets it: the engine ends the
+            // attachment with what it holds, and the user's next request
             // opens another.
             QSqlQuery end(worker.owner);
             end.prepare(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :A"));
@@ -1216,6 +1247,10 @@ QByteArray TCloudServer::answerSession(Worker &worker, const QString &kind, cons
                 qCWarning(lcCloudServer).noquote()
                     << "a session's attachment keeps a refused transaction: it cannot be ended:"
                     << end.lastError().text();
+            db = QSqlDatabase();
+            worker.sessions->drop(sessionId);
+        }
+        if (call.gone && !call.lost) {
             db = QSqlDatabase();
             worker.sessions->drop(sessionId);
         }
@@ -1258,6 +1293,17 @@ QByteArray TCloudServer::answerTransaction(Call &call, const QDomElement &root, 
     return out;
 }
 
+void TCloudServer::rollback(Call &call)
+{
+    if (call.db.rollback())
+        return;
+    // of one gone nothing is left to end
+    if (TSessionAttachments::isLost(call.db.lastError()))
+        call.gone = true;
+    else
+        call.endRefused = true;
+}
+
 QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply)
 {
     QSqlDatabase &db = call.db;
@@ -1273,8 +1319,7 @@ QByteArray TCloudServer::runTransaction(Call &call, const QDomElement &root, con
             // gone before its first statement ran: the whole of it runs again
             if (!first)
                 call.lost = false;
-            if (!db.rollback())
-                call.endRefused = true;
+            rollback(call);
             return errorReply(TTaskResult::etDatabaseError, error);
         }
         first = false;

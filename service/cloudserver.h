@@ -224,6 +224,7 @@ private:
         int *delayMs;
         bool lost = false;          // the attachment was gone before anything ran
         bool endRefused = false;    // its commit or rollback refused: the engine keeps the transaction the driver forgot
+        bool gone = false;          // found gone after a statement ran: dropped, not tried again
         fb::ReadChannel *reads = nullptr;  // selects run again past the driver
         bool lazyBegin = false;     // the driver's transaction starts when a statement needs it
         bool begun = false;
@@ -306,6 +307,9 @@ private:
     QByteArray answerTransaction(Call &call, const QDomElement &root, const QDomDocument &reply,
                                  const QByteArray &digest);
     QByteArray runTransaction(Call &call, const QDomElement &root, const QDomDocument &reply);
+    // Rolls back the driver's transaction of the call's attachment, and tells
+    // the call what a refusal leaves.
+    static void rollback(Call &call);
     bool checkStatement(QSqlDatabase &db, const QString &sql, const TStatementCheck::Binds &binds,
                         const Session &session, QString &error);
     // A password check the service answers itself; false when sql is none.
@@ -331,6 +335,10 @@ private:
     void cancelStatements(const QVector<qint64> &attachments, bool all = false);
     // Cancels the requests that run longer than the statement limit.
     void watchStatements();
+    // The end of a worker's request of a session: no longer watched, and a
+    // cancel that reached its attachment after its statement ended is
+    // taken, not left to the next call there.
+    void endWatch(Worker &worker);
     // False once the start of an upload's body shows that it carries no
     // token this service issued (its first part is the "auth" one).
     bool uploadMayGoOn(const QList<QByteArray> &lines, const QByteArray &start, bool whole);
@@ -400,6 +408,10 @@ private:
     std::atomic<int> m_directReads{0};
     std::unique_ptr<std::atomic<qint64>[]> workerSince;
     std::unique_ptr<std::atomic<qint64>[]> workerAttachment;
+    // the attachment the watcher cancelled a worker's request on (0: none),
+    // and the watcher's cancels, each held until its delete is done
+    std::unique_ptr<std::atomic<qint64>[]> workerCancelled;
+    QMutex cancelMutex;
     QElapsedTimer clock;
     int loginWorkers = 0;           // the first ones, answering logins only
     bool stopping = false;

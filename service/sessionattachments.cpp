@@ -221,6 +221,16 @@ void TSessionAttachments::finishReads()
             open.reads->finish();
 }
 
+void TSessionAttachments::takeCancel(qint64 id)
+{
+    for (const Open &open : qAsConst(m_open)) {
+        if (open.id == id && open.generation == m_engine->generation()) {
+            fb::takeCancel(handleOf(QSqlDatabase::database(open.connection, false)));
+            return;
+        }
+    }
+}
+
 void TSessionAttachments::drop(const QString &sessionId)
 {
     for (auto it = m_open.begin(); it != m_open.end(); ++it) {

@@ -45,6 +45,9 @@ public:
     fb::ReadChannel *reads(const TEngineUsers::Login &login);
     // Ends what the read channels' last selects left open.
     void finishReads();
+    // Takes a cancel the engine holds for the attachment of that number,
+    // if it is one of these.
+    void takeCancel(qint64 id);
     // Closes the session's attachment (lost), for its user's other sessions too.
     void drop(const QString &sessionId);
     // Closes those whose session is no longer alive and those idle too long.

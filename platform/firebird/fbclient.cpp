@@ -1075,6 +1075,18 @@ bool isConflict(const SqlException &e)
     }
 }
 
+void takeCancel(unsigned int attachmentHandle)
+{
+    if (attachmentHandle == 0)
+        return;
+    // any call raises it; asking for the attachment's number changes nothing
+    isc_db_handle attachment = attachmentHandle;
+    ISC_STATUS_ARRAY status;
+    static const char items[] = {isc_info_attachment_id, isc_info_end};
+    char answer[32];
+    isc_database_info(status, &attachment, short(sizeof items), items, short(sizeof answer), answer);
+}
+
 bool shutdownEngine(unsigned int timeoutMsecs)
 {
     return fb_shutdown(timeoutMsecs, fb_shutrsn_signal) == 0;

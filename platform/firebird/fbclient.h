@@ -237,6 +237,10 @@ void executeAlone(unsigned int attachmentHandle, const QString &sql);
 // update or lock conflict, a lock wait timed out): tried again, it may go.
 bool isConflict(const SqlException &e);
 
+// Takes a cancel the engine holds for an attachment at rest, which it would
+// raise at the attachment's next call; of none, nothing. One round trip.
+void takeCancel(unsigned int attachmentHandle);
+
 // The engine's own shutdown, as its signal handlers start it: ends what is
 // left of the process's attachments. False when it did not finish in time.
 bool shutdownEngine(unsigned int timeoutMsecs);

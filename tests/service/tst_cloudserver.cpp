@@ -6,6 +6,8 @@
 
 #include "database/cloudsettings.h"
 #include "core/utilities.h"
+#include "platform/firebird/fbclient.h"
+#include "service/sessionattachments.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -182,6 +184,77 @@ private:
         q.finish();
         school.fx.database().commit();
         return v;
+    }
+    // The transactions the engine lists open on an attachment.
+    QStringList openTransactions(const QString &attachment)
+    {
+        QStringList ids;
+        QSqlQuery q(school.fx.database());
+        if (q.exec(QStringLiteral("select MON$TRANSACTION_ID from MON$TRANSACTIONS where MON$ATTACHMENT_ID = %1")
+                       .arg(attachment)))
+            while (q.next())
+                ids << q.value(0).toString();
+        q.finish();
+        school.fx.database().commit();
+        return ids;
+    }
+    // Whether an attachment comes to rest with no transaction open. The
+    // engine's monitoring lists what an attachment last told it: one that
+    // told it while ending a transaction has it listed until its next call,
+    // which the session's next request makes; a transaction left open is
+    // listed after that too.
+    bool restsWithNoTransaction(const QString &attachment, const std::function<void()> &nextRequest)
+    {
+        if (QTest::qWaitFor([&] { return openTransactions(attachment).isEmpty(); }, 2000))
+            return true;
+        const QStringList seen = openTransactions(attachment);
+        nextRequest();
+        const bool gone = QTest::qWaitFor(
+            [&] {
+                const QStringList now = openTransactions(attachment);
+                return std::none_of(seen.begin(), seen.end(), [&now](const QString &t) { return now.contains(t); });
+            },
+            5000);
+        return gone;
+    }
+    // A request of the login's session, its reply awaited.
+    Reply postAs(TCloudServerThread &server, const Login &l, const QString &kind, const QString &attributes,
+                 const QString &children)
+    {
+        const QString keptId = sessionId;
+        const int keptNum = userNum;
+        sessionId = l.sessionId;
+        userNum = l.userNum;
+        const QByteArray body = request(kind, attributes, children);
+        sessionId = keptId;
+        userNum = keptNum;
+        return post(server, body);
+    }
+    Reply sqlAs(TCloudServerThread &server, const Login &l, const QString &statement)
+    {
+        return postAs(server, l, QStringLiteral("sql"), QStringLiteral("bindcount=\"0\""),
+                      QStringLiteral("<query>%1</query>").arg(statement.toHtmlEscaped()));
+    }
+    // A service of one worker and a session of anna's on it. With more
+    // workers a user may hold attachments in several (one opened where a
+    // request waited too long), and a request goes to whichever is free:
+    // here each of the session's requests meets the same attachment.
+    struct OneWorker
+    {
+        std::unique_ptr<TCloudServerThread> server;
+        Login anna;
+    };
+    bool startOneWorker(OneWorker &one, QString &error)
+    {
+        TCloudServerConfig c = school.config(false);
+        c.refusePasswordReads = false;
+        c.workers = 1;
+        one.server.reset(new TCloudServerThread(c));
+        if (!one.server->start(&error))
+            return false;
+        one.anna = startSession(*one.server, QStringLiteral("anna"), QStringLiteral("Secret1!"));
+        error = QStringLiteral("anna's login failed");
+        return !one.anna.sessionId.isEmpty();
     }
     // A statement of the login's session, sent without waiting for its reply.
     QNetworkReply *sendSql(TCloudServerThread &server, const Login &l, const QString &statement)
@@ -1108,9 +1181,12 @@ private slots:
     {
         QFETCH(QString, statement);
         QFETCH(QStringList, expected);
+        OneWorker one;
+        QString error;
+        QVERIFY2(startOneWorker(one, error), qPrintable(error));
         QStringList values;
         for (int i = 0; i < 3; ++i) {
-            const Reply r = post(*http, sql(statement));
+            const Reply r = sqlAs(*one.server, one.anna, statement);
             if (expected.isEmpty()) {
                 QCOMPARE(r.root(), QStringLiteral("error"));
                 continue;
@@ -1132,25 +1208,27 @@ private slots:
     void readChannelHoldsNoTransactionAtRest()
     {
         const QString connection = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
-        const int before = http->server()->directReads();
+        OneWorker one;
+        QString error;
+        QVERIFY2(startOneWorker(one, error), qPrintable(error));
+        const int before = one.server->server()->directReads();
         QString id;
         for (int i = 0; i < 3; ++i) {
-            const Reply r = post(*http, sql(connection));
+            const Reply r = sqlAs(*one.server, one.anna, connection);
             QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
             id = r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
                 QStringLiteral("v"));
         }
         QVERIFY(id.toLongLong() > 0);
-        QVERIFY(http->server()->directReads() > before);
-        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = %1").arg(id);
-        QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
-                 qPrintable(scalar(open) + QStringLiteral(" transactions open")));
+        QVERIFY(one.server->server()->directReads() > before);
+        QVERIFY2(restsWithNoTransaction(id, [&] { sqlAs(*one.server, one.anna, connection); }),
+                 qPrintable(openTransactions(id).join(QLatin1Char(' ')) + QStringLiteral(" open")));
     }
 
-    // A cancel that reaches a session's attachment as its statement ends (the
-    // watcher's, at the time limit) is raised by the engine at the
-    // attachment's next call: the session's next request is answered all the
-    // same, and leaves no transaction open.
+    // A cancel that reaches a session's attachment at rest (one sent as its
+    // statement ended) is raised by the engine at the attachment's next call:
+    // the session's next request is answered all the same, on the same
+    // attachment, and leaves no transaction open.
     void lateCancelSparesTheNextRequest_data()
     {
         QTest::addColumn<QString>("kind");
@@ -1170,16 +1248,22 @@ private slots:
         QFETCH(QString, attributes);
         QFETCH(QString, children);
         const QString connection = QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE");
+        OneWorker one;
+        QString error;
+        QVERIFY2(startOneWorker(one, error), qPrintable(error));
         QString id;
         for (int i = 0; i < 3; ++i) {
-            const Reply r = post(*http, sql(connection));
+            const Reply r = sqlAs(*one.server, one.anna, connection);
             QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
             id = r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
                 QStringLiteral("v"));
         }
         QVERIFY(id.toLongLong() > 0);
-        // the attachment is at rest: its statements' rows are deleted as the
-        // watcher deletes a running one's
+        // once the last select's transaction has ended after its reply, the
+        // attachment's statements' rows are deleted as the watcher deletes a
+        // running one's (the engine may list it till the next call: waited
+        // for a second at most)
+        (void)QTest::qWaitFor([&] { return openTransactions(id).isEmpty(); }, 1000);
         {
             QSqlQuery cancel(school.fx.database());
             QVERIFY2(cancel.exec(QStringLiteral("delete from MON$STATEMENTS where MON$ATTACHMENT_ID = %1").arg(id)),
@@ -1188,11 +1272,54 @@ private slots:
             cancel.finish();
             school.fx.database().commit();
         }
-        const Reply r = post(*http, request(kind, attributes, children));
+        const int direct = one.server->server()->directReads();
+        const Reply r = postAs(*one.server, one.anna, kind, attributes, children);
         QVERIFY2(r.root() == kind + QLatin1String("Response"), r.body.constData());
-        const QString open = QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = %1").arg(id);
-        QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
-                 qPrintable(scalar(open) + QStringLiteral(" transactions open")));
+        if (children.contains(QLatin1String("CURRENT_CONNECTION"))) {
+            QCOMPARE(one.server->server()->directReads(), direct + 1);
+            QCOMPARE(r.doc.documentElement().firstChildElement(QStringLiteral("record")).firstChildElement().attribute(
+                         QStringLiteral("v")),
+                     id);
+        }
+        QVERIFY2(restsWithNoTransaction(id, [&] { sqlAs(*one.server, one.anna, connection); }),
+                 qPrintable(openTransactions(id).join(QLatin1Char(' ')) + QStringLiteral(" open")));
+    }
+
+    // A cancel held for an attachment at rest is raised at its next call,
+    // unless it was taken first.
+    void takenCancelSparesTheNextCall_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("left") << false;
+    }
+    void takenCancelSparesTheNextCall()
+    {
+        QFETCH(bool, taken);
+        const QString name = QStringLiteral("cancelled");
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(school.fx.database(), name);
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery kept(db);
+            QVERIFY(kept.exec(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE")) && kept.next());
+            const QString id = kept.value(0).toString();
+            kept.finish();
+            {
+                QSqlQuery cancel(school.fx.database());
+                QVERIFY2(cancel.exec(QStringLiteral("delete from MON$STATEMENTS where MON$ATTACHMENT_ID = %1").arg(id)),
+                         qPrintable(cancel.lastError().text()));
+                QVERIFY(cancel.numRowsAffected() > 0);
+                cancel.finish();
+                school.fx.database().commit();
+            }
+            if (taken)
+                fb::takeCancel(TSessionAttachments::handleOf(db));
+            QSqlQuery next(db);
+            QCOMPARE(next.exec(QStringLiteral("select 1 from RDB$DATABASE")), taken);
+            if (!taken)
+                QVERIFY2(next.lastError().text().contains(QLatin1String("cancelled")), qPrintable(next.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     // A login waits for no long statement, however many run.
