@@ -39,7 +39,13 @@ QSqlDatabase TSessionAttachments::open(const QString &connectionName, const TEng
     if (!role.isEmpty())
         options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + role;
     db.setConnectOptions(options);
-    if (!db.open())
+    // About one attach in some thousands is refused this way, whatever was
+    // sent (an unlucky value of the password handshake, it seems); the next
+    // one goes
+    bool opened = db.open();
+    if (!opened && db.lastError().text().contains(QLatin1String("Invalid clumplet buffer structure")))
+        opened = db.open();
+    if (!opened)
         error = db.lastError().text();
     return db;
 }
