@@ -196,7 +196,10 @@ bool TCloudServer::startWorkers(QString *error)
                                                           config.attachmentsPerWorker, config.attachmentIdleSecs,
                                                           [this](const QString &role) {
                                                               QMutexLocker lock(&selectsMutex);
-                                                              return firstSelects.value(role);
+                                                              // before any of the role: the
+                                                              // program's own first, its version check
+                                                              return firstSelects.value(
+                                                                  role, QStringLiteral("SELECT * FROM g_version"));
                                                           }));
             QString why;
             worker.ownerGeneration = m_engine->generation();
