@@ -542,9 +542,18 @@ bool TCloudServer::start(quint16 port, QString *error)
     bool applied = false;
     if (!TSchoolRights::apply(homeDb, &rightsError, &applied))
         return fail(QStringLiteral("Cannot apply the school's rights: %1").arg(rightsError));
-    qCInfo(lcCloudServer).noquote() << QStringLiteral("engine started in %1 ms, the school's rights %2 in %3 ms")
+    const qint64 rightsMsecs = took.restart();
+    // what is not granted now is granted at the user's first login
+    int granted = 0;
+    QString grantError;
+    if (!engineUsers.grantAhead(homeDb, granted, grantError))
+        qCWarning(lcCloudServer).noquote() << "cannot grant the users' roles ahead:" << grantError;
+    qCInfo(lcCloudServer).noquote() << QStringLiteral("engine started in %1 ms, the school's rights %2 in %3 ms, "
+                                                      "%4 users' roles granted in %5 ms")
                                            .arg(engineMsecs)
                                            .arg(applied ? QStringLiteral("applied") : QStringLiteral("checked"))
+                                           .arg(rightsMsecs)
+                                           .arg(granted)
                                            .arg(took.elapsed());
     QString checkError;
     if (!statementCheck.load(homeDb, &checkError))

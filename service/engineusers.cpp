@@ -5,6 +5,7 @@
 #include "platform/firebird/fbclient.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -158,6 +159,51 @@ bool TEngineUsers::ensure(QSqlDatabase &owner, int userNum, int appNum, int acce
         m_known.insert(name, made);
     }
     login = made;
+    return true;
+}
+
+bool TEngineUsers::grantAhead(QSqlDatabase &owner, int &granted, QString &error)
+{
+    granted = 0;
+    QStringList grants;
+    {
+        // an engine user with a grant of any role is left to its next login
+        QSet<QString> hasRole;
+        QSqlQuery roles(owner);
+        roles.setForwardOnly(true);
+        if (!roles.exec(QStringLiteral("select trim(RDB$USER) from RDB$USER_PRIVILEGES where RDB$PRIVILEGE = 'M' and "
+                                       "RDB$USER_TYPE = 8"))) {
+            error = roles.lastError().text();
+            return false;
+        }
+        while (roles.next())
+            hasRole.insert(roles.value(0).toString());
+        QSqlQuery users(owner);
+        users.setForwardOnly(true);
+        if (!users.exec(QStringLiteral("select a.USER_NUM, a.APP_NUM, u.USER_ACCESS from G_USER_APP a join G_USER u on "
+                                       "u.USER_NUM = a.USER_NUM where u.DISABLE_LOGIN = 0"))) {
+            error = users.lastError().text();
+            return false;
+        }
+        while (users.next()) {
+            const int userNum = users.value(0).toInt(), appNum = users.value(1).toInt();
+            const QString name = userName(userNum, appNum);
+            if (userNum > 0 && appNum >= 0 && !hasRole.contains(name))
+                grants << QStringLiteral("GRANT %1 TO USER %2").arg(roleName(users.value(2).toInt()), name);
+        }
+    }
+    QMutexLocker lock(&m_grantMutex);
+    // a few hundred a transaction: a statement's text is at most 64 KB
+    constexpr int kPerBlock = 400;
+    for (int from = 0; from < grants.size(); from += kPerBlock) {
+        QString block = QStringLiteral("EXECUTE BLOCK AS BEGIN\n");
+        for (const QString &grant : grants.mid(from, kPerBlock))
+            block += QStringLiteral("EXECUTE STATEMENT '%1';\n").arg(grant);
+        block += QStringLiteral("END");
+        if (!run(owner, block, error))
+            return false;
+        granted += qMin(kPerBlock, grants.size() - from);
+    }
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     // The engine user of a school user, made or given its role on the
     // owner's attachment when this start has not done so yet.
     bool ensure(QSqlDatabase &owner, int userNum, int appNum, int access, Login &login, QString &error);
+    // Grants the role of its level to the engine user of each school user
+    // who may log in to a program and whose engine user has no role yet, so
+    // that its first login has none to wait for. granted: how many.
+    bool grantAhead(QSqlDatabase &owner, int &granted, QString &error);
     // Known logins are forgotten (a new engine security database).
     void clear();
 

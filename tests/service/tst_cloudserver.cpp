@@ -964,17 +964,18 @@ private slots:
     {
         constexpr int kUsers = 8;
         constexpr int kFirst = 1000700;
+        TCloudServerConfig c = school.config(false);
+        c.workers = kUsers;
+        TCloudServerThread server(c);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        // added after the start: their roles are granted at their logins
         TTaskResult added;
         for (int i = 0; i < kUsers; ++i)
             QVERIFY2(TCloudServer::addUser(added, school.fx.database(), kFirst + i, QStringLiteral("grant%1").arg(i),
                                            QStringLiteral("Grant%1!").arg(i), 1, QStringLiteral("Grant"),
                                            QString::number(i), {1}),
                      qPrintable(added.text()));
-        TCloudServerConfig c = school.config(false);
-        c.workers = kUsers;
-        TCloudServerThread server(c);
-        QString error;
-        QVERIFY2(server.start(&error), qPrintable(error));
         QList<QPair<QString, QString>> people;
         for (int i = 0; i < kUsers; ++i)
             people << qMakePair(QStringLiteral("grant%1").arg(i), QStringLiteral("Grant%1!").arg(i));
@@ -996,6 +997,69 @@ private slots:
                                             "and a.MON$REMOTE_PROTOCOL is not null");
         QVERIFY2(QTest::qWaitFor([&] { return scalar(open) == QLatin1String("0"); }, 5000),
                  qPrintable(scalar(open) + QStringLiteral(" transactions open on the service's attachments")));
+    }
+
+    // Users there at the service's start have the role of their level granted
+    // then, for each program they may use; a user who may not log in, or whose
+    // engine user has another role, is left to its login.
+    void rolesGrantedAheadAtStart()
+    {
+        constexpr int kFirst = 1000800;
+        TTaskResult added;
+        QVERIFY2(TCloudServer::addUser(added, school.fx.database(), kFirst, QStringLiteral("ahead0"),
+                                       QStringLiteral("Ahead0!"), 1, QStringLiteral("Ahead"), QStringLiteral("T"), {1, 2})
+                     && TCloudServer::addUser(added, school.fx.database(), kFirst + 1, QStringLiteral("ahead1"),
+                                              QStringLiteral("Ahead1!"), 0, QStringLiteral("Ahead"),
+                                              QStringLiteral("S"), {1})
+                     && TCloudServer::addUser(added, school.fx.database(), kFirst + 2, QStringLiteral("ahead2"),
+                                              QStringLiteral("Ahead2!"), 0, QStringLiteral("Ahead"),
+                                              QStringLiteral("Off"), {1})
+                     && TCloudServer::addUser(added, school.fx.database(), kFirst + 3, QStringLiteral("ahead3"),
+                                              QStringLiteral("Ahead3!"), 1, QStringLiteral("Ahead"),
+                                              QStringLiteral("Demoted"), {1}),
+                 qPrintable(added.text()));
+        QSqlQuery q(school.fx.database());
+        QVERIFY2(q.exec(QStringLiteral("update G_USER set DISABLE_LOGIN = 1 where USER_NUM = %1").arg(kFirst + 2)),
+                 qPrintable(q.lastError().text()));
+        // ahead3 was an administrator when its engine user was granted
+        QVERIFY2(q.exec(QStringLiteral("GRANT %1 TO USER %2")
+                            .arg(TEngineUsers::roleName(2), TEngineUsers::userName(kFirst + 3, 1))),
+                 qPrintable(q.lastError().text()));
+        school.fx.database().commit();
+        const auto roles = [&](int userNum, int appNum) {
+            QSqlQuery r(school.fx.database());
+            QStringList out;
+            r.prepare(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$USER_PRIVILEGES where RDB$USER = :U "
+                                     "and RDB$PRIVILEGE = 'M' order by 1"));
+            r.bindValue(QStringLiteral(":U"), TEngineUsers::userName(userNum, appNum));
+            if (!r.exec())
+                return QStringList{r.lastError().text()};
+            while (r.next())
+                out << r.value(0).toString();
+            r.finish();
+            school.fx.database().commit();
+            return out;
+        };
+        {
+            TCloudServerThread server(school.config(false));
+            QString error;
+            QVERIFY2(server.start(&error), qPrintable(error));
+            QCOMPARE(roles(kFirst, 1), QStringList{TEngineUsers::roleName(1)});
+            QCOMPARE(roles(kFirst, 2), QStringList{TEngineUsers::roleName(1)});
+            QCOMPARE(roles(kFirst + 1, 1), QStringList{TEngineUsers::roleName(0)});
+            QCOMPARE(roles(kFirst + 2, 1), QStringList());
+            QCOMPARE(roles(kFirst + 3, 1), QStringList{TEngineUsers::roleName(2)});
+            // the first logins find their roles made, and the demoted user's is put right
+            for (int i : {0, 1, 3}) {
+                const Login l = startSession(server, QStringLiteral("ahead%1").arg(i), QStringLiteral("Ahead%1!").arg(i));
+                QVERIFY2(!l.sessionId.isEmpty(), qPrintable(QString::number(i)));
+                QNetworkReply *reply = sendSql(server, l, QStringLiteral("select CURRENT_ROLE from RDB$DATABASE"));
+                QCOMPARE(firstValue(reply).trimmed(), TEngineUsers::roleName(i == 1 ? 0 : 1));
+                reply->deleteLater();
+            }
+            QCOMPARE(roles(kFirst + 3, 1), QStringList{TEngineUsers::roleName(1)});
+        }
+        QCOMPARE(roles(kFirst + 2, 1), QStringList());
     }
 
     // A request whose session's worker is busy is taken at once by another
