@@ -1409,6 +1409,35 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         return false;
     }
     it->lastUsed.restart();
+    // A user disabled, deleted or given another level since is logged out:
+    // the session's engine role is of the level it logged in with.
+    constexpr qint64 kUserReadMsecs = 5000;
+    if (!it->userRead.isValid() || it->userRead.hasExpired(kUserReadMsecs)) {
+        const int access = it->access;
+        lock.unlock();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select USER_ACCESS, DISABLE_LOGIN from G_USER where USER_NUM = :U"));
+        q.bindValue(QStringLiteral(":U"), userNum);
+        if (!q.exec()) {
+            error = q.lastError().text();
+            return false;
+        }
+        const bool valid = q.next() && q.value(0).toInt() == access && q.value(1).toInt() == 0;
+        q.finish();
+        lock.relock();
+        it = sessions.find(id);
+        if (it == sessions.end() || !valid) {
+            if (it != sessions.end())
+                sessions.erase(it);
+            lock.unlock();
+            transactions.forget(id);
+            storedSessions.forget(id);
+            error = QStringLiteral("Your cloud session is not valid. Please log in again.");
+            return false;
+        }
+        it->userRead.restart();
+    }
     if (session)
         *session = *it;
     lock.unlock();
@@ -1489,6 +1518,8 @@ bool TCloudServer::handleStart(QSqlDatabase &db, int answering, const QDomElemen
         return false;
     }
     session.lastUsed.start();
+    // its level and login were read just now
+    session.userRead.start();
     QString sessionId;
     {
         QMutexLocker lock(&sessionMutex);

@@ -211,6 +211,7 @@ private:
         TEngineUsers::Login login;  // the engine user its statements run as
         int worker = -1;            // whose attachment serves the session when free
         QElapsedTimer lastUsed;
+        QElapsedTimer userRead;     // since its user's level and login were read
     };
     struct Worker;
     // One request of a session as a worker answers it.

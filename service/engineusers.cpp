@@ -195,16 +195,22 @@ bool TEngineUsers::grantAhead(QSqlDatabase &owner, int &granted, QString &error)
     QMutexLocker lock(&m_grantMutex);
     // a few hundred a transaction: a statement's text is at most 64 KB
     constexpr int kPerBlock = 400;
+    bool ok = true;
     for (int from = 0; from < grants.size(); from += kPerBlock) {
         QString block = QStringLiteral("EXECUTE BLOCK AS BEGIN\n");
         for (const QString &grant : grants.mid(from, kPerBlock))
             block += QStringLiteral("EXECUTE STATEMENT '%1';\n").arg(grant);
         block += QStringLiteral("END");
-        if (!run(owner, block, error))
-            return false;
-        granted += qMin(kPerBlock, grants.size() - from);
+        // the users of a block refused get theirs at their logins; the next goes on
+        QString why;
+        if (run(owner, block, why))
+            granted += qMin(kPerBlock, grants.size() - from);
+        else if (ok) {
+            ok = false;
+            error = why;
+        }
     }
-    return true;
+    return ok;
 }
 
 void TEngineUsers::clear()

@@ -1062,6 +1062,81 @@ private slots:
         QCOMPARE(roles(kFirst + 2, 1), QStringList());
     }
 
+    // A session whose user was disabled or given another level since its login
+    // is refused within seconds, and a new login has the level's role; the
+    // sessions of users left as they were go on.
+    void sessionOfAChangedUserEnds()
+    {
+        TCloudServerThread server(school.config(false));
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        struct Case
+        {
+            const char *name;
+            int access;
+            const char *change;  // on the user's row, by the owner; none: left alone
+        };
+        const QVector<Case> cases{{"kept", 0, nullptr},
+                                  {"demoted", 1, "USER_ACCESS = 0"},
+                                  {"promoted", 0, "USER_ACCESS = 1"},
+                                  {"disabled", 1, "DISABLE_LOGIN = 1"}};
+        constexpr int kFirst = 1000900;
+        TTaskResult added;
+        QVector<Login> sessions;
+        for (int i = 0; i < cases.size(); ++i) {
+            const QString name = QString::fromLatin1(cases[i].name);
+            QVERIFY2(TCloudServer::addUser(added, school.fx.database(), kFirst + i, name, name + QStringLiteral("1!"),
+                                           cases[i].access, name, QStringLiteral("Changed"), {1}),
+                     qPrintable(added.text()));
+            sessions << startSession(server, name, name + QStringLiteral("1!"));
+            QVERIFY2(!sessions.last().sessionId.isEmpty(), cases[i].name);
+            QCOMPARE(valueOf(server, sessions.last(), QStringLiteral("select CURRENT_ROLE from RDB$DATABASE")).trimmed(),
+                     TEngineUsers::roleName(cases[i].access));
+        }
+        QSqlQuery q(school.fx.database());
+        for (int i = 0; i < cases.size(); ++i) {
+            if (cases[i].change)
+                QVERIFY2(q.exec(QStringLiteral("update G_USER set %1 where USER_NUM = %2")
+                                    .arg(QLatin1String(cases[i].change))
+                                    .arg(kFirst + i)),
+                         qPrintable(q.lastError().text()));
+        }
+        school.fx.database().commit();
+        // read again at most every five seconds
+        QTest::qWait(5500);
+        // the other tests' session is put back
+        struct Kept
+        {
+            QString &id;
+            int &num;
+            const QString keptId;
+            const int keptNum;
+            ~Kept()
+            {
+                id = keptId;
+                num = keptNum;
+            }
+        } kept{sessionId, userNum, sessionId, userNum};
+        for (int i = 0; i < cases.size(); ++i) {
+            sessionId = sessions[i].sessionId;
+            userNum = sessions[i].userNum;
+            const Reply r = post(server, sql(QStringLiteral("select CURRENT_ROLE from RDB$DATABASE")));
+            if (!cases[i].change) {
+                QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
+                continue;
+            }
+            QVERIFY2(r.type() == TTaskResult::etSessionTimeout, r.body.constData());
+            QVERIFY2(r.body.contains("Please log in again"), r.body.constData());
+            // refused again, not let through on the next read
+            QCOMPARE(post(server, sql(QStringLiteral("select 1 from RDB$DATABASE"))).type(),
+                     int(TTaskResult::etSessionTimeout));
+        }
+        const Login demoted = startSession(server, QStringLiteral("demoted"), QStringLiteral("demoted1!"));
+        QCOMPARE(valueOf(server, demoted, QStringLiteral("select CURRENT_ROLE from RDB$DATABASE")).trimmed(),
+                 TEngineUsers::roleName(0));
+        QVERIFY(startSession(server, QStringLiteral("disabled"), QStringLiteral("disabled1!")).sessionId.isEmpty());
+    }
+
     // A request whose session's worker is busy is taken at once by another
     // worker that holds an attachment of the same user, not by one that
     // would open another.
