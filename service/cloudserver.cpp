@@ -1409,8 +1409,8 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         return false;
     }
     it->lastUsed.restart();
-    // A user disabled, deleted or given another level since is logged out:
-    // the session's engine role is of the level it logged in with.
+    // A user disabled or given another level since is logged out: the
+    // session's engine role is of the level it logged in with.
     constexpr qint64 kUserReadMsecs = 5000;
     if (!it->userRead.isValid() || it->userRead.hasExpired(kUserReadMsecs)) {
         const int access = it->access;
@@ -1423,7 +1423,8 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
             error = q.lastError().text();
             return false;
         }
-        const bool valid = q.next() && q.value(0).toInt() == access && q.value(1).toInt() == 0;
+        // a row gone leaves the session as it was: the user's rows are gone too
+        const bool valid = !q.next() || (q.value(0).toInt() == access && q.value(1).toInt() == 0);
         q.finish();
         lock.relock();
         it = sessions.find(id);
