@@ -1409,7 +1409,7 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         return false;
     }
     it->lastUsed.restart();
-    // A user disabled or given another level since is logged out: the
+    // A user disabled or given a lower level since is logged out: the
     // session's engine role is of the level it logged in with.
     constexpr qint64 kUserReadMsecs = 5000;
     if (!it->userRead.isValid() || it->userRead.hasExpired(kUserReadMsecs)) {
@@ -1423,8 +1423,9 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
             error = q.lastError().text();
             return false;
         }
-        // a row gone leaves the session as it was: the user's rows are gone too
-        const bool valid = !q.next() || (q.value(0).toInt() == access && q.value(1).toInt() == 0);
+        // a row gone leaves the session as it was: the user's rows are gone
+        // too; a level raised, with its lower role, until the next login
+        const bool valid = !q.next() || (q.value(0).toInt() >= access && q.value(1).toInt() == 0);
         q.finish();
         lock.relock();
         it = sessions.find(id);

@@ -1062,9 +1062,9 @@ private slots:
         QCOMPARE(roles(kFirst + 2, 1), QStringList());
     }
 
-    // A session whose user was disabled or given another level since its login
+    // A session whose user was disabled or given a lower level since its login
     // is refused within seconds, and a new login has the level's role; the
-    // sessions of users left as they were go on.
+    // sessions of users left as they were, or raised, go on with their roles.
     void sessionOfAChangedUserEnds()
     {
         TCloudServerThread server(school.config(false));
@@ -1075,11 +1075,12 @@ private slots:
             const char *name;
             int access;
             const char *change;  // on the user's row, by the owner; none: left alone
+            bool ends;
         };
-        const QVector<Case> cases{{"kept", 0, nullptr},
-                                  {"demoted", 1, "USER_ACCESS = 0"},
-                                  {"promoted", 0, "USER_ACCESS = 1"},
-                                  {"disabled", 1, "DISABLE_LOGIN = 1"}};
+        const QVector<Case> cases{{"kept", 0, nullptr, false},
+                                  {"demoted", 1, "USER_ACCESS = 0", true},
+                                  {"promoted", 0, "USER_ACCESS = 1", false},
+                                  {"disabled", 1, "DISABLE_LOGIN = 1", true}};
         constexpr int kFirst = 1000900;
         TTaskResult added;
         QVector<Login> sessions;
@@ -1121,8 +1122,9 @@ private slots:
             sessionId = sessions[i].sessionId;
             userNum = sessions[i].userNum;
             const Reply r = post(server, sql(QStringLiteral("select CURRENT_ROLE from RDB$DATABASE")));
-            if (!cases[i].change) {
+            if (!cases[i].ends) {
                 QVERIFY2(r.root() == QLatin1String("sqlResponse"), r.body.constData());
+                QVERIFY2(r.body.contains(TEngineUsers::roleName(cases[i].access).toUtf8()), r.body.constData());
                 continue;
             }
             QVERIFY2(r.type() == TTaskResult::etSessionTimeout, r.body.constData());
