@@ -1400,14 +1400,18 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         error = QStringLiteral("Your cloud session is not valid. Please log in again.");
         return false;
     }
-    if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000) {
-        sessions.erase(it);
+    // the session forgotten, with what it held; false with the words told
+    const auto end = [&](const QString &words) {
+        if (it != sessions.end())
+            sessions.erase(it);
         lock.unlock();
         transactions.forget(id);
         storedSessions.forget(id);
-        error = QStringLiteral("Your cloud session has timed out. Please log in again.");
+        error = words;
         return false;
-    }
+    };
+    if (it->lastUsed.elapsed() > qint64(config.sessionTimeoutSecs) * 1000)
+        return end(QStringLiteral("Your cloud session has timed out. Please log in again."));
     it->lastUsed.restart();
     // A user disabled or given a lower level since is logged out: the
     // session's engine role is of the level it logged in with.
@@ -1429,15 +1433,8 @@ bool TCloudServer::checkSession(QSqlDatabase &db, const TRequestEnvelope &envelo
         q.finish();
         lock.relock();
         it = sessions.find(id);
-        if (it == sessions.end() || !valid) {
-            if (it != sessions.end())
-                sessions.erase(it);
-            lock.unlock();
-            transactions.forget(id);
-            storedSessions.forget(id);
-            error = QStringLiteral("Your cloud session is not valid. Please log in again.");
-            return false;
-        }
+        if (it == sessions.end() || !valid)
+            return end(QStringLiteral("Your cloud session is not valid. Please log in again."));
         it->userRead.restart();
     }
     if (session)
